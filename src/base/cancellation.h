@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/callback.h"
+#include "base/ref.h"
+
+namespace Velkor {
+namespace Detail {
+struct CancellationState;
+}
+
+/// Tells whether some work is still wanted. The default token is never cancelled. Main thread only.
+class CancellationToken {
+public:
+    CancellationToken() = default;
+
+    bool IsCancellationRequested() const;
+    void ThrowIfCancellationRequested() const;
+
+    /// Calls back on cancellation, or at once if that has happened.
+    void Register(Action<> onCancelled) const;
+
+private:
+    friend class CancellationSource;
+    Ref<Detail::CancellationState> state_;
+};
+
+/// Cancels its tokens. Copies share one state.
+class CancellationSource {
+public:
+    CancellationSource();
+
+    CancellationToken Token() const { return token_; }
+    bool IsCancellationRequested() const { return token_.IsCancellationRequested(); }
+    void Cancel();
+
+private:
+    CancellationToken token_;
+};
+
+}  // namespace Velkor

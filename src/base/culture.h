@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Velkor {
+
+/// How a language and region write numbers and dates, and which case rules they follow.
+struct Culture {
+    std::string Name;  ///< "pt-BR"; empty for the invariant culture.
+    std::string DecimalSeparator = ".";
+    std::string GroupSeparator = ",";
+    std::string ShortDatePattern = "MM/dd/yyyy";
+
+    static const Culture& Invariant();
+    /// Takes "pt", "pt-BR" or "pt_BR".
+    static Culture FromName(std::string_view name);
+
+    /// The player's culture; invariant until it is set.
+    static Culture Current();
+    static void SetCurrent(Culture culture);
+
+    /// The language's name for itself: "Deutsch".
+    std::string NativeLanguageName() const;
+};
+
+}  // namespace Velkor

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/time_span.h"
+
+namespace Velkor {
+
+enum class DateTimeKind { Unspecified, Utc, Local };
+
+/// A date and time of day, in ticks since the year 1. Comparisons and differences look at the ticks alone, not at the
+/// kind. Leaving the years 1 to 9999 throws ArgumentOutOfRangeError.
+class DateTime {
+public:
+    constexpr DateTime() = default;
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+             DateTimeKind kind = DateTimeKind::Unspecified);
+
+    static DateTime FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
+    static constexpr DateTime MinValue() { return {}; }
+    static DateTime MaxValue();
+    static DateTime UnixEpoch();
+
+    // These three read the Clock.
+    static DateTime UtcNow();
+    static DateTime Now();
+    static DateTime Today();
+
+    /// Takes ISO 8601. "Z" gives a UTC date, an offset gives the same instant as a local date.
+    static std::optional<DateTime> TryParse(std::string_view text);
+    /// Throws FormatError.
+    static DateTime Parse(std::string_view text);
+
+    std::int64_t Ticks() const { return ticks_; }
+    DateTimeKind Kind() const { return kind_; }
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    int Hour() const { return TimeOfDay().Hours(); }
+    int Minute() const { return TimeOfDay().Minutes(); }
+    int Second() const { return TimeOfDay().Seconds(); }
+    /// Sunday is 0.
+    int DayOfWeek() const;
+    /// The day's midnight.
+    DateTime Date() const { return *this - TimeOfDay(); }
+    TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(ticks_ % TimeSpan::TicksPerDay); }
+
+    DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
+    DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
+    DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
+    DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
+
+    // Both use the offset that the time zone has on that date, and stop at the ends of the calendar.
+    DateTime ToUniversalTime() const;
+    DateTime ToLocalTime() const;
+
+    /// ISO 8601 with the kind's suffix, and a fraction only when it is not zero.
+    std::string ToString() const;
+    /// By a pattern of y, M, d, H, m, s and f; "o" alone is ISO 8601 with all seven digits of the fraction.
+    std::string ToString(std::string_view pattern) const;
+
+    DateTime operator+(TimeSpan span) const;
+    DateTime operator-(TimeSpan span) const { return *this + -span; }
+    TimeSpan operator-(const DateTime& other) const { return TimeSpan::FromTicks(ticks_ - other.ticks_); }
+    DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
+    bool operator==(const DateTime& other) const { return ticks_ == other.ticks_; }
+    std::strong_ordering operator<=>(const DateTime& other) const { return ticks_ <=> other.ticks_; }
+
+private:
+    std::int64_t ticks_ = 0;
+    DateTimeKind kind_ = DateTimeKind::Unspecified;
+};
+
+/// An instant, together with the offset from UTC at which it is told.
+class DateTimeOffset {
+public:
+    DateTimeOffset() = default;
+    /// A date that is not UTC takes the time zone's offset.
+    explicit DateTimeOffset(DateTime date);
+    DateTimeOffset(DateTime clockTime, TimeSpan offset);
+
+    static DateTimeOffset MinValue() { return {}; }
+    static DateTimeOffset MaxValue() { return {DateTime::MaxValue(), {}}; }
+    static DateTimeOffset UtcNow() { return DateTimeOffset(DateTime::UtcNow()); }
+    static DateTimeOffset Now() { return UtcNow().ToLocalTime(); }
+    static std::optional<DateTimeOffset> TryParse(std::string_view text);
+    static DateTimeOffset Parse(std::string_view text);
+
+    /// What a clock at that offset shows.
+    DateTime ClockTime() const { return clockTime_; }
+    TimeSpan Offset() const { return offset_; }
+    DateTime UtcDateTime() const;
+    DateTime LocalDateTime() const { return UtcDateTime().ToLocalTime(); }
+    DateTimeOffset ToLocalTime() const;
+    std::int64_t ToUnixTimeSeconds() const;
+
+    std::string ToString() const;
+    std::string ToString(std::string_view pattern) const;
+
+    DateTimeOffset operator+(TimeSpan span) const { return {clockTime_ + span, offset_}; }
+    DateTimeOffset operator-(TimeSpan span) const { return *this + -span; }
+    TimeSpan operator-(const DateTimeOffset& other) const { return UtcDateTime() - other.UtcDateTime(); }
+    bool operator==(const DateTimeOffset& other) const { return UtcDateTime() == other.UtcDateTime(); }
+    std::strong_ordering operator<=>(const DateTimeOffset& other) const {
+        return UtcDateTime() <=> other.UtcDateTime();
+    }
+
+private:
+    DateTime clockTime_;
+    TimeSpan offset_;
+};
+
+}  // namespace Velkor

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Velkor {
+
+/// An exact decimal number of up to 18 digits that keeps its scale: 1.50 stays "1.50", and 10.00 x 0.7 is "7.000".
+/// A result with more digits loses the last ones of its fraction; one too large throws ArgumentOutOfRangeError.
+class Decimal {
+public:
+    constexpr Decimal() = default;
+    /// `units` / 10^`scale`
+    constexpr explicit Decimal(std::int64_t units, int scale = 0) : units_(units), scale_(scale) {}
+
+    /// Keeps 15 significant digits.
+    static Decimal FromDouble(double value);
+    static std::optional<Decimal> TryParse(std::string_view text);
+    /// Throws FormatError.
+    static Decimal Parse(std::string_view text);
+
+    double ToDouble() const;
+    std::string ToString() const;
+
+    Decimal operator+(const Decimal& other) const;
+    Decimal operator-(const Decimal& other) const;
+    Decimal operator*(const Decimal& other) const;
+    Decimal& operator+=(const Decimal& other) { return *this = *this + other; }
+    std::weak_ordering operator<=>(const Decimal& other) const;
+    bool operator==(const Decimal& other) const { return (*this <=> other) == 0; }
+
+private:
+    std::int64_t units_ = 0;
+    int scale_ = 0;
+};
+
+}  // namespace Velkor

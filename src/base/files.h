@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velkor {
+
+/// Whole files as bytes. Failures throw IoError.
+namespace Files {
+
+std::string Read(const std::filesystem::path& path);
+/// Creates the missing folders on the way.
+void Write(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace Files
+
+/// The folders of read-only assets, in the order in which they are searched: the authored ones, then those that the
+/// build generates. An installed program finds one folder, share/quillo, beside its own.
+std::vector<std::filesystem::path> AssetRoots();
+
+/// A new empty folder that is removed with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace Velkor

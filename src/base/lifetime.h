@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+
+namespace Velkor {
+
+/// How many objects made by New() are alive, for finding leaks.
+std::size_t LiveObjectCount();
+
+/// The counting beneath Ref, Weak and Handle. It knows nothing of types, so those work on forward-declared classes.
+namespace Detail {
+
+struct Cell;
+
+class StrongCount {
+public:
+    StrongCount() = default;
+    StrongCount(const StrongCount& other);
+    StrongCount(StrongCount&& other) noexcept;
+    StrongCount& operator=(const StrongCount& other);
+    StrongCount& operator=(StrongCount&& other) noexcept;
+    ~StrongCount();
+
+    /// Empty when the cell's object has been freed.
+    static StrongCount TryAcquire(Cell* cell);
+
+    Cell* GetCell() const { return cell_; }
+
+private:
+    friend class Construction;
+    Cell* cell_ = nullptr;
+};
+
+class WeakCount {
+public:
+    WeakCount() = default;
+    explicit WeakCount(Cell* cell);
+    WeakCount(const WeakCount& other);
+    WeakCount& operator=(const WeakCount& other);
+    ~WeakCount();
+
+    Cell* GetCell() const { return cell_; }
+    StrongCount Lock() const;
+    bool IsFreed() const;
+    bool IsFreedOrDestroyed() const;
+
+private:
+    Cell* cell_ = nullptr;
+};
+
+/// The memory and counts of an object while its constructor runs, so that it can already hand out references to itself.
+class Construction {
+public:
+    explicit Construction(std::size_t size);
+    Construction(const Construction&) = delete;
+    Construction& operator=(const Construction&) = delete;
+    ~Construction();
+
+    void* Memory() const { return memory_; }
+    StrongCount Finish(void (*destroy)(void*));
+
+    /// The cell of the object being constructed at this address on this thread, if any.
+    static Cell* CellOf(const void* address);
+
+private:
+    void* memory_;
+    std::size_t size_;
+    StrongCount count_;
+    Construction* outer_;
+};
+
+bool IsDestroyed(const Cell* cell);
+void MarkDestroyed(Cell* cell);
+
+[[noreturn]] void ThrowNullReference();
+[[noreturn]] void ThrowInvalidCast();
+
+}  // namespace Detail
+}  // namespace Velkor
