@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/reflection.h"
+#include "engine/assets/asset_node.h"
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+
+namespace Velkor {
+
+/// The assets of the current stage, each read once and then shared; docs/assets.md describes the format. Names are
+/// paths under the asset folders, without ".yaml". What is missing or faulty throws AssetError.
+namespace Assets {
+
+/// The file in the first asset folder that has it: "sprites/coin.svg". Paths that leave the folders find nothing.
+std::optional<std::filesystem::path> FindFile(std::string_view path);
+/// The files with that extension anywhere under the folder, as sorted paths like "sprites/coin.svg".
+std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension);
+
+/// The parsed document, or with "design/shapes#card" one entry of it.
+AssetNode Document(std::string_view name);
+
+/// The root of a template, ready for Instantiate().
+Handle<GameObject> LoadTemplate(std::string_view name);
+
+/// A colour as assets write it: "sun", "ink 50%", "2B1740".
+Color ColorNamed(std::string_view text);
+
+/// Writes what `overrides` lists (`active`, `rect`, fields of components, shorthands, `with`) onto a live object, and
+/// tells the components that it touched. This is how a named layout lists only what differs.
+void ApplyOverrides(const AnyObject& object, const AssetNode& overrides);
+
+namespace Untyped {
+Instance Load(const std::type_info& id, const TypeInfo* type, std::string_view name);
+[[noreturn]] void ThrowMissingComponent(std::string_view name, const std::type_info& component);
+}  // namespace Untyped
+
+/// A component of a template's root.
+template <class T>
+Handle<T> LoadTemplate(std::string_view name) {
+    const Handle<T> component = LoadTemplate(name)->GetComponent<T>();
+    if (!component) Untyped::ThrowMissingComponent(name, typeid(T));
+    return component;
+}
+
+/// What T's registered loader makes of the name (a sprite, a clip), or else a data asset read through T's field table.
+template <class T>
+Ref<T> Load(std::string_view name) {
+    const TypeInfo* type = nullptr;
+    if constexpr (requires { DescribeType(Tag<T>{}); }) type = &TypeOf<T>();
+    const Instance asset = Untyped::Load(typeid(T), type, name);
+    if constexpr (std::is_base_of_v<Object, T>) {
+        return Ref<Object>(asset.AsObject).Cast<T>();
+    } else {
+        return {static_cast<T*>(asset.Type->As<ClassType>().CastTo(ClassOf<T>(), asset.Address)), asset.Owner};
+    }
+}
+
+}  // namespace Assets
+
+/// `Instantiate<CardView>("templates/card", parent)`
+template <class T = GameObject>
+Handle<T> Instantiate(std::string_view templateName, const AnyObject& parent = nullptr) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+        return Instantiate(Assets::LoadTemplate(templateName), parent);
+    } else {
+        return Instantiate(Assets::LoadTemplate<T>(templateName), parent);
+    }
+}
+
+}  // namespace Velkor

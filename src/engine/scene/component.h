@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/callback.h"
+#include "base/reflected.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/waits.h"
+
+namespace Velkor {
+
+/// A component or data asset that can tell what is wrong with the way it was authored.
+class IValidated : public virtual Object {
+public:
+    /// Asked by the asset check only, on a template. Each sentence added is reported with the file and line.
+    virtual void OnValidate([[maybe_unused]] std::vector<std::string>& problems) {}
+};
+
+/// A behaviour of a game object. Assets and cloning know it by its field table:
+///
+///     class CardView : public Component { REFLECTED(CardView); Handle<Image> Icon_; ... };
+///     FIELD_TABLE(CardView, (Component), Icon_, (Badge_, Optional), Flip);
+///
+/// An error that leaves a hook is logged and stops nothing else.
+class Component : public SceneObject, public IValidated {
+    REFLECTED(Component);
+
+public:
+    bool IsEnabled() const { return Enabled_; }
+    void SetEnabled(bool enabled);
+    /// True from OnEnable to OnDisable.
+    bool IsActiveAndEnabled() const { return Running_; }
+    /// True from OnStart on.
+    bool HasStarted() const { return Started_; }
+
+    /// Destroys this component alone, before this frame is drawn.
+    void Remove();
+    void RemoveNow();
+
+    // The waits of the same names in Wait. They go on while the object is inactive, and end as cancelled once the
+    // component is destroyed, so the code after them never meets a destroyed component.
+    Task<> WaitSeconds(float seconds, CancellationToken token = {}) const;
+    Task<> WaitRealTime(TimeSpan span, CancellationToken token = {}) const;
+    Task<> NextFrame(CancellationToken token = {}) const;
+    Task<> NextFixedStep(CancellationToken token = {}) const;
+    Task<> EndOfFrame(CancellationToken token = {}) const;
+    Task<> WaitUntil(Callback<bool()> condition, CancellationToken token = {}) const;
+
+    // Calls in game time, from the next frame on. They die with the component, so a bare lambda may capture `this`.
+    ScheduledCall CallAfter(float seconds, Action<> action) const;
+    ScheduledCall CallRepeating(float firstSeconds, float intervalSeconds, Action<> action) const;
+    ScheduledCall CallNextFrame(Action<> action) const;
+    ScheduledCall CallAtEndOfFrame(Action<> action) const;
+
+    /// Tells the component that its table's fields were written from outside, as a named layout does.
+    virtual void OnFieldsChanged() {}
+
+protected:
+    /// Once, when the object first is active in a scene, even if the component is disabled. In a tree that appears as
+    /// a whole, children are created before their parents, and all are created before any is enabled.
+    virtual void OnCreate() {}
+    /// Whenever it comes to be enabled on an active object; parents before children.
+    virtual void OnEnable() {}
+    /// Once, before its first update: later than the call that made it, and than the awaiter of its scene's load.
+    virtual void OnStart() {}
+    virtual void OnDisable() {}
+    /// Only for a component that had OnCreate. The objects destroyed along with it can still be used.
+    virtual void OnDestroy() {}
+
+    // These reach a component while it is active and enabled.
+    /// The rectangle's size or pivot changed. It also comes after the first layout that follows OnEnable.
+    virtual void OnRectResized() {}
+    /// A child was added, removed, reordered, activated or deactivated.
+    virtual void OnChildrenChanged() {}
+    /// The object, or one above it, has another parent.
+    virtual void OnParentChanged() {}
+    virtual void OnAppPause([[maybe_unused]] bool paused) {}
+    virtual void OnAppQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+    friend class RectTransform;
+    friend class SceneObject;
+    friend class Stage;
+
+    // Override these for a call on every frame or fixed step. The versions here only take the component off that list.
+    virtual void OnUpdate();
+    virtual void OnLateUpdate();
+    virtual void OnFixedUpdate();
+
+    bool Enabled_ = true;
+    bool Created_ = false;
+    bool Running_ = false;
+    bool Started_ = false;
+    bool BeingDestroyed_ = false;
+    bool AwaitsFirstLayout_ = false;
+    unsigned char UnusedLoops_ = 0;  ///< A bit for each of the three hooks above that is not overridden.
+    unsigned char JoinedLoops_ = 0;
+};
+
+}  // namespace Velkor

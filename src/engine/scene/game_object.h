@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+namespace Velkor {
+
+/// A named node of a scene. It owns its transform, its components and its children; most of what can be done with it
+/// is in SceneObject.
+class GameObject final : public SceneObject {
+public:
+    static constexpr int UiLayer = 5;
+
+    /// An active object, as the last child of `parent` or as a root of the active scene.
+    static Handle<GameObject> Create(std::string name, const AnyObject& parent = nullptr);
+
+    /// An object outside every scene, as templates are made of. Use Create() for one that runs.
+    explicit GameObject(std::string name);
+    ~GameObject() override;
+
+    /// A number for the game's own use; the engine treats all layers alike.
+    int Layer = UiLayer;
+
+    /// Unique in the process.
+    int InstanceId() const { return InstanceId_; }
+
+    // For the engine's walks over the tree: no copies, and so not to be held while the tree changes.
+    GameObject* ParentObject() const { return Parent_; }
+    const std::vector<Ref<GameObject>>& ChildObjects() const { return Children_; }
+    const std::vector<Ref<Component>>& Components() const { return Components_; }
+
+private:
+    friend class Cloner;
+    friend class Component;
+    friend class Lifecycle;
+    friend class RectTransform;
+    friend class SceneObject;
+
+    /// Takes the last place under `parent`, or among the roots of `scene` when there is no parent.
+    void MoveTo(GameObject* parent, Scene* scene);
+    void Detach();
+    std::vector<Ref<GameObject>>* Siblings() const;
+    void AdoptScene(Scene* scene);
+    void Notify(void (Component::*hook)());
+    void NotifySubtree(void (Component::*hook)());
+
+    std::string Name_;
+    const int InstanceId_;
+    const Ref<RectTransform> Transform_;
+    std::vector<Ref<Component>> Components_;
+    std::vector<Ref<GameObject>> Children_;
+    GameObject* Parent_ = nullptr;
+    Scene* Scene_ = nullptr;
+    bool ActiveSelf_ = true;
+    bool ActiveInHierarchy_ = false;
+    bool BeingDestroyed_ = false;
+};
+
+/// Destroys a game object before this frame is drawn; null and destroyed ones are passed over.
+/// To take a single component off its object, call its Remove().
+void Destroy(const AnyObject& object);
+
+}  // namespace Velkor
