@@ -20,8 +20,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object, Detail::StrongCount count)
-        : count_(std::move(count)), object_(count_.GetCell() ? object : nullptr) {}
+    Ref(T* object, Detail::StrongCount count) : object_(object), count_(std::move(count)) {}
 
     /// From a plain pointer to an Object, usually `this`.
     template <class U>
@@ -73,8 +72,9 @@ public:
     const Detail::StrongCount& Count() const { return count_; }
 
 private:
-    Detail::StrongCount count_;
+    // Assigned in this order, since letting go of the count may free the object that holds the source.
     T* object_ = nullptr;
+    Detail::StrongCount count_;
 };
 
 /// Makes a shared T, which need not be an Object.

@@ -1,0 +1,12 @@
+# System libraries. ./dev installs their packages.
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Base REQUIRED IMPORTED_TARGET fmt icu-uc icu-i18n libcrypto)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz fontconfig)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-cpp)
+pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
+pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(GMock REQUIRED IMPORTED_TARGET gmock)
+pkg_check_modules(Benchmark REQUIRED IMPORTED_TARGET benchmark)

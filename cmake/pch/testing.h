@@ -1,0 +1,3 @@
+#define GTEST_HAS_PTHREAD 1
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>

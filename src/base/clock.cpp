@@ -1,0 +1,78 @@
+#include "base/clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace Velkor {
+namespace {
+
+std::atomic<VirtualClock*> virtualClock;
+
+template <class SystemClock>
+TimeSpan SinceEpoch() {
+    return TimeSpan::FromTicks(std::chrono::nanoseconds(SystemClock::now().time_since_epoch()).count() / 100);
+}
+
+}  // namespace
+
+DateTime Clock::UtcNow() {
+    const VirtualClock* clock = virtualClock;
+    return clock ? clock->UtcNow() : DateTime::UnixEpoch() + SinceEpoch<std::chrono::system_clock>();
+}
+
+TimeSpan Clock::Monotonic() {
+    const VirtualClock* clock = virtualClock;
+    return clock ? clock->Monotonic() : SinceEpoch<std::chrono::steady_clock>();
+}
+
+TimeSpan Clock::UtcOffsetAt(DateTime utc) {
+    // Before 1970 the zone tables hold local mean times, whose odd seconds ISO 8601 cannot write.
+    const std::time_t seconds =
+        std::max<std::time_t>(0, (utc - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerSecond);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
+}
+
+bool Clock::IsVirtual() {
+    return virtualClock != nullptr;
+}
+
+VirtualClock::VirtualClock() : VirtualClock(DateTime(2025, 1, 15, 12, 0, 0, DateTimeKind::Utc)) {}
+
+VirtualClock::VirtualClock(DateTime utcStart)
+    : utcTicks_(utcStart.Ticks()), monotonicTicks_(0), outer_(virtualClock.exchange(this)) {}
+
+VirtualClock::~VirtualClock() {
+    virtualClock = outer_;
+}
+
+void VirtualClock::Advance(TimeSpan span) {
+    utcTicks_ += span.Ticks();
+    monotonicTicks_ += span.Ticks();
+}
+
+void VirtualClock::SetUtcNow(DateTime utc) {
+    utcTicks_ = utc.Ticks();
+}
+
+Stopwatch Stopwatch::StartNew() {
+    Stopwatch stopwatch;
+    stopwatch.Start();
+    return stopwatch;
+}
+
+void Stopwatch::Start() {
+    if (!startedAt_) startedAt_ = Clock::Monotonic();
+}
+
+void Stopwatch::Stop() {
+    earlier_ = Elapsed();
+    startedAt_.reset();
+}
+
+TimeSpan Stopwatch::Elapsed() const {
+    return startedAt_ ? earlier_ + (Clock::Monotonic() - *startedAt_) : earlier_;
+}
+
+}  // namespace Velkor

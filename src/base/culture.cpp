@@ -1,0 +1,63 @@
+#include "base/culture.h"
+
+#include <unicode/dcfmtsym.h>
+#include <unicode/dtptngen.h>
+#include <unicode/locid.h>
+
+#include <memory>
+#include <mutex>
+
+#include "base/strings.h"
+
+namespace Velkor {
+namespace {
+
+std::mutex currentMutex;
+Culture current;
+
+std::string ToUtf8(const icu::UnicodeString& text) {
+    std::string result;
+    return text.toUTF8String(result);
+}
+
+}  // namespace
+
+const Culture& Culture::Invariant() {
+    static const Culture invariant;
+    return invariant;
+}
+
+Culture Culture::FromName(std::string_view name) {
+    if (name.empty()) return Invariant();
+    Culture culture{.Name = Strings::Replace(name, "_", "-")};
+    const icu::Locale locale(Strings::Replace(name, "-", "_").c_str());
+
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DecimalFormatSymbols symbols(locale, status);
+    const std::unique_ptr<icu::DateTimePatternGenerator> dates(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (U_FAILURE(status)) return culture;
+
+    culture.DecimalSeparator = ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+    culture.GroupSeparator = ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
+    culture.ShortDatePattern = ToUtf8(dates->getBestPattern(u"yMd", status));
+    return culture;
+}
+
+Culture Culture::Current() {
+    const std::lock_guard lock(currentMutex);
+    return current;
+}
+
+void Culture::SetCurrent(Culture culture) {
+    const std::lock_guard lock(currentMutex);
+    current = std::move(culture);
+}
+
+std::string Culture::NativeLanguageName() const {
+    const icu::Locale locale(Strings::Replace(Name, "-", "_").c_str());
+    icu::UnicodeString name;
+    return ToUtf8(locale.getDisplayLanguage(locale, name));
+}
+
+}  // namespace Velkor

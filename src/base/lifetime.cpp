@@ -1,0 +1,152 @@
+#include "base/lifetime.h"
+
+#include <atomic>
+
+#include "base/errors.h"
+
+namespace Velkor {
+namespace {
+
+std::atomic<std::size_t> liveObjects;
+thread_local Detail::Construction* innermostConstruction = nullptr;
+
+}  // namespace
+
+std::size_t LiveObjectCount() {
+    return liveObjects;
+}
+
+namespace Detail {
+
+// The counts use the compiler's atomic operations directly: std::atomic is several calls deep in unoptimised builds,
+// and every use of a reference passes through here.
+struct Cell {
+    int Strong = 1;
+    int Weak = 1;  ///< The strong references count as one together.
+    bool Destroyed = false;
+    void* Memory = nullptr;
+    void (*Destroy)(void*) = nullptr;  ///< Null until the constructor has succeeded.
+};
+
+namespace {
+
+void ReleaseWeak(Cell* cell) {
+    if (cell && __atomic_sub_fetch(&cell->Weak, 1, __ATOMIC_ACQ_REL) == 0) delete cell;
+}
+
+void ReleaseStrong(Cell* cell) {
+    if (!cell || __atomic_sub_fetch(&cell->Strong, 1, __ATOMIC_ACQ_REL) != 0) return;
+    if (cell->Destroy) cell->Destroy(cell->Memory);
+    operator delete(cell->Memory);
+    --liveObjects;
+    ReleaseWeak(cell);
+}
+
+}  // namespace
+
+StrongCount::StrongCount(const StrongCount& other) : cell_(other.cell_) {
+    if (cell_) __atomic_add_fetch(&cell_->Strong, 1, __ATOMIC_RELAXED);
+}
+
+StrongCount::StrongCount(StrongCount&& other) noexcept : cell_(other.cell_) {
+    other.cell_ = nullptr;
+}
+
+StrongCount& StrongCount::operator=(const StrongCount& other) {
+    return *this = StrongCount(other);
+}
+
+StrongCount& StrongCount::operator=(StrongCount&& other) noexcept {
+    StrongCount taken(std::move(other));
+    std::swap(cell_, taken.cell_);
+    return *this;
+}
+
+StrongCount::~StrongCount() {
+    ReleaseStrong(cell_);
+}
+
+StrongCount StrongCount::TryAcquire(Cell* cell) {
+    StrongCount count;
+    int seen = cell ? __atomic_load_n(&cell->Strong, __ATOMIC_RELAXED) : 0;
+    while (seen != 0) {
+        if (!__atomic_compare_exchange_n(&cell->Strong, &seen, seen + 1, true, __ATOMIC_ACQ_REL, __ATOMIC_RELAXED)) {
+            continue;
+        }
+        count.cell_ = cell;
+        break;
+    }
+    return count;
+}
+
+WeakCount::WeakCount(Cell* cell) : cell_(cell) {
+    if (cell_) __atomic_add_fetch(&cell_->Weak, 1, __ATOMIC_RELAXED);
+}
+
+WeakCount::WeakCount(const WeakCount& other) : WeakCount(other.cell_) {}
+
+WeakCount& WeakCount::operator=(const WeakCount& other) {
+    WeakCount copy(other);
+    std::swap(cell_, copy.cell_);
+    return *this;
+}
+
+WeakCount::~WeakCount() {
+    ReleaseWeak(cell_);
+}
+
+StrongCount WeakCount::Lock() const {
+    return StrongCount::TryAcquire(cell_);
+}
+
+bool WeakCount::IsFreed() const {
+    return !cell_ || __atomic_load_n(&cell_->Strong, __ATOMIC_ACQUIRE) == 0;
+}
+
+bool WeakCount::IsFreedOrDestroyed() const {
+    return IsFreed() || cell_->Destroyed;
+}
+
+Construction::Construction(std::size_t size) : memory_(operator new(size)), size_(size), outer_(innermostConstruction) {
+    count_.cell_ = new Cell{.Memory = memory_};
+    ++liveObjects;
+    innermostConstruction = this;
+}
+
+Construction::~Construction() {
+    innermostConstruction = outer_;
+    // Still holding the count means that the constructor threw: whatever it registered must never be called.
+    MarkDestroyed(count_.cell_);
+}
+
+StrongCount Construction::Finish(void (*destroy)(void*)) {
+    count_.cell_->Destroy = destroy;
+    return std::move(count_);
+}
+
+Cell* Construction::CellOf(const void* address) {
+    const auto position = reinterpret_cast<std::uintptr_t>(address);
+    for (const Construction* each = innermostConstruction; each; each = each->outer_) {
+        if (position - reinterpret_cast<std::uintptr_t>(each->memory_) < each->size_) return each->count_.cell_;
+    }
+    return nullptr;
+}
+
+bool IsDestroyed(const Cell* cell) {
+    return cell && cell->Destroyed;
+}
+
+void MarkDestroyed(Cell* cell) {
+    if (cell) cell->Destroyed = true;
+}
+
+void ThrowNullReference() {
+    throw NullReferenceError("A null or freed reference was used.");
+}
+
+void ThrowInvalidCast() {
+    throw InvalidCastError("The object is not of the expected type.");
+}
+
+}  // namespace Detail
+}  // namespace Velkor

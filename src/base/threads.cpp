@@ -1,0 +1,146 @@
+#include "base/threads.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "base/logging.h"
+
+namespace Velkor {
+namespace {
+
+constexpr int WorkerCount = 4;
+
+struct MainQueue {
+    std::mutex Mutex;
+    std::condition_variable Changed;
+    std::deque<Action<>> Actions;
+    int BackgroundCount = 0;
+};
+
+/// Never freed: other threads may still post while the process exits.
+MainQueue& Queue() {
+    static auto* queue = new MainQueue;
+    return *queue;
+}
+
+class WorkerPool {
+public:
+    WorkerPool() {
+        for (int i = 0; i < WorkerCount; ++i) threads_.emplace_back([this](std::stop_token stop) { Serve(stop); });
+    }
+
+    void Add(Action<> job) {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        hasJobs_.notify_one();
+    }
+
+private:
+    void Serve(const std::stop_token& stop) {
+        while (const Action<> job = Take(stop)) job();
+    }
+
+    Action<> Take(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        if (!hasJobs_.wait(lock, stop, [this] { return !jobs_.empty(); })) return nullptr;
+        Action<> job = std::move(jobs_.front());
+        jobs_.pop_front();
+        return job;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any hasJobs_;
+    std::deque<Action<>> jobs_;
+    std::vector<std::jthread> threads_;
+};
+
+}  // namespace
+
+bool MainThread::IsCurrent() {
+    thread_local const bool isMain = gettid() == getpid();
+    return isMain;
+}
+
+void MainThread::Post(Action<> action) {
+    const std::lock_guard lock(Queue().Mutex);
+    Queue().Actions.push_back(std::move(action));
+    Queue().Changed.notify_all();
+}
+
+bool MainThread::Drain() {
+    std::unique_lock lock(Queue().Mutex);
+    if (Queue().Actions.empty()) return false;
+    std::deque<Action<>> actions = std::exchange(Queue().Actions, {});
+    lock.unlock();
+
+    for (; !actions.empty(); actions.pop_front()) {
+        try {
+            actions.front()();
+        } catch (...) {
+            Log::E("MainThread", std::current_exception());
+        }
+    }
+    return true;
+}
+
+bool MainThread::Settle(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    MainQueue& queue = Queue();
+    do {
+        Drain();
+        std::unique_lock lock(queue.Mutex);
+        queue.Changed.wait_until(lock, deadline, [&] { return !queue.Actions.empty() || queue.BackgroundCount == 0; });
+        if (queue.Actions.empty() && queue.BackgroundCount == 0) return true;
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+BackgroundWork::BackgroundWork() {
+    const std::lock_guard lock(Queue().Mutex);
+    ++Queue().BackgroundCount;
+}
+
+BackgroundWork::~BackgroundWork() {
+    const std::lock_guard lock(Queue().Mutex);
+    --Queue().BackgroundCount;
+    Queue().Changed.notify_all();
+}
+
+bool BackgroundWork::IsIdle() {
+    const std::lock_guard lock(Queue().Mutex);
+    return Queue().BackgroundCount == 0;
+}
+
+void Detail::RunOnWorker(Action<> work, Action<std::exception_ptr> done) {
+    static WorkerPool pool;
+    pool.Add([busy = New<BackgroundWork>(), work = std::move(work), done = std::move(done)]() mutable {
+        std::exception_ptr failure;
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        MainThread::Post(
+            [work = std::move(work), done = std::move(done), failure = std::move(failure)] { done(failure); });
+    });
+}
+
+Task<> Yield() {
+    const TaskCompletionSource<> source;
+    MainThread::Post(source.Completer());
+    return source.GetTask();
+}
+
+int CurrentThreadId() {
+    static std::atomic<int> lastId = 1;
+    thread_local const int id = MainThread::IsCurrent() ? 1 : ++lastId;
+    return id;
+}
+
+}  // namespace Velkor
