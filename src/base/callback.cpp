@@ -6,22 +6,22 @@
 namespace Velkor {
 
 bool Detail::CallbackBase::IsOwnerGone() const {
-    return identity_.Owner.GetCell() && identity_.Owner.IsFreedOrDestroyed();
+    return Identity_.Owner.GetCell() && Identity_.Owner.IsFreedOrDestroyed();
 }
 
 bool Detail::CallbackBase::IsSame(const CallbackBase& other) const {
-    if (state_.GetCell() == other.state_.GetCell()) return true;
-    const bool isMethod = identity_.Method[0] != nullptr;
-    return isMethod && identity_.Method == other.identity_.Method &&
-           identity_.Owner.GetCell() == other.identity_.Owner.GetCell();
+    if (State_.GetCell() == other.State_.GetCell()) return true;
+    const bool isMethod = Identity_.Method[0] != nullptr;
+    return isMethod && Identity_.Method == other.Identity_.Method &&
+           Identity_.Owner.GetCell() == other.Identity_.Owner.GetCell();
 }
 
-ScopeGuard::ScopeGuard(Action<> onExit) : onExit_(std::move(onExit)) {}
+ScopeGuard::ScopeGuard(Action<> onExit) : OnExit_(std::move(onExit)) {}
 
-ScopeGuard::ScopeGuard(ScopeGuard&& other) noexcept : onExit_(std::exchange(other.onExit_, nullptr)) {}
+ScopeGuard::ScopeGuard(ScopeGuard&& other) noexcept : OnExit_(std::exchange(other.OnExit_, nullptr)) {}
 
 ScopeGuard& ScopeGuard::operator=(ScopeGuard&& other) noexcept {
-    const ScopeGuard replaced(std::exchange(onExit_, std::exchange(other.onExit_, nullptr)));
+    const ScopeGuard replaced(std::exchange(OnExit_, std::exchange(other.OnExit_, nullptr)));
     return *this;
 }
 
@@ -31,14 +31,14 @@ ScopeGuard::~ScopeGuard() {
 
 void ScopeGuard::Release() {
     try {
-        std::exchange(onExit_, nullptr)();
+        std::exchange(OnExit_, nullptr)();
     } catch (...) {
         Log::E("ScopeGuard", std::current_exception());
     }
 }
 
 void ScopeGuard::Dismiss() {
-    onExit_ = nullptr;
+    OnExit_ = nullptr;
 }
 
 }  // namespace Velkor

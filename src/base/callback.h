@@ -36,15 +36,15 @@ struct MethodCall {
 class CallbackBase {
 public:
     /// True when something was assigned, even if its owner has gone since.
-    explicit operator bool() const { return state_.GetCell() != nullptr; }
+    explicit operator bool() const { return State_.GetCell() != nullptr; }
     bool IsOwnerGone() const;
 
 protected:
     bool IsSame(const CallbackBase& other) const;
 
-    StrongCount state_;
-    void* function_ = nullptr;
-    CallbackOwner identity_;
+    StrongCount State_;
+    void* Function_ = nullptr;
+    CallbackOwner Identity_;
 };
 
 template <class F, class... Args>
@@ -74,14 +74,14 @@ public:
             if (!function) return;
         }
         Ref<F> state = New<F>(std::move(function));
-        state_ = state.Count();
-        function_ = state.Get();
-        call_ = &Call<F>;
+        State_ = state.Count();
+        Function_ = state.Get();
+        Call_ = &Call<F>;
     }
 
     template <Detail::CallableWithOrWithout<Args...> F>
     Callback(Detail::Bound<F> bound) : Callback(std::move(bound.Function)) {
-        identity_ = bound.Identity;
+        Identity_ = bound.Identity;
     }
 
     R operator()(Args... args) const {
@@ -91,9 +91,9 @@ public:
         }
         if (IsOwnerGone()) return Nothing();
         // The call may drop the last reference to the owner, or overwrite this very callback.
-        const Detail::StrongCount owner = identity_.Owner.Lock();
-        const Detail::StrongCount state = state_;
-        return call_(function_, std::forward<Args>(args)...);
+        const Detail::StrongCount owner = Identity_.Owner.Lock();
+        const Detail::StrongCount state = State_;
+        return Call_(Function_, std::forward<Args>(args)...);
     }
 
     bool operator==(const Callback& other) const { return IsSame(other); }
@@ -116,7 +116,7 @@ private:
         }
     }
 
-    R (*call_)(void*, Args&&...) = nullptr;
+    R (*Call_)(void*, Args&&...) = nullptr;
 };
 
 template <class... Args>

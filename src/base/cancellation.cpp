@@ -12,7 +12,7 @@ struct Detail::CancellationState {
 };
 
 bool CancellationToken::IsCancellationRequested() const {
-    return state_ && state_->Cancelled;
+    return State_ && State_->Cancelled;
 }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
@@ -20,19 +20,19 @@ void CancellationToken::ThrowIfCancellationRequested() const {
 }
 
 void CancellationToken::Register(Action<> onCancelled) const {
-    if (!state_) return;
-    if (state_->Cancelled) return onCancelled();
-    std::erase_if(state_->Listeners, [](const Action<>& listener) { return listener.IsOwnerGone(); });
-    state_->Listeners.push_back(std::move(onCancelled));
+    if (!State_) return;
+    if (State_->Cancelled) return onCancelled();
+    std::erase_if(State_->Listeners, [](const Action<>& listener) { return listener.IsOwnerGone(); });
+    State_->Listeners.push_back(std::move(onCancelled));
 }
 
 CancellationSource::CancellationSource() {
-    token_.state_ = New<Detail::CancellationState>();
+    Token_.State_ = New<Detail::CancellationState>();
 }
 
 void CancellationSource::Cancel() {
-    token_.state_->Cancelled = true;
-    for (Action<>& listener : std::exchange(token_.state_->Listeners, {})) ScopeGuard(std::move(listener)).Release();
+    Token_.State_->Cancelled = true;
+    for (Action<>& listener : std::exchange(Token_.State_->Listeners, {})) ScopeGuard(std::move(listener)).Release();
 }
 
 }  // namespace Velkor

@@ -21,7 +21,7 @@ public:
 
 private:
     friend class CancellationSource;
-    Ref<Detail::CancellationState> state_;
+    Ref<Detail::CancellationState> State_;
 };
 
 /// Cancels its tokens. Copies share one state.
@@ -29,12 +29,12 @@ class CancellationSource {
 public:
     CancellationSource();
 
-    CancellationToken Token() const { return token_; }
-    bool IsCancellationRequested() const { return token_.IsCancellationRequested(); }
+    CancellationToken Token() const { return Token_; }
+    bool IsCancellationRequested() const { return Token_.IsCancellationRequested(); }
     void Cancel();
 
 private:
-    CancellationToken token_;
+    CancellationToken Token_;
 };
 
 }  // namespace Velkor

@@ -41,19 +41,19 @@ bool Clock::IsVirtual() {
 VirtualClock::VirtualClock() : VirtualClock(DateTime(2025, 1, 15, 12, 0, 0, DateTimeKind::Utc)) {}
 
 VirtualClock::VirtualClock(DateTime utcStart)
-    : utcTicks_(utcStart.Ticks()), monotonicTicks_(0), outer_(virtualClock.exchange(this)) {}
+    : UtcTicks_(utcStart.Ticks()), MonotonicTicks_(0), Outer_(virtualClock.exchange(this)) {}
 
 VirtualClock::~VirtualClock() {
-    virtualClock = outer_;
+    virtualClock = Outer_;
 }
 
 void VirtualClock::Advance(TimeSpan span) {
-    utcTicks_ += span.Ticks();
-    monotonicTicks_ += span.Ticks();
+    UtcTicks_ += span.Ticks();
+    MonotonicTicks_ += span.Ticks();
 }
 
 void VirtualClock::SetUtcNow(DateTime utc) {
-    utcTicks_ = utc.Ticks();
+    UtcTicks_ = utc.Ticks();
 }
 
 Stopwatch Stopwatch::StartNew() {
@@ -63,16 +63,16 @@ Stopwatch Stopwatch::StartNew() {
 }
 
 void Stopwatch::Start() {
-    if (!startedAt_) startedAt_ = Clock::Monotonic();
+    if (!StartedAt_) StartedAt_ = Clock::Monotonic();
 }
 
 void Stopwatch::Stop() {
-    earlier_ = Elapsed();
-    startedAt_.reset();
+    Earlier_ = Elapsed();
+    StartedAt_.reset();
 }
 
 TimeSpan Stopwatch::Elapsed() const {
-    return startedAt_ ? earlier_ + (Clock::Monotonic() - *startedAt_) : earlier_;
+    return StartedAt_ ? Earlier_ + (Clock::Monotonic() - *StartedAt_) : Earlier_;
 }
 
 }  // namespace Velkor

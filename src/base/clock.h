@@ -34,13 +34,13 @@ public:
     /// Sets the calendar alone, as a user who changes the device's date does.
     void SetUtcNow(DateTime utc);
 
-    DateTime UtcNow() const { return DateTime::FromTicks(utcTicks_, DateTimeKind::Utc); }
-    TimeSpan Monotonic() const { return TimeSpan::FromTicks(monotonicTicks_); }
+    DateTime UtcNow() const { return DateTime::FromTicks(UtcTicks_, DateTimeKind::Utc); }
+    TimeSpan Monotonic() const { return TimeSpan::FromTicks(MonotonicTicks_); }
 
 private:
-    std::atomic<std::int64_t> utcTicks_;
-    std::atomic<std::int64_t> monotonicTicks_;
-    VirtualClock* outer_;
+    std::atomic<std::int64_t> UtcTicks_;
+    std::atomic<std::int64_t> MonotonicTicks_;
+    VirtualClock* Outer_;
 };
 
 /// Measures real time, and can be stopped and started again.
@@ -53,12 +53,12 @@ public:
     void Reset() { *this = {}; }
     void Restart() { *this = StartNew(); }
 
-    bool IsRunning() const { return startedAt_.has_value(); }
+    bool IsRunning() const { return StartedAt_.has_value(); }
     TimeSpan Elapsed() const;
 
 private:
-    TimeSpan earlier_;
-    std::optional<TimeSpan> startedAt_;
+    TimeSpan Earlier_;
+    std::optional<TimeSpan> StartedAt_;
 };
 
 }  // namespace Velkor

@@ -21,34 +21,34 @@ void Print(std::string_view line) {
 void Console::Info(std::string_view line) {
     static const bool isVerbose = std::getenv("QUILLO_VERBOSE") != nullptr;
     const std::lock_guard lock(consoleMutex);
-    if (capture) capture->infos_.emplace_back(line);
+    if (capture) capture->Infos_.emplace_back(line);
     if (isVerbose) Print(line);
 }
 
 void Console::Error(std::string_view line) {
     const std::lock_guard lock(consoleMutex);
     if (!capture) return Print(line);
-    capture->errors_.emplace_back(line);
+    capture->Errors_.emplace_back(line);
 }
 
 ConsoleCapture::ConsoleCapture() {
     const std::lock_guard lock(consoleMutex);
-    outer_ = std::exchange(capture, this);
+    Outer_ = std::exchange(capture, this);
 }
 
 ConsoleCapture::~ConsoleCapture() {
     const std::lock_guard lock(consoleMutex);
-    capture = outer_;
+    capture = Outer_;
 }
 
 std::vector<std::string> ConsoleCapture::TakeErrors() {
     const std::lock_guard lock(consoleMutex);
-    return std::exchange(errors_, {});
+    return std::exchange(Errors_, {});
 }
 
 std::vector<std::string> ConsoleCapture::TakeInfos() {
     const std::lock_guard lock(consoleMutex);
-    return std::exchange(infos_, {});
+    return std::exchange(Infos_, {});
 }
 
 }  // namespace Velkor

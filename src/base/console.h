@@ -31,9 +31,9 @@ private:
     friend void Console::Info(std::string_view);
     friend void Console::Error(std::string_view);
 
-    std::vector<std::string> errors_;
-    std::vector<std::string> infos_;
-    ConsoleCapture* outer_;
+    std::vector<std::string> Errors_;
+    std::vector<std::string> Infos_;
+    ConsoleCapture* Outer_;
 };
 
 }  // namespace Velkor

@@ -103,8 +103,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 DateTime DateTime::FromTicks(std::int64_t ticks, DateTimeKind kind) {
     if (ticks < 0 || ticks > MaximumTicks) throw ArgumentOutOfRangeError("The date lies outside the calendar.");
     DateTime date;
-    date.ticks_ = ticks;
-    date.kind_ = kind;
+    date.Ticks_ = ticks;
+    date.Kind_ = kind;
     return date;
 }
 
@@ -135,24 +135,24 @@ DateTime DateTime::Parse(std::string_view text) {
 }
 
 int DateTime::Year() const {
-    return static_cast<int>(CalendarOf(ticks_).year());
+    return static_cast<int>(CalendarOf(Ticks_).year());
 }
 int DateTime::Month() const {
-    return static_cast<int>(static_cast<unsigned>(CalendarOf(ticks_).month()));
+    return static_cast<int>(static_cast<unsigned>(CalendarOf(Ticks_).month()));
 }
 int DateTime::Day() const {
-    return static_cast<int>(static_cast<unsigned>(CalendarOf(ticks_).day()));
+    return static_cast<int>(static_cast<unsigned>(CalendarOf(Ticks_).day()));
 }
 int DateTime::DayOfWeek() const {
-    return static_cast<int>((ticks_ / TimeSpan::TicksPerDay + 1) % 7);
+    return static_cast<int>((Ticks_ / TimeSpan::TicksPerDay + 1) % 7);
 }
 
 DateTime DateTime::ToUniversalTime() const {
-    return kind_ == DateTimeKind::Utc ? *this : Shifted(*this, -OffsetOfLocalTime(*this), DateTimeKind::Utc);
+    return Kind_ == DateTimeKind::Utc ? *this : Shifted(*this, -OffsetOfLocalTime(*this), DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
-    return kind_ == DateTimeKind::Local ? *this : Shifted(*this, Clock::UtcOffsetAt(*this), DateTimeKind::Local);
+    return Kind_ == DateTimeKind::Local ? *this : Shifted(*this, Clock::UtcOffsetAt(*this), DateTimeKind::Local);
 }
 
 std::string DateTime::ToString() const {
@@ -161,7 +161,7 @@ std::string DateTime::ToString() const {
 
 std::string DateTime::ToString(std::string_view pattern) const {
     if (pattern == "o" || pattern == "O") return ToString(AllDigits) + KindSuffix(*this);
-    return Detail::FormatTimePattern(pattern, ticks_, [this](char letter, int run) -> std::optional<int> {
+    return Detail::FormatTimePattern(pattern, Ticks_, [this](char letter, int run) -> std::optional<int> {
         if (letter == 'y') return run == 2 ? Year() % 100 : Year();
         if (letter == 'M') return Month();
         if (letter == 'd') return Day();
@@ -173,7 +173,7 @@ std::string DateTime::ToString(std::string_view pattern) const {
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {
-    return FromTicks((TimeSpan::FromTicks(ticks_) + span).Ticks(), kind_);
+    return FromTicks((TimeSpan::FromTicks(Ticks_) + span).Ticks(), Kind_);
 }
 
 DateTimeOffset::DateTimeOffset(DateTime date)
@@ -181,7 +181,7 @@ DateTimeOffset::DateTimeOffset(DateTime date)
                      date.Kind() == DateTimeKind::Utc || date == DateTime() ? TimeSpan() : OffsetOfLocalTime(date)) {}
 
 DateTimeOffset::DateTimeOffset(DateTime clockTime, TimeSpan offset)
-    : clockTime_(DateTime::FromTicks(clockTime.Ticks())), offset_(offset) {}
+    : ClockTime_(DateTime::FromTicks(clockTime.Ticks())), Offset_(offset) {}
 
 std::optional<DateTimeOffset> DateTimeOffset::TryParse(std::string_view text) {
     const std::optional<IsoDate> iso = ParseIso(text);
@@ -194,7 +194,7 @@ DateTimeOffset DateTimeOffset::Parse(std::string_view text) {
 }
 
 DateTime DateTimeOffset::UtcDateTime() const {
-    return Shifted(clockTime_, -offset_, DateTimeKind::Utc);
+    return Shifted(ClockTime_, -Offset_, DateTimeKind::Utc);
 }
 
 DateTimeOffset DateTimeOffset::ToLocalTime() const {
@@ -206,12 +206,12 @@ std::int64_t DateTimeOffset::ToUnixTimeSeconds() const {
 }
 
 std::string DateTimeOffset::ToString() const {
-    return ShortestIsoText(clockTime_) + OffsetText(offset_);
+    return ShortestIsoText(ClockTime_) + OffsetText(Offset_);
 }
 
 std::string DateTimeOffset::ToString(std::string_view pattern) const {
-    if (pattern == "o" || pattern == "O") return clockTime_.ToString(AllDigits) + OffsetText(offset_);
-    return clockTime_.ToString(pattern);
+    if (pattern == "o" || pattern == "O") return ClockTime_.ToString(AllDigits) + OffsetText(Offset_);
+    return ClockTime_.ToString(pattern);
 }
 
 }  // namespace Velkor

@@ -35,8 +35,8 @@ public:
     /// Throws FormatError.
     static DateTime Parse(std::string_view text);
 
-    std::int64_t Ticks() const { return ticks_; }
-    DateTimeKind Kind() const { return kind_; }
+    std::int64_t Ticks() const { return Ticks_; }
+    DateTimeKind Kind() const { return Kind_; }
     int Year() const;
     int Month() const;
     int Day() const;
@@ -47,7 +47,7 @@ public:
     int DayOfWeek() const;
     /// The day's midnight.
     DateTime Date() const { return *this - TimeOfDay(); }
-    TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(ticks_ % TimeSpan::TicksPerDay); }
+    TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(Ticks_ % TimeSpan::TicksPerDay); }
 
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
     DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
@@ -65,14 +65,14 @@ public:
 
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + -span; }
-    TimeSpan operator-(const DateTime& other) const { return TimeSpan::FromTicks(ticks_ - other.ticks_); }
+    TimeSpan operator-(const DateTime& other) const { return TimeSpan::FromTicks(Ticks_ - other.Ticks_); }
     DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
-    bool operator==(const DateTime& other) const { return ticks_ == other.ticks_; }
-    std::strong_ordering operator<=>(const DateTime& other) const { return ticks_ <=> other.ticks_; }
+    bool operator==(const DateTime& other) const { return Ticks_ == other.Ticks_; }
+    std::strong_ordering operator<=>(const DateTime& other) const { return Ticks_ <=> other.Ticks_; }
 
 private:
-    std::int64_t ticks_ = 0;
-    DateTimeKind kind_ = DateTimeKind::Unspecified;
+    std::int64_t Ticks_ = 0;
+    DateTimeKind Kind_ = DateTimeKind::Unspecified;
 };
 
 /// An instant, together with the offset from UTC at which it is told.
@@ -91,8 +91,8 @@ public:
     static DateTimeOffset Parse(std::string_view text);
 
     /// What a clock at that offset shows.
-    DateTime ClockTime() const { return clockTime_; }
-    TimeSpan Offset() const { return offset_; }
+    DateTime ClockTime() const { return ClockTime_; }
+    TimeSpan Offset() const { return Offset_; }
     DateTime UtcDateTime() const;
     DateTime LocalDateTime() const { return UtcDateTime().ToLocalTime(); }
     DateTimeOffset ToLocalTime() const;
@@ -101,7 +101,7 @@ public:
     std::string ToString() const;
     std::string ToString(std::string_view pattern) const;
 
-    DateTimeOffset operator+(TimeSpan span) const { return {clockTime_ + span, offset_}; }
+    DateTimeOffset operator+(TimeSpan span) const { return {ClockTime_ + span, Offset_}; }
     DateTimeOffset operator-(TimeSpan span) const { return *this + -span; }
     TimeSpan operator-(const DateTimeOffset& other) const { return UtcDateTime() - other.UtcDateTime(); }
     bool operator==(const DateTimeOffset& other) const { return UtcDateTime() == other.UtcDateTime(); }
@@ -110,8 +110,8 @@ public:
     }
 
 private:
-    DateTime clockTime_;
-    TimeSpan offset_;
+    DateTime ClockTime_;
+    TimeSpan Offset_;
 };
 
 }  // namespace Velkor

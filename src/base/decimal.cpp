@@ -70,30 +70,30 @@ Decimal Decimal::Parse(std::string_view text) {
 }
 
 double Decimal::ToDouble() const {
-    return static_cast<double>(units_) / std::pow(10.0, scale_);
+    return static_cast<double>(Units_) / std::pow(10.0, Scale_);
 }
 
 std::string Decimal::ToString() const {
-    std::string digits = fmt::format("{:0{}}", std::abs(units_), scale_ + 1);
-    if (scale_ > 0) digits.insert(digits.size() - scale_, ".");
-    return units_ < 0 ? "-" + digits : digits;
+    std::string digits = fmt::format("{:0{}}", std::abs(Units_), Scale_ + 1);
+    if (Scale_ > 0) digits.insert(digits.size() - Scale_, ".");
+    return Units_ < 0 ? "-" + digits : digits;
 }
 
 Decimal Decimal::operator+(const Decimal& other) const {
-    const int scale = std::max(scale_, other.scale_);
-    return Narrow(Scaled(units_, scale - scale_) + Scaled(other.units_, scale - other.scale_), scale);
+    const int scale = std::max(Scale_, other.Scale_);
+    return Narrow(Scaled(Units_, scale - Scale_) + Scaled(other.Units_, scale - other.Scale_), scale);
 }
 
 Decimal Decimal::operator-(const Decimal& other) const {
-    return *this + Decimal(-other.units_, other.scale_);
+    return *this + Decimal(-other.Units_, other.Scale_);
 }
 
 Decimal Decimal::operator*(const Decimal& other) const {
-    return Narrow(static_cast<Wide>(units_) * other.units_, scale_ + other.scale_);
+    return Narrow(static_cast<Wide>(Units_) * other.Units_, Scale_ + other.Scale_);
 }
 
 std::weak_ordering Decimal::operator<=>(const Decimal& other) const {
-    return Scaled(units_, other.scale_ - scale_) <=> Scaled(other.units_, scale_ - other.scale_);
+    return Scaled(Units_, other.Scale_ - Scale_) <=> Scaled(other.Units_, Scale_ - other.Scale_);
 }
 
 }  // namespace Velkor

@@ -14,7 +14,7 @@ class Decimal {
 public:
     constexpr Decimal() = default;
     /// `units` / 10^`scale`
-    constexpr explicit Decimal(std::int64_t units, int scale = 0) : units_(units), scale_(scale) {}
+    constexpr explicit Decimal(std::int64_t units, int scale = 0) : Units_(units), Scale_(scale) {}
 
     /// Keeps 15 significant digits.
     static Decimal FromDouble(double value);
@@ -33,8 +33,8 @@ public:
     bool operator==(const Decimal& other) const { return (*this <=> other) == 0; }
 
 private:
-    std::int64_t units_ = 0;
-    int scale_ = 0;
+    std::int64_t Units_ = 0;
+    int Scale_ = 0;
 };
 
 }  // namespace Velkor

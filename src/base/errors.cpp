@@ -15,13 +15,13 @@ constexpr int MaximumFrames = 16;
 
 }  // namespace
 
-Error::Error(const std::string& message) : std::runtime_error(message), frames_(MaximumFrames) {
-    frames_.resize(backtrace(frames_.data(), MaximumFrames));
+Error::Error(const std::string& message) : std::runtime_error(message), Frames_(MaximumFrames) {
+    Frames_.resize(backtrace(Frames_.data(), MaximumFrames));
 }
 
 std::string Error::StackTrace() const {
-    const int count = static_cast<int>(frames_.size());
-    const std::unique_ptr<char*[], decltype(&std::free)> lines(backtrace_symbols(frames_.data(), count), &std::free);
+    const int count = static_cast<int>(Frames_.size());
+    const std::unique_ptr<char*[], decltype(&std::free)> lines(backtrace_symbols(Frames_.data(), count), &std::free);
     std::string trace;
     for (int i = 1; lines && i < count; ++i) {
         const std::string_view line = lines[i];

@@ -16,7 +16,7 @@ public:
     std::string StackTrace() const;
 
 private:
-    std::vector<void*> frames_;
+    std::vector<void*> Frames_;
 };
 
 /// The object's state does not allow the call.

@@ -17,36 +17,36 @@ public:
 
     /// A listener that is added twice is called twice.
     void Add(Listener listener) {
-        std::erase_if(listeners_, [](const Listener& each) { return each.IsOwnerGone(); });
-        if (listener) listeners_.push_back(std::move(listener));
+        std::erase_if(Listeners_, [](const Listener& each) { return each.IsOwnerGone(); });
+        if (listener) Listeners_.push_back(std::move(listener));
     }
 
     /// Removes the last equal listener, if there is one.
     void Remove(const Listener& listener) {
-        for (std::size_t i = listeners_.size(); i-- > 0;) {
-            if (listeners_[i] != listener) continue;
-            listeners_.erase(listeners_.begin() + i);
+        for (std::size_t i = Listeners_.size(); i-- > 0;) {
+            if (Listeners_[i] != listener) continue;
+            Listeners_.erase(Listeners_.begin() + i);
             return;
         }
     }
 
     bool Contains(const Listener& listener) const {
-        for (const Listener& each : listeners_) {
+        for (const Listener& each : Listeners_) {
             if (each == listener) return true;
         }
         return false;
     }
 
-    void Clear() { listeners_.clear(); }
-    bool IsEmpty() const { return listeners_.empty(); }
+    void Clear() { Listeners_.clear(); }
+    bool IsEmpty() const { return Listeners_.empty(); }
 
     void Invoke(Args... args) const {
-        const std::vector<Listener> listeners = listeners_;
+        const std::vector<Listener> listeners = Listeners_;
         for (const Listener& listener : listeners) listener(args...);
     }
 
 private:
-    std::vector<Listener> listeners_;
+    std::vector<Listener> Listeners_;
 };
 
 }  // namespace Velkor

@@ -244,22 +244,22 @@ const TypeInfo& DescribeType(Tag<std::map<K, V>>) {
 template <class T>
 class ClassBuilder {
 public:
-    explicit ClassBuilder(ClassType& type) : type_(type) { type.create_ = Detail::CreatorOf<T>(); }
+    explicit ClassBuilder(ClassType& type) : Type_(type) { type.Create_ = Detail::CreatorOf<T>(); }
 
     template <class... Bases>
     void AddBases() {
-        (type_.bases_.push_back({&ClassOf<Bases>(), &CastToBase<Bases>}), ...);
+        (Type_.Bases_.push_back({&ClassOf<Bases>(), &CastToBase<Bases>}), ...);
     }
 
     template <auto Member, class... Qualifiers>
     void Add(const char* name, Qualifiers... qualifiers) {
         if constexpr (std::is_member_function_pointer_v<decltype(Member)>) {
-            type_.AddMethod(name, [](void* owner) { (void)(static_cast<T*>(owner)->*Member)(); });
+            Type_.AddMethod(name, [](void* owner) { (void)(static_cast<T*>(owner)->*Member)(); });
         } else {
             using Value = std::remove_reference_t<decltype(std::declval<T&>().*Member)>;
-            type_.AddField(name, &TypeOf<Value>,
+            Type_.AddField(name, &TypeOf<Value>,
                            [](void* owner) -> void* { return &(static_cast<T*>(owner)->*Member); });
-            (type_.Qualify(qualifiers), ...);
+            (Type_.Qualify(qualifiers), ...);
         }
     }
 
@@ -269,7 +269,7 @@ private:
         return static_cast<Base*>(static_cast<T*>(derived));
     }
 
-    ClassType& type_;
+    ClassType& Type_;
 };
 
 }  // namespace Velkor

@@ -39,12 +39,12 @@ std::vector<fs::path> AssetRoots() {
 TemporaryFolder::TemporaryFolder() {
     std::string name = fs::temp_directory_path() / "quillo-XXXXXX";
     if (!mkdtemp(name.data())) throw IoError("Cannot create " + name);
-    path_ = name;
+    Path_ = name;
 }
 
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
-    fs::remove_all(path_, ignored);
+    fs::remove_all(Path_, ignored);
 }
 
 }  // namespace Velkor

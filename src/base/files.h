@@ -28,10 +28,10 @@ public:
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();
 
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return Path_; }
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path Path_;
 };
 
 }  // namespace Velkor

@@ -114,32 +114,32 @@ std::string FormatItem(std::string_view item, const Culture& culture, const std:
 
 }  // namespace
 
-FormatArgument::FormatArgument(std::string text) : value_(std::move(text)) {}
-FormatArgument::FormatArgument(std::string_view text) : value_(std::string(text)) {}
-FormatArgument::FormatArgument(const char* text) : value_(std::string(text)) {}
-FormatArgument::FormatArgument(float number) : value_(number) {}
-FormatArgument::FormatArgument(double number) : value_(number) {}
-FormatArgument::FormatArgument(Decimal number) : value_(number) {}
-FormatArgument::FormatArgument(const Guid& guid) : value_(guid.ToString()) {}
-FormatArgument::FormatArgument(TimeSpan span) : value_(span) {}
-FormatArgument::FormatArgument(DateTime date) : value_(date) {}
-FormatArgument::FormatArgument(DateTimeOffset date) : value_(date) {}
+FormatArgument::FormatArgument(std::string text) : Value_(std::move(text)) {}
+FormatArgument::FormatArgument(std::string_view text) : Value_(std::string(text)) {}
+FormatArgument::FormatArgument(const char* text) : Value_(std::string(text)) {}
+FormatArgument::FormatArgument(float number) : Value_(number) {}
+FormatArgument::FormatArgument(double number) : Value_(number) {}
+FormatArgument::FormatArgument(Decimal number) : Value_(number) {}
+FormatArgument::FormatArgument(const Guid& guid) : Value_(guid.ToString()) {}
+FormatArgument::FormatArgument(TimeSpan span) : Value_(span) {}
+FormatArgument::FormatArgument(DateTime date) : Value_(date) {}
+FormatArgument::FormatArgument(DateTimeOffset date) : Value_(date) {}
 FormatArgument::FormatArgument(const FormatArgument&) = default;
 FormatArgument& FormatArgument::operator=(const FormatArgument&) = default;
 FormatArgument::~FormatArgument() = default;
 
 void FormatArgument::SetText(const char* text) {
-    value_ = std::string(text);
+    Value_ = std::string(text);
 }
 void FormatArgument::SetCharacter(char32_t character) {
-    value_ = Strings::ToUtf8(character);
+    Value_ = Strings::ToUtf8(character);
 }
 void FormatArgument::SetInteger(std::int64_t number) {
-    value_ = number;
+    Value_ = number;
 }
 
 std::string FormatArgument::ToString(std::string_view specifier, const Culture& culture) const {
-    return std::visit(Formatter{specifier, culture}, value_);
+    return std::visit(Formatter{specifier, culture}, Value_);
 }
 
 std::string Strings::FormatList(const Culture& culture, std::string_view pattern,

@@ -61,7 +61,7 @@ private:
     void SetCharacter(char32_t character);
     void SetInteger(std::int64_t number);
 
-    std::variant<std::string, std::int64_t, float, double, Decimal, TimeSpan, DateTime, DateTimeOffset> value_;
+    std::variant<std::string, std::int64_t, float, double, Decimal, TimeSpan, DateTime, DateTimeOffset> Value_;
 };
 
 namespace Strings {

@@ -29,7 +29,7 @@ Guid Guid::NewGuid() {
 }
 
 Guid Guid::FromName(const Guid& space, std::string_view name) {
-    std::vector<std::uint8_t> input(space.bytes_.begin(), space.bytes_.end());
+    std::vector<std::uint8_t> input(space.Bytes_.begin(), space.Bytes_.end());
     input.insert(input.end(), name.begin(), name.end());
     std::uint8_t digest[SHA_DIGEST_LENGTH];
     SHA1(input.data(), input.size(), digest);
@@ -66,7 +66,7 @@ std::string Guid::ToString() const {
 }
 
 std::string Guid::ToCompactString() const {
-    return fmt::format("{:02x}", fmt::join(bytes_, ""));
+    return fmt::format("{:02x}", fmt::join(Bytes_, ""));
 }
 
 }  // namespace Velkor

@@ -17,7 +17,7 @@ public:
 
     constexpr Guid() = default;
     /// The bytes are in the order in which the text shows them.
-    constexpr explicit Guid(const ByteArray& bytes) : bytes_(bytes) {}
+    constexpr explicit Guid(const ByteArray& bytes) : Bytes_(bytes) {}
 
     /// Version 4, from the system's secure source.
     static Guid NewGuid();
@@ -30,7 +30,7 @@ public:
     static Guid Parse(std::string_view text);
 
     bool IsEmpty() const { return *this == Guid(); }
-    const ByteArray& Bytes() const { return bytes_; }
+    const ByteArray& Bytes() const { return Bytes_; }
 
     /// Lower case, with hyphens.
     std::string ToString() const;
@@ -40,7 +40,7 @@ public:
     auto operator<=>(const Guid&) const = default;
 
 private:
-    ByteArray bytes_{};
+    ByteArray Bytes_{};
 };
 
 }  // namespace Velkor

@@ -44,12 +44,12 @@ void ReleaseStrong(Cell* cell) {
 
 }  // namespace
 
-StrongCount::StrongCount(const StrongCount& other) : cell_(other.cell_) {
-    if (cell_) __atomic_add_fetch(&cell_->Strong, 1, __ATOMIC_RELAXED);
+StrongCount::StrongCount(const StrongCount& other) : Cell_(other.Cell_) {
+    if (Cell_) __atomic_add_fetch(&Cell_->Strong, 1, __ATOMIC_RELAXED);
 }
 
-StrongCount::StrongCount(StrongCount&& other) noexcept : cell_(other.cell_) {
-    other.cell_ = nullptr;
+StrongCount::StrongCount(StrongCount&& other) noexcept : Cell_(other.Cell_) {
+    other.Cell_ = nullptr;
 }
 
 StrongCount& StrongCount::operator=(const StrongCount& other) {
@@ -58,12 +58,12 @@ StrongCount& StrongCount::operator=(const StrongCount& other) {
 
 StrongCount& StrongCount::operator=(StrongCount&& other) noexcept {
     StrongCount taken(std::move(other));
-    std::swap(cell_, taken.cell_);
+    std::swap(Cell_, taken.Cell_);
     return *this;
 }
 
 StrongCount::~StrongCount() {
-    ReleaseStrong(cell_);
+    ReleaseStrong(Cell_);
 }
 
 StrongCount StrongCount::TryAcquire(Cell* cell) {
@@ -73,61 +73,61 @@ StrongCount StrongCount::TryAcquire(Cell* cell) {
         if (!__atomic_compare_exchange_n(&cell->Strong, &seen, seen + 1, true, __ATOMIC_ACQ_REL, __ATOMIC_RELAXED)) {
             continue;
         }
-        count.cell_ = cell;
+        count.Cell_ = cell;
         break;
     }
     return count;
 }
 
-WeakCount::WeakCount(Cell* cell) : cell_(cell) {
-    if (cell_) __atomic_add_fetch(&cell_->Weak, 1, __ATOMIC_RELAXED);
+WeakCount::WeakCount(Cell* cell) : Cell_(cell) {
+    if (Cell_) __atomic_add_fetch(&Cell_->Weak, 1, __ATOMIC_RELAXED);
 }
 
-WeakCount::WeakCount(const WeakCount& other) : WeakCount(other.cell_) {}
+WeakCount::WeakCount(const WeakCount& other) : WeakCount(other.Cell_) {}
 
 WeakCount& WeakCount::operator=(const WeakCount& other) {
     WeakCount copy(other);
-    std::swap(cell_, copy.cell_);
+    std::swap(Cell_, copy.Cell_);
     return *this;
 }
 
 WeakCount::~WeakCount() {
-    ReleaseWeak(cell_);
+    ReleaseWeak(Cell_);
 }
 
 StrongCount WeakCount::Lock() const {
-    return StrongCount::TryAcquire(cell_);
+    return StrongCount::TryAcquire(Cell_);
 }
 
 bool WeakCount::IsFreed() const {
-    return !cell_ || __atomic_load_n(&cell_->Strong, __ATOMIC_ACQUIRE) == 0;
+    return !Cell_ || __atomic_load_n(&Cell_->Strong, __ATOMIC_ACQUIRE) == 0;
 }
 
 bool WeakCount::IsFreedOrDestroyed() const {
-    return IsFreed() || cell_->Destroyed;
+    return IsFreed() || Cell_->Destroyed;
 }
 
-Construction::Construction(std::size_t size) : memory_(operator new(size)), size_(size), outer_(innermostConstruction) {
-    count_.cell_ = new Cell{.Memory = memory_};
+Construction::Construction(std::size_t size) : Memory_(operator new(size)), Size_(size), Outer_(innermostConstruction) {
+    Count_.Cell_ = new Cell{.Memory = Memory_};
     ++liveObjects;
     innermostConstruction = this;
 }
 
 Construction::~Construction() {
-    innermostConstruction = outer_;
+    innermostConstruction = Outer_;
     // Still holding the count means that the constructor threw: whatever it registered must never be called.
-    MarkDestroyed(count_.cell_);
+    MarkDestroyed(Count_.Cell_);
 }
 
 StrongCount Construction::Finish(void (*destroy)(void*)) {
-    count_.cell_->Destroy = destroy;
-    return std::move(count_);
+    Count_.Cell_->Destroy = destroy;
+    return std::move(Count_);
 }
 
 Cell* Construction::CellOf(const void* address) {
     const auto position = reinterpret_cast<std::uintptr_t>(address);
-    for (const Construction* each = innermostConstruction; each; each = each->outer_) {
-        if (position - reinterpret_cast<std::uintptr_t>(each->memory_) < each->size_) return each->count_.cell_;
+    for (const Construction* each = innermostConstruction; each; each = each->Outer_) {
+        if (position - reinterpret_cast<std::uintptr_t>(each->Memory_) < each->Size_) return each->Count_.Cell_;
     }
     return nullptr;
 }

@@ -25,11 +25,11 @@ public:
     /// Empty when the cell's object has been freed.
     static StrongCount TryAcquire(Cell* cell);
 
-    Cell* GetCell() const { return cell_; }
+    Cell* GetCell() const { return Cell_; }
 
 private:
     friend class Construction;
-    Cell* cell_ = nullptr;
+    Cell* Cell_ = nullptr;
 };
 
 class WeakCount {
@@ -40,13 +40,13 @@ public:
     WeakCount& operator=(const WeakCount& other);
     ~WeakCount();
 
-    Cell* GetCell() const { return cell_; }
+    Cell* GetCell() const { return Cell_; }
     StrongCount Lock() const;
     bool IsFreed() const;
     bool IsFreedOrDestroyed() const;
 
 private:
-    Cell* cell_ = nullptr;
+    Cell* Cell_ = nullptr;
 };
 
 /// The memory and counts of an object while its constructor runs, so that it can already hand out references to itself.
@@ -57,17 +57,17 @@ public:
     Construction& operator=(const Construction&) = delete;
     ~Construction();
 
-    void* Memory() const { return memory_; }
+    void* Memory() const { return Memory_; }
     StrongCount Finish(void (*destroy)(void*));
 
     /// The cell of the object being constructed at this address on this thread, if any.
     static Cell* CellOf(const void* address);
 
 private:
-    void* memory_;
-    std::size_t size_;
-    StrongCount count_;
-    Construction* outer_;
+    void* Memory_;
+    std::size_t Size_;
+    StrongCount Count_;
+    Construction* Outer_;
 };
 
 bool IsDestroyed(const Cell* cell);

@@ -64,13 +64,13 @@ void Logger::Shutdown() {
 }
 
 void Logger::RegisterLoggerSink(Ref<ILoggerSink> sink) {
-    const std::lock_guard lock(mutex_);
-    loggers_.push_back(std::move(sink));
+    const std::lock_guard lock(Mutex_);
+    Loggers_.push_back(std::move(sink));
 }
 
 std::vector<Ref<ILoggerSink>> Logger::Loggers() const {
-    const std::lock_guard lock(mutex_);
-    return loggers_;
+    const std::lock_guard lock(Mutex_);
+    return Loggers_;
 }
 
 void Logger::V(std::string_view owner, std::string_view method, std::string_view log, std::string_view context) {

@@ -52,8 +52,8 @@ public:
 private:
     std::vector<Ref<ILoggerSink>> Loggers() const;
 
-    mutable std::mutex mutex_;
-    std::vector<Ref<ILoggerSink>> loggers_;
+    mutable std::mutex Mutex_;
+    std::vector<Ref<ILoggerSink>> Loggers_;
 };
 
 using ILogger = Logger;

@@ -9,7 +9,7 @@
 
 namespace Velkor {
 
-Object::Object() : cell_(Detail::Construction::CellOf(this)) {}
+Object::Object() : Cell_(Detail::Construction::CellOf(this)) {}
 
 Object::Object(const Object&) : Object() {}
 
@@ -18,17 +18,17 @@ Object& Object::operator=(const Object&) {
 }
 
 Object::~Object() {
-    if (destroyed_) destroyed_->Cancel();
+    if (Destroyed_) Destroyed_->Cancel();
 }
 
 bool Object::IsDestroyed() const {
-    return Detail::IsDestroyed(cell_);
+    return Detail::IsDestroyed(Cell_);
 }
 
 CancellationToken Object::DestroyToken() const {
-    if (!destroyed_) destroyed_ = std::make_unique<CancellationSource>();
-    if (IsDestroyed()) destroyed_->Cancel();
-    return destroyed_->Token();
+    if (!Destroyed_) Destroyed_ = std::make_unique<CancellationSource>();
+    if (IsDestroyed()) Destroyed_->Cancel();
+    return Destroyed_->Token();
 }
 
 std::string Object::TypeName() const {
@@ -36,13 +36,13 @@ std::string Object::TypeName() const {
 }
 
 Detail::Cell* Object::LifetimeCell() const {
-    if (!cell_) throw InvalidOperationError(TypeName() + " must be made with New() to be referenced.");
-    return cell_;
+    if (!Cell_) throw InvalidOperationError(TypeName() + " must be made with New() to be referenced.");
+    return Cell_;
 }
 
 void Object::MarkDestroyed() {
-    Detail::MarkDestroyed(cell_);
-    if (destroyed_) destroyed_->Cancel();
+    Detail::MarkDestroyed(Cell_);
+    if (Destroyed_) Destroyed_->Cancel();
 }
 
 std::string FullNameOf(const std::type_info& type) {

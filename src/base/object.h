@@ -37,8 +37,8 @@ protected:
     void MarkDestroyed();
 
 private:
-    Detail::Cell* cell_;
-    mutable std::unique_ptr<CancellationSource> destroyed_;
+    Detail::Cell* Cell_;
+    mutable std::unique_ptr<CancellationSource> Destroyed_;
 };
 
 /// "Velkor.Quillo.Domain.Partida"

@@ -27,17 +27,17 @@ public:
     /// Throws ArgumentError when the key is taken.
     void Add(K key, V value) {
         if (Contains(key)) throw ArgumentError("An item with the same key has already been added.");
-        entries_.emplace_back(std::move(key), std::move(value));
+        Entries_.emplace_back(std::move(key), std::move(value));
     }
 
     /// Adds a default value when the key is missing.
     V& operator[](const K& key) {
         if (V* value = Find(key)) return *value;
-        return entries_.emplace_back(key, V()).second;
+        return Entries_.emplace_back(key, V()).second;
     }
 
     const V* Find(const K& key) const {
-        for (const Entry& entry : entries_) {
+        for (const Entry& entry : Entries_) {
             if (entry.first == key) return &entry.second;
         }
         return nullptr;
@@ -54,33 +54,33 @@ public:
     bool Contains(const K& key) const { return Find(key) != nullptr; }
 
     bool Remove(const K& key) {
-        return std::erase_if(entries_, [key](const Entry& entry) { return entry.first == key; }) > 0;
+        return std::erase_if(Entries_, [key](const Entry& entry) { return entry.first == key; }) > 0;
     }
 
     std::vector<K> Keys() const {
         std::vector<K> keys;
-        for (const Entry& entry : entries_) keys.push_back(entry.first);
+        for (const Entry& entry : Entries_) keys.push_back(entry.first);
         return keys;
     }
 
     std::vector<V> Values() const {
         std::vector<V> values;
-        for (const Entry& entry : entries_) values.push_back(entry.second);
+        for (const Entry& entry : Entries_) values.push_back(entry.second);
         return values;
     }
 
-    void clear() { entries_.clear(); }
-    bool empty() const { return entries_.empty(); }
-    std::size_t size() const { return entries_.size(); }
-    iterator begin() { return entries_.begin(); }
-    iterator end() { return entries_.end(); }
-    const_iterator begin() const { return entries_.begin(); }
-    const_iterator end() const { return entries_.end(); }
+    void clear() { Entries_.clear(); }
+    bool empty() const { return Entries_.empty(); }
+    std::size_t size() const { return Entries_.size(); }
+    iterator begin() { return Entries_.begin(); }
+    iterator end() { return Entries_.end(); }
+    const_iterator begin() const { return Entries_.begin(); }
+    const_iterator end() const { return Entries_.end(); }
 
     bool operator==(const OrderedMap&) const = default;
 
 private:
-    std::vector<Entry> entries_;
+    std::vector<Entry> Entries_;
 };
 
 }  // namespace Velkor

@@ -6,7 +6,7 @@ namespace Velkor {
 
 Random::Random() {
     std::random_device device;
-    state_ = static_cast<std::uint64_t>(device()) << 32 | device();
+    State_ = static_cast<std::uint64_t>(device()) << 32 | device();
 }
 
 Random& Random::Shared() {
@@ -16,7 +16,7 @@ Random& Random::Shared() {
 
 // SplitMix64. The standard library's distributions differ between implementations, so they are not used either.
 std::uint64_t Random::NextBits() {
-    std::uint64_t bits = state_ += 0x9E3779B97F4A7C15;
+    std::uint64_t bits = State_ += 0x9E3779B97F4A7C15;
     bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9;
     bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EB;
     return bits ^ (bits >> 31);

@@ -13,7 +13,7 @@ class Random {
 public:
     /// Seeded by the system.
     Random();
-    explicit Random(std::uint64_t seed) : state_(seed) {}
+    explicit Random(std::uint64_t seed) : State_(seed) {}
 
     /// The main thread's generator. Tests and the driver assign a seeded one to it.
     static Random& Shared();
@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    std::uint64_t state_;
+    std::uint64_t State_;
 };
 
 }  // namespace Velkor

@@ -20,7 +20,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object, Detail::StrongCount count) : object_(object), count_(std::move(count)) {}
+    Ref(T* object, Detail::StrongCount count) : Object_(object), Count_(std::move(count)) {}
 
     /// From a plain pointer to an Object, usually `this`.
     template <class U>
@@ -31,19 +31,19 @@ public:
         requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
     Ref(const Ref<U>& other) : Ref(other.Get(), other.Count()) {}
 
-    T* Get() const { return count_.GetCell() ? object_ : nullptr; }
+    T* Get() const { return Count_.GetCell() ? Object_ : nullptr; }
     T* operator->() const {
-        if (!count_.GetCell()) Detail::ThrowNullReference();
-        return object_;
+        if (!Count_.GetCell()) Detail::ThrowNullReference();
+        return Object_;
     }
     T& operator*() const { return *operator->(); }
-    explicit operator bool() const { return count_.GetCell() != nullptr; }
+    explicit operator bool() const { return Count_.GetCell() != nullptr; }
 
     /// The same object as a U, or null when it is not one.
     template <class U>
     Ref<U> As() const {
         U* cast = dynamic_cast<U*>(Get());
-        return cast ? Ref<U>(cast, count_) : Ref<U>();
+        return cast ? Ref<U>(cast, Count_) : Ref<U>();
     }
 
     /// The same object as a U; throws InvalidCastError when it is something else. Null stays null.
@@ -59,22 +59,22 @@ public:
         return dynamic_cast<U*>(Get()) != nullptr;
     }
 
-    bool operator==(std::nullptr_t) const { return !count_.GetCell(); }
+    bool operator==(std::nullptr_t) const { return !Count_.GetCell(); }
     template <class U>
     bool operator==(const Ref<U>& other) const {
-        return count_.GetCell() == other.Count().GetCell();
+        return Count_.GetCell() == other.Count().GetCell();
     }
     template <class U>
     bool operator==(const U* other) const {
-        return count_.GetCell() == (other ? other->LifetimeCell() : nullptr);
+        return Count_.GetCell() == (other ? other->LifetimeCell() : nullptr);
     }
 
-    const Detail::StrongCount& Count() const { return count_; }
+    const Detail::StrongCount& Count() const { return Count_; }
 
 private:
     // Assigned in this order, since letting go of the count may free the object that holds the source.
-    T* object_ = nullptr;
-    Detail::StrongCount count_;
+    T* Object_ = nullptr;
+    Detail::StrongCount Count_;
 };
 
 /// Makes a shared T, which need not be an Object.
@@ -96,27 +96,27 @@ public:
 
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    Handle(U* object) : count_(object ? object->LifetimeCell() : nullptr), object_(object) {}
+    Handle(U* object) : Count_(object ? object->LifetimeCell() : nullptr), Object_(object) {}
 
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    Handle(const Ref<U>& owner) : count_(owner.Count().GetCell()), object_(owner.Get()) {}
+    Handle(const Ref<U>& owner) : Count_(owner.Count().GetCell()), Object_(owner.Get()) {}
 
     template <class U>
         requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-    Handle(const Handle<U>& other) : count_(other.Count()), object_(other.Lock().Get()) {}
+    Handle(const Handle<U>& other) : Count_(other.Count()), Object_(other.Lock().Get()) {}
 
     /// Null once the object is destroyed.
-    T* Get() const { return count_.IsFreedOrDestroyed() ? nullptr : object_; }
+    T* Get() const { return Count_.IsFreedOrDestroyed() ? nullptr : Object_; }
     T* operator->() const {
-        if (count_.IsFreed()) Detail::ThrowNullReference();
-        return object_;
+        if (Count_.IsFreed()) Detail::ThrowNullReference();
+        return Object_;
     }
     T& operator*() const { return *operator->(); }
-    explicit operator bool() const { return !count_.IsFreedOrDestroyed(); }
+    explicit operator bool() const { return !Count_.IsFreedOrDestroyed(); }
 
     /// Keeps the object's memory, destroyed or not; null once that is gone.
-    Ref<T> Lock() const { return {object_, count_.Lock()}; }
+    Ref<T> Lock() const { return {Object_, Count_.Lock()}; }
 
     template <class U>
     Handle<U> As() const {
@@ -128,25 +128,25 @@ public:
         return dynamic_cast<U*>(Get()) != nullptr;
     }
 
-    bool operator==(std::nullptr_t) const { return count_.IsFreedOrDestroyed(); }
+    bool operator==(std::nullptr_t) const { return Count_.IsFreedOrDestroyed(); }
     template <class U>
     bool operator==(const Handle<U>& other) const {
-        return count_.GetCell() == other.Count().GetCell();
+        return Count_.GetCell() == other.Count().GetCell();
     }
     template <class U>
     bool operator==(const Ref<U>& other) const {
-        return count_.GetCell() == other.Count().GetCell();
+        return Count_.GetCell() == other.Count().GetCell();
     }
     template <class U>
     bool operator==(const U* other) const {
-        return count_.GetCell() == (other ? other->LifetimeCell() : nullptr);
+        return Count_.GetCell() == (other ? other->LifetimeCell() : nullptr);
     }
 
-    const Detail::WeakCount& Count() const { return count_; }
+    const Detail::WeakCount& Count() const { return Count_; }
 
 private:
-    Detail::WeakCount count_;
-    T* object_ = nullptr;
+    Detail::WeakCount Count_;
+    T* Object_ = nullptr;
 };
 
 /// A Handle by the name that suits objects outside a scene.

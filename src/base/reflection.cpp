@@ -138,7 +138,7 @@ EnumType::EnumType(std::string name, std::string_view declaration)
             const std::optional<int> alias = ValueOf(value);
             next = alias ? *alias : std::stoi(value, nullptr, 0);
         }
-        members_.push_back({Strings::Trim(sides[0]), next});
+        Members_.push_back({Strings::Trim(sides[0]), next});
         if (next < INT32_MAX) ++next;
     }
 }
@@ -154,18 +154,18 @@ void EnumType::Set(void* value, int number) {
 }
 
 bool EnumType::IsDefined(int value) const {
-    return std::ranges::find(members_, value, &Member::Value) != members_.end();
+    return std::ranges::find(Members_, value, &Member::Value) != Members_.end();
 }
 
 std::string EnumType::NameOf(int value) const {
-    for (const Member& member : members_) {
+    for (const Member& member : Members_) {
         if (member.Value == value) return member.Name;
     }
     return std::to_string(value);
 }
 
 std::optional<int> EnumType::ValueOf(std::string_view name) const {
-    for (const Member& member : members_) {
+    for (const Member& member : Members_) {
         if (member.Name == name) return member.Value;
     }
     return std::nullopt;
@@ -186,7 +186,7 @@ void* Detail::CastInstance(const Instance& instance, const TypeInfo& target) {
 ClassType::ClassType(const std::type_info& id, void (*describe)(ClassType&))
     : TypeInfo(TypeKind::Class, ShortNameOf(id), nullptr), Id(id), FullName(FullNameOf(id)) {
     describe(*this);
-    for (const Base& base : bases_) Inherit(base);
+    for (const Base& base : Bases_) Inherit(base);
 
     ClassRegistry& registry = Classes();
     const std::lock_guard lock(registry.Mutex);
@@ -198,62 +198,62 @@ ClassType::ClassType(const std::type_info& id, void (*describe)(ClassType&))
 
 void ClassType::Inherit(const Base& base) {
     const auto cast = base.Cast;
-    for (const Field& field : base.Type->fields_) {
+    for (const Field& field : base.Type->Fields_) {
         if (FindField(field.Name)) continue;
         const auto locate = [cast, &field](void* owner) { return field.Locate(cast(owner)); };
-        fields_.push_back({field.Name, field.Type, locate, field.Flags});
+        Fields_.push_back({field.Name, field.Type, locate, field.Flags});
     }
-    for (const Method& method : base.Type->methods_) {
-        methods_.push_back({method.Name, [cast, &method](void* owner) { method.Invoke(cast(owner)); }});
+    for (const Method& method : base.Type->Methods_) {
+        Methods_.push_back({method.Name, [cast, &method](void* owner) { method.Invoke(cast(owner)); }});
     }
 }
 
 const Field* ClassType::FindField(std::string_view name) const {
-    for (const Field& field : fields_) {
+    for (const Field& field : Fields_) {
         if (field.Name == name) return &field;
     }
     return nullptr;
 }
 
 const Method* ClassType::FindMethod(std::string_view name) const {
-    for (const Method& method : methods_) {
+    for (const Method& method : Methods_) {
         if (method.Name == name) return &method;
     }
     return nullptr;
 }
 
 bool ClassType::DerivesFrom(const ClassType& base) const {
-    return this == &base || std::ranges::any_of(bases_, [&](const Base& each) { return each.Type->DerivesFrom(base); });
+    return this == &base || std::ranges::any_of(Bases_, [&](const Base& each) { return each.Type->DerivesFrom(base); });
 }
 
 void* ClassType::CastTo(const ClassType& base, void* object) const {
     if (this == &base) return object;
-    for (const Base& each : bases_) {
+    for (const Base& each : Bases_) {
         if (void* cast = each.Type->CastTo(base, each.Cast(object))) return cast;
     }
     return nullptr;
 }
 
 Instance ClassType::Create() const {
-    if (!create_) throw InvalidOperationError("Missing Default Constructor for type " + FullName);
-    return create_();
+    if (!Create_) throw InvalidOperationError("Missing Default Constructor for type " + FullName);
+    return Create_();
 }
 
 void ClassType::AddField(std::string_view name, const TypeInfo& (*type)(), void* (*locate)(void*)) {
     if (name.ends_with('_')) name.remove_suffix(1);
-    fields_.push_back({std::string(name), type, locate});
+    Fields_.push_back({std::string(name), type, locate});
 }
 
 void ClassType::AddMethod(std::string_view name, void (*invoke)(void*)) {
-    methods_.push_back({std::string(name), invoke});
+    Methods_.push_back({std::string(name), invoke});
 }
 
 void ClassType::Qualify(FieldFlag flag) {
-    fields_.back().Flags |= static_cast<int>(flag);
+    Fields_.back().Flags |= static_cast<int>(flag);
 }
 
 void ClassType::Qualify(std::string_view name) {
-    fields_.back().Name = name;
+    Fields_.back().Name = name;
 }
 
 const ClassType* FindClass(const std::type_info& id) {

@@ -121,7 +121,7 @@ public:
     ClassType(const std::type_info& id, void (*describe)(ClassType&));
 
     /// The class's own members first, then those of its bases from the nearest outward.
-    const std::vector<Field>& Fields() const { return fields_; }
+    const std::vector<Field>& Fields() const { return Fields_; }
     const Field* FindField(std::string_view name) const;
     const Method* FindMethod(std::string_view name) const;
 
@@ -130,7 +130,7 @@ public:
     /// The address of that base within the object, or null.
     void* CastTo(const ClassType& base, void* object) const;
 
-    bool CanCreate() const { return create_ != nullptr; }
+    bool CanCreate() const { return Create_ != nullptr; }
     /// Throws InvalidOperationError for an abstract class or one without a public default constructor.
     Instance Create() const;
 
@@ -152,10 +152,10 @@ private:
     void Qualify(std::string_view name);
     void Inherit(const Base& base);
 
-    std::vector<Base> bases_;
-    std::vector<Field> fields_;
-    std::vector<Method> methods_;
-    Instance (*create_)() = nullptr;
+    std::vector<Base> Bases_;
+    std::vector<Field> Fields_;
+    std::vector<Method> Methods_;
+    Instance (*Create_)() = nullptr;
 };
 
 const ClassType* FindClass(const std::type_info& id);

@@ -19,7 +19,7 @@ public:
     void Dismiss();
 
 private:
-    Action<> onExit_;
+    Action<> OnExit_;
 };
 
 }  // namespace Velkor

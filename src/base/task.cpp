@@ -31,56 +31,56 @@ bool TryCancel(const Ref<Detail::TaskCore>& core) {
 namespace Detail {
 
 TaskCore::~TaskCore() {
-    if (failure_ && !observed_) Log::E("Task", failure_);
+    if (Failure_ && !Observed_) Log::E("Task", Failure_);
 }
 
 void TaskCore::SetFailure(std::exception_ptr failure) {
-    failure_ = std::move(failure);
+    Failure_ = std::move(failure);
 }
 
 void TaskCore::Finish() {
-    done_ = true;
-    for (Action<>& continuation : std::exchange(continuations_, {})) ScopeGuard(std::move(continuation)).Release();
+    Done_ = true;
+    for (Action<>& continuation : std::exchange(Continuations_, {})) ScopeGuard(std::move(continuation)).Release();
 }
 
 void TaskCore::WhenDone(Action<> continuation) {
-    if (done_) return continuation();
-    continuations_.push_back(std::move(continuation));
+    if (Done_) return continuation();
+    Continuations_.push_back(std::move(continuation));
 }
 
 void TaskCore::ResumeWhenDone(std::coroutine_handle<> awaiter) {
-    continuations_.push_back([awaiter] { awaiter.resume(); });
+    Continuations_.push_back([awaiter] { awaiter.resume(); });
 }
 
 void TaskCore::Observe() {
-    observed_ = true;
-    if (failure_) std::rethrow_exception(failure_);
+    Observed_ = true;
+    if (Failure_) std::rethrow_exception(Failure_);
 }
 
 bool TaskBase::IsCompleted() const {
-    return core_->IsDone();
+    return Core_->IsDone();
 }
 
 bool TaskBase::IsFaulted() const {
-    return IsCompleted() && core_->Failure() && !IsCancelled();
+    return IsCompleted() && Core_->Failure() && !IsCancelled();
 }
 
 bool TaskBase::IsCancelled() const {
-    return IsCompleted() && IsCancellation(core_->Failure());
+    return IsCompleted() && IsCancellation(Core_->Failure());
 }
 
 void TaskBase::WhenDone(Action<> continuation) const {
-    core_->WhenDone(std::move(continuation));
+    Core_->WhenDone(std::move(continuation));
 }
 
 void TaskBase::await_suspend(std::coroutine_handle<> awaiter) const {
-    core_->ResumeWhenDone(awaiter);
+    Core_->ResumeWhenDone(awaiter);
 }
 
 TaskCore& TaskBase::FinishedCore() const {
     if (!IsCompleted()) throw InvalidOperationError("The task has not ended.");
-    core_->Observe();
-    return *core_;
+    Core_->Observe();
+    return *Core_;
 }
 
 struct CompletionSourceBase::Pending : Object {
@@ -101,10 +101,10 @@ struct CompletionSourceBase::Pending : Object {
     std::uint64_t Number;
 };
 
-CompletionSourceBase::CompletionSourceBase(Ref<TaskCore> core) : pending_(New<Pending>(std::move(core))) {}
+CompletionSourceBase::CompletionSourceBase(Ref<TaskCore> core) : Pending_(New<Pending>(std::move(core))) {}
 
 Ref<TaskCore> CompletionSourceBase::Core() const {
-    return pending_->Core;
+    return Pending_->Core;
 }
 
 bool CompletionSourceBase::IsCompleted() const {
@@ -120,16 +120,16 @@ bool CompletionSourceBase::TrySetCancelled() const {
 }
 
 void CompletionSourceBase::CancelWith(const CancellationToken& token) const {
-    token.Register(Bind(pending_, &Pending::Cancel));
+    token.Register(Bind(Pending_, &Pending::Cancel));
 }
 
 std::suspend_never PromiseCore::final_suspend() noexcept {
-    core_->Finish();
+    Core_->Finish();
     return {};
 }
 
 void PromiseCore::unhandled_exception() {
-    core_->SetFailure(std::current_exception());
+    Core_->SetFailure(std::current_exception());
 }
 
 }  // namespace Detail

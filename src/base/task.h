@@ -27,8 +27,8 @@ public:
     TaskCore(const TaskCore&) = delete;
     ~TaskCore();
 
-    bool IsDone() const { return done_; }
-    const std::exception_ptr& Failure() const { return failure_; }
+    bool IsDone() const { return Done_; }
+    const std::exception_ptr& Failure() const { return Failure_; }
 
     void SetFailure(std::exception_ptr failure);
     /// Marks the task done and resumes its awaiters, in the order in which they came.
@@ -39,10 +39,10 @@ public:
     void Observe();
 
 private:
-    bool done_ = false;
-    bool observed_ = false;
-    std::exception_ptr failure_;
-    std::vector<Action<>> continuations_;
+    bool Done_ = false;
+    bool Observed_ = false;
+    std::exception_ptr Failure_;
+    std::vector<Action<>> Continuations_;
 };
 
 template <class T>
@@ -57,7 +57,7 @@ struct TaskState<void> : TaskCore {};
 class TaskBase {
 public:
     /// False for a default-constructed task, which stands for no operation at all and throws when awaited.
-    explicit operator bool() const { return static_cast<bool>(core_); }
+    explicit operator bool() const { return static_cast<bool>(Core_); }
 
     bool IsCompleted() const;
     bool IsFaulted() const;
@@ -72,7 +72,7 @@ public:
 protected:
     TaskCore& FinishedCore() const;
 
-    Ref<TaskCore> core_;
+    Ref<TaskCore> Core_;
 };
 
 class CompletionSourceBase {
@@ -92,7 +92,7 @@ protected:
     Ref<TaskCore> Core() const;
 
 private:
-    Ref<Pending> pending_;
+    Ref<Pending> Pending_;
 };
 
 class PromiseCore {
@@ -102,15 +102,15 @@ public:
     void unhandled_exception();
 
 protected:
-    StrongCount owner_;
-    Ref<TaskCore> core_;
+    StrongCount Owner_;
+    Ref<TaskCore> Core_;
 };
 
 template <class T>
 struct PromiseResult : PromiseCore {
     template <class U = T>
     void return_value(U&& value) {
-        static_cast<TaskState<T>&>(*core_).Value = static_cast<T>(std::forward<U>(value));
+        static_cast<TaskState<T>&>(*Core_).Value = static_cast<T>(std::forward<U>(value));
     }
 };
 
@@ -125,12 +125,12 @@ struct Promise : PromiseResult<T> {
 
     template <class... Rest>
     explicit Promise(const Object& owner, const Rest&...) {
-        this->owner_ = StrongCount::TryAcquire(owner.LifetimeCell());
+        this->Owner_ = StrongCount::TryAcquire(owner.LifetimeCell());
     }
 
     Task<T> get_return_object() {
         const Ref<TaskState<T>> state = New<TaskState<T>>();
-        this->core_ = state;
+        this->Core_ = state;
         return Task<T>(state);
     }
 };
@@ -167,7 +167,7 @@ template <class T>
 class Task : public Detail::TaskBase {
 public:
     Task() = default;
-    explicit Task(const Ref<Detail::TaskCore>& core) { core_ = core; }
+    explicit Task(const Ref<Detail::TaskCore>& core) { Core_ = core; }
 
     /// The result of a finished task; throws its failure, or InvalidOperationError while it runs.
     T Result() const {
@@ -181,7 +181,7 @@ public:
     template <class U>
         requires(std::is_void_v<U> && !std::is_void_v<T>)
     operator Task<U>() const {
-        return Task<U>(core_);
+        return Task<U>(Core_);
     }
 
     static Task Failed(std::exception_ptr failure) {

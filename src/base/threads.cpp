@@ -32,13 +32,13 @@ MainQueue& Queue() {
 class WorkerPool {
 public:
     WorkerPool() {
-        for (int i = 0; i < WorkerCount; ++i) threads_.emplace_back([this](std::stop_token stop) { Serve(stop); });
+        for (int i = 0; i < WorkerCount; ++i) Threads_.emplace_back([this](std::stop_token stop) { Serve(stop); });
     }
 
     void Add(Action<> job) {
-        const std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-        hasJobs_.notify_one();
+        const std::lock_guard lock(Mutex_);
+        Jobs_.push_back(std::move(job));
+        HasJobs_.notify_one();
     }
 
 private:
@@ -47,17 +47,17 @@ private:
     }
 
     Action<> Take(const std::stop_token& stop) {
-        std::unique_lock lock(mutex_);
-        if (!hasJobs_.wait(lock, stop, [this] { return !jobs_.empty(); })) return nullptr;
-        Action<> job = std::move(jobs_.front());
-        jobs_.pop_front();
+        std::unique_lock lock(Mutex_);
+        if (!HasJobs_.wait(lock, stop, [this] { return !Jobs_.empty(); })) return nullptr;
+        Action<> job = std::move(Jobs_.front());
+        Jobs_.pop_front();
         return job;
     }
 
-    std::mutex mutex_;
-    std::condition_variable_any hasJobs_;
-    std::deque<Action<>> jobs_;
-    std::vector<std::jthread> threads_;
+    std::mutex Mutex_;
+    std::condition_variable_any HasJobs_;
+    std::deque<Action<>> Jobs_;
+    std::vector<std::jthread> Threads_;
 };
 
 }  // namespace

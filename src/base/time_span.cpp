@@ -29,12 +29,12 @@ TimeSpan TimeSpan::Parse(std::string_view text) {
 }
 
 std::string TimeSpan::ToString() const {
-    return ToString(fmt::format("{}{}hh:mm:ss{}", ticks_ < 0 ? "-" : "", Days() != 0 ? "d." : "",
-                                ticks_ % TicksPerSecond != 0 ? ".fffffff" : ""));
+    return ToString(fmt::format("{}{}hh:mm:ss{}", Ticks_ < 0 ? "-" : "", Days() != 0 ? "d." : "",
+                                Ticks_ % TicksPerSecond != 0 ? ".fffffff" : ""));
 }
 
 std::string TimeSpan::ToString(std::string_view pattern) const {
-    return Detail::FormatTimePattern(pattern, ticks_, [this](char letter, int) -> std::optional<int> {
+    return Detail::FormatTimePattern(pattern, Ticks_, [this](char letter, int) -> std::optional<int> {
         if (letter == 'd') return Days();
         if (letter == 'h') return Hours();
         if (letter == 'm') return Minutes();
@@ -44,12 +44,12 @@ std::string TimeSpan::ToString(std::string_view pattern) const {
 }
 
 TimeSpan TimeSpan::operator+(TimeSpan other) const {
-    if (__builtin_add_overflow(ticks_, other.ticks_, &other.ticks_)) ThrowOverflow();
+    if (__builtin_add_overflow(Ticks_, other.Ticks_, &other.Ticks_)) ThrowOverflow();
     return other;
 }
 
 TimeSpan TimeSpan::operator-(TimeSpan other) const {
-    if (__builtin_sub_overflow(ticks_, other.ticks_, &other.ticks_)) ThrowOverflow();
+    if (__builtin_sub_overflow(Ticks_, other.Ticks_, &other.Ticks_)) ThrowOverflow();
     return other;
 }
 

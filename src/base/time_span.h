@@ -23,7 +23,7 @@ public:
     static constexpr TimeSpan MaxValue() { return FromTicks(INT64_MAX); }
     static constexpr TimeSpan FromTicks(std::int64_t ticks) {
         TimeSpan span;
-        span.ticks_ = ticks;
+        span.Ticks_ = ticks;
         return span;
     }
     static constexpr TimeSpan FromMilliseconds(double count) { return Rounded(count * TicksPerMillisecond); }
@@ -37,20 +37,20 @@ public:
     /// Throws FormatError.
     static TimeSpan Parse(std::string_view text);
 
-    constexpr std::int64_t Ticks() const { return ticks_; }
+    constexpr std::int64_t Ticks() const { return Ticks_; }
 
     // The components, each with the span's sign.
-    constexpr int Days() const { return static_cast<int>(ticks_ / TicksPerDay); }
-    constexpr int Hours() const { return static_cast<int>(ticks_ / TicksPerHour % 24); }
-    constexpr int Minutes() const { return static_cast<int>(ticks_ / TicksPerMinute % 60); }
-    constexpr int Seconds() const { return static_cast<int>(ticks_ / TicksPerSecond % 60); }
-    constexpr int Milliseconds() const { return static_cast<int>(ticks_ / TicksPerMillisecond % 1000); }
+    constexpr int Days() const { return static_cast<int>(Ticks_ / TicksPerDay); }
+    constexpr int Hours() const { return static_cast<int>(Ticks_ / TicksPerHour % 24); }
+    constexpr int Minutes() const { return static_cast<int>(Ticks_ / TicksPerMinute % 60); }
+    constexpr int Seconds() const { return static_cast<int>(Ticks_ / TicksPerSecond % 60); }
+    constexpr int Milliseconds() const { return static_cast<int>(Ticks_ / TicksPerMillisecond % 1000); }
 
-    constexpr double TotalDays() const { return static_cast<double>(ticks_) / TicksPerDay; }
-    constexpr double TotalHours() const { return static_cast<double>(ticks_) / TicksPerHour; }
-    constexpr double TotalMinutes() const { return static_cast<double>(ticks_) / TicksPerMinute; }
-    constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / TicksPerSecond; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(ticks_) / TicksPerMillisecond; }
+    constexpr double TotalDays() const { return static_cast<double>(Ticks_) / TicksPerDay; }
+    constexpr double TotalHours() const { return static_cast<double>(Ticks_) / TicksPerHour; }
+    constexpr double TotalMinutes() const { return static_cast<double>(Ticks_) / TicksPerMinute; }
+    constexpr double TotalSeconds() const { return static_cast<double>(Ticks_) / TicksPerSecond; }
+    constexpr double TotalMilliseconds() const { return static_cast<double>(Ticks_) / TicksPerMillisecond; }
 
     /// [-][d.]hh:mm:ss[.fffffff]
     std::string ToString() const;
@@ -61,7 +61,7 @@ public:
     TimeSpan operator+(TimeSpan other) const;
     TimeSpan operator-(TimeSpan other) const;
     TimeSpan operator-() const { return Zero() - *this; }
-    constexpr TimeSpan operator*(double factor) const { return Rounded(static_cast<double>(ticks_) * factor); }
+    constexpr TimeSpan operator*(double factor) const { return Rounded(static_cast<double>(Ticks_) * factor); }
     TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
     TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
     constexpr auto operator<=>(const TimeSpan&) const = default;
@@ -74,7 +74,7 @@ private:
         return FromTicks(static_cast<std::int64_t>(ticks + (ticks < 0 ? -0.5 : 0.5)));
     }
 
-    std::int64_t ticks_ = 0;
+    std::int64_t Ticks_ = 0;
 };
 
 }  // namespace Velkor

@@ -31,19 +31,19 @@ std::string FormatTimePattern(std::string_view pattern, std::int64_t ticks,
 }
 
 bool TimeScanner::Accept(char character) {
-    if (!rest_.starts_with(character)) return false;
-    rest_.remove_prefix(1);
+    if (!Rest_.starts_with(character)) return false;
+    Rest_.remove_prefix(1);
     return true;
 }
 
 void TimeScanner::Expect(char character) {
-    failed_ |= !Accept(character);
+    Failed_ |= !Accept(character);
 }
 
 std::optional<int> TimeScanner::AcceptDigit() {
-    if (rest_.empty() || rest_.front() < '0' || rest_.front() > '9') return std::nullopt;
-    const int digit = rest_.front() - '0';
-    rest_.remove_prefix(1);
+    if (Rest_.empty() || Rest_.front() < '0' || Rest_.front() > '9') return std::nullopt;
+    const int digit = Rest_.front() - '0';
+    Rest_.remove_prefix(1);
     return digit;
 }
 
@@ -55,7 +55,7 @@ int TimeScanner::Number(int maximumDigits, int maximum) {
         if (!digit) break;
         value = value * 10 + *digit;
     }
-    failed_ |= digits == 0 || value > maximum;
+    Failed_ |= digits == 0 || value > maximum;
     return std::min(value, maximum);
 }
 
@@ -69,7 +69,7 @@ std::int64_t TimeScanner::OptionalSeconds() {
         weight /= 10;
         ticks += *digit * weight;
     }
-    failed_ |= weight == TimeSpan::TicksPerSecond;
+    Failed_ |= weight == TimeSpan::TicksPerSecond;
     return ticks;
 }
 

@@ -17,7 +17,7 @@ std::string FormatTimePattern(std::string_view pattern, std::int64_t ticks,
 /// Takes pieces off the front of a text, and remembers whether one was missing.
 class TimeScanner {
 public:
-    explicit TimeScanner(std::string_view text) : rest_(text) {}
+    explicit TimeScanner(std::string_view text) : Rest_(text) {}
 
     bool Accept(char character);
     void Expect(char character);
@@ -25,13 +25,13 @@ public:
     /// The ticks of "[:ss[.fffffff]]".
     std::int64_t OptionalSeconds();
 
-    bool Succeeded() const { return !failed_ && rest_.empty(); }
+    bool Succeeded() const { return !Failed_ && Rest_.empty(); }
 
 private:
     std::optional<int> AcceptDigit();
 
-    std::string_view rest_;
-    bool failed_ = false;
+    std::string_view Rest_;
+    bool Failed_ = false;
 };
 
 }  // namespace Velkor::Detail

@@ -60,14 +60,14 @@ public:
     static int Get(const void* value);
     static void Set(void* value, int number);
 
-    const std::vector<Member>& Members() const { return members_; }
+    const std::vector<Member>& Members() const { return Members_; }
     bool IsDefined(int value) const;
     /// The first name with this value, or else its number.
     std::string NameOf(int value) const;
     std::optional<int> ValueOf(std::string_view name) const;
 
 private:
-    std::vector<Member> members_;
+    std::vector<Member> Members_;
 };
 
 }  // namespace Velkor

@@ -21,15 +21,15 @@ class Player : public Entity {
 
 public:
     NESTED_ENUM(Mood, Calm, Eager);
-    void LevelUp() { ++level_; }
-    int Level() const { return level_; }
+    void LevelUp() { ++Level_; }
+    int Level() const { return Level_; }
 
     Ref<Entity> Rival;
     Handle<Player> Mentor;
     OrderedMap<Tier, std::vector<std::optional<Mood>>> Moods;
 
 private:
-    int level_ = 1;
+    int Level_ = 1;
 };
 
 template <class T>
@@ -39,16 +39,16 @@ struct Envelope {
 };
 
 FIELD_TABLE(Entity, (), Id);
-FIELD_TABLE(Player, (Entity), level_, Rival, (Mentor, Optional, Ignored), (Moods, "_moods"), LevelUp);
+FIELD_TABLE(Player, (Entity), Level_, Rival, (Mentor, Optional, Ignored), (Moods, "_moods"), LevelUp);
 
 TEST(FieldTable, CreatesByNameAndReachesPrivateAndInheritedMembers) {
     const ClassType& type = *FindClasses("Velkor.Sample.Player").at(0);
-    EXPECT_THAT(Lists::Select(type.Fields(), &Field::Name), ElementsAre("level", "Rival", "Mentor", "_moods", "Id"));
+    EXPECT_THAT(Lists::Select(type.Fields(), &Field::Name), ElementsAre("Level", "Rival", "Mentor", "_moods", "Id"));
     EXPECT_TRUE(type.FindField("Mentor")->Has(FieldFlag::Ignored));
 
     const Instance instance = type.Create();
     const auto& player = dynamic_cast<Player&>(*instance.AsObject);
-    const Field& level = *type.FindField("level");
+    const Field& level = *type.FindField("Level");
     level.Type().As<IntegerType>().Set(level.AddressIn(instance.Address), 7);
     type.FindMethod("LevelUp")->Invoke(instance.Address);
     EXPECT_EQ(player.Level(), 8);

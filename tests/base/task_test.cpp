@@ -27,12 +27,12 @@ public:
         co_return Total;
     }
 
-    Task<> WaitForOwnSignal() { co_await signal_.GetTask(); }
+    Task<> WaitForOwnSignal() { co_await Signal_.GetTask(); }
 
     int Total = 1;
 
 private:
-    TaskCompletionSource<> signal_{DestroyToken()};
+    TaskCompletionSource<> Signal_{DestroyToken()};
 };
 
 Task<int> TotalOf(Ref<Screen> screen) {

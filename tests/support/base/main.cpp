@@ -17,18 +17,18 @@ namespace {
 class TestHygiene : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         Random::Shared() = Random(1);
-        console_.emplace();
+        Console_.emplace();
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
         CancelPendingTasks();
         MainThread::Settle();
         Logger::Shutdown();
-        for (const std::string& error : console_->TakeErrors()) ADD_FAILURE() << "Unexpected error: " << error;
-        console_.reset();
+        for (const std::string& error : Console_->TakeErrors()) ADD_FAILURE() << "Unexpected error: " << error;
+        Console_.reset();
     }
 
-    std::optional<ConsoleCapture> console_;
+    std::optional<ConsoleCapture> Console_;
 };
 
 }  // namespace
