@@ -74,6 +74,8 @@ protected:
     virtual void OnRectResized() {}
     /// A child was added, removed, reordered, activated or deactivated.
     virtual void OnChildrenChanged() {}
+    /// The size or pivot of a child's rectangle changed.
+    virtual void OnChildResized() {}
     /// The object, or one above it, has another parent.
     virtual void OnParentChanged() {}
     virtual void OnAppPause([[maybe_unused]] bool paused) {}
