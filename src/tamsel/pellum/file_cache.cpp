@@ -1,0 +1,64 @@
+#include "tamsel/pellum/file_cache.h"
+
+#include "base/date_time.h"
+#include "base/strings.h"
+#include "tamsel/pellum/persistent_data_io.h"
+
+namespace Velkor::Tamsel::Pellum {
+namespace {
+
+constexpr const char* Folder = "cache/files";
+/// Names the file beside an entry that holds the time of its last access, in UTC ticks.
+constexpr const char* CompanionSuffix = "-cache";
+constexpr TimeSpan Expiry = TimeSpan::FromDays(30);
+
+std::string PathOf(const std::string& key) {
+    return std::string(Folder) + "/" + key;
+}
+
+bool IsFresh(const std::optional<std::string>& lastAccess) {
+    const auto ticks = lastAccess ? Strings::ParseLong(Strings::Trim(*lastAccess)) : std::nullopt;
+    return ticks && *ticks >= (DateTime::UtcNow() - Expiry).Ticks() && *ticks <= DateTime::MaxValue().Ticks();
+}
+
+}  // namespace
+
+Task<> FileCache::Initialize() {
+    const auto paths = co_await persistentDataIO_->EnumerateFiles(Folder);
+    std::vector<Task<>> checks;
+    for (const std::string& path : paths.value_or(std::vector<std::string>())) {
+        if (!path.ends_with(CompanionSuffix)) checks.push_back(PurgeIfExpired(path));
+    }
+    co_await WhenAll(checks);
+    initialized_ = true;
+}
+
+Task<std::optional<std::string>> FileCache::Get(std::string key) {
+    if (!initialized_) throw InvalidOperationError("FileCache not initialized");
+    if (!Exists(key)) co_return std::nullopt;
+    co_await NoteAccess(PathOf(key));
+    co_return co_await persistentDataIO_->LoadBytes(PathOf(key));
+}
+
+Task<> FileCache::Set(std::string key, std::string bytes) {
+    co_await persistentDataIO_->WriteBytes(PathOf(key), std::move(bytes));
+    co_await NoteAccess(PathOf(key));
+}
+
+bool FileCache::Exists(const std::string& key) const {
+    return persistentDataIO_->Exists(PathOf(key));
+}
+
+Task<> FileCache::NoteAccess(const std::string& path) const {
+    return persistentDataIO_->WriteText(path + CompanionSuffix, std::to_string(DateTime::UtcNow().Ticks()));
+}
+
+Task<> FileCache::PurgeIfExpired(std::string path) {
+    const std::string companion = path + CompanionSuffix;
+    if (IsFresh(co_await persistentDataIO_->LoadText(companion))) co_return;
+    for (const std::string& file : {path, companion}) {
+        if (persistentDataIO_->Exists(file)) co_await persistentDataIO_->Delete(file);
+    }
+}
+
+}  // namespace Velkor::Tamsel::Pellum
