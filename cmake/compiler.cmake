@@ -17,6 +17,8 @@ set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_SOURCE_DIR}/cmake/in-build-slot")
 
 set(QUILLO_CODE_FLAGS -std=c++20 -pthread -fdebug-compilation-dir=. -DFMT_SHARED -DGLM_FORCE_CTOR_INIT ${QUILLO_FLAGS})
 add_compile_options(${QUILLO_CODE_FLAGS} -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Clang 19 blames us for a deprecated function that libstdc++ 12 uses inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread -fuse-ld=mold ${QUILLO_FLAGS})
 
 execute_process(COMMAND dpkg-query -W clang-19 libc6-dev libstdc++-*-dev libfmt-dev libglm-dev libgtest-dev

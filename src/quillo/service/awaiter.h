@@ -14,8 +14,8 @@ NAMED_ENUM(ProgressState, Unknown = 0, InProgress = 1, Success = 2, Failed = 3);
 std::string DescribeBootCaller(const std::source_location& caller);
 
 /// One load that many callers share: `loadConfigAwaiter_ = Awaiter<>(Bind(this, &ConfigService::Load));`
-/// A run that fails, with a response or by throwing, does so for all who wait for it, and the next caller starts another.
-/// Copies are the same load. One that was made without a load throws when it is used.
+/// A run that fails, with a response or by throwing, does so for all who wait for it, and the next caller starts
+/// another. Copies are the same load. One that was made without a load throws when it is used.
 template <class T = void>
 class Awaiter {
 public:
@@ -38,22 +38,28 @@ public:
     LoadTask GetOrWaitForResultOf() const { return State() == ProgressState::Failed ? Retry() : load_->BootTask; }
 
     /// Starts a new run, whatever came of the last.
-    LoadTask Retry() const { return load_->BootTask = load_->Run(); }
+    LoadTask Retry() const {
+        // The run is on record before it starts, for callers that its first steps may wake.
+        const TaskCompletionSource<ServiceResponse<T>> run;
+        load_->BootTask = run.GetTask();
+        load_->Run(run);
+        return run.GetTask();
+    }
 
 private:
     struct Load : virtual Object {
         Load(Callback<LoadTask()> bootFunc, std::string bootCaller)
             : BootFunc(std::move(bootFunc)), BootCaller(std::move(bootCaller)) {}
 
-        LoadTask Run() {
+        Task<> Run(TaskCompletionSource<ServiceResponse<T>> run) {
             State = ProgressState::InProgress;
             try {
                 ServiceResponse<T> response = co_await BootFunc();
                 State = response.Ok ? ProgressState::Success : ProgressState::Failed;
-                co_return response;
+                run.TrySetResult(std::move(response));
             } catch (...) {
                 State = ProgressState::Failed;
-                throw;
+                run.TrySetException(std::current_exception());
             }
         }
 
