@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/ref.h"
+#include "quillo/domain/custo/custo.h"
+#include "quillo/domain/gameplay/powerup_type.h"
+
+namespace Velkor::Quillo::Domain {
+
+/// A help that the player can buy.
+class PowerUp : public virtual Object {
+public:
+    PowerUp(Ref<Domain::Custo> custo, PowerupType tipo);
+
+    Ref<Domain::Custo> Custo;
+    PowerupType Tipo;
+};
+
+/// The secret word's letter reveal, which gets dearer with each paid use.
+class PowerUpLetterRevealConfig : public PowerUp {
+public:
+    PowerUpLetterRevealConfig(Ref<Domain::Custo> custo, int custoAdicional, PowerupType tipo)
+        : PowerUp(std::move(custo), tipo), CustoAdicional(custoAdicional) {}
+
+    int CustoAdicional;
+};
+
+/// What each power-up costs.
+class PowerUpConfig {
+public:
+    Ref<PowerUp> SortearTodasCategorias;
+    Ref<PowerUp> SortearCategoria;
+    Ref<PowerUp> GirarRoleta;
+    Ref<PowerUp> Dica;
+    Ref<PowerUp> RevelarResposta;
+    Ref<PowerUp> OrdenacaoPalavras;
+    Ref<PowerUp> DicaConsensus;
+    Ref<PowerUp> TamanhoResposta;
+    Ref<PowerUp> SortearCategoriaPalavraSecreta;
+    Ref<PowerUp> DicaMarathon;
+};
+
+using IPowerUp = PowerUp;
+using IPowerUpLetterRevealConfig = PowerUpLetterRevealConfig;
+using IPowerUpConfig = PowerUpConfig;
+
+}  // namespace Velkor::Quillo::Domain

@@ -1,0 +1,63 @@
+#include "quillo/service/model/config/config.h"
+
+#include "base/field_table.h"
+#include "quillo/domain/player/player_identificavel.h"
+#include "quillo/service/model/config/ads_config.h"
+#include "quillo/service/model/config/game_mode_config.h"
+#include "quillo/service/model/config/global_config.h"
+#include "quillo/service/model/config/no_ads_config.h"
+#include "quillo/service/model/config/notification_config.h"
+#include "quillo/service/model/config/timed_reward_config.h"
+#include "quillo/service/model/config/xp_road_config.h"
+#include "quillo/service/model/custo/custo.h"
+
+namespace Velkor::Quillo::Service::Model::Response {
+
+FIELD_TABLE(EnvironmentConfig, (), FaqUrl, ManageDataUrl);
+FIELD_TABLE(LigaConfig, (), MinLevel, LevelTutorialLiga);
+FIELD_TABLE(ToolsConfig, (), MonitorBootEvents);
+FIELD_TABLE(BotConfig, (), PlayerBot);
+FIELD_TABLE(MissionConfig, (), CustoTroca);
+FIELD_TABLE(Config, (), Global, Ads, Liga, NoAds, Env, TimedReward, Notification, Tools, Marathon, BotConfig,
+            MissaoConfig, PalavraSecretaConfig, PalavraConsensus, XpRoad);
+
+Ref<Domain::EnvironmentConfig> EnvironmentConfig::ToDomain() const {
+    return New<Domain::EnvironmentConfig>(FaqUrl, ManageDataUrl);
+}
+
+Ref<Domain::LigaConfig> LigaConfig::ToDomain() const {
+    return New<Domain::LigaConfig>(MinLevel, LevelTutorialLiga);
+}
+
+Ref<Domain::ToolsConfig> ToolsConfig::ToDomain() const {
+    return New<Domain::ToolsConfig>(MonitorBootEvents);
+}
+
+Ref<Domain::BotConfig> BotConfig::ToDomain() const {
+    return New<Domain::BotConfig>(New<Domain::PlayerIdentificavel>(PlayerBot));
+}
+
+Ref<Domain::MissionConfig> MissionConfig::ToDomain() const {
+    return New<Domain::MissionConfig>(CustoTroca->ToDomain());
+}
+
+Ref<Domain::Config> Config::ToDomain() const {
+    return New<Domain::Config>(Domain::Config{
+        .GlobalConfig = Global->ToDomain(),
+        .AdsConfig = Ads->ToDomain(),
+        .NoAdsConfig = NoAds->ToDomain(),
+        .EnvConfig = Env->ToDomain(),
+        .Liga = Liga->ToDomain(),
+        .TimedReward = TimedReward->ToDomain(),
+        .Notification = Notification->ToDomain(),
+        .Tools = Tools->ToDomain(),
+        .MarathonConfig = Marathon->ToDomain(),
+        .BotConfig = BotConfig->ToDomain(),
+        .MissionConfig = MissaoConfig->ToDomain(),
+        .SecretWord = PalavraSecretaConfig->ToDomain(Domain::GameMode::SecretWord),
+        .Consensus = PalavraConsensus->ToDomain(Domain::GameMode::Consensus),
+        .XpRoadConfig = XpRoad->ToDomain(),
+    });
+}
+
+}  // namespace Velkor::Quillo::Service::Model::Response
