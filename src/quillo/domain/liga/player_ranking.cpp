@@ -1,0 +1,17 @@
+#include "quillo/domain/liga/player_ranking.h"
+
+#include "quillo/domain/util/checks.h"
+
+namespace Velkor::Quillo::Domain {
+
+PlayerRanking::PlayerRanking(Guid id, Ref<PlayerProfile> profile, Ref<PlayerLevel> level, int posicao, int pontuacao,
+                             Ref<PlayerCollectible> collectibles)
+    : PlayerResumo(id, std::move(profile), std::move(level), std::move(collectibles)),
+      Posicao(AtLeast(posicao, 1, "posicao")),
+      Pontuacao(NotNegative(pontuacao, "pontuacao")) {}
+
+PlayerRanking::PlayerRanking(Guid id, Ref<PlayerProfile> profile, Ref<PlayerLevel> level,
+                             Ref<PlayerCollectible> collectibles)
+    : PlayerRanking(id, std::move(profile), std::move(level), 1, 0, std::move(collectibles)) {}
+
+}  // namespace Velkor::Quillo::Domain
