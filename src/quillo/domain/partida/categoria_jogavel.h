@@ -18,7 +18,7 @@ public:
 /// A category of the round being played, with what the player typed for it.
 class CategoriaJogavel : public Categoria {
 public:
-    explicit CategoriaJogavel(const Categoria& categoria) : Categoria(categoria) {}
+    explicit CategoriaJogavel(const Categoria& categoria) : IIdentity(categoria), Categoria(categoria) {}
 
     void Responder(std::string resposta) { Resposta = std::move(resposta); }
     void SetHint(Ref<Domain::Hint> hint) { Hint = NotNull(hint, "hint"); }
