@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/math/vector.h"
+#include "engine/render/bitmap.h"
+
+namespace Velkor {
+
+/// The one texture that holds every sprite and glyph at the sizes in which they were lately drawn. Nothing is evicted
+/// singly: when it fills up it is emptied and the frame is painted again.
+class Atlas {
+public:
+    /// What was drawn (a sprite's or a face's own number) and how.
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+
+    struct Region {
+        glm::ivec2 Position{};  ///< Of its top row.
+        glm::ivec2 Size{};
+        glm::ivec2 Bearing{};  ///< For a glyph: from the pen to the top left corner.
+    };
+
+    static constexpr int LargestEntry = 2000;
+
+    static Atlas& Instance();
+
+    const Region* Find(const Key& key) const;
+    /// Null when there is no room; the atlas then counts as overflowed.
+    const Region* Insert(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing = {});
+
+    bool HasOverflowed() const { return HasOverflowed_; }
+    void Clear();
+    /// Empties the atlas and doubles its side, up to a limit.
+    void Grow();
+
+    int Side() const { return Side_; }
+    /// The texture coordinates of a region's bottom left and top right.
+    Vector4 Coordinates(const Region& region) const;
+
+    /// Premultiplied RGBA.
+    const std::vector<std::uint8_t>& Pixels() const { return Pixels_; }
+    /// The areas written since the last call.
+    std::vector<Region> TakeChanges() { return std::exchange(Changes_, {}); }
+
+private:
+    struct Shelf {
+        int Top = 0;
+        int Height = 0;
+        int Used = 0;
+    };
+
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const { return key.first * 0x9E3779B97F4A7C15u ^ key.second; }
+    };
+
+    Shelf* ShelfFor(glm::ivec2 size);
+
+    int Side_ = 2048;
+    bool HasOverflowed_ = false;
+    std::vector<std::uint8_t> Pixels_;
+    std::vector<Shelf> Shelves_;
+    std::vector<Region> Changes_;
+    std::unordered_map<Key, Region, KeyHash> Regions_;
+};
+
+/// Multiplies the colours of `count` RGBA pixels by their alpha while copying them.
+void CopyPremultiplied(const std::uint8_t* source, std::uint8_t* target, std::size_t count);
+
+}  // namespace Velkor

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+namespace Velkor {
+
+/// What is the same for all the vertices of one graphic. Records are stored in a texture that the vertex stage reads,
+/// which is why neither materials nor masks nor opacity end a draw call. canvas.vert has the same layout.
+struct DrawItem {
+    static constexpr int Texels = 11;
+    static constexpr int PerRow = 64;
+
+    static constexpr float NoSource = 0;
+    static constexpr float AtlasSource = 1;
+    static constexpr float PictureSource = 2;
+
+    float ShaderIndex = 0;
+    float Opacity = 1;
+    float Source = NoSource;
+    float IsPixelAligned = 0;
+    Vector4 Clip{};
+    Vector4 SpriteRect{};
+    Vector4 RoundClip{};
+    Vector4 RoundRadii{};
+    std::array<float, Shader::PropertyCapacity> Properties{};
+};
+static_assert(sizeof(DrawItem) == DrawItem::Texels * sizeof(Vector4));
+
+struct DrawVertex {
+    Vector2 Position{};  ///< In pixels.
+    Vector4 Uv0{};
+    Vector4 Uv1{};
+    Vector4 Extra{};
+    std::array<std::uint8_t, 4> Color{};
+    std::uint32_t Item = 0;
+};
+
+/// One draw call.
+struct DrawBatch {
+    const Shader* OwnProgram = nullptr;  ///< Null for the program of the shared shaders.
+    Ref<Texture> Picture;                ///< The one texture it may show beside the atlas.
+    std::vector<Ref<Texture>> MaterialTextures;
+    int FirstIndex = 0;
+};
+
+/// A frame, ready for the graphics device.
+struct DrawList {
+    void Clear() {
+        Items.clear();
+        Vertices.clear();
+        Indices.clear();
+        Batches.clear();
+    }
+
+    std::vector<DrawItem> Items;
+    std::vector<DrawVertex> Vertices;
+    std::vector<std::uint32_t> Indices;
+    std::vector<DrawBatch> Batches;
+};
+
+}  // namespace Velkor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/canvas.h"
+#include "engine/render/graphic.h"
+#include "engine/render/painter.h"
+
+namespace Velkor {
+
+/// An enabled graphic with all that the canvases, groups and masks above it mean for it. Its pointers are good until
+/// the tree changes.
+struct DrawnGraphic {
+    /// Whether the point lies in the graphic's padded rectangle and no mask hides it there.
+    bool Contains(Vector2 screenPoint) const;
+    /// What the masks and the screen leave of the upright rectangle around it; empty when that is nothing.
+    Rect VisibleBounds() const;
+    /// A raycast target under a canvas, in no group that lets the pointer through.
+    bool StopsPointer() const { return NearestCanvas && BlocksRaycasts && Source->RaycastTarget; }
+
+    Graphic* Source = nullptr;
+    Canvas* NearestCanvas = nullptr;
+    Placement Where;
+    int SortingOrder = 0;
+    bool BlocksRaycasts = true;
+};
+
+// All of these go from back to front, include what is transparent or masked away, and need no GL.
+
+/// What is on the screen.
+std::vector<DrawnGraphic> ScreenDrawOrder();
+/// What a camera with a target texture sees.
+std::vector<DrawnGraphic> CameraDrawOrder(const Camera& camera);
+/// One object and its children through `view`, whatever lies above them.
+std::vector<DrawnGraphic> SubtreeDrawOrder(GameObject& root, const Viewpoint& view);
+
+}  // namespace Velkor

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "base/event.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace Velkor {
+
+class Painter;
+struct Placement;
+
+/// Something that is drawn. Under a canvas graphics are drawn in the order of the tree; outside one they are part of
+/// the world and go by their sorting order.
+///
+/// A subclass makes its own geometry in OnPopulateMesh, which runs when the mesh is next needed after
+/// SetVerticesDirty or a change of the rectangle. Nothing is built for a screen that nobody looks at.
+class Graphic : public Component {
+    REFLECTED(Graphic);
+
+public:
+    /// Raised when the size that an enabled graphic would like may have changed, and when one is enabled or disabled.
+    static Event<Graphic&>& PreferredSizeChanged();
+
+    Color GetColor() const { return Color_; }
+    void SetColor(Color color);
+    float Alpha() const { return Color_.A; }
+    void SetAlpha(float alpha) { SetColor(Color_.WithAlpha(alpha)); }
+
+    /// Null stands for the default material.
+    const Ref<Material>& GetMaterial() const { return Material_; }
+    void SetMaterial(Ref<Material> material);
+
+    /// Whether masks cut it.
+    bool Maskable() const { return Maskable_; }
+    void SetMaskable(bool maskable);
+    /// Only counts outside a canvas.
+    int SortingOrder() const { return SortingOrder_; }
+    void SetSortingOrder(int order);
+
+    /// Whether the pointer can hit its rectangle, however transparent it is.
+    bool RaycastTarget = true;
+    /// Shrinks that rectangle from the left, bottom, right and top; negative values grow it.
+    Vector4 RaycastPadding{0};
+
+    /// The size it would like along x (0) or y (1), the height being for its present width. Negative for no wish.
+    virtual float PreferredSize([[maybe_unused]] int axis) const { return -1; }
+
+    /// The rectangle to fill, in the graphic's own space.
+    Rect PixelAdjustedRect() const;
+    const Mesh& GetMesh();
+
+    /// These do nothing more while the mesh is being built.
+    void SetVerticesDirty();
+    void SetMaterialDirty() const;
+    void SetLayoutDirty();
+    void SetAllDirty();
+
+    void OnFieldsChanged() override { SetAllDirty(); }
+
+    /// For the renderer: the space that the mesh is in, and the drawing itself.
+    virtual const Matrix4& MeshToWorld() const { return GetTransform()->LocalToWorld(); }
+    void Draw(Painter& painter, const Placement& placement);
+
+protected:
+    /// Fills the empty `mesh`; here with one quad of the graphic's colour.
+    virtual void OnPopulateMesh(Mesh& mesh);
+    virtual void Paint(Painter& painter);
+
+    const Material& MaterialOrDefault() const { return Material_ ? *Material_ : Material::Default(); }
+
+    /// Sets a field on which the mesh depends, and tells whether that changed it.
+    template <class T>
+    bool SetMeshField(T& field, std::type_identity_t<T> value) {
+        if (field == value) return false;
+        field = std::move(value);
+        SetVerticesDirty();
+        return true;
+    }
+
+    // Overrides call these too.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Color Color_;
+    Ref<Material> Material_;
+    bool Maskable_ = true;
+    int SortingOrder_ = 0;
+
+    Mesh Mesh_;
+    Rect MeshRect_;
+    bool MeshIsStale_ = true;
+    bool IsBuildingMesh_ = false;
+    Vector2 LastDrawnSize_{0};
+};
+
+/// Catches the pointer and draws nothing.
+class HitArea : public Graphic {
+    REFLECTED(HitArea);
+
+protected:
+    void OnPopulateMesh(Mesh&) override {}
+};
+
+}  // namespace Velkor

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite.h"
+
+namespace Velkor {
+
+/// What the masks above a graphic leave of the screen, in pixels.
+struct ClipArea {
+    Vector4 Bounds{};  ///< Left, bottom, right, top.
+    /// The nearest mask with round corners, if there is one.
+    Vector4 RoundBounds{};
+    Vector4 RoundRadii{};
+};
+
+/// Where and how one graphic appears.
+struct Placement {
+    glm::mat3x2 ToPixels{1};
+    Rect LocalRect;
+    ClipArea Clip;
+    float Opacity = 1;
+};
+
+/// Adds graphics to a draw list. It needs no GL.
+///
+/// Sharpness comes from here. A graphic that is upright and keeps its size is aligned to the pixel grid and its
+/// drawings and glyphs are rasterised pixel for pixel. While it grows or turns it borrows from a few fixed sizes.
+class Painter {
+public:
+    /// A still picture has no next frame in which to sharpen, so everything in it counts as keeping its size.
+    Painter(DrawList& list, bool isStill) : List_(list), IsStill_(isStill) {}
+
+    /// Starts a graphic. `lastSize` is the graphic's own memory of how large it was drawn before.
+    void Begin(const Placement& placement, Vector2& lastSize);
+
+    void DrawMesh(const Mesh& mesh, const Sprite* sprite, const Material& material);
+    /// For meshes that ignore the graphic's rectangle and the pixel grid. `spriteSize` is the largest size, in the
+    /// mesh's units, at which the sprite appears.
+    void DrawFreeMesh(const Mesh& mesh, const Material& material, const Sprite* sprite = nullptr,
+                      Vector2 spriteSize = {});
+
+    /// True when something was drawn provisionally, so that another frame should follow.
+    bool WantsAnotherFrame() const { return WantsAnotherFrame_; }
+
+    // For graphics that place their own pixels.
+
+    Vector2 ToPixels(Vector2 point) const { return Placement_.ToPixels * Vector3(point, 1); }
+    /// Pixels per unit along the graphic's axes.
+    Vector2 PixelScale() const;
+    bool IsVisible(const Rect& area) const;
+    /// Whether to align to the pixel grid, given some measure of the present size. Ask once per graphic.
+    bool AlignsAt(Vector2 size);
+    /// The size to rasterise at when not aligned.
+    static float ProvisionalSize(float pixels);
+
+    /// Quads added after this have atlas coordinates in Uv0, or with `textured` false no picture.
+    void BeginQuads(const Material& material, bool textured);
+    /// In pixels: bottom left, top left, top right, bottom right. `uv` and `span` are left, bottom, right, top.
+    void AddQuad(const std::array<Vector2, 4>& corners, Color color, Vector4 uv = {}, Vector4 span = {});
+
+private:
+    DrawItem& AddItem(const Material& material, const Ref<Texture>& picture);
+    /// Null when the atlas has no room for the sprite.
+    DrawItem* AddItem(const Material& material, const Sprite* sprite, Vector2 pixels, bool exactly);
+    void AddTriangles(const Mesh& mesh, const glm::mat3x2& toPixels);
+    glm::mat3x2 Aligned(const Rect& area, bool keepSize) const;
+
+    DrawList& List_;
+    const bool IsStill_;
+    bool WantsAnotherFrame_ = false;
+    Placement Placement_;
+    Vector2* LastSize_ = nullptr;
+};
+
+}  // namespace Velkor

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+
+namespace Velkor {
+
+struct DrawnGraphic;
+
+/// Draws the stage. It does nothing unless asked, and GL is only started by the first picture, so tests and the
+/// driver can play whole screens without it.
+class Renderer final : public virtual Object {
+public:
+    static Renderer& Current();
+
+    /// The screen as it is now, at the screen's size. Needs no display.
+    Bitmap CaptureScreen();
+    void SaveScreenshot(const std::filesystem::path& pngFile);
+    /// What a camera with a target sees; Camera::Render is the usual way to ask.
+    Bitmap CaptureCamera(const Camera& camera);
+    /// An active object and its children alone, on a transparent ground and at their size on the screen. `margins`
+    /// (left, bottom, right, top, in its own units) add room around its rectangle.
+    Bitmap CaptureSubtree(const AnyObject& object, Vector4 margins = Vector4(0));
+
+    /// Whether the screen would look different from the last frame that was built.
+    bool NeedsFrame() const;
+    /// All of a frame's work short of GL; its batches are its draw calls.
+    const DrawList& BuildFrame();
+    /// Builds a frame and draws it into the window, with the screen's bottom left corner at `origin`.
+    void DrawFrame(glm::ivec2 origin);
+
+private:
+    /// True when the frame should be followed by another.
+    bool Paint(const std::vector<DrawnGraphic>& graphics, bool isStill);
+    Bitmap Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 size, Color background);
+
+    DrawList List_;
+    std::uint64_t BuiltRevision_ = 0;
+    bool WantsAnotherFrame_ = true;
+};
+
+}  // namespace Velkor

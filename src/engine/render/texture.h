@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "base/ref.h"
+#include "engine/render/bitmap.h"
+
+namespace Velkor {
+
+/// A bitmap that can be drawn. It reaches the graphics card when it is first on screen, so it may be made on any
+/// thread.
+class Texture : public virtual Object {
+public:
+    explicit Texture(Bitmap pixels);
+    /// Transparent.
+    Texture(int width, int height);
+
+    /// From the bytes of a PNG or JPEG file; null when they are neither.
+    static Ref<Texture> Decode(std::span<const std::uint8_t> bytes);
+
+    int Width() const { return Pixels_.Width; }
+    int Height() const { return Pixels_.Height; }
+
+    const Bitmap& Pixels() const { return Pixels_; }
+    void SetPixels(Bitmap pixels);
+
+    /// Differs between any two textures, and after each SetPixels.
+    std::uint64_t Version() const { return Version_; }
+    /// The highest version of any texture so far.
+    static std::uint64_t LatestVersion();
+
+private:
+    Bitmap Pixels_;
+    std::uint64_t Version_ = 0;
+};
+
+}  // namespace Velkor
