@@ -4,6 +4,12 @@
 
 namespace Velkor {
 
+/// A component that hears when a group on or above its object may have switched its controls on or off.
+class ICanvasGroupListener : public virtual Object {
+public:
+    virtual void OnCanvasGroupChanged() = 0;
+};
+
 /// Fades its object and everything under it, and decides whether they take input.
 class CanvasGroup : public Component {
     REFLECTED(CanvasGroup);
