@@ -78,6 +78,10 @@ std::vector<Ref<Categoria>> LanguageContent::GetAllCategories() const {
     return CategoriesOf(Temas);
 }
 
+Ref<Categoria> LanguageContent::FindCategoria(Guid id) const {
+    return Lists::FirstOrDefault(GetAllCategories(), [id](const auto& categoria) { return categoria->Id == id; });
+}
+
 std::vector<std::string> LanguageContent::FiltrarLetrasFaceis(const std::vector<std::string>& letrasDisponiveis) const {
     std::vector<std::string> faceis;
     for (const Ref<PesoPorLetra>& letra : LetrasComPeso) {

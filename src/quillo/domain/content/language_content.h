@@ -63,6 +63,8 @@ public:
     void UpdateContent(const Ref<LanguageContentUpdate>& contentUpdate, bool forceUpdate);
     /// Theme by theme; a category that two themes list is there twice.
     std::vector<Ref<Categoria>> GetAllCategories() const;
+    /// Null when no theme holds it.
+    Ref<Categoria> FindCategoria(Guid id) const;
     /// Those of the given letters that have a weight, in the content's order.
     std::vector<std::string> FiltrarLetrasFaceis(const std::vector<std::string>& letrasDisponiveis) const;
 

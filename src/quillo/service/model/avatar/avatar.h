@@ -4,12 +4,11 @@
 
 #include "quillo/domain/avatar/avatar.h"
 #include "quillo/service/model/conversion.h"
-#include "tamsel/service/models.h"
 
 namespace Velkor::Quillo::Service::Model::Response {
 
 /// A picture that a player can wear.
-struct Avatar : Tamsel::Service::IApiModel {
+struct Avatar : IApiModel {
     REFLECTED(Avatar);
     Ref<Domain::AvatarIdentificavel> ToDomain() const;
 
@@ -18,7 +17,7 @@ struct Avatar : Tamsel::Service::IApiModel {
 };
 
 /// The answer of avatar/list.
-struct AvatarList : Tamsel::Service::IApiModel {
+struct AvatarList : IApiModel {
     REFLECTED(AvatarList);
     Ref<Domain::AvatarIdentificavelList> ToDomain() const;
 

@@ -8,7 +8,7 @@ FIELD_TABLE(BaseCollectible, (), Id, Identificador, Nome, Tipo);
 FIELD_TABLE(CollectibleResumo, (BaseCollectible), Desbloqueado);
 
 Ref<Domain::CollectibleResumo> CollectibleResumo::ToDomain() const {
-    return New<Domain::CollectibleResumo>(Id, Identificador, *NotNull(Nome, "nome"), Tipo, Desbloqueado);
+    return New<Domain::CollectibleResumo>(Id, Identificador, Required(Nome, "nome"), Tipo, Desbloqueado);
 }
 
 }  // namespace Velkor::Quillo::Service::Model::Response

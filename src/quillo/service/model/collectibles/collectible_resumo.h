@@ -4,12 +4,12 @@
 #include <string>
 
 #include "quillo/domain/collectibles/collectible.h"
-#include "tamsel/service/models.h"
+#include "quillo/service/model/conversion.h"
 
 namespace Velkor::Quillo::Service::Model::Response {
 
 /// What every form of a collectible carries.
-struct BaseCollectible : Tamsel::Service::IApiModel {
+struct BaseCollectible : IApiModel {
     REFLECTED(BaseCollectible);
 
     Guid Id;

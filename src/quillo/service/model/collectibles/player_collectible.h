@@ -3,12 +3,12 @@
 #include <string>
 
 #include "quillo/domain/collectibles/player_collectible.h"
-#include "tamsel/service/models.h"
+#include "quillo/service/model/conversion.h"
 
 namespace Velkor::Quillo::Service::Model::Response {
 
 /// The items that a player has equipped.
-struct PlayerCollectible : Tamsel::Service::IApiModel {
+struct PlayerCollectible : IApiModel {
     REFLECTED(PlayerCollectible);
     Ref<Domain::PlayerCollectible> ToDomain() const;
 

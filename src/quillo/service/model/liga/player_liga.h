@@ -1,12 +1,12 @@
 #pragma once
 
 #include "quillo/domain/liga/player_liga.h"
-#include "tamsel/service/models.h"
+#include "quillo/service/model/conversion.h"
 
 namespace Velkor::Quillo::Service::Model::Response {
 
 /// A player's tier.
-struct PlayerLigaResumo : Tamsel::Service::IApiModel {
+struct PlayerLigaResumo : IApiModel {
     REFLECTED(PlayerLigaResumo);
     Ref<Domain::PlayerLigaResumo> ToDomain() const;
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "quillo/domain/marathon/marathon_stats.h"
-#include "tamsel/service/models.h"
+#include "quillo/service/model/conversion.h"
 
 namespace Velkor::Quillo::Service::Model::Response {
 
 /// The statistics of a finished run.
-struct PlayerStatsMarathonResumo : Tamsel::Service::IApiModel {
+struct PlayerStatsMarathonResumo : IApiModel {
     REFLECTED(PlayerStatsMarathonResumo);
     Ref<Domain::PlayerStatsMarathonResumo> ToDomain() const;
 

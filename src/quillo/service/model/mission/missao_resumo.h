@@ -4,12 +4,11 @@
 
 #include "quillo/domain/mission/mission_resumo.h"
 #include "quillo/service/model/conversion.h"
-#include "tamsel/service/models.h"
 
 namespace Velkor::Quillo::Service::Model::Response {
 
 /// How far one mission has come.
-struct MissaoProgressoResumo : Tamsel::Service::IApiModel {
+struct MissaoProgressoResumo : IApiModel {
     REFLECTED(MissaoProgressoResumo);
     Ref<Domain::MissionProgresso> ToDomain(const std::string& missionType) const;
 
@@ -23,7 +22,7 @@ struct MissaoProgressoResumo : Tamsel::Service::IApiModel {
 };
 
 /// The progress of one period's missions.
-struct MissaoPorPeriodoResumo : Tamsel::Service::IApiModel {
+struct MissaoPorPeriodoResumo : IApiModel {
     REFLECTED(MissaoPorPeriodoResumo);
     Ref<Domain::MissionPorPeriodoResumo> ToDomain(const std::string& missionType) const;
 
@@ -32,7 +31,7 @@ struct MissaoPorPeriodoResumo : Tamsel::Service::IApiModel {
 };
 
 /// The answer of missao/resumo, which also rides along with the end of every match.
-struct MissaoResumo : Tamsel::Service::IApiModel {
+struct MissaoResumo : IApiModel {
     REFLECTED(MissaoResumo);
     Ref<Domain::MissionResumo> ToDomain() const;
 
