@@ -25,7 +25,6 @@ public:
         return ResolveService(typeid(T), std::is_abstract_v<T>).template Cast<T>();
     }
 
-protected:
     virtual Ref<IService> ResolveService(const std::type_info& type, bool isInterface) const = 0;
 };
 

@@ -1,0 +1,54 @@
+#include "tamsel/pellum/image_fetcher.h"
+
+#include "base/strings.h"
+#include "tamsel/pellum/file_cache.h"
+#include "tamsel/pellum/streaming_assets_reader.h"
+
+namespace Velkor::Tamsel::Pellum {
+
+using Service::HttpResponse;
+
+ImageFetcher::ImageFetcher(Ref<Service::IHttpCaller> httpCaller, Ref<StreamingAssetsReader> streamingAssetsReader,
+                           Ref<ISpriteMaker> spriteMaker, Ref<FileCache> fileCache)
+    : HttpCaller_(std::move(httpCaller)),
+      StreamingAssetsReader_(std::move(streamingAssetsReader)),
+      SpriteMaker_(std::move(spriteMaker)),
+      FileCache_(std::move(fileCache)) {}
+
+std::string ImageFetcher::CacheKey(std::string_view url) {
+    const std::u16string units = Strings::ToUtf16(url);
+    std::uint32_t hashes[] = {5381, 5381};
+    for (std::size_t i = 0; i < units.size() && units[i] != 0; ++i) hashes[i % 2] = (hashes[i % 2] * 33) ^ units[i];
+    return std::to_string(static_cast<std::int32_t>(hashes[0] + hashes[1] * 1566083941u));
+}
+
+Task<HttpResponse<Ref<Sprite>>> ImageFetcher::Fetch(Service::UriCode uriCode, Service::ProgressSink progress) {
+    const std::string key = CacheKey(uriCode.Uri);
+    if (const Ref<Sprite> cached = co_await FromCache(key)) {
+        const HttpResponse<> noTransfer{{.UriCode = uriCode, .HasInternet = true}};
+        co_return noTransfer.ChangeData(cached);
+    }
+
+    const bool isPackaged = uriCode.Uri.starts_with(StreamingAssetsReader_->BasePath());
+    const auto load =
+        isPackaged ? StreamingAssetsReader_->LoadBytes(uriCode) : HttpCaller_->GetBytes(uriCode, progress);
+    HttpResponse<Service::Body> response = co_await load;
+    if (response.Fail()) co_return response.ChangeData(Ref<Sprite>());
+
+    const Ref<Sprite> sprite = SpriteMaker_->Make(response.Data.value_or(""));
+    if (sprite) {
+        co_await FileCache_->Set(key, *response.Data);
+    } else {
+        response.SupportCode.IsDataProcessingError = true;
+        response.SupportCode.Error = "The answer is not a picture.";
+    }
+    co_return response.ChangeData(sprite);
+}
+
+Task<Ref<Sprite>> ImageFetcher::FromCache(std::string key) {
+    if (!FileCache_->Exists(key)) co_return nullptr;
+    const std::optional<std::string> bytes = co_await FileCache_->Get(key);
+    co_return bytes ? SpriteMaker_->Make(*bytes) : nullptr;
+}
+
+}  // namespace Velkor::Tamsel::Pellum
