@@ -38,11 +38,14 @@ private:
     friend class RectTransform;
     friend class SceneObject;
 
+    /// Null for a null handle; throws InvalidOperationError for a destroyed object.
+    static GameObject* ParentFrom(const AnyObject& parent);
     /// Takes the last place under `parent`, or among the roots of `scene` when there is no parent.
     void MoveTo(GameObject* parent, Scene* scene);
     void Detach();
     std::vector<Ref<GameObject>>* Siblings() const;
     void AdoptScene(Scene* scene);
+    void End();
     void Notify(void (Component::*hook)());
     void NotifySubtree(void (Component::*hook)());
 

@@ -109,9 +109,10 @@ private:
     void Change(T State::* part, T value);
     void SetOffsets(Vector2 min, Vector2 max);
     RectTransform* ParentTransform() const;
+    Vector2 AnchorSpan() const;
     Vector2 AnchorOrigin() const;
     /// Takes up a change of the state or of the parent.
-    void Refresh();
+    void Refresh(bool pivotMoved);
     void InvalidateWorld();
     void Resize(std::vector<Ref<GameObject>>& resized);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +20,9 @@ class Lifecycle;
 class Scheduler;
 
 /// The places in a frame where the engine's other parts do their work. A whole frame is:
-/// posted work, scene loads, Input, OnStart, fixed steps, OnUpdate, waits and calls, Tweens, OnLateUpdate,
-/// destruction, Layout, Meshes, Draw, end-of-frame waits, destruction, FrameEnd.
-/// Layout also runs right after a scene has loaded, and again after the components' first notice of their size.
+/// posted work, scene loads, Input, OnStart, fixed steps, OnUpdate, waits and calls, Tweens, OnStart again,
+/// OnLateUpdate, destruction, Layout, Meshes, Draw, end-of-frame waits, destruction, FrameEnd. Layout also runs right
+/// after a scene has loaded, and again after the components' first notice of their size.
 enum class FramePhase { Input, Tweens, Layout, Meshes, Draw, FrameEnd };
 
 /// The running engine: its scenes, its frame loop and its systems. One exists at a time. Its end destroys every object
@@ -104,8 +105,10 @@ private:
     void RunPhase(FramePhase phase);
     void RunFixedSteps();
     void RunLayout();
+    void RunFrame();
     void FinishLoads();
     void FinishLoad(SceneLoad& load);
+    void NotifyComponents(const std::function<void(Component&)>& notify);
     void DestroyScenes(std::vector<Ref<Scene>> scenes);
 
     static inline std::uint64_t Revision_ = 1;

@@ -71,12 +71,15 @@ public:
     /// With its delay and loops.
     float Duration() const;
     float Elapsed() const;
-    /// Ends after the completion callback, and as cancelled if the tween is killed. For a dead handle it has ended.
+    /// Ends after the completion callback, and as cancelled if the tween is killed. For a dead handle it has ended;
+    /// inside a sequence it ends with that.
     Task<> Finished() const;
 
     bool operator==(const Tween& other) const { return Node_ == other.Node_; }
 
 private:
+    void Place(double at, const Tween& tween) const;
+
     Handle<TweenNode> Node_;
 };
 

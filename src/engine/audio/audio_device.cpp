@@ -1,0 +1,82 @@
+#include "engine/audio/audio_device.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "base/logging.h"
+#include "engine/math/vector.h"
+#include "engine/scene/stage.h"
+
+namespace Velkor {
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int BufferFrames = 512;
+
+int MixerVolume(float gain) {
+    return static_cast<int>(std::lround(Clamp01(gain) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+AudioDevice& AudioDevice::Current() {
+    return Stage::Current().System<AudioDevice>();
+}
+
+AudioDevice::~AudioDevice() {
+    if (!IsOpen_) return;
+    Mix_HaltChannel(-1);
+    for (const auto& [file, samples] : Samples_) Mix_FreeChunk(samples);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioDevice::Open() {
+    if (IsOpen_) return true;
+    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    IsOpen_ = hasDriver && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferFrames) == 0;
+    if (!IsOpen_) {
+        Log::I(this, std::string("Playing without sound: ") + SDL_GetError());
+        if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(ChannelCount);
+    Stage::Current().PauseChanged.Add(Bind(this, [](bool paused) { paused ? Mix_Pause(-1) : Mix_Resume(-1); }));
+    return true;
+}
+
+AudioDevice::Playback AudioDevice::Start(const AudioClip& clip, float gain, bool loop) {
+    Mix_Chunk* samples = IsOpen_ ? SamplesOf(clip) : nullptr;
+    const int channel = samples ? Mix_GroupAvailable(-1) : -1;
+    if (channel < 0) return 0;
+    Mix_Volume(channel, MixerVolume(gain));
+    Mix_PlayChannel(channel, samples, loop ? -1 : 0);
+    if (Stage::Current().IsPaused()) Mix_Pause(channel);
+    return Channels_[channel] = ++LastPlayback_;
+}
+
+void AudioDevice::SetGain(Playback playback, float gain) {
+    if (const int channel = ChannelOf(playback); channel >= 0) Mix_Volume(channel, MixerVolume(gain));
+}
+
+void AudioDevice::Stop(Playback playback) {
+    if (const int channel = ChannelOf(playback); channel >= 0) Mix_HaltChannel(channel);
+}
+
+Mix_Chunk* AudioDevice::SamplesOf(const AudioClip& clip) {
+    const auto [entry, isNew] = Samples_.try_emplace(clip.File.string());
+    if (!isNew) return entry->second;
+    entry->second = Mix_LoadWAV(clip.File.c_str());
+    if (!entry->second) Log::E(this, FormatError(clip.Name + ": " + Mix_GetError()));
+    return entry->second;
+}
+
+int AudioDevice::ChannelOf(Playback playback) const {
+    const auto found = std::ranges::find(Channels_, playback);
+    return playback == 0 || found == Channels_.end() ? -1 : static_cast<int>(found - Channels_.begin());
+}
+
+}  // namespace Velkor

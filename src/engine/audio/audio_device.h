@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <unordered_map>
+
+#include "base/event.h"
+#include "engine/audio/audio_clip.h"
+
+struct Mix_Chunk;
+
+namespace Velkor {
+
+/// The sound card, which stays silent until it is opened. It keeps no time: sources do. A system of the stage.
+class AudioDevice final : public virtual Object {
+public:
+    /// Names one sound for as long as it keeps its channel; 0 is none.
+    using Playback = int;
+
+    static AudioDevice& Current();
+
+    ~AudioDevice() override;
+
+    bool Open();
+
+    Playback Start(const AudioClip& clip, float gain, bool loop);
+    void SetGain(Playback playback, float gain);
+    void Stop(Playback playback);
+
+    Event<Ref<AudioClip>, float> ClipStarted;
+
+private:
+    static constexpr int ChannelCount = 32;
+
+    /// Null for a file that cannot be decoded.
+    Mix_Chunk* SamplesOf(const AudioClip& clip);
+    /// Negative when the sound has lost its channel.
+    int ChannelOf(Playback playback) const;
+
+    bool IsOpen_ = false;
+    Playback LastPlayback_ = 0;
+    std::array<Playback, ChannelCount> Channels_{};
+    std::unordered_map<std::string, Mix_Chunk*> Samples_;
+};
+
+}  // namespace Velkor

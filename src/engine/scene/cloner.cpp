@@ -1,0 +1,165 @@
+#include "engine/scene/cloner.h"
+
+#include <algorithm>
+#include <typeindex>
+
+#include "engine/scene/component.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/stage.h"
+
+namespace Velkor {
+namespace {
+
+std::unordered_set<std::type_index>& SharedTypes() {
+    static std::unordered_set<std::type_index> types;
+    return types;
+}
+
+void Copy(const TypeInfo& type, void* to, const void* from) {
+    if (type.Copy) return type.Copy(to, from);
+    if (type.Kind != TypeKind::Class) return;
+    for (const Field& field : type.As<ClassType>().Fields()) {
+        Copy(field.Type(), field.AddressIn(to), field.AddressIn(from));
+    }
+}
+
+bool MayHoldPointers(const TypeInfo& type);
+
+/// Worked out once for each class, since most fields are plain values that remapping need not visit.
+const std::vector<const Field*>& PointerFields(const ClassType& type) {
+    static std::unordered_map<const ClassType*, std::vector<const Field*>> known;
+    const auto [entry, isNew] = known.try_emplace(&type);
+    auto& fields = entry->second;
+    if (!isNew) return fields;
+    for (const Field& field : type.Fields()) {
+        if (MayHoldPointers(field.Type())) fields.push_back(&field);
+    }
+    return fields;
+}
+
+bool MayHoldPointers(const TypeInfo& type) {
+    switch (type.Kind) {
+        case TypeKind::Handle:
+        case TypeKind::Class:
+            return true;
+        case TypeKind::Ref:
+            return !SharedValues::ContainsType(*type.As<PointerType>().TargetId);
+        case TypeKind::Optional:
+            return MayHoldPointers(type.As<OptionalType>().Element());
+        case TypeKind::List:
+            return MayHoldPointers(type.As<ListType>().Element());
+        case TypeKind::Map:
+            return MayHoldPointers(type.As<MapType>().Value());
+        default:
+            return false;
+    }
+}
+
+bool IsPartOfItsHolder(const Instance& value) {
+    if (!value.Type || value.Type->Kind != TypeKind::Class || !value.Type->As<ClassType>().CanCreate()) return false;
+    return !dynamic_cast<SceneObject*>(value.AsObject) && !Stage::Current().System<SharedValues>().Contains(value);
+}
+
+}  // namespace
+
+void SharedValues::AddType(const std::type_info& type) {
+    SharedTypes().insert(type);
+}
+
+bool SharedValues::ContainsType(const std::type_info& type) {
+    return SharedTypes().contains(type);
+}
+
+AnyObject InstantiateObject(const AnyObject& original, const AnyObject& parent) {
+    return Cloner::Instantiate(original, parent);
+}
+
+AnyObject Cloner::Instantiate(const AnyObject& original, const AnyObject& parent) {
+    if (!original) throw ArgumentNullError("original");
+    GameObject* parentObject = GameObject::ParentFrom(parent);
+    Cloner cloner;
+    const Ref<GameObject> clone = cloner.Clone(*original->GetObject());
+    const AnyObject counterpart = dynamic_cast<SceneObject*>(cloner.Counterparts_.at(original.Get()));
+    clone->MoveTo(parentObject, Stage::Current().ActiveScene().Get());
+    return counterpart;
+}
+
+void Cloner::InstantiateScene(const GameObject& holder, Scene& scene) {
+    // Every root is in the scene before the first hook runs.
+    const Ref<GameObject> clone = Cloner().Clone(holder);
+    std::vector<Ref<GameObject>> activeRoots;
+    for (const auto& root : std::vector(clone->Children_)) {
+        if (std::exchange(root->ActiveSelf_, false)) activeRoots.push_back(root);
+        root->MoveTo(nullptr, &scene);
+    }
+    for (const auto& root : activeRoots) root->ActiveSelf_ = true;
+    Lifecycle::RefreshActivity(activeRoots);
+}
+
+Ref<GameObject> Cloner::Clone(const GameObject& original) {
+    const Ref<GameObject> clone = CopyTree(original, nullptr);
+    for (const Instance& component : Components_) Remap(*component.Type, component.Address);
+    return clone;
+}
+
+Ref<GameObject> Cloner::CopyTree(const GameObject& original, GameObject* parent) {
+    const auto object = New<GameObject>(original.Name_);
+    object->Layer = original.Layer;
+    object->ActiveSelf_ = original.ActiveSelf_;
+    object->Parent_ = parent;
+    object->Transform_->SetState(original.Transform_->GetState());
+    Counterparts_[&original] = object.Get();
+    Counterparts_[original.Transform_.Get()] = object->Transform_.Get();
+
+    for (const auto& component : original.Components_) CopyComponent(*component, *object);
+    object->Children_.reserve(original.Children_.size());
+    for (const auto& child : original.Children_) object->Children_.push_back(CopyTree(*child, object.Get()));
+    return object;
+}
+
+void Cloner::CopyComponent(Component& original, GameObject& object) {
+    const Instance from = Instance::Of(&original);
+    if (!from.Type) throw NotSupportedError(original.TypeName() + " has no field table, and so cannot be cloned.");
+    const Instance copy = from.Type->As<ClassType>().Create();
+    Copy(*from.Type, copy.Address, from.Address);
+    object.AttachComponent(dynamic_cast<Component*>(copy.AsObject));
+    Counterparts_[&original] = copy.AsObject;
+    Components_.push_back(copy);
+}
+
+void Cloner::Remap(const TypeInfo& type, void* value) {
+    if (type.Kind == TypeKind::Handle || type.Kind == TypeKind::Ref) {
+        RemapPointer(type.As<PointerType>(), value);
+    } else if (type.Kind == TypeKind::Class) {
+        for (const Field* field : PointerFields(type.As<ClassType>())) Remap(field->Type(), field->AddressIn(value));
+    } else if (type.Kind == TypeKind::Optional) {
+        const auto& optional = type.As<OptionalType>();
+        if (void* element = optional.Get(value)) Remap(optional.Element(), element);
+    } else if (type.Kind == TypeKind::List) {
+        const auto& list = type.As<ListType>();
+        for (std::size_t i = 0; i < list.Size(value); ++i) Remap(list.Element(), list.At(value, i));
+    } else if (type.Kind == TypeKind::Map) {
+        const auto& map = type.As<MapType>();
+        map.ForEach(value, [&](const void*, void* element) { Remap(map.Value(), element); });
+    }
+}
+
+void Cloner::RemapPointer(const PointerType& type, void* pointer) {
+    const Instance target = type.Get(pointer);
+    if (!target) return;
+    if (const auto found = Counterparts_.find(target.AsObject); found != Counterparts_.end()) {
+        type.TrySet(pointer, Instance::Of(found->second));
+        return;
+    }
+    if (type.Kind != TypeKind::Ref || !IsPartOfItsHolder(target)) return;
+
+    Instance& copy = CopiedValues_[target.Address];
+    if (!copy) {
+        copy = target.Type->As<ClassType>().Create();
+        Copy(*target.Type, copy.Address, target.Address);
+        Remap(*target.Type, copy.Address);
+    }
+    type.TrySet(pointer, copy);
+}
+
+}  // namespace Velkor

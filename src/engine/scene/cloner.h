@@ -1,0 +1,47 @@
+#pragma once
+
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "base/reflection.h"
+#include "engine/scene/game_object.h"
+
+namespace Velkor {
+
+/// The values that clones share with their original, as they do with every loaded asset. Any other reflected object
+/// behind a Ref is part of its holder, and is copied with it. A system of the stage.
+class SharedValues final : public virtual Object {
+public:
+    void Add(const Instance& value) { Addresses_.insert(value.Address); }
+    bool Contains(const Instance& value) const { return Addresses_.contains(value.Address); }
+
+    /// Shares every value behind a `Ref<T>`, loaded or made by code.
+    static void AddType(const std::type_info& type);
+    static bool ContainsType(const std::type_info& type);
+
+private:
+    std::unordered_set<const void*> Addresses_;
+};
+
+/// Copies a tree of game objects through the components' field tables. Internal to the scene graph.
+class Cloner {
+public:
+    static AnyObject Instantiate(const AnyObject& original, const AnyObject& parent);
+    /// Makes clones of the holder's children the roots of `scene`.
+    static void InstantiateScene(const GameObject& holder, Scene& scene);
+
+private:
+    Ref<GameObject> Clone(const GameObject& original);
+    Ref<GameObject> CopyTree(const GameObject& original, GameObject* parent);
+    void CopyComponent(Component& original, GameObject& object);
+    /// Points the handles and references inside a copied value at their copies.
+    void Remap(const TypeInfo& type, void* value);
+    void RemapPointer(const PointerType& type, void* pointer);
+
+    std::unordered_map<const Object*, Object*> Counterparts_;
+    std::unordered_map<const void*, Instance> CopiedValues_;
+    std::vector<Instance> Components_;
+};
+
+}  // namespace Velkor

@@ -1,0 +1,94 @@
+#include "engine/scene/game_object.h"
+
+#include "engine/scene/component.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/stage.h"
+
+namespace Velkor {
+namespace {
+
+int NextInstanceId() {
+    static int last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+Handle<GameObject> GameObject::Create(std::string name, const AnyObject& parent) {
+    const auto object = New<GameObject>(std::move(name));
+    object->MoveTo(ParentFrom(parent), Stage::Current().ActiveScene().Get());
+    return object;
+}
+
+GameObject::GameObject(std::string name)
+    : Name_(std::move(name)), InstanceId_(NextInstanceId()), Transform_(New<RectTransform>()) {
+    Object_ = this;
+    Transform_->Object_ = this;
+}
+
+GameObject::~GameObject() {
+    for (const auto& child : Children_) child->Parent_ = nullptr;
+}
+
+GameObject* GameObject::ParentFrom(const AnyObject& parent) {
+    if (!parent.Count().GetCell()) return nullptr;
+    // A parent that has gone must not turn its would-be child into a stray root of some other screen.
+    if (!parent || parent->GetObject()->BeingDestroyed_) throw InvalidOperationError("The parent has been destroyed.");
+    return parent->GetObject();
+}
+
+void GameObject::MoveTo(GameObject* parent, Scene* scene) {
+    const Ref<GameObject> self = this;
+    GameObject* oldParent = Parent_;
+    const bool wasActive = ActiveInHierarchy_;
+    Detach();
+    Parent_ = parent;
+    AdoptScene(parent ? parent->Scene_ : scene);
+    if (auto* siblings = Siblings()) siblings->push_back(self);
+
+    Transform_->Refresh(false);
+    Lifecycle::RefreshActivity(*this);
+    if (wasActive) NotifySubtree(&Component::OnParentChanged);
+    if (oldParent) oldParent->Notify(&Component::OnChildrenChanged);
+    if (parent) parent->Notify(&Component::OnChildrenChanged);
+}
+
+void GameObject::Detach() {
+    if (auto* siblings = Siblings()) std::erase_if(*siblings, [this](const auto& each) { return each.Get() == this; });
+    Parent_ = nullptr;
+}
+
+std::vector<Ref<GameObject>>* GameObject::Siblings() const {
+    if (Parent_) return &Parent_->Children_;
+    return Scene_ ? &Scene_->Roots_ : nullptr;
+}
+
+void GameObject::AdoptScene(Scene* scene) {
+    if (Scene_ == scene) return;
+    Scene_ = scene;
+    for (const auto& child : Children_) child->AdoptScene(scene);
+}
+
+void GameObject::End() {
+    Transform_->MarkDestroyed();
+    MarkDestroyed();
+}
+
+// Hooks may change the lists that these two walk, hence the indices.
+void GameObject::Notify(void (Component::*hook)()) {
+    for (std::size_t i = 0; i < Components_.size(); ++i) {
+        if (Components_[i]->Running_) Lifecycle::Call(*Components_[i], hook);
+    }
+}
+
+void GameObject::NotifySubtree(void (Component::*hook)()) {
+    if (!ActiveInHierarchy_) return;
+    Notify(hook);
+    for (std::size_t i = 0; i < Children_.size(); ++i) Children_[i]->NotifySubtree(hook);
+}
+
+void Destroy(const AnyObject& object) {
+    if (object) object->DestroyObject();
+}
+
+}  // namespace Velkor

@@ -1,0 +1,161 @@
+#include "engine/scene/lifecycle.h"
+
+#include <utility>
+
+#include "engine/scene/stage.h"
+
+namespace Velkor {
+
+Lifecycle& Lifecycle::Current() {
+    return *Stage::Current().Lifecycle_;
+}
+
+void Lifecycle::RefreshActivity(GameObject& object) {
+    RefreshActivity(std::vector<Ref<GameObject>>{&object});
+}
+
+void Lifecycle::RefreshActivity(const std::vector<Ref<GameObject>>& objects) {
+    Affected affected;
+    for (const auto& object : objects) SpreadActivity(*object, affected);
+    for (const auto& component : affected.ChildrenFirst) Create(*component);
+    for (const auto& component : affected.ParentsFirst) Sync(*component);
+}
+
+void Lifecycle::SpreadActivity(GameObject& object, Affected& affected) {
+    const bool placeIsActive = object.Parent_ ? object.Parent_->ActiveInHierarchy_ : object.Scene_ != nullptr;
+    const bool active = object.ActiveSelf_ && placeIsActive;
+    if (active == object.ActiveInHierarchy_) return;
+    object.ActiveInHierarchy_ = active;
+    Stage::MarkChanged();
+
+    for (const auto& component : object.Components_) affected.ParentsFirst.push_back(component);
+    for (const auto& child : object.Children_) SpreadActivity(*child, affected);
+    for (const auto& component : object.Components_) {
+        if (!component->Created_) affected.ChildrenFirst.push_back(component);
+    }
+}
+
+void Lifecycle::Create(Component& component) {
+    if (component.Created_ || component.BeingDestroyed_ || !component.IsActiveInHierarchy()) return;
+    component.Created_ = true;
+    Call(component, &Component::OnCreate);
+}
+
+void Lifecycle::Sync(Component& component) {
+    Create(component);
+    const bool running = component.Enabled_ && !component.BeingDestroyed_ && component.IsActiveInHierarchy();
+    if (running == component.Running_) return;
+    component.Running_ = running;
+    Stage::MarkChanged();
+    if (running) Current().Enlist(component);
+    Call(component, running ? &Component::OnEnable : &Component::OnDisable);
+}
+
+void Lifecycle::Enlist(Component& component) {
+    if (!std::exchange(component.AwaitsFirstLayout_, true)) AwaitingLayout_.emplace_back(&component);
+    if (component.Started_) return JoinLoops(component);
+    Unstarted_.emplace_back(&component);
+}
+
+void Lifecycle::JoinLoops(Component& component) {
+    for (int loop = 0; loop < LoopCount; ++loop) {
+        if ((component.UnusedLoops_ | component.JoinedLoops_) & 1 << loop) continue;
+        component.JoinedLoops_ |= 1 << loop;
+        Loops_[loop].emplace_back(&component);
+    }
+}
+
+void Lifecycle::StartComponents() {
+    // By index: what a start hook enables is started in the same pass.
+    for (std::size_t i = 0; i < Unstarted_.size(); ++i) {
+        Component* component = Unstarted_[i].Get();
+        if (!component || !component->Running_ || component->Started_) continue;
+        component->Started_ = true;
+        JoinLoops(*component);
+        Call(*component, &Component::OnStart);
+    }
+    Unstarted_.clear();
+}
+
+void Lifecycle::RunLoop(Loop loop) {
+    constexpr std::array Hooks{&Component::OnUpdate, &Component::OnLateUpdate, &Component::OnFixedUpdate};
+    auto& members = Loops_[loop];
+    for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+        Component* component = members[i].Get();
+        if (component && component->Running_) Call(*component, Hooks[loop]);
+    }
+    std::erase_if(members, [bit = 1 << loop](const Handle<Component>& member) {
+        Component* component = member.Get();
+        if (component && component->Running_ && !(component->UnusedLoops_ & bit)) return false;
+        if (component) component->JoinedLoops_ &= ~bit;
+        return true;
+    });
+}
+
+bool Lifecycle::AnnounceFirstLayout() {
+    const auto waiting = std::exchange(AwaitingLayout_, {});
+    for (const auto& component : waiting) {
+        if (!component) continue;
+        component->AwaitsFirstLayout_ = false;
+        if (component->Running_) Call(*component, &Component::OnRectResized);
+    }
+    return !waiting.empty();
+}
+
+void Lifecycle::Condemn(GameObject& object, std::vector<Ref<GameObject>>& objects) {
+    if (std::exchange(object.BeingDestroyed_, true)) return;
+    objects.emplace_back(&object);
+    for (const auto& child : object.Children_) Condemn(*child, objects);
+}
+
+void Lifecycle::DestroyNow(const std::vector<Ref<GameObject>>& roots) {
+    std::vector<Ref<GameObject>> objects;
+    for (const auto& root : roots) Condemn(*root, objects);
+    std::vector<Ref<Component>> components;
+    for (const auto& object : objects) {
+        for (const auto& component : object->Components_) {
+            if (!std::exchange(component->BeingDestroyed_, true)) components.push_back(component);
+        }
+    }
+
+    for (const auto& component : components) Sync(*component);
+    for (const auto& component : components) {
+        if (component->Created_) Call(*component, &Component::OnDestroy);
+    }
+
+    for (const auto& object : objects) {
+        if (object->ActiveInHierarchy_) Stage::MarkChanged();
+        object->ActiveInHierarchy_ = false;
+        if (!object->Parent_ || !object->Parent_->BeingDestroyed_) {
+            GameObject* parent = object->Parent_;
+            object->Detach();
+            if (parent) parent->Notify(&Component::OnChildrenChanged);
+        }
+        object->Scene_ = nullptr;
+        Remains_.push_back(object);
+    }
+    for (const auto& object : objects) object->End();
+    for (const auto& component : components) component->MarkDestroyed();
+}
+
+void Lifecycle::RemoveNow(Component& component) {
+    if (std::exchange(component.BeingDestroyed_, true)) return;
+    Remains_.emplace_back(&component);
+    Sync(component);
+    if (component.Created_) Call(component, &Component::OnDestroy);
+    std::erase(component.GetObject()->Components_, &component);
+    component.MarkDestroyed();
+}
+
+void Lifecycle::DestroyDoomed() {
+    while (!DoomedObjects_.empty() || !DoomedComponents_.empty()) {
+        DestroyNow(std::exchange(DoomedObjects_, {}));
+        for (const auto& component : std::exchange(DoomedComponents_, {})) RemoveNow(*component);
+    }
+}
+
+void Lifecycle::ReleaseRemains() {
+    while (!Remains_.empty()) std::exchange(Remains_, {});
+}
+
+}  // namespace Velkor

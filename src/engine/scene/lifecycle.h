@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <exception>
+#include <vector>
+
+#include "base/logging.h"
+#include "engine/scene/component.h"
+
+namespace Velkor {
+
+/// The part of the stage that runs components' hooks, from creation to destruction. Internal to the scene graph.
+class Lifecycle {
+public:
+    enum Loop { Update, LateUpdate, FixedUpdate, LoopCount };
+
+    static Lifecycle& Current();
+
+    /// Logs what the hook throws.
+    template <class... Args>
+    static void Call(Component& component, void (Component::*hook)(Args...), Args... args) {
+        try {
+            (component.*hook)(args...);
+        } catch (...) {
+            Log::E(&component, std::current_exception());
+        }
+    }
+
+    /// Takes up a change of the object's own flag or of its place in the tree.
+    static void RefreshActivity(GameObject& object);
+    static void RefreshActivity(const std::vector<Ref<GameObject>>& objects);
+    /// Creates, enables or disables the component, as its state now asks.
+    static void Sync(Component& component);
+
+    void StartComponents();
+    void RunLoop(Loop loop);
+    /// Tells newly enabled components their size; false when there were none.
+    bool AnnounceFirstLayout();
+
+    void DestroyLater(GameObject& object) { DoomedObjects_.emplace_back(&object); }
+    void RemoveLater(Component& component) { DoomedComponents_.emplace_back(&component); }
+    /// All of them hear their hooks before any is gone.
+    void DestroyNow(const std::vector<Ref<GameObject>>& roots);
+    void RemoveNow(Component& component);
+    void DestroyDoomed();
+    /// Destroyed objects keep their memory until this call, so that no walk over the tree is left with a freed one.
+    void ReleaseRemains();
+
+private:
+    struct Affected {
+        std::vector<Ref<Component>> ParentsFirst;
+        std::vector<Ref<Component>> ChildrenFirst;
+    };
+
+    static void SpreadActivity(GameObject& object, Affected& affected);
+    static void Condemn(GameObject& object, std::vector<Ref<GameObject>>& objects);
+    static void Create(Component& component);
+    void Enlist(Component& component);
+    void JoinLoops(Component& component);
+
+    std::vector<Handle<Component>> Unstarted_;
+    std::vector<Handle<Component>> AwaitingLayout_;
+    std::array<std::vector<Handle<Component>>, LoopCount> Loops_;
+    std::vector<Ref<GameObject>> DoomedObjects_;
+    std::vector<Ref<Component>> DoomedComponents_;
+    std::vector<Ref<Object>> Remains_;
+};
+
+}  // namespace Velkor

@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/asset_check.h"
+#include "engine/assets/asset_reader.h"
+#include "engine/math/curve.h"
+#include "engine/scene/data_event.h"
+#include "engine/tween/ease.h"
+#include "support/engine/stage_fixture.h"
+
+namespace Velkor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+struct SampleStyle : virtual Object {
+    REFLECTED(SampleStyle);
+    float Size = 1;
+    Color Tint;
+};
+FIELD_TABLE(SampleStyle, (), Size, Tint);
+
+struct SampleGlow : SampleStyle {
+    REFLECTED(SampleGlow);
+    AnimationCurve Pulse;
+};
+FIELD_TABLE(SampleGlow, (SampleStyle), Pulse);
+
+struct SampleCaption : Component {
+    REFLECTED(SampleCaption);
+    std::string Text;
+    EaseType Ease = EaseType::Linear;
+    Ref<SampleStyle> Style;
+    int Flashes = 0;
+    int Refreshes = 0;
+
+    void Flash() { ++Flashes; }
+    void OnFieldsChanged() override { ++Refreshes; }
+    void OnValidate(std::vector<std::string>& problems) override {
+        if (Text == "rude") problems.emplace_back("the text is rude");
+    }
+};
+FIELD_TABLE(SampleCaption, (Component), Text, Ease, Style, Flash);
+
+struct SampleLink {
+    REFLECTED(SampleLink);
+    Handle<RectTransform> Target;
+    int Weight = 0;
+};
+FIELD_TABLE(SampleLink, (), Target, Weight);
+
+struct SampleCard : Component {
+    REFLECTED(SampleCard);
+    Handle<SampleCaption> Title;
+    Handle<SampleCard> Next;
+    std::vector<SampleLink> Links;
+    DataEvent OnFlip;
+};
+FIELD_TABLE(SampleCard, (Component), Title, (Next, Optional), Links, OnFlip);
+
+const bool Registered =
+    RegisterShorthand("sample_text", "SampleCaption", "Text") && RegisterAssetPrefix<SampleStyle>("samples/styles#");
+
+class AssetsTest : public StageFixture {
+protected:
+    AssetsTest() {
+        WriteAsset("design/colors", "{night: 102030, shade: night 50%}");
+        WriteAsset("samples/styles", R"(
+each: SampleStyle
+big: {Size: 40, Tint: shade}
+glow: {type: SampleGlow, use: "#big", Pulse: [[0, 0], [1, 2]]}
+)");
+        WriteAsset("templates/sample_card", R"(
+name: Card
+rect: {size: [200, 100]}
+SampleCard: {Links: [["@Body", 3]], OnFlip: "@Title.Flash"}
+slot: Body
+params: {title: Title.sample_text, ease: Title.SampleCaption.Ease}
+children:
+  - {name: Title, SampleCaption: {Text: Untitled, Style: {Size: 5}}}
+  - {name: Body}
+)");
+    }
+};
+
+TEST_F(AssetsTest, RectsReadLikeTheyLook) {
+    const auto parent = Spawn("rect: {size: [1000, 500], anchor: bottom_left}");
+    const std::pair<std::string, Rect> cases[] = {
+        {"{}", {0, 0, 1000, 500}},
+        {"{margin: [20, 10]}", {20, 10, 960, 480}},
+        {"{top: 100, left: 5}", {5, 0, 995, 400}},
+        {"{size: [200, 100]}", {400, 200, 200, 100}},
+        {"{anchor: top, h: 80}", {0, 420, 1000, 80}},
+        {"{anchor: bottom, h: 80, margin: 24}", {24, 24, 952, 80}},
+        {"{top: 30, right: 10, size: 50}", {940, 420, 50, 50}},
+        {"{left: 10, right: 20, h: 100, y: -50}", {10, 150, 970, 100}},
+        {"{anchor: top_left, size: 100, pivot: 0.5}", {0, 400, 100, 100}},
+        {"{anchor_max: [0.25, 1]}", {0, 0, 250, 500}},
+        {"{anchor: bottom, y: 48}, use: templates/sample_card", {400, 48, 200, 100}},
+        {"{w: fill, top: 0}, use: templates/sample_card", {0, 400, 1000, 100}},
+        {"{anchor: fill}, use: templates/sample_card", {0, 0, 1000, 500}},
+    };
+    for (const auto& [rect, expected] : cases) {
+        const Rect actual = Spawn("{rect: " + rect + "}", parent)->GetTransform()->WorldBounds();
+        EXPECT_EQ(actual, expected) << rect << ": " << actual.X << " " << actual.Y << " " << actual.Width;
+    }
+}
+
+TEST_F(AssetsTest, TemplatesTakeParametersOverridesAndChildren) {
+    const auto card = Spawn<SampleCard>(R"(
+use: templates/sample_card
+title: Hello
+ease: out_back
+with: {Title: {active: false, SampleCaption: {Style: {Tint: "#FF000080"}}}}
+children:
+  - {name: InSlot}
+  - {name: First, into: self, index: 0}
+)");
+    EXPECT_EQ(card->Title->Text, "Hello");
+    EXPECT_EQ(card->Title->Ease, EaseType::OutBack);
+    EXPECT_FALSE(card->Title->IsActiveSelf());
+    EXPECT_EQ(card->Title->Style->Size, 5);
+    EXPECT_EQ(card->Title->Style->Tint.ToHex(), "FF000080");
+    EXPECT_EQ(card->FindChild("InSlot")->HierarchyPath(), "Card/Body/InSlot");
+    EXPECT_EQ(card->Child(0)->Name(), "First");
+    EXPECT_EQ(Instantiate<SampleCard>("templates/sample_card")->Title->Text, "Untitled");
+}
+
+TEST_F(AssetsTest, ReferencesStayInTheFileThatWroteThem) {
+    const auto root = Spawn(R"(
+SampleCard: {Title: "@Title", Next: templates/sample_card}
+children:
+  - {name: A, use: templates/sample_card, SampleCard: {Next: "@B"}}
+  - {name: B, use: templates/sample_card, SampleCard: {Title: "@A/Title"}}
+  - {name: Deep, children: [{name: Deeper, children: [{name: Title, sample_text: mine}]}]}
+)");
+    const auto cards = root->GetComponentsInChildren<SampleCard>();
+    EXPECT_EQ(cards[0]->Title->Text, "mine");
+    EXPECT_TRUE(cards[0]->Next->IsTemplate());
+    EXPECT_EQ(cards[1]->Next, cards[2]);
+    EXPECT_EQ(cards[2]->Title, cards[1]->Title);
+    EXPECT_TRUE(cards[2]->Links[0].Target->IsInside(cards[2]));
+}
+
+TEST_F(AssetsTest, ClonesOfLiveObjectsRemapInsideAndShareOutside) {
+    const auto outside = Instantiate<SampleCard>("templates/sample_card");
+    const auto original = Instantiate<SampleCard>("templates/sample_card");
+    original->Next = outside;
+    original->Title->Text = "changed";
+
+    const Handle<SampleCard> clone = Instantiate(original, outside);
+    EXPECT_EQ(outside->Children().back(), clone->GetObject());
+    EXPECT_EQ(clone->Next, outside);
+    EXPECT_EQ(clone->Title->Text, "changed");
+    EXPECT_NE(clone->Title->Style, original->Title->Style);
+    EXPECT_TRUE(clone->Links[0].Target->IsInside(clone));
+    clone->OnFlip.Invoke();
+    EXPECT_EQ(clone->Title->Flashes, 1);
+    EXPECT_EQ(original->Title->Flashes, 0);
+}
+
+TEST_F(AssetsTest, DataAssetsAreSharedAndPolymorphic) {
+    const auto caption = Spawn<SampleCaption>("SampleCaption: {Style: glow}");
+    EXPECT_EQ(caption->Style, Assets::Load<SampleGlow>("samples/styles#glow"));
+    EXPECT_EQ(caption->Style->Tint, Color::FromRgb(0x102030, 0.5f));
+    EXPECT_FLOAT_EQ(caption->Style.Cast<SampleGlow>()->Pulse.Evaluate(0.25f), 0.5f);
+
+    Assets::ApplyOverrides(caption, AssetNode::Parse("{sample_text: new, SampleCaption: {Style: {Size: 2}}}", "test"));
+    EXPECT_EQ(caption->Text, "new");
+    EXPECT_EQ(caption->Refreshes, 1);
+    EXPECT_EQ(Assets::Load<SampleStyle>("glow")->Size, 40);
+}
+
+TEST_F(AssetsTest, FaultsNameTheirFileAndLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"SampleCart: {}", "unknown component 'SampleCart'"},
+        {"SampleCaption: {Txt: a}", "has no field 'Txt' (Text, Ease"},
+        {"SampleCaption: {Ease: Wobbly}", "'Wobbly' is no EaseType"},
+        {"SampleCaption: {Style: {Tint: mauve}}", "'mauve' is neither"},
+        {"SampleCaption: {Style: {Size: big}}", "expected a number"},
+        {"SampleCaption: {Style: tiny}", "has no entry 'tiny'"},
+        {"SampleCaption: rude", "the text is rude"},
+        {"SampleCard: {Title: \"@Nobody\"}", "there is no object '@Nobody'"},
+        {"SampleCard: {Title: \"@self\"}", "has no SampleCaption"},
+        {"SampleCard: {Title: @self}", "missing its quotes"},
+        {"SampleCard: {}", "SampleCard.Title refers to no SampleCaption"},
+        {"SampleCard: {Title: none, Links: [{Weight: 1}]}", "Links[0].Target refers to no"},
+        {"SampleCard: {Title: none, OnFlip: \"@self.Explode\"}", "lists the method Explode"},
+        {"use: templates/sample_card\nremove: Title", "SampleCard.Title refers to no"},
+        {"use: templates/nothing", "there is no asset templates/nothing.yaml"},
+        {"use: ../secrets", "there is no asset"},
+        {"use: SELF", "ends up using itself"},
+        {"with: {Ghost: {active: false}}", "no object 'Ghost'"},
+        {"rect: {width: 3}", "a rect has no 'width'"},
+        {"rect: {left: 1, right: 1, w: 3}", "cannot have a size"},
+        {"tittle: x", "'tittle' is no key"},
+        {"name: Again", "given twice"},
+    };
+    int number = 0;
+    for (const auto& [yaml, message] : cases) {
+        const std::string name = "templates/faulty" + std::to_string(++number);
+        WriteAsset(name, "name: Faulty\n" + (yaml == "use: SELF" ? "use: " + name : yaml));
+        const auto problems = CheckAssets({name});
+        ASSERT_THAT(problems, testing::Not(IsEmpty())) << yaml;
+        EXPECT_THAT(problems[0], AllOf(StartsWith(name + ".yaml:2: "), HasSubstr(message)));
+    }
+}
+
+TEST_F(AssetsTest, TheCheckGathersAllFaultsAndSparesOpenTemplates) {
+    WriteAsset("templates/samples/frame", "{abstract: true, SampleCard: }");
+    WriteAsset("templates/samples/whole", "{use: templates/samples/frame, children: [{name: Title, sample_text: a}]}");
+    EXPECT_THAT(CheckAssets({"templates/samples", "samples"}), IsEmpty());
+
+    WriteAsset("scenes/sample_scene", "children:\n- {Nope: }\n- {rect: {x: far}}");
+    EXPECT_THAT(CheckAssets({"scenes/sample_scene.yaml"}),
+                ElementsAre(StartsWith("scenes/sample_scene.yaml:2"), StartsWith("scenes/sample_scene.yaml:3")));
+}
+
+}  // namespace
+}  // namespace Velkor

@@ -1,0 +1,75 @@
+#include <cstdlib>
+
+#include "engine/audio/audio_source.h"
+#include "support/engine/stage_fixture.h"
+
+namespace Velkor {
+namespace {
+
+std::string Bytes(std::uint32_t value, int count) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes += static_cast<char>(value >> 8 * i);
+    return bytes;
+}
+
+/// Silence, in 8-bit mono at 8 kHz.
+std::string Wave(float seconds) {
+    const auto size = static_cast<std::uint32_t>(seconds * 8000);
+    const std::string format = Bytes(1, 2) + Bytes(1, 2) + Bytes(8000, 4) + Bytes(8000, 4) + Bytes(1, 2) + Bytes(8, 2);
+    return "RIFF" + Bytes(size + 36, 4) + "WAVEfmt " + Bytes(16, 4) + format + "data" + Bytes(size, 4) +
+           std::string(size, '\x80');
+}
+
+/// Runs without a device, and with one that plays to nowhere.
+class AudioTest : public StageFixture, public testing::WithParamInterface<const char*> {
+protected:
+    AudioTest() {
+        setenv("SDL_AUDIODRIVER", GetParam(), 1);
+        EXPECT_EQ(Audio::OpenDevice(), GetParam() == std::string("dummy"));
+        WriteAsset("sounds/SampleShort.wav", Wave(0.25f));
+        WriteAsset("sounds/SampleLong.wav", Wave(1));
+        Source = Spawn<AudioSource>("AudioSource: SampleShort");
+    }
+    ~AudioTest() override { unsetenv("SDL_AUDIODRIVER"); }
+
+    Handle<AudioSource> Source;
+};
+
+INSTANTIATE_TEST_SUITE_P(Drivers, AudioTest, testing::Values("absent", "dummy"));
+
+TEST_P(AudioTest, SoundsTakeTheirTimeOverlapAndLoop) {
+    EXPECT_FLOAT_EQ(Source->Clip->Length, 0.25f);
+    Source->PlayOneShot(Assets::Load<AudioClip>("sounds/SampleLong"));
+    Source->Play();
+    Advance(0.9);
+    EXPECT_TRUE(Source->IsPlaying());
+    Advance(0.2);
+    EXPECT_FALSE(Source->IsPlaying());
+
+    Source->Play();
+    Source->Loop = true;
+    Advance(3);
+    EXPECT_TRUE(Source->IsPlaying());
+    Source->PlayOneShot(Source->Clip);
+    Source->Stop();
+    EXPECT_FALSE(Source->IsPlaying());
+
+    WriteAsset("sounds/SampleBroken.wav", "RIFF");
+    EXPECT_THROW(Assets::Load<AudioClip>("SampleBroken"), FormatError);
+}
+
+TEST_P(AudioTest, MixerGroupsScaleTheirSources) {
+    const auto mixer = New<AudioMixer>(std::vector<std::string>{"Music"});
+    std::vector<float> gains;
+    Audio::ClipStarted().Add([&](const Ref<AudioClip>&, float gain) { gains.push_back(gain); });
+    Source->OutputGroup = mixer->FindGroup("Music");
+    Source->Volume = 0.5f;
+    Source->Play();
+    EXPECT_TRUE(mixer->SetFloat("MusicVolume", -80));
+    EXPECT_FALSE(mixer->SetFloat("VoiceVolume", 0));
+    Source->Play();
+    EXPECT_EQ(gains, (std::vector{0.5f, 0.f}));
+}
+
+}  // namespace
+}  // namespace Velkor

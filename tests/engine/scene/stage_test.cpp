@@ -1,0 +1,287 @@
+#include <gmock/gmock.h>
+
+#include "base/console.h"
+#include "base/field_table.h"
+#include "base/threads.h"
+#include "support/engine/stage_fixture.h"
+
+namespace Velkor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> Journal;
+
+std::vector<std::string> TakeJournal() {
+    return std::exchange(Journal, {});
+}
+
+/// Writes its hooks in the journal.
+struct HookProbe : Component {
+    REFLECTED(HookProbe);
+
+    int Updates = 0;
+    int FixedUpdates = 0;
+    int Resizes = 0;
+    int ChildChanges = 0;
+    Action<> WhenUpdated;
+    Action<> WhenDestroyed;
+
+    Task<> NoteAfter(float seconds) {
+        co_await WaitSeconds(seconds);
+        Note("waited");
+    }
+
+    void Note(const std::string& what) { Journal.push_back(Name() + " " + what); }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnAppPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnAppQuit() override { Note("quit"); }
+    void OnFixedUpdate() override { ++FixedUpdates; }
+    void OnRectResized() override { ++Resizes; }
+    void OnChildrenChanged() override { ++ChildChanges; }
+    void OnUpdate() override {
+        ++Updates;
+        WhenUpdated();
+    }
+    void OnDestroy() override {
+        Note("destroy");
+        WhenDestroyed();
+    }
+};
+FIELD_TABLE(HookProbe, (Component));
+
+class StageTest : public StageFixture {
+protected:
+    StageTest() { Journal.clear(); }
+
+    static Handle<HookProbe> Probe(std::string name, const AnyObject& parent = nullptr) {
+        return GameObject::Create(std::move(name), parent)->AddComponent<HookProbe>();
+    }
+};
+
+TEST_F(StageTest, HooksWaitForActivationAndRunInOrder) {
+    const auto tree = Spawn("{name: A, active: false, HookProbe: , children: [{name: B, HookProbe: }]}");
+    Step();
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+
+    tree->SetActive(true);
+    EXPECT_THAT(TakeJournal(), ElementsAre("B create", "A create", "A enable", "B enable"));
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("A start", "B start"));
+
+    tree->SetActive(false);
+    tree->SetActive(true);
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("A disable", "B disable", "A enable", "B enable"));
+    EXPECT_EQ(tree->GetComponent<HookProbe>()->Updates, 2);
+}
+
+TEST_F(StageTest, DestructionIsDeferredAndHandlesTellIt) {
+    const auto parent = Probe("Parent");
+    const auto child = Probe("Child", parent);
+    parent->WhenDestroyed = [child] { child->Note("still usable"); };
+    Step();
+    Journal.clear();
+
+    Destroy(parent);
+    Destroy(child);
+    EXPECT_TRUE(child);
+    Step();
+    EXPECT_THAT(Journal, ElementsAre("Parent disable", "Child disable", "Parent destroy", "Child still usable",
+                                     "Child destroy"));
+    EXPECT_FALSE(child);
+    EXPECT_THROW(child->Name(), NullReferenceError);
+    EXPECT_THROW(GameObject::Create("Stray", parent), InvalidOperationError);
+    EXPECT_NO_THROW(Destroy(child));
+}
+
+TEST_F(StageTest, AHookMayDestroyAnythingOrThrow) {
+    ConsoleCapture console;
+    const auto thrower = Probe("Thrower");
+    const auto root = Probe("Root");
+    const auto killer = Probe("Killer", root);
+    const auto victim = Probe("Victim", root);
+    const auto bystander = Probe("Bystander");
+    thrower->WhenUpdated = [] { throw InvalidOperationError("broken"); };
+    killer->WhenUpdated = [killer] { killer->DestroyObjectNow(); };
+    killer->WhenDestroyed = [root] { root->DestroyObjectNow(); };
+    victim->WhenUpdated = [] { ADD_FAILURE(); };
+    Step();
+    EXPECT_FALSE(root || killer || victim);
+    EXPECT_EQ(bystander->Updates, 1);
+    EXPECT_EQ(console.TakeErrors().size(), 1u);
+}
+
+TEST_F(StageTest, FixedStepsKeepTheirOwnPace) {
+    const auto probe = Probe("A");
+    Advance(1);
+    EXPECT_EQ(probe->Updates, 30);
+    EXPECT_EQ(probe->FixedUpdates, 50);
+}
+
+TEST_F(StageTest, WaitsEndAtTheirPlaceInTheFrame) {
+    const auto probe = Probe("A");
+    const auto note = [](std::string what) { return [what] { Journal.push_back(what); }; };
+    Step();
+    Journal.clear();
+    Stage::Current().Phase(FramePhase::Draw).Add(note("draw"));
+    probe->WhenUpdated = [&] {
+        probe->NextFrame().WhenDone(note("next frame"));
+        probe->EndOfFrame().WhenDone(note("end of frame"));
+        MainThread::Post(note("posted"));
+        probe->WhenUpdated = nullptr;
+    };
+    Step(2);
+    EXPECT_THAT(Journal, ElementsAre("draw", "end of frame", "posted", "next frame", "draw"));
+}
+
+TEST_F(StageTest, WaitsAndCallsSurviveDeactivationButNotDestruction) {
+    const auto probe = Probe("A");
+    const Task<> first = probe->NoteAfter(0.5f);
+    const Task<> second = probe->NoteAfter(2);
+    int calls = 0;
+    probe->CallRepeating(0.2f, 0.2f, [&] { ++calls; });
+    probe->CallAfter(0.1f, [] { ADD_FAILURE(); }).Cancel();
+    probe->SetActive(false);
+    Step(14);
+    EXPECT_FALSE(first.IsCompleted());
+    Step();
+    EXPECT_TRUE(first.IsCompleted());
+    Advance(0.5);
+    EXPECT_EQ(calls, 5);
+
+    Destroy(probe);
+    Advance(2);
+    EXPECT_TRUE(second.IsCancelled());
+    EXPECT_EQ(calls, 5);
+}
+
+TEST_F(StageTest, ConditionsAreAskedAtOnceAndCanFailOrBeCancelled) {
+    EXPECT_TRUE(Wait::Until([] { return true; }).IsCompleted());
+    int asked = 0;
+    const Task<> failing = Wait::Until([&] { return ++asked == 3 ? throw IoError("no") : false; });
+    CancellationSource stop;
+    const Task<> stopped = Wait::Until([] { return false; }, stop.Token());
+    stop.Cancel();
+    Step(2);
+    EXPECT_THROW(failing.Result(), IoError);
+    EXPECT_TRUE(stopped.IsCancelled());
+}
+
+TEST_F(StageTest, TheBackgroundStopsGameTimeButNotRealTime) {
+    const auto probe = Probe("A");
+    const Task<> game = Wait::Seconds(0.2f);
+    const Task<> real = Wait::RealTime(TimeSpan::FromSeconds(5));
+    Stage::Current().SetPaused(true);
+    Advance(10);
+    EXPECT_EQ(probe->Updates, 0);
+    Stage::Current().SetPaused(false);
+    Step();
+    EXPECT_TRUE(real.IsCompleted());
+    EXPECT_FALSE(game.IsCompleted());
+    EXPECT_THAT(Journal, testing::IsSupersetOf({"A pause", "A resume"}));
+}
+
+TEST_F(StageTest, ScenesLoadAloneOrTogetherAroundThePersistentOne) {
+    WriteAsset("scenes/menus/first_scene", "[{name: One, HookProbe: }, {name: Two}]");
+    WriteAsset("scenes/second_scene", "{name: Three}");
+    Stage& stage = Stage::Current();
+    const auto kept = GameObject::Create("Kept");
+    const auto lost = GameObject::Create("Lost");
+    kept->MakePersistent();
+
+    const auto load = stage.LoadScene("FirstScene");
+    load->Finished().WhenDone([] { Journal.push_back("loaded"); });
+    load->AllowSceneActivation = false;
+    Step(3);
+    EXPECT_EQ(load->Progress(), SceneLoad::ReadyProgress);
+    EXPECT_TRUE(lost);
+    load->AllowSceneActivation = true;
+    const auto first = Await(load->Finished());
+    EXPECT_THAT(Journal, ElementsAre("One create", "One enable", "loaded", "One start"));
+    EXPECT_EQ(first->Roots().back()->Name(), "Two");
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(kept->GetScene()->IsPersistent);
+
+    const auto second = Await(stage.LoadScene("SecondScene", LoadSceneMode::Additive)->Finished());
+    EXPECT_EQ(stage.ActiveScene(), first);
+    stage.SetActiveScene(second);
+    const auto added = GameObject::Create("Added");
+    Await(stage.UnloadScene(second));
+    EXPECT_FALSE(second || added);
+    EXPECT_EQ(stage.ActiveScene(), first);
+
+    EXPECT_THROW(Await(stage.LoadScene("NoSuchScene")->Finished()), AssetError);
+    EXPECT_TRUE(first);
+}
+
+TEST_F(StageTest, AStageLeavesNothingBehind) {
+    const std::size_t before = LiveObjectCount();
+    {
+        const auto probe = Spawn<HookProbe>("{name: A, HookProbe: }");
+        probe->MakePersistent();
+        probe->NoteAfter(100);
+        probe->CallRepeating(1, 1, [keep = probe.Lock()] {});
+        probe->WhenDestroyed = [] { Wait::NextFrame(), Probe("Late"); };
+        Stage::Current().LoadScene("Pending");
+    }
+    Journal.clear();
+    RestartStage();
+    EXPECT_THAT(Journal, testing::IsSupersetOf({"A quit", "A destroy", "Late destroy"}));
+    EXPECT_EQ(LiveObjectCount(), before);
+}
+
+TEST_F(StageTest, ChildOrderAndNotices) {
+    const auto list = Probe("List");
+    const auto a = GameObject::Create("A", list);
+    const auto b = GameObject::Create("B", list);
+    const auto c = GameObject::Create("C", list);
+    c->SetAsFirstSibling();
+    a->SetSiblingIndex(7);
+    EXPECT_THAT(list->Children(), ElementsAre(c, b, a));
+    b->SetActive(false);
+    a->DestroyObjectNow();
+    EXPECT_EQ(list->ChildChanges, 7);
+    EXPECT_THROW(list->SetParent(c), InvalidOperationError);
+}
+
+TEST_F(StageTest, SizesSpreadDownAndTheFirstLayoutIsAnnounced) {
+    const auto root = Spawn("{rect: {size: 100}, children: [{rect: {margin: 10}, HookProbe: }]}");
+    const auto probe = root->GetComponentInChildren<HookProbe>();
+    Step(2);
+    EXPECT_EQ(probe->Resizes, 1);
+
+    const auto revision = Stage::Revision();
+    root->GetTransform()->SetWidth(100);
+    Step();
+    EXPECT_EQ(Stage::Revision(), revision);
+    root->GetTransform()->SetWidth(300);
+    EXPECT_EQ(probe->GetTransform()->Size(), Vector2(280, 80));
+    EXPECT_EQ(probe->Resizes, 2);
+    EXPECT_GT(Stage::Revision(), revision);
+}
+
+TEST_F(StageTest, PlacementsAreViewsOfOneState) {
+    const auto parent = Spawn("{rect: {size: [200, 100], x: 50, scale: 2}}");
+    RectTransform& child = *Spawn("{rect: {anchor: top_left, size: [40, 20]}}", parent)->GetTransform();
+    EXPECT_EQ(child.LocalPosition(), Vector3(-100, 50, 0));
+    EXPECT_EQ(child.WorldBounds(), (Rect{-150, 60, 80, 40}));
+
+    child.SetOffsetMin({10, -30});
+    EXPECT_EQ(child.OffsetMax(), Vector2(40, 0));
+    EXPECT_EQ(child.Size(), Vector2(30, 30));
+
+    parent->GetTransform()->SetAngle(-270);
+    EXPECT_EQ(parent->GetTransform()->Angle(), 90);
+    const Vector3 corner = child.WorldCorners()[2];
+    EXPECT_LT(glm::distance(corner, Vector3(-50, -120, 0)), 1e-3f);
+    child.SetParent(Spawn("{rect: {size: 10, y: 7, scale: 0.5}}"), true);
+    EXPECT_LT(glm::distance(child.WorldCorners()[2], corner), 1e-3f);
+}
+
+}  // namespace
+}  // namespace Velkor

@@ -1,0 +1,55 @@
+#include "support/engine/stage_fixture.h"
+
+#include "base/random.h"
+#include "base/threads.h"
+
+namespace Velkor {
+
+StageFixture::StageFixture() {
+    Random::Shared() = Random(1);
+    RestartStage();
+}
+
+StageFixture::~StageFixture() = default;
+
+void StageFixture::RestartStage() {
+    std::vector<std::filesystem::path> roots = AssetRoots();
+    roots.insert(roots.begin(), WrittenAssets_.Path());
+    Stage_.reset();
+    Stage_ = std::make_unique<Stage>(std::move(roots));
+}
+
+void StageFixture::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        if (!BackgroundWork::IsIdle()) MainThread::Settle();
+        TestClock.Advance(Stage_->FrameInterval());
+        Stage_->Step();
+    }
+}
+
+void StageFixture::Advance(double seconds) {
+    StepUntil([] { return false; }, seconds);
+}
+
+bool StageFixture::StepUntil(const std::function<bool()>& condition, double limitSeconds) {
+    const TimeSpan end = TestClock.Monotonic() + TimeSpan::FromSeconds(limitSeconds);
+    while (!condition()) {
+        if (TestClock.Monotonic() >= end) return false;
+        Step();
+    }
+    return true;
+}
+
+void StageFixture::WriteAsset(const std::string& path, const std::string& content) {
+    std::filesystem::path file = WrittenAssets_.Path() / path;
+    if (!file.has_extension()) file += ".yaml";
+    Files::Write(file, content);
+}
+
+Handle<GameObject> StageFixture::Spawn(const std::string& yaml, const AnyObject& parent) {
+    const std::string name = "templates/spawned_" + std::to_string(++SpawnCount_);
+    WriteAsset(name, yaml);
+    return Instantiate(name, parent);
+}
+
+}  // namespace Velkor
