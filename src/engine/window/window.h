@@ -12,6 +12,8 @@ struct SDL_WindowEvent;
 
 namespace Velkor {
 
+class Sprite;
+
 /// The desktop window that shows the current stage, which must outlive it. It keeps the screen's size, pauses the stage
 /// while minimised, and on closing pauses it and asks it to quit. A window wider than a tablet keeps the game in its
 /// middle.
@@ -27,6 +29,8 @@ public:
 
     /// Raised between frames, in the order in which things happened.
     Event<const InputEvent&> Input;
+
+    void SetIcon(const Sprite& drawing);
 
     /// Steps the stage at its frame rate until it is asked to quit.
     void Run();

@@ -1,0 +1,85 @@
+#include "engine/render/atlas.h"
+
+#include <algorithm>
+
+namespace Velkor {
+namespace {
+
+constexpr int LargestSide = 4096;
+constexpr int ShelfStep = 8;
+
+}  // namespace
+
+void CopyPremultiplied(const std::uint8_t* source, std::uint8_t* target, std::size_t count) {
+    for (std::size_t i = 0; i < count * Bitmap::BytesPerPixel; i += Bitmap::BytesPerPixel) {
+        const int alpha = source[i + 3];
+        for (int channel = 0; channel < 3; ++channel) {
+            target[i + channel] = static_cast<std::uint8_t>((source[i + channel] * alpha + 127) / 255);
+        }
+        target[i + 3] = source[i + 3];
+    }
+}
+
+Atlas& Atlas::Instance() {
+    static Atlas atlas;
+    return atlas;
+}
+
+const Atlas::Region* Atlas::Find(const Key& key) const {
+    const auto found = Regions_.find(key);
+    return found != Regions_.end() ? &found->second : nullptr;
+}
+
+const Atlas::Region* Atlas::Insert(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing) {
+    Region region{.Size = {bitmap.Width, bitmap.Height}, .Bearing = bearing};
+    if (!bitmap.Pixels.empty()) {
+        Shelf* shelf = ShelfFor(region.Size);
+        if (!shelf) {
+            HasOverflowed_ = true;
+            return nullptr;
+        }
+        region.Position = {shelf->Used, shelf->Top};
+        shelf->Used += region.Size.x;
+
+        Pixels_.resize(static_cast<std::size_t>(Side_) * Side_ * Bitmap::BytesPerPixel);
+        for (int y = 0; y < bitmap.Height; ++y) {
+            const int target = (region.Position.y + y) * Side_ + region.Position.x;
+            CopyPremultiplied(&bitmap.Pixels[y * bitmap.Width * Bitmap::BytesPerPixel],
+                              &Pixels_[target * Bitmap::BytesPerPixel], bitmap.Width);
+        }
+        Changes_.push_back(region);
+    }
+    return &(Regions_[key] = region);
+}
+
+Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {
+    const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+    Shelf* best = nullptr;
+    for (Shelf& shelf : Shelves_) {
+        const bool fits = shelf.Height >= height && shelf.Used + size.x <= Side_;
+        if (fits && (!best || shelf.Height < best->Height)) best = &shelf;
+    }
+    const int top = Shelves_.empty() ? 0 : Shelves_.back().Top + Shelves_.back().Height;
+    const bool isSnug = best && best->Height <= height + height / 4;
+    if (isSnug || top + height > Side_ || size.x > Side_) return best;
+    return &Shelves_.emplace_back(Shelf{top, height, 0});
+}
+
+void Atlas::Clear() {
+    HasOverflowed_ = false;
+    Shelves_.clear();
+    Changes_.clear();
+    Regions_.clear();
+}
+
+void Atlas::Grow() {
+    Clear();
+    Side_ = std::min(Side_ * 2, LargestSide);
+}
+
+Vector4 Atlas::Coordinates(const Region& region) const {
+    const glm::ivec2 end = region.Position + region.Size;
+    return Vector4(region.Position.x, end.y, end.x, region.Position.y) / static_cast<float>(Side_);
+}
+
+}  // namespace Velkor

@@ -1,0 +1,158 @@
+#include "engine/render/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/field_table.h"
+#include "engine/scene/stage.h"
+
+namespace Velkor {
+namespace {
+
+/// Keeps the enabled canvases fitted when the screen changes or a camera moves.
+class CanvasFitter final : public virtual Object {
+public:
+    CanvasFitter() {
+        Screen::Current().Changed.Add(Bind(this, &CanvasFitter::FitAll));
+        Stage::Current().Phase(FramePhase::Tweens).Add(Bind(this, &CanvasFitter::FitAll));
+    }
+
+    void FitAll() {
+        for (const Handle<Canvas>& canvas : std::vector(Canvases)) {
+            if (canvas) canvas->Fit();
+        }
+    }
+
+    std::vector<Handle<Canvas>> Canvases;
+};
+
+}  // namespace
+
+FIELD_TABLE(Canvas, (Component), SortingOrder_, OverrideSorting_, RenderMode_, (WorldCamera_, Optional), PlaneDistance_,
+            PixelPerfect);
+FIELD_TABLE(CanvasScaler, (Component), ReferenceResolution_, UiScaleMode_, ScreenMatchMode_, MatchWidthOrHeight_,
+            ReferencePixelsPerUnit);
+
+Handle<Canvas> Canvas::RootOf(const AnyObject& object) {
+    std::vector<const GameObject*> path;
+    for (const GameObject* each = object->GetObject(); each; each = each->ParentObject()) path.push_back(each);
+    for (auto each = path.rbegin(); each != path.rend(); ++each) {
+        if (const Handle<Canvas> canvas = (*each)->GetComponent<Canvas>()) return canvas;
+    }
+    return nullptr;
+}
+
+void Canvas::FitAll() {
+    Stage::MarkChanged();
+    Stage::Current().System<CanvasFitter>().FitAll();
+}
+
+Handle<Canvas> Canvas::RootCanvas() const {
+    return RootOf(GetObject());
+}
+
+void Canvas::SetSortingOrder(int order) {
+    SortingOrder_ = order;
+    Stage::MarkChanged();
+}
+
+void Canvas::SetOverrideSorting(bool overrides) {
+    OverrideSorting_ = overrides;
+    Stage::MarkChanged();
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    RenderMode_ = mode;
+    Fit();
+}
+
+void Canvas::SetWorldCamera(Handle<Camera> camera) {
+    WorldCamera_ = std::move(camera);
+    Stage::MarkChanged();
+    Fit();
+}
+
+void Canvas::SetPlaneDistance(float distance) {
+    PlaneDistance_ = distance;
+    Fit();
+}
+
+float Canvas::ScaleFactor() const {
+    const Handle<CanvasScaler> scaler = RootCanvas()->GetComponent<CanvasScaler>();
+    return scaler && scaler->IsEnabled() ? scaler->ScaleFor(View().PixelSize) : 1;
+}
+
+Viewpoint Canvas::View() const {
+    const Canvas& root = *RootCanvas();
+    const bool hasCamera = root.WorldCamera_ && root.RenderMode_ != RenderMode::ScreenSpaceOverlay;
+    return hasCamera ? root.WorldCamera_->View() : Viewpoint::Main();
+}
+
+Handle<Camera> Canvas::OffscreenCamera() const {
+    const Canvas& root = *RootCanvas();
+    const bool hasCamera = root.WorldCamera_ && root.RenderMode_ != RenderMode::ScreenSpaceOverlay;
+    return hasCamera && root.WorldCamera_->HasTarget() ? root.WorldCamera_ : nullptr;
+}
+
+void Canvas::Fit() {
+    if (RenderMode_ == RenderMode::WorldSpace || IsTemplate() || !IsRoot()) return;
+    const Viewpoint view = View();
+    const float scaleFactor = ScaleFactor();
+    RectTransform::State state{.SizeDelta = view.PixelSize / scaleFactor,
+                               .Position = view.Eye + Vector3(0, 0, PlaneDistance_),
+                               .Scale = Vector3(scaleFactor / view.PixelsPerUnit())};
+    if (const Handle<GameObject> parent = Parent()) {
+        const RectTransform& outer = *parent->GetTransform();
+        const Vector3 outerScale = outer.WorldScale();
+        if (outerScale.x * outerScale.y * outerScale.z == 0) return;
+        state.AnchorMin = state.AnchorMax = outer.Pivot();
+        state.Position = outer.InverseTransformPoint(state.Position);
+        state.Scale /= outerScale;
+    }
+    if (state != GetTransform()->GetState()) GetTransform()->SetState(state);
+}
+
+void Canvas::OnEnable() {
+    Stage::Current().System<CanvasFitter>().Canvases.emplace_back(this);
+    Stage::MarkChanged();
+    Fit();
+}
+
+void Canvas::OnDisable() {
+    std::erase(Stage::Current().System<CanvasFitter>().Canvases, this);
+    Stage::MarkChanged();
+}
+
+void CanvasScaler::SetUiScaleMode(ScaleMode mode) {
+    UiScaleMode_ = mode;
+    Apply();
+}
+
+void CanvasScaler::SetScreenMatchMode(ScreenMatchMode mode) {
+    ScreenMatchMode_ = mode;
+    Apply();
+}
+
+void CanvasScaler::SetReferenceResolution(Vector2 size) {
+    ReferenceResolution_ = size;
+    Apply();
+}
+
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    MatchWidthOrHeight_ = match;
+    Apply();
+}
+
+float CanvasScaler::ScaleFor(Vector2 pixelSize) const {
+    if (UiScaleMode_ == ScaleMode::ConstantPixelSize) return 1;
+    const Vector2 ratio = pixelSize / glm::max(ReferenceResolution_, 1.f);
+    if (ScreenMatchMode_ == ScreenMatchMode::Expand) return std::min(ratio.x, ratio.y);
+    if (ScreenMatchMode_ == ScreenMatchMode::Shrink) return std::max(ratio.x, ratio.y);
+    return std::pow(ratio.x, 1 - MatchWidthOrHeight_) * std::pow(ratio.y, MatchWidthOrHeight_);
+}
+
+void CanvasScaler::Apply() {
+    if (const Handle<Canvas> canvas = GetComponent<Canvas>()) canvas->Fit();
+}
+
+}  // namespace Velkor

@@ -1,0 +1,39 @@
+#include "engine/render/canvas_group.h"
+
+#include "base/field_table.h"
+#include "engine/scene/stage.h"
+
+namespace Velkor {
+
+FIELD_TABLE(CanvasGroup, (Component), Alpha_, Interactable_, BlocksRaycasts_, IgnoreParentGroups_);
+
+bool CanvasGroup::AllowsInteraction(const AnyObject& object) {
+    for (const GameObject* each = object->GetObject(); each; each = each->ParentObject()) {
+        const Handle<CanvasGroup> group = each->GetComponent<CanvasGroup>();
+        if (!group || !group->IsEnabled()) continue;
+        if (!group->Interactable_ || group->IgnoreParentGroups_) return group->Interactable_;
+    }
+    return true;
+}
+
+void CanvasGroup::SetAlpha(float alpha) {
+    if (std::exchange(Alpha_, alpha) != alpha && IsActiveAndEnabled()) Stage::MarkChanged();
+}
+
+void CanvasGroup::SetInteractable(bool interactable) {
+    if (std::exchange(Interactable_, interactable) != interactable) Stage::MarkChanged();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    if (std::exchange(BlocksRaycasts_, blocks) != blocks) Stage::MarkChanged();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+    if (std::exchange(IgnoreParentGroups_, ignore) != ignore) Stage::MarkChanged();
+}
+
+void CanvasGroup::OnFieldsChanged() {
+    Stage::MarkChanged();
+}
+
+}  // namespace Velkor

@@ -1,0 +1,102 @@
+#include "engine/render/graphic.h"
+
+#include "base/field_table.h"
+#include "base/scope_guard.h"
+#include "engine/render/canvas.h"
+#include "engine/render/painter.h"
+#include "engine/scene/stage.h"
+
+namespace Velkor {
+
+FIELD_TABLE(Graphic, (Component), Color_, (Material_, Optional), RaycastTarget, RaycastPadding, Maskable_,
+            SortingOrder_);
+FIELD_TABLE(HitArea, (Graphic));
+
+Event<Graphic&>& Graphic::PreferredSizeChanged() {
+    static Event<Graphic&> event;
+    return event;
+}
+
+void Graphic::SetColor(Color color) {
+    SetMeshField(Color_, color);
+}
+
+void Graphic::SetMaterial(Ref<Material> material) {
+    if (Material_ == material) return;
+    Material_ = std::move(material);
+    SetMaterialDirty();
+}
+
+void Graphic::SetMaskable(bool maskable) {
+    if (std::exchange(Maskable_, maskable) != maskable) Stage::MarkChanged();
+}
+
+void Graphic::SetSortingOrder(int order) {
+    if (std::exchange(SortingOrder_, order) != order) Stage::MarkChanged();
+}
+
+Rect Graphic::PixelAdjustedRect() const {
+    const Rect rect = GetTransform()->LocalRect();
+    const Handle<Canvas> canvas = Canvas::RootOf(GetObject());
+    if (!canvas || !canvas->PixelPerfect) return rect;
+    const float scale = canvas->ScaleFactor();
+    return Rect::FromMinMax(glm::round(rect.Min() * scale) / scale, glm::round(rect.Max() * scale) / scale);
+}
+
+const Mesh& Graphic::GetMesh() {
+    const Rect rect = GetTransform()->LocalRect();
+    if (!MeshIsStale_ && rect == MeshRect_) return Mesh_;
+    MeshIsStale_ = false;
+    MeshRect_ = rect;
+    IsBuildingMesh_ = true;
+    const ScopeGuard done([this] { IsBuildingMesh_ = false; });
+    Mesh_.Clear();
+    OnPopulateMesh(Mesh_);
+    return Mesh_;
+}
+
+void Graphic::SetVerticesDirty() {
+    if (IsBuildingMesh_) return;
+    MeshIsStale_ = true;
+    SetMaterialDirty();
+}
+
+void Graphic::SetMaterialDirty() const {
+    if (IsActiveAndEnabled() && !IsBuildingMesh_) Stage::MarkChanged();
+}
+
+void Graphic::SetLayoutDirty() {
+    if (IsActiveAndEnabled() && !IsBuildingMesh_) PreferredSizeChanged().Invoke(*this);
+}
+
+void Graphic::SetAllDirty() {
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void Graphic::Draw(Painter& painter, const Placement& placement) {
+    painter.Begin(placement, LastDrawnSize_);
+    Paint(painter);
+}
+
+void Graphic::OnPopulateMesh(Mesh& mesh) {
+    const Rect rect = PixelAdjustedRect();
+    if (!rect.IsEmpty()) mesh.AddQuad(rect.Min(), rect.Max(), Color_);
+}
+
+void Graphic::Paint(Painter& painter) {
+    painter.DrawMesh(GetMesh(), nullptr, MaterialOrDefault());
+}
+
+void Graphic::OnEnable() {
+    LastDrawnSize_ = Vector2(0);
+    Stage::MarkChanged();
+    PreferredSizeChanged().Invoke(*this);
+}
+
+void Graphic::OnDisable() {
+    Stage::MarkChanged();
+    PreferredSizeChanged().Invoke(*this);
+}
+
+}  // namespace Velkor

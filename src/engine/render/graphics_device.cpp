@@ -1,0 +1,267 @@
+#include "engine/render/graphics_device.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/render/atlas.h"
+
+namespace Velkor {
+namespace {
+
+// Texture units. The atlas and the items stay bound to theirs.
+constexpr int AtlasUnit = 0;
+constexpr int ItemsUnit = 1;
+constexpr int PictureUnit = 2;
+constexpr int FirstMaterialUnit = 3;
+
+/// Not freed at exit: by then the driver may have been unloaded.
+GraphicsDevice* current = nullptr;
+
+GLuint CreateTexture(int unit, GLint minFilter, GLint magFilter) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+void DescribeVertices() {
+    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    constexpr GLsizei Stride = sizeof(DrawVertex);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, Stride, at(offsetof(DrawVertex, Position)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, Stride, at(offsetof(DrawVertex, Uv0)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, Stride, at(offsetof(DrawVertex, Uv1)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, Stride, at(offsetof(DrawVertex, Extra)));
+    glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, Stride, at(offsetof(DrawVertex, Color)));
+    glVertexAttribIPointer(5, 1, GL_UNSIGNED_INT, Stride, at(offsetof(DrawVertex, Item)));
+    for (GLuint attribute = 0; attribute <= 5; ++attribute) glEnableVertexAttribArray(attribute);
+}
+
+GLuint LinkProgram(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource) {
+    const GLuint program = glCreateProgram();
+    char log[4096] = "";
+    std::string messages;
+    for (const GLenum kind : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+        const GLuint stage = glCreateShader(kind);
+        const char* source = (kind == GL_VERTEX_SHADER ? vertexSource : fragmentSource).c_str();
+        glShaderSource(stage, 1, &source, nullptr);
+        glCompileShader(stage);
+        glGetShaderInfoLog(stage, sizeof log, nullptr, log);
+        messages += log;
+        glAttachShader(program, stage);
+        glDeleteShader(stage);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return program;
+
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    glDeleteProgram(program);
+    throw FormatError("Cannot compile " + name + ": " + messages + log);
+}
+
+/// GL hands back premultiplied rows from the bottom up.
+Bitmap ReadPixels(glm::ivec2 size) {
+    Bitmap bitmap = Bitmap::Blank(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    const auto row = [&](int y) { return bitmap.Pixels.begin() + y * size.x * Bitmap::BytesPerPixel; };
+    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+
+    std::uint8_t* const end = bitmap.Pixels.data() + bitmap.Pixels.size();
+    for (std::uint8_t* pixel = bitmap.Pixels.data(); pixel != end; pixel += Bitmap::BytesPerPixel) {
+        const int alpha = pixel[3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>(std::min((pixel[channel] * 255 + alpha / 2) / alpha, 255));
+        }
+    }
+    return bitmap;
+}
+
+/// While it lives, drawing goes to a buffer of its own.
+class OffscreenTarget {
+public:
+    explicit OffscreenTarget(glm::ivec2 size) {
+        glGenRenderbuffers(1, &Pixels_);
+        glBindRenderbuffer(GL_RENDERBUFFER, Pixels_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glGenFramebuffers(1, &Frame_);
+        glBindFramebuffer(GL_FRAMEBUFFER, Frame_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, Pixels_);
+    }
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    ~OffscreenTarget() {
+        glDeleteFramebuffers(1, &Frame_);
+        glDeleteRenderbuffers(1, &Pixels_);
+    }
+
+    bool IsUsable() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+
+private:
+    GLuint Frame_ = 0;
+    GLuint Pixels_ = 0;
+};
+
+}  // namespace
+
+GraphicsDevice& GraphicsDevice::Current() {
+    if (!current) current = new GraphicsDevice(std::make_unique<GlContext>());
+    return *current;
+}
+
+GraphicsDevice& GraphicsDevice::OpenWindow(const std::string& title, glm::ivec2 size) {
+    Close();
+    current = new GraphicsDevice(std::make_unique<GlContext>(title, size));
+    return *current;
+}
+
+void GraphicsDevice::Close() {
+    delete std::exchange(current, nullptr);
+}
+
+GraphicsDevice::GraphicsDevice(std::unique_ptr<GlContext> context) : Context_(std::move(context)) {
+    GLuint layout = 0;
+    glGenVertexArrays(1, &layout);
+    glBindVertexArray(layout);
+    GLuint buffers[2] = {};
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    DescribeVertices();
+
+    CreateTexture(AtlasUnit, GL_LINEAR, GL_LINEAR);
+    CreateTexture(ItemsUnit, GL_NEAREST, GL_NEAREST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GraphicsDevice::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {
+    const Vector4 viewport(origin, size);
+    glViewport(origin.x, origin.y, size.x, size.y);
+    glClearColor(background.R * background.A, background.G * background.A, background.B * background.A, background.A);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DropFreedPictures();
+    if (list.Indices.empty()) return;
+
+    UploadAtlas();
+    UploadItems(list.Items);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.Vertices) * sizeof(DrawVertex), list.Vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(list.Indices) * sizeof(GLuint), list.Indices.data(),
+                 GL_STREAM_DRAW);
+
+    for (std::size_t i = 0; i < list.Batches.size(); ++i) {
+        const DrawBatch& batch = list.Batches[i];
+        const Program& program = ProgramFor(batch.OwnProgram);
+        glUseProgram(program.Name);
+        glUniform4fv(program.Viewport, 1, &viewport.x);
+        BindPicture(PictureUnit, batch.Picture);
+        for (int slot = 0; slot < std::ssize(batch.MaterialTextures); ++slot) {
+            BindPicture(FirstMaterialUnit + slot, batch.MaterialTextures[slot]);
+        }
+        const auto end = i + 1 < list.Batches.size() ? list.Batches[i + 1].FirstIndex : std::ssize(list.Indices);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - batch.FirstIndex), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.FirstIndex * sizeof(GLuint)));
+    }
+}
+
+Bitmap GraphicsDevice::DrawToBitmap(const DrawList& list, glm::ivec2 size, Color background) {
+    if (size.x <= 0 || size.y <= 0) return {};
+    const OffscreenTarget target(size);
+    if (!target.IsUsable()) throw ArgumentOutOfRangeError("The picture is too large to draw.");
+    Draw(list, {0, 0}, size, background);
+    return ReadPixels(size);
+}
+
+const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader* own) {
+    if (const auto known = Programs_.find(own); known != Programs_.end()) return known->second;
+
+    std::vector<const Shader*> shaders;
+    for (const Shader& shader : Shader::All()) {
+        if (own ? &shader == own : shader.IsShared) shaders.push_back(&shader);
+    }
+    const GLuint name =
+        LinkProgram(own ? own->Name : "the shared shaders", Shader::VertexSource(), Shader::FragmentSource(shaders));
+    glUseProgram(name);
+    glUniform1i(glGetUniformLocation(name, "uAtlas"), AtlasUnit);
+    glUniform1i(glGetUniformLocation(name, "uItems"), ItemsUnit);
+    glUniform1i(glGetUniformLocation(name, "uPicture"), PictureUnit);
+    for (const Shader::Property& property : shaders.front()->Properties) {
+        if (property.Kind != Shader::PropertyKind::Texture) continue;
+        glUniform1i(glGetUniformLocation(name, property.Name.c_str()), FirstMaterialUnit + property.Slot);
+    }
+    return Programs_[own] = {name, glGetUniformLocation(name, "uViewport")};
+}
+
+void GraphicsDevice::UploadAtlas() {
+    Atlas& atlas = Atlas::Instance();
+    const std::vector<Atlas::Region> changes = atlas.TakeChanges();
+    const int side = atlas.Side();
+    if (std::ssize(atlas.Pixels()) != side * side * Bitmap::BytesPerPixel) return;
+
+    glActiveTexture(GL_TEXTURE0 + AtlasUnit);
+    if (std::exchange(AtlasSide_, side) != side) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, atlas.Pixels().data());
+        return;
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, side);
+    for (const Atlas::Region& region : changes) {
+        const int first = (region.Position.y * side + region.Position.x) * Bitmap::BytesPerPixel;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, region.Position.x, region.Position.y, region.Size.x, region.Size.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, &atlas.Pixels()[first]);
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void GraphicsDevice::UploadItems(const std::vector<DrawItem>& items) {
+    constexpr int Width = DrawItem::PerRow * DrawItem::Texels;
+    const int fullRows = static_cast<int>(items.size()) / DrawItem::PerRow;
+    const int rest = static_cast<int>(items.size()) % DrawItem::PerRow;
+    glActiveTexture(GL_TEXTURE0 + ItemsUnit);
+    if (fullRows >= ItemRows_) {
+        ItemRows_ = (fullRows + 1) * 2;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, Width, ItemRows_, 0, GL_RGBA, GL_FLOAT, nullptr);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width, fullRows, GL_RGBA, GL_FLOAT, items.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fullRows, rest * DrawItem::Texels, 1, GL_RGBA, GL_FLOAT,
+                    items.data() + fullRows * DrawItem::PerRow);
+}
+
+void GraphicsDevice::BindPicture(int unit, const Ref<Texture>& texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (!texture) return glBindTexture(GL_TEXTURE_2D, 0);
+
+    Picture& picture = Pictures_[texture.Get()];
+    if (picture.Name == 0) picture.Name = CreateTexture(unit, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, picture.Name);
+    if (picture.Version == texture->Version()) return;
+
+    picture.Source = texture;
+    picture.Version = texture->Version();
+    const Bitmap& bitmap = texture->Pixels();
+    std::vector<std::uint8_t> pixels(bitmap.Pixels.size());
+    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.Width) * Bitmap::BytesPerPixel;
+    for (int y = 0; y < bitmap.Height; ++y) {
+        CopyPremultiplied(&bitmap.Pixels[y * rowBytes], &pixels[(bitmap.Height - 1 - y) * rowBytes], bitmap.Width);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width, bitmap.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GraphicsDevice::DropFreedPictures() {
+    std::erase_if(Pictures_, [](const auto& entry) {
+        if (entry.second.Source) return false;
+        glDeleteTextures(1, &entry.second.Name);
+        return true;
+    });
+}
+
+}  // namespace Velkor

@@ -1,0 +1,208 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/atlas.h"
+
+namespace Velkor {
+namespace {
+
+constexpr float SizeTolerance = 1e-4f;  // Relative.
+constexpr float SkewTolerance = 1e-3f;  // Relative.
+constexpr float ProvisionalSizesPerDoubling = 2;
+/// Slight oversampling keeps a turned picture sharp.
+constexpr float ProvisionalOversampling = 1.15f;
+/// A stretched sprite is rasterised for its longer stretch, but not more finely than this times its shorter.
+constexpr float LargestStretch = 2;
+
+/// Where a mesh puts its sprite.
+struct SpriteMapping {
+    Rect Area;               ///< What the whole sprite would cover at the scale of the first cell.
+    bool IsUniform = false;  ///< False for sliced and tiled meshes.
+};
+
+std::optional<SpriteMapping> MapSprite(const Mesh& mesh) {
+    for (std::size_t first = 0; first + 2 < mesh.Indices.size(); first += 3) {
+        const Vertex& a = mesh.Vertices[mesh.Indices[first]];
+        const Vertex& b = mesh.Vertices[mesh.Indices[first + 1]];
+        const Vertex& c = mesh.Vertices[mesh.Indices[first + 2]];
+        const auto extent = [](Vector2 p, Vector2 q, Vector2 r) {
+            return glm::max(p, glm::max(q, r)) - glm::min(p, glm::min(q, r));
+        };
+        const Vector2 covered = extent(a.Position, b.Position, c.Position);
+        const Vector2 uvCovered = extent(a.Uv0, b.Uv0, c.Uv0);
+        if (std::min({covered.x, covered.y, uvCovered.x, uvCovered.y}) < SizeTolerance) continue;
+
+        const Vector2 size = covered / uvCovered;
+        const Vector2 origin = Vector2(a.Position) - Vector2(a.Uv0) * size;
+        const bool isUniform = std::ranges::all_of(mesh.Vertices, [&](const Vertex& vertex) {
+            return glm::distance((Vector2(vertex.Position) - origin) / size, Vector2(vertex.Uv0)) < SkewTolerance;
+        });
+        return SpriteMapping{{origin.x, origin.y, size.x, size.y}, isUniform};
+    }
+    return std::nullopt;
+}
+
+/// The drawing in the atlas, for `pixels` covered by the whole of it.
+const Atlas::Region* Rasterized(const Sprite& sprite, Vector2 pixels, bool exactly) {
+    const Vector2 scales = pixels / sprite.Size();
+    const float scale = std::min(std::max(scales.x, scales.y), LargestStretch * std::min(scales.x, scales.y));
+    const float wanted = scale * std::max(sprite.Size().x, sprite.Size().y);
+    const float chosen = exactly ? wanted : Painter::ProvisionalSize(wanted);
+    const int side = static_cast<int>(std::round(std::clamp<float>(chosen, 1, Atlas::LargestEntry)));
+
+    Atlas& atlas = Atlas::Instance();
+    const Atlas::Key key{sprite.Fingerprint(), side};
+    const Atlas::Region* region = atlas.Find(key);
+    return region || atlas.HasOverflowed() ? region : atlas.Insert(key, sprite.Rasterize(side));
+}
+
+Vector4 TextureCoordinates(const Sprite& sprite) {
+    const Rect& area = sprite.Area();
+    const Vector2 size(sprite.GetTexture()->Width(), sprite.GetTexture()->Height());
+    return Vector4(area.X, area.Y, area.X + area.Width, area.Y + area.Height) / Vector4(size, size);
+}
+
+}  // namespace
+
+void Painter::Begin(const Placement& placement, Vector2& lastSize) {
+    Placement_ = placement;
+    LastSize_ = &lastSize;
+}
+
+Vector2 Painter::PixelScale() const {
+    return {glm::length(Placement_.ToPixels[0]), glm::length(Placement_.ToPixels[1])};
+}
+
+bool Painter::IsVisible(const Rect& area) const {
+    const glm::mat3x2& matrix = Placement_.ToPixels;
+    const Vector2 half(area.Width / 2, area.Height / 2);
+    const Vector2 centre = ToPixels(Vector2(area.X, area.Y) + half);
+    const Vector2 reach = glm::abs(matrix[0] * half.x) + glm::abs(matrix[1] * half.y);
+    const Vector4& clip = Placement_.Clip.Bounds;
+    return reach.x > 0 && reach.y > 0 && centre.x + reach.x > clip.x && centre.y + reach.y > clip.y &&
+           centre.x - reach.x < clip.z && centre.y - reach.y < clip.w;
+}
+
+bool Painter::AlignsAt(Vector2 size) {
+    const glm::mat3x2& matrix = Placement_.ToPixels;
+    const bool isUpright = std::abs(matrix[0].y) < SkewTolerance * std::abs(matrix[0].x) &&
+                           std::abs(matrix[1].x) < SkewTolerance * std::abs(matrix[1].y);
+    if (IsStill_) return isUpright;
+
+    const Vector2 last = std::exchange(*LastSize_, size);
+    const bool keepsSize = last == Vector2(0) || glm::distance(last, size) <= SizeTolerance * glm::length(size);
+    WantsAnotherFrame_ |= isUpright && !keepsSize;
+    return isUpright && keepsSize;
+}
+
+float Painter::ProvisionalSize(float pixels) {
+    const float steps =
+        std::ceil(std::log2(std::max(pixels, 4.f) * ProvisionalOversampling) * ProvisionalSizesPerDoubling);
+    return std::round(std::exp2(steps / ProvisionalSizesPerDoubling));
+}
+
+/// The placement, nudged so that `area` lands on whole pixels. Rounding each edge lets neighbours meet without a
+/// seam; rounding the size instead keeps a circle round and a picture the size of its raster.
+glm::mat3x2 Painter::Aligned(const Rect& area, bool keepSize) const {
+    glm::mat3x2 matrix = Placement_.ToPixels;
+    const Vector2 start(area.X, area.Y);
+    const Vector2 from = ToPixels(start);
+    const Vector2 to = ToPixels(start + Vector2(area.Width, area.Height));
+    const auto round = [](float value) { return std::floor(value + 0.5f + SkewTolerance); };
+    for (const int axis : {0, 1}) {
+        const float length = to[axis] - from[axis];
+        if (std::abs(length) < SkewTolerance) continue;
+        const float rounded = keepSize ? round(std::abs(length)) : std::abs(round(to[axis]) - round(from[axis]));
+        const float aligned = std::copysign(std::max(rounded, 1.f), length);
+        const float origin = round(keepSize ? from[axis] + (length - aligned) / 2 : from[axis]);
+        matrix[axis][axis] *= aligned / length;
+        matrix[2][axis] = origin - matrix[axis][axis] * start[axis];
+    }
+    return matrix;
+}
+
+void Painter::DrawMesh(const Mesh& mesh, const Sprite* sprite, const Material& material) {
+    if (mesh.Indices.empty() || !IsVisible(mesh.Bounds())) return;
+    if (material.GetShader().IsProcedural) sprite = nullptr;
+
+    const std::optional<SpriteMapping> mapping = sprite ? MapSprite(mesh) : std::nullopt;
+    if (sprite && !mapping) return;
+    const Vector2 size = PixelScale() * (mapping ? Vector2(mapping->Area.Width, mapping->Area.Height) : Vector2(1));
+    const Rect& rect = Placement_.LocalRect;
+    const bool aligns = rect.Width != 0 && rect.Height != 0 && AlignsAt(size);
+    DrawItem* item = AddItem(material, sprite, size, aligns);
+    if (!item) return;
+
+    item->IsPixelAligned = aligns;
+    if (!aligns) return AddTriangles(mesh, Placement_.ToPixels);
+    if (mapping && mapping->IsUniform) return AddTriangles(mesh, Aligned(mapping->Area, true));
+    AddTriangles(mesh, Aligned(rect, material.GetShader().IsProcedural && rect.Width == rect.Height));
+}
+
+void Painter::DrawFreeMesh(const Mesh& mesh, const Material& material, const Sprite* sprite, Vector2 spriteSize) {
+    if (mesh.Indices.empty() || !IsVisible(mesh.Bounds())) return;
+    if (AddItem(material, sprite, spriteSize * PixelScale(), false)) AddTriangles(mesh, Placement_.ToPixels);
+}
+
+DrawItem* Painter::AddItem(const Material& material, const Sprite* sprite, Vector2 pixels, bool exactly) {
+    if (!sprite) return &AddItem(material, nullptr);
+    const Atlas::Region* region = sprite->IsDrawing() ? Rasterized(*sprite, pixels, exactly) : nullptr;
+    if (sprite->IsDrawing() && !region) return nullptr;
+
+    DrawItem& item = AddItem(material, region ? nullptr : sprite->GetTexture());
+    item.Source = region ? DrawItem::AtlasSource : DrawItem::PictureSource;
+    item.SpriteRect = region ? Atlas::Instance().Coordinates(*region) : TextureCoordinates(*sprite);
+    return &item;
+}
+
+void Painter::AddTriangles(const Mesh& mesh, const glm::mat3x2& toPixels) {
+    const auto first = static_cast<std::uint32_t>(List_.Vertices.size());
+    const auto itemIndex = static_cast<std::uint32_t>(List_.Items.size() - 1);
+    for (const Vertex& vertex : mesh.Vertices) {
+        List_.Vertices.push_back({toPixels * Vector3(vertex.Position.x, vertex.Position.y, 1), vertex.Uv0, vertex.Uv1,
+                                  Vector4(vertex.Normal, vertex.Tangent.w), vertex.Color, itemIndex});
+    }
+    for (const int index : mesh.Indices) List_.Indices.push_back(first + index);
+}
+
+void Painter::BeginQuads(const Material& material, bool textured) {
+    DrawItem& item = AddItem(material, nullptr);
+    item.Source = textured ? DrawItem::AtlasSource : DrawItem::NoSource;
+    item.SpriteRect = {0, 0, 1, 1};
+}
+
+void Painter::AddQuad(const std::array<Vector2, 4>& corners, Color color, Vector4 uv, Vector4 span) {
+    const auto first = static_cast<std::uint32_t>(List_.Vertices.size());
+    const auto item = static_cast<std::uint32_t>(List_.Items.size() - 1);
+    const auto bytes = color.ToBytes();
+    for (int corner = 0; corner < 4; ++corner) {
+        const int x = corner < 2 ? 0 : 2;
+        const int y = corner == 1 || corner == 2 ? 3 : 1;
+        List_.Vertices.push_back({corners[corner], {uv[x], uv[y], 0, 0}, {span[x], span[y], 0, 0}, {}, bytes, item});
+    }
+    List_.Indices.insert(List_.Indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+}
+
+DrawItem& Painter::AddItem(const Material& material, const Ref<Texture>& picture) {
+    const Shader& shader = material.GetShader();
+    const Shader* program = shader.IsShared ? nullptr : &shader;
+    const auto suits = [&](const DrawBatch& batch) {
+        return batch.OwnProgram == program && batch.MaterialTextures == material.Textures() &&
+               (!picture || !batch.Picture || batch.Picture == picture);
+    };
+    if (List_.Batches.empty() || !suits(List_.Batches.back())) {
+        List_.Batches.push_back({program, nullptr, material.Textures(), static_cast<int>(List_.Indices.size())});
+    }
+    if (picture) List_.Batches.back().Picture = picture;
+
+    return List_.Items.emplace_back(DrawItem{.ShaderIndex = static_cast<float>(shader.Index),
+                                             .Opacity = Placement_.Opacity,
+                                             .Clip = Placement_.Clip.Bounds,
+                                             .RoundClip = Placement_.Clip.RoundBounds,
+                                             .RoundRadii = Placement_.Clip.RoundRadii,
+                                             .Properties = material.Numbers()});
+}
+
+}  // namespace Velkor

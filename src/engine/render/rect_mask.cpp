@@ -1,0 +1,22 @@
+#include "engine/render/rect_mask.h"
+
+#include "base/field_table.h"
+#include "engine/scene/stage.h"
+
+namespace Velkor {
+
+FIELD_TABLE(RectMask, (Component), Padding_, CornerRadii_);
+
+void RectMask::SetPadding(Vector4 padding) {
+    if (std::exchange(Padding_, padding) != padding) Stage::MarkChanged();
+}
+
+void RectMask::SetCornerRadii(Vector4 radii) {
+    if (std::exchange(CornerRadii_, radii) != radii) Stage::MarkChanged();
+}
+
+void RectMask::OnFieldsChanged() {
+    Stage::MarkChanged();
+}
+
+}  // namespace Velkor

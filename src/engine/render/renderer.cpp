@@ -1,0 +1,111 @@
+#include "engine/render/renderer.h"
+
+#include "base/files.h"
+#include "base/logging.h"
+#include "engine/render/atlas.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/graphics_device.h"
+#include "engine/scene/stage.h"
+
+namespace Velkor {
+namespace {
+
+/// Behind everything, unless the main camera has a colour.
+constexpr Color DefaultBackground = Color::FromRgb(0x2B1740);
+constexpr float FaintestVisibleOpacity = 1.f / 512;
+
+/// Each term only grows, so the sum changes whenever one of them does.
+std::uint64_t VisibleRevision() {
+    return Stage::Revision() + Material::ChangeCount() + Texture::LatestVersion();
+}
+
+Color ScreenBackground() {
+    const Handle<Camera> camera = Camera::Main();
+    return camera && camera->BackgroundColor().A > 0 ? camera->BackgroundColor().WithAlpha(1) : DefaultBackground;
+}
+
+/// For pictures that are taken in the middle of a frame.
+void SettleLayout() {
+    Canvas::FitAll();
+    Stage::Current().Phase(FramePhase::Layout).Invoke();
+}
+
+}  // namespace
+
+Renderer& Renderer::Current() {
+    return Stage::Current().System<Renderer>();
+}
+
+Bitmap Renderer::CaptureScreen() {
+    SettleLayout();
+    return Capture(ScreenDrawOrder(), Screen::Current().Size(), ScreenBackground());
+}
+
+void Renderer::SaveScreenshot(const std::filesystem::path& pngFile) {
+    const std::vector<std::uint8_t> png = CaptureScreen().EncodePng();
+    Files::Write(pngFile, {reinterpret_cast<const char*>(png.data()), png.size()});
+}
+
+Bitmap Renderer::CaptureCamera(const Camera& camera) {
+    SettleLayout();
+    return Capture(CameraDrawOrder(camera), camera.View().PixelSize, camera.BackgroundColor());
+}
+
+Bitmap Renderer::CaptureSubtree(const AnyObject& object, Vector4 margins) {
+    SettleLayout();
+    const RectTransform& transform = *object->GetTransform();
+    const Rect area = transform.LocalRect().Inset(-margins);
+    const float pixelsPerUnit = Viewpoint::Of(object).PixelsPerUnit();
+    const Vector2 size = glm::round(glm::abs(area.Size() * Vector2(transform.WorldScale())) * pixelsPerUnit);
+    if (size.x < 1 || size.y < 1) return {};
+    const Viewpoint view{transform.TransformPoint({area.Center(), 0}), size.y / pixelsPerUnit / 2, size};
+    return Capture(SubtreeDrawOrder(*object->GetObject(), view), size, Color::Clear);
+}
+
+bool Renderer::NeedsFrame() const {
+    return WantsAnotherFrame_ || BuiltRevision_ != VisibleRevision();
+}
+
+const DrawList& Renderer::BuildFrame() {
+    WantsAnotherFrame_ = Paint(ScreenDrawOrder(), false);
+    BuiltRevision_ = VisibleRevision();
+    return List_;
+}
+
+void Renderer::DrawFrame(glm::ivec2 origin) {
+    GraphicsDevice::Current().Draw(BuildFrame(), origin, Screen::Current().Size(), ScreenBackground());
+    if (const Handle<Camera> camera = Camera::Main()) Camera::FinishedRendering().Invoke(camera);
+}
+
+bool Renderer::Paint(const std::vector<DrawnGraphic>& graphics, bool isStill) {
+    const auto paintOnce = [&] {
+        List_.Clear();
+        Painter painter(List_, isStill);
+        for (const DrawnGraphic& graphic : graphics) {
+            if (graphic.Where.Opacity < FaintestVisibleOpacity) continue;
+            try {
+                graphic.Source->Draw(painter, graphic.Where);
+            } catch (const std::exception& error) {
+                Log::E(graphic.Source, error);
+            }
+        }
+        return painter.WantsAnotherFrame();
+    };
+
+    // A full atlas is first rid of what earlier frames left, and only grows when this frame alone is too much.
+    Atlas& atlas = Atlas::Instance();
+    bool wantsAnother = paintOnce();
+    for (const auto makeRoom : {&Atlas::Clear, &Atlas::Grow}) {
+        if (!atlas.HasOverflowed()) break;
+        (atlas.*makeRoom)();
+        wantsAnother |= paintOnce();
+    }
+    return wantsAnother;
+}
+
+Bitmap Renderer::Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 size, Color background) {
+    Paint(graphics, true);
+    return GraphicsDevice::Current().DrawToBitmap(List_, size, background);
+}
+
+}  // namespace Velkor

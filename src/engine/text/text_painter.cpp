@@ -1,0 +1,154 @@
+#include "engine/text/text_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/atlas.h"
+
+namespace Velkor {
+namespace {
+
+/// Small glyphs are kept at this many positions within a pixel, so that kerning survives.
+constexpr int Subpixels = 4;
+constexpr float LargestSubpixelSize = 48;
+constexpr float SizeStepsPerPixel = 16;
+/// Larger glyphs are enlarged from this size.
+constexpr float LargestRasterSize = 720;
+/// A transparent rim, for smooth edges when a glyph is turned or scaled.
+constexpr int Rim = 1;
+
+struct RasterOptions {
+    float Size = 0;
+    int Subpixel = 0;
+    bool Hinted = false;
+};
+
+const Atlas::Region* Rasterized(const PlacedGlyph& glyph, RasterOptions options) {
+    const auto sizeSteps = static_cast<std::uint64_t>(std::lround(options.Size * SizeStepsPerPixel));
+    const Atlas::Key key{reinterpret_cast<std::uintptr_t>(glyph.Face),
+                         std::uint64_t{glyph.Id} << 32 | sizeSteps << 8 | options.Subpixel << 1 | options.Hinted};
+    Atlas& atlas = Atlas::Instance();
+    const Atlas::Region* region = atlas.Find(key);
+    if (region || atlas.HasOverflowed()) return region;
+
+    const GlyphBitmap coverage =
+        glyph.Face->Rasterize(glyph.Id, static_cast<float>(sizeSteps) / SizeStepsPerPixel,
+                              static_cast<float>(options.Subpixel) / Subpixels, options.Hinted);
+    Bitmap bitmap = Bitmap::Blank(coverage.Size.x + 2 * Rim, coverage.Size.y + 2 * Rim);
+    for (int y = 0; y < coverage.Size.y; ++y) {
+        for (int x = 0; x < coverage.Size.x; ++x) {
+            std::uint8_t* pixel = &bitmap.Pixels[((y + Rim) * bitmap.Width + x + Rim) * Bitmap::BytesPerPixel];
+            std::fill_n(pixel, 3, 255);
+            pixel[3] = coverage.Coverage[y * coverage.Size.x + x];
+        }
+    }
+    return atlas.Insert(key, bitmap, coverage.Bearing + glm::ivec2(-Rim, Rim));
+}
+
+std::array<Vector2, 4> Corners(const Rect& rect) {
+    return {rect.Min(), Vector2(rect.X, rect.YMax()), rect.Max(), Vector2(rect.XMax(), rect.Y)};
+}
+
+/// The pixels of a glyph, seen from its pen.
+Rect InkOf(const Atlas::Region& region) {
+    const Vector2 min(region.Bearing.x, region.Bearing.y - region.Size.y);
+    return Rect::FromMinMax(min, min + Vector2(region.Size));
+}
+
+class TextPainter {
+public:
+    TextPainter(Painter& painter, const TextLayout& layout, const TextBrush& brush)
+        : Painter_(painter), Layout_(layout), Brush_(brush), Scale_(painter.PixelScale()) {
+        const bool isUnmirrored = glm::all(glm::greaterThan(painter.ToPixels({1, 1}), painter.ToPixels({0, 0})));
+        Aligns_ = painter.AlignsAt(Scale_) && isUnmirrored && std::abs(Scale_.x - Scale_.y) < 1e-3f * Scale_.x;
+    }
+
+    void Paint() {
+        if (!Layout_.Decorations.empty()) Painter_.BeginQuads(Material::Default(), false);
+        for (const TextDecoration& decoration : Layout_.Decorations) PaintDecoration(decoration);
+
+        Painter_.BeginQuads(Brush_.Ink, true);
+        for (const PlacedGlyph& glyph : Layout_.Glyphs) {
+            const Color color = glyph.Paint.On(Brush_.Tint);
+            const Rect reach = Rect::FromMinMax(glyph.Pen - glyph.Size, glyph.Pen + 2 * glyph.Size);
+            if (color.A <= 0 || !Painter_.IsVisible(reach)) continue;
+            if (Aligns_ && glyph.Size * Scale_.y <= LargestRasterSize) {
+                PaintAligned(glyph, color);
+            } else {
+                PaintScaled(glyph, color);
+            }
+        }
+    }
+
+private:
+    std::array<Vector2, 4> PixelCorners(const Rect& local) const {
+        std::array<Vector2, 4> corners = Corners(local);
+        for (Vector2& corner : corners) corner = Painter_.ToPixels(corner);
+        return corners;
+    }
+
+    void PaintDecoration(const TextDecoration& decoration) {
+        std::array<Vector2, 4> corners = PixelCorners(decoration.Area);
+        if (Aligns_) {
+            const Vector2 min = glm::round(corners[0]);
+            const float height = std::max(std::round(corners[2].y - corners[0].y), 1.f);
+            corners = Corners({min.x, min.y, std::round(corners[2].x) - min.x, height});
+        }
+        Painter_.AddQuad(corners, decoration.Paint.On(Brush_.Tint));
+    }
+
+    void PaintAligned(const PlacedGlyph& glyph, Color color) {
+        const float size = glyph.Size * Scale_.y;
+        const float steps = size <= LargestSubpixelSize ? Subpixels : 1;
+        const Vector2 pen = Painter_.ToPixels(glyph.Pen);
+        const float x = std::round(pen.x * steps) / steps;
+        const int subpixel = static_cast<int>((x - std::floor(x)) * Subpixels);
+        const Atlas::Region* region = Rasterized(glyph, {size, subpixel, true});
+        if (!region) return;
+
+        const Rect ink = InkOf(*region);
+        const Vector2 origin(std::floor(x), std::round(pen.y));
+        const Rect local = Rect::FromMinMax(glyph.Pen + ink.Min() / Scale_, glyph.Pen + ink.Max() / Scale_);
+        Painter_.AddQuad(Corners(Rect::FromMinMax(origin + ink.Min(), origin + ink.Max())), color,
+                         Atlas::Instance().Coordinates(*region), Span(glyph, local));
+    }
+
+    void PaintScaled(const PlacedGlyph& glyph, Color color) {
+        const float wanted = Painter::ProvisionalSize(glyph.Size * std::max(Scale_.x, Scale_.y));
+        const float size = std::min(wanted, LargestRasterSize);
+        const Atlas::Region* region = Rasterized(glyph, {.Size = size});
+        if (!region) return;
+
+        const Rect ink = InkOf(*region);
+        const float unit = glyph.Size / size;
+        const Rect local = Rect::FromMinMax(glyph.Pen + ink.Min() * unit, glyph.Pen + ink.Max() * unit);
+        Painter_.AddQuad(PixelCorners(local), color, Atlas::Instance().Coordinates(*region), Span(glyph, local));
+    }
+
+    /// Where a glyph lies in what its mapping modes span, from 0 to 1.
+    Vector4 Span(const PlacedGlyph& glyph, const Rect& ink) const {
+        Vector4 span(0, 0, 1, 1);
+        for (const int axis : {0, 1}) {
+            const TextMapping mapping = axis == 0 ? Brush_.HorizontalMapping : Brush_.VerticalMapping;
+            if (mapping == TextMapping::Character) continue;
+            const Rect& whole = mapping == TextMapping::Line ? Layout_.Lines[glyph.Line] : Layout_.Bounds;
+            span[axis] = InverseLerp(whole.Min()[axis], whole.Max()[axis], ink.Min()[axis]);
+            span[axis + 2] = InverseLerp(whole.Min()[axis], whole.Max()[axis], ink.Max()[axis]);
+        }
+        return span;
+    }
+
+    Painter& Painter_;
+    const TextLayout& Layout_;
+    const TextBrush& Brush_;
+    const Vector2 Scale_;
+    bool Aligns_ = false;
+};
+
+}  // namespace
+
+void PaintText(Painter& painter, const TextLayout& layout, const TextBrush& brush) {
+    if (painter.IsVisible(layout.Bounds.Inset(Vector4(-layout.FontSize)))) TextPainter(painter, layout, brush).Paint();
+}
+
+}  // namespace Velkor

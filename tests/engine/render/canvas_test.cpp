@@ -1,0 +1,129 @@
+#include "engine/render/canvas.h"
+
+#include "engine/render/canvas_group.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/image.h"
+#include "engine/render/lines.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/rect_mask.h"
+#include "support/engine/canvas_fixture.h"
+
+namespace Velkor {
+namespace {
+
+using CanvasTest = CanvasFixture;
+
+Handle<Graphic> HitAt(Vector2 point) {
+    Handle<Graphic> hit;
+    for (const DrawnGraphic& graphic : ScreenDrawOrder()) {
+        if (graphic.StopsPointer() && graphic.Contains(point)) hit = graphic.Source;
+    }
+    return hit;
+}
+
+TEST_F(CanvasTest, KeepsTheReferenceSizeVisibleWhateverTheScreenOrCamera) {
+    const Handle<Image> image = Add<Image>({10, 20, 30, 40});
+    GameObject::Create("Camera")->AddComponent<Camera>()->GetTransform()->SetPosition({3, 1, -10});
+    Screen::Current().SetSize({400, 1000});
+
+    EXPECT_EQ(Root->GetComponent<Canvas>()->ScaleFactor(), 2);
+    EXPECT_EQ(Root->GetTransform()->Size(), Vector2(200, 500));
+    EXPECT_EQ(glm::round(ScreenBounds(image).Min()), Vector2(20, 40));
+    EXPECT_EQ(glm::round(ScreenToLocal(image, {80, 120})), Vector2(15, 20));
+}
+
+TEST_F(CanvasTest, ALiftedCanvasRisesAboveLaterGraphicsAndOutOfItsMask) {
+    const Handle<RectMask> mask = Add<RectMask>({0, 0, 50, 50});
+    const Handle<Image> card = Add<Image>({0, 0, 100, 100}, mask);
+    EXPECT_EQ(HitAt({25, 25}), card);
+    EXPECT_FALSE(HitAt({75, 75}));
+
+    const Handle<Image> scrim = Add<Image>({0, 0, 200, 200});
+    const Handle<Canvas> layer = card->AddComponent<Canvas>();
+    layer->SetSortingOrder(4);
+    EXPECT_EQ(HitAt({25, 25}), scrim);
+    layer->SetOverrideSorting(true);
+    EXPECT_EQ(HitAt({75, 75}), card);
+    layer->SetEnabled(false);
+    EXPECT_EQ(HitAt({75, 75}), scrim);
+}
+
+TEST_F(CanvasTest, GroupsAddUpUnlessOneIgnoresItsParents) {
+    const Handle<CanvasGroup> outer = Add<CanvasGroup>({0, 0, 100, 100});
+    const Handle<CanvasGroup> inner = Add<CanvasGroup>({0, 0, 100, 100}, outer);
+    const Handle<Image> image = inner->AddComponent<Image>();
+    outer->SetAlpha(0.5f);
+    inner->SetAlpha(0.5f);
+    outer->SetBlocksRaycasts(false);
+    outer->SetInteractable(false);
+    EXPECT_EQ(ScreenDrawOrder().at(0).Where.Opacity, 0.25f);
+    EXPECT_FALSE(HitAt({5, 5}));
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(image));
+
+    inner->SetIgnoreParentGroups(true);
+    EXPECT_EQ(ScreenDrawOrder().at(0).Where.Opacity, 0.5f);
+    EXPECT_EQ(HitAt({5, 5}), image);
+    EXPECT_TRUE(CanvasGroup::AllowsInteraction(image));
+}
+
+TEST_F(CanvasTest, ImagesSliceTileAndFill) {
+    const Handle<Image> image = Add<Image>({0, 0, 100, 100});
+    image->SetSprite(Sprite::Load("rounded"));
+    image->SetType(ImageType::Sliced);
+    EXPECT_EQ(image->GetMesh().VertexCount(), 36);
+    image->SetFillCenter(false);
+    EXPECT_EQ(image->GetMesh().VertexCount(), 32);
+    EXPECT_EQ(FitBorders({10, 1, 10, 1}, {12, 12}), Vector4(6, 1, 6, 1));
+
+    image->SetSprite(Sprite::Load("coin"));
+    image->SetType(ImageType::Tiled);
+    image->GetTransform()->SetWidth(250);
+    EXPECT_EQ(image->GetMesh().VertexCount(), 12);
+    EXPECT_FLOAT_EQ(image->GetMesh().Vertices.back().Uv0.x, 0.5f);
+
+    image->SetType(ImageType::Filled);
+    image->SetPreserveAspect(true);
+    image->SetFillOrigin(FillOrigin::Right);
+    image->SetFillAmount(0.25f);
+    EXPECT_EQ(image->GetMesh().Bounds(), (Rect{25, -50, 25, 100}));
+
+    image->GetTransform()->SetWidth(-30);
+    EXPECT_EQ(image->GetMesh().VertexCount(), 0);
+}
+
+TEST_F(CanvasTest, ParticlesLiveOutTheirTimeAfterTheEmitterStops) {
+    const Handle<ParticleSystem> parent = Add<ParticleSystem>({100, 100, 0, 0});
+    const Handle<ParticleSystem> child = Add<ParticleSystem>({}, parent);
+    parent->Burst = 5;
+    parent->Lifetime = {2, 2};
+    child->Looping = true;
+    child->EmissionRate = 10;
+    child->Lifetime = {2, 2};
+
+    parent->Play();
+    StepFrames(47);
+    EXPECT_FALSE(parent->IsEmitting());
+    EXPECT_EQ(parent->ParticleCount(), 5);
+    EXPECT_EQ(child->ParticleCount(), 15);
+
+    parent->Stop();
+    StepFrames(20);
+    EXPECT_FALSE(parent->IsPlaying());
+    EXPECT_TRUE(child->IsPlaying());
+    StepFrames(45);
+    EXPECT_FALSE(child->IsPlaying());
+}
+
+TEST_F(CanvasTest, ATrailStaysBehindItsObjectAndFadesAway) {
+    const Handle<TrailRenderer> trail = Add<TrailRenderer>({100, 100, 0, 0});
+    for (const float x : {100.f, 120.f, 140.f}) {
+        trail->GetTransform()->SetAnchoredX(x);
+        StepFrames();
+    }
+    EXPECT_NEAR(trail->GetMesh().Bounds().Width, 40, 0.01f);
+    StepFrames(15);
+    EXPECT_EQ(trail->GetMesh().VertexCount(), 0);
+}
+
+}  // namespace
+}  // namespace Velkor

@@ -1,0 +1,194 @@
+#include "engine/render/renderer.h"
+
+#include "engine/assets/assets.h"
+#include "engine/render/canvas_group.h"
+#include "engine/render/image.h"
+#include "engine/render/rect_mask.h"
+#include "engine/text/text_label.h"
+#include "support/engine/canvas_fixture.h"
+
+namespace Velkor {
+namespace {
+
+constexpr Color Red = Color::FromRgb(0xFF0000);
+constexpr Color Blue = Color::FromRgb(0x0000FF);
+
+/// The least that the solid shader needs: a blue outline, and a mesh as large as the square that Uv0 spans.
+class Solid : public Graphic {
+public:
+    int Builds = 0;
+
+protected:
+    void OnPopulateMesh(Mesh& mesh) override {
+        ++Builds;
+        const Vector2 size = GetTransform()->Size();
+        const Vector2 reach(std::max(size.x, size.y));
+        mesh.AddQuad(-reach, reach, GetColor());
+        for (Vertex& vertex : mesh.Vertices) {
+            vertex.Uv1 = {size, 0, 0};
+            vertex.Normal = {0, 0, 1};
+        }
+    }
+};
+
+class RendererTest : public CanvasFixture {
+protected:
+    Handle<Image> Fill(Rect rect, Color color, const AnyObject& parent = nullptr) {
+        const Handle<Image> image = Add<Image>(rect, parent);
+        image->SetColor(color);
+        return image;
+    }
+
+    Handle<Solid> AddSolid(Rect rect, std::initializer_list<std::pair<const char*, float>> properties) {
+        const Handle<Solid> solid = Add<Solid>(rect);
+        solid->SetColor(Red);
+        solid->SetMaterial(New<Material>("DesignSystem/UI/Solid"));
+        for (const auto& [name, value] : properties) solid->GetMaterial()->SetFloat(name, value);
+        return solid;
+    }
+
+    struct Probe {
+        int X;
+        int Y;
+        const char* Hex;
+    };
+
+    static void ExpectPixels(const Bitmap& picture, std::initializer_list<Probe> probes) {
+        for (const Probe& probe : probes) {
+            const Color seen = picture.GetPixel(probe.X, probe.Y);
+            EXPECT_LT(glm::distance(seen.ToVector(), Color::FromHex(probe.Hex)->ToVector()), 0.02f)
+                << seen.ToHex() << " for " << probe.Hex << " at " << probe.X << ", " << probe.Y;
+        }
+    }
+
+    Renderer& Renderer_ = Renderer::Current();
+};
+
+TEST_F(RendererTest, SolidsHaveCornersAnOutlineAndShadowsOnTheRightSides) {
+    Fill({0, 0, 200, 200}, Color::White);
+    AddSolid({40, 60, 120, 80}, {{"_CornerRoundTopLeft", 30},
+                                 {"_IsOutline", 1},
+                                 {"_Outline", 4},
+                                 {"_InnerShadow", 1},
+                                 {"_InnerShadowPosY", -8},
+                                 {"_InnerShadowOpacity", 0.5f},
+                                 {"_OuterShadow", 1},
+                                 {"_ShadowPosX", -6},
+                                 {"_ShadowPosY", 6},
+                                 {"_ShadowOpacity", 1}});
+    ExpectPixels(Renderer_.CaptureScreen(), {{100, 100, "FF0000"},
+                                             {42, 137, "FFFFFF"},
+                                             {159, 139, "0000FF"},
+                                             {39, 70, "FFFFFF"},
+                                             {40, 80, "0000FF"},
+                                             {43, 80, "0000FF"},
+                                             {44, 80, "FF0000"},
+                                             {100, 71, "800000"},
+                                             {100, 72, "FF0000"},
+                                             {100, 54, "000000"},
+                                             {165, 100, "000000"},
+                                             {100, 140, "FFFFFF"}});
+}
+
+TEST_F(RendererTest, MasksCutAndGroupsFade) {
+    Fill({0, 0, 200, 200}, Color::Black);
+    const Handle<RectMask> mask = Add<RectMask>({50, 50, 100, 100});
+    mask->SetPadding({10, 0, 0, 0});
+    mask->SetCornerRadii({0, 0, 40, 0});
+    mask->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Fill({-50, -50, 200, 200}, Red, mask);
+    ExpectPixels(
+        Renderer_.CaptureScreen(),
+        {{59, 100, "000000"}, {60, 100, "800000"}, {60, 149, "800000"}, {149, 50, "800000"}, {147, 147, "000000"}});
+}
+
+TEST_F(RendererTest, DifferentMaterialsSpritesTextsAndMasksShareOneDrawCall) {
+    for (float i = 0; i < 70; ++i) {
+        AddSolid({i, i, 50, 20}, {{"_CornerRoundTopLeft", i}});
+        Add<Image>({i, i, 20, 20})->SetSprite(Sprite::Load("coin"));
+        Add<TextLabel>({0, 0, 50, 20}, Add<RectMask>({i, i, 50, 20}))->SetText("Quillo");
+    }
+    Fill({0, 0, 5, 5}, Blue);
+    EXPECT_EQ(Renderer_.BuildFrame().Batches.size(), 1u);
+    ExpectPixels(Renderer_.CaptureScreen(), {{2, 2, "0000FF"}});
+}
+
+TEST_F(RendererTest, OnlyChangesAskForAFrameOrAMesh) {
+    const Handle<Solid> solid = AddSolid({0, 0, 50, 50}, {});
+    const auto framesUntilRest = [&] {
+        int frames = 0;
+        for (StepFrames(); Renderer_.NeedsFrame() && frames < 9; ++frames, StepFrames()) Renderer_.BuildFrame();
+        return frames;
+    };
+    EXPECT_EQ(framesUntilRest(), 1);
+    solid->SetColor(Red);
+    EXPECT_EQ(framesUntilRest(), 0);
+    solid->GetMaterial()->SetFloat("_Outline", 2);
+    EXPECT_EQ(framesUntilRest(), 1);
+    solid->GetTransform()->SetLocalScale(2);
+    EXPECT_EQ(framesUntilRest(), 2) << "The second frame sharpens what has stopped growing.";
+    EXPECT_EQ(solid->Builds, 1);
+}
+
+TEST_F(RendererTest, DrawingsAreSharpAtAnySizeEvenAfterTheAtlasFillsUp) {
+    const Handle<Image> image = Add<Image>({0.3f, 0, 200, 200});
+    image->SetSprite(New<Sprite>("halves", R"(<svg viewBox="0 0 2 2"><rect width="2" height="2" fill="#0000FF"/>
+                                               <rect width="1" height="1" fill="#FF0000"/></svg>)"));
+    for (const int side : {50, 1100, 1200}) {
+        Screen::Current().SetSize({side, side});
+        const int middle = side / 2 + static_cast<int>(std::round(0.3f * side / Size.x));
+        ExpectPixels(
+            Renderer_.CaptureScreen(),
+            {{middle - 1, side / 2, "FF0000"}, {middle, side / 2, "0000FF"}, {middle - 1, side / 2 - 1, "0000FF"}});
+    }
+}
+
+TEST_F(RendererTest, ACameraWithATargetTakesItsCanvasOffTheScreen) {
+    const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    EXPECT_THROW(camera->Render(), InvalidOperationError);
+    camera->GetTransform()->SetPosition({1000, 0, 0});
+    camera->SetTargetSize(20, 40);
+    const Handle<Canvas> poster = GameObject::Create("Poster")->AddComponent<Canvas>();
+    poster->SetWorldCamera(camera);
+    Fill({0, 0, 20, 10}, Red.WithAlpha(0.5f), poster);
+    Fill({0, 0, 200, 200}, Blue);
+
+    ExpectPixels(camera->Render(), {{5, 9, "FF000080"}, {5, 10, "00000000"}});
+    ExpectPixels(Renderer_.CaptureScreen(), {{5, 5, "0000FF"}});
+
+    Add<Image>({0, 0, 20, 40})->SetSprite(New<Sprite>(camera->TargetTexture()));
+    ExpectPixels(Renderer_.CaptureScreen(), {{5, 5, "80007F"}, {5, 30, "0000FF"}});
+}
+
+TEST_F(RendererTest, ASubtreeIsCapturedAloneWithItsMargins) {
+    Fill({0, 0, 200, 200}, Blue);
+    const Bitmap picture = Renderer_.CaptureSubtree(Fill({50, 50, 20, 10}, Red), {4, 0, 0, 2});
+    EXPECT_EQ(glm::ivec2(picture.Width, picture.Height), glm::ivec2(24, 12));
+    ExpectPixels(picture, {{3, 0, "00000000"}, {4, 0, "FF0000"}, {23, 9, "FF0000"}, {23, 10, "00000000"}});
+}
+
+TEST_F(RendererTest, EveryShaderCompilesAndEverySpriteDraws) {
+    for (const Shader& shader : Shader::All()) Add<Image>({0, 0, 9, 9})->SetMaterial(New<Material>(shader.Name));
+    EXPECT_NO_THROW(Renderer_.CaptureScreen());
+
+    for (const std::string& file : Assets::ListFiles("sprites", ".svg")) {
+        const std::string name = std::filesystem::path(file).lexically_relative("sprites").replace_extension();
+        const Bitmap drawn = Sprite::Load(name)->Rasterize(64);
+        EXPECT_NE(drawn.Pixels, Bitmap::Blank(drawn.Width, drawn.Height).Pixels) << file;
+    }
+}
+
+TEST(BitmapTest, SurvivesEncodingAndRefusesOtherBytes) {
+    Bitmap bitmap = Bitmap::Blank(3, 2);
+    bitmap.SetPixel(2, 0, Red.WithAlpha(0.5f));
+    std::vector<std::uint8_t> png = bitmap.EncodePng();
+    EXPECT_EQ(Bitmap::Decode(png)->Pixels, bitmap.Pixels);
+    EXPECT_EQ(Bitmap::Decode(bitmap.EncodeJpg())->Width, 3);
+
+    png.resize(20);
+    EXPECT_FALSE(Bitmap::Decode(png));
+    EXPECT_FALSE(Bitmap::Decode({}));
+}
+
+}  // namespace
+}  // namespace Velkor

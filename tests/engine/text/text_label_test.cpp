@@ -1,0 +1,113 @@
+#include "engine/text/text_label.h"
+
+#include "support/engine/canvas_fixture.h"
+
+namespace Velkor {
+namespace {
+
+class TextLabelTest : public CanvasFixture {
+protected:
+    Handle<TextLabel> Label(std::string text, Vector2 size = {200, 200}) {
+        const Handle<TextLabel> label = Add<TextLabel>({0, 0, size.x, size.y});
+        label->SetFontSize(20);
+        label->SetAlignment(TextAlignment::TopLeft);
+        label->SetText(std::move(text));
+        return label;
+    }
+
+    static std::vector<std::u32string> Lines(const TextLabel& label) {
+        std::vector<std::u32string> lines(label.Layout().Lines.size());
+        for (const TextCharacter& character : label.Characters()) lines[character.Line] += character.Code;
+        return lines;
+    }
+};
+
+TEST_F(TextLabelTest, TagsDisappearAndAnythingElseInBracketsStays) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>a</b><I>b</i><size=54>∞", "ab∞"},
+        {"<font-weight=800>Ж<br><mark=#3E70F180>x</mark><alpha=#00>0", "Ж\nx0"},
+        {"1 < 2 <3 <tag> <size=big> <color=nope> <", "1 < 2 <3 <tag> <size=big> <color=nope> <"},
+        {"<noparse><b></NOPARSE></b>x", "<b>x"},
+        {"a\xFF", "a\uFFFD"},
+    };
+    for (const auto& [markup, shown] : cases) EXPECT_EQ(Label(markup)->DisplayedText(), shown);
+}
+
+TEST_F(TextLabelTest, PlayersCannotWriteMarkup) {
+    for (const std::string name : {"<size=900>Bob", "</noparse><b>x", "<<noparse>", "a</color>"}) {
+        EXPECT_EQ(Label("<color=#FF0000>" + RichText::Escape(name) + "</color>")->DisplayedText(), name);
+        const Handle<TextLabel> label = Label("");
+        label->SetPlainText(name);
+        EXPECT_EQ(Instantiate(label, Root)->DisplayedText(), name);
+        label->SetText("<b>hi</b>");
+        EXPECT_EQ(label->DisplayedText(), "hi");
+    }
+}
+
+TEST_F(TextLabelTest, ColoursNestAndFadeWithTheLabel) {
+    const RichText text = RichText::Parse("<color=#FF0000>a<color=#00FF0080>b</color>c</color>d", {});
+    const Color label = Color::Black.WithAlpha(0.5f);
+    std::vector<std::string> colors;
+    for (int i = 0; i < 4; ++i) colors.push_back(text.StyleOf(i).Paint.On(label).ToHex());
+    EXPECT_EQ(colors, (std::vector<std::string>{"FF000080", "00FF0040", "FF000080", "00000080"}));
+}
+
+TEST_F(TextLabelTest, WrapsAtWordsAndSplitsOnlyThoseTooLong) {
+    const float width = Label("Привет мир")->PreferredWidth();
+    EXPECT_EQ(Lines(*Label("Привет мир", {width, 200})).size(), 1u);
+    const Handle<TextLabel> label = Label("Привет мир\nи", {width - 1, 200});
+    EXPECT_EQ(Lines(*label), (std::vector<std::u32string>{U"Привет ", U"мир\n", U"и"}));
+    EXPECT_FLOAT_EQ(label->PreferredHeight(), 3 * 24);
+    EXPECT_EQ(Lines(*Label("WWW", {1, 200})).size(), 3u);
+}
+
+TEST_F(TextLabelTest, KernsAndFallsBackOnOtherFonts) {
+    EXPECT_LT(Label("AV")->PreferredWidth(), Label("A")->PreferredWidth() + Label("V")->PreferredWidth());
+    EXPECT_EQ(Label("A<mark=#00000080>V</mark>")->PreferredWidth(), Label("AV")->PreferredWidth());
+    const std::vector<PlacedGlyph>& glyphs = Label("a♞")->Layout().Glyphs;
+    EXPECT_NE(glyphs[1].Face, glyphs[0].Face);
+    EXPECT_NE(glyphs[1].Id, 0u);
+}
+
+TEST_F(TextLabelTest, EllipsisKeepsTheTextInItsBox) {
+    for (const bool wraps : {false, true}) {
+        const Handle<TextLabel> label = Label("One answer for each of the five categories", {100, 50});
+        label->SetOverflow(TextOverflow::Ellipsis);
+        label->SetWordWrapping(wraps);
+        EXPECT_TRUE(label->Layout().IsTruncated);
+        EXPECT_EQ(label->Layout().Lines.size(), wraps ? 2u : 1u);
+        EXPECT_LE(label->TextBounds().Width, 100);
+        EXPECT_EQ(label->Layout().Glyphs.back().Id, Label("…")->Layout().Glyphs[0].Id);
+    }
+}
+
+TEST_F(TextLabelTest, AutoSizeShrinksRatherThanSplitsAWord) {
+    const Handle<TextLabel> label = Label("Marathon", {100, 200});
+    label->SetAutoSize(true);
+    label->SetFontSizeMin(10);
+    label->SetFontSizeMax(60);
+    EXPECT_EQ(label->Layout().Lines.size(), 1u);
+    EXPECT_NEAR(label->TextBounds().Width, 98.5f, 1.5f);
+
+    label->GetTransform()->SetWidth(1000);
+    EXPECT_EQ(label->FontSize(), 60);
+    label->GetTransform()->SetWidth(5);
+    EXPECT_EQ(label->FontSize(), 10);
+}
+
+TEST_F(TextLabelTest, FindsCharactersAndLinksUnderThePointer) {
+    Screen::Current().SetSize(Size * 2);
+    const Handle<TextLabel> label = Label("fi <link=\"https://a.b/?c=d\">terms</link>");
+    ASSERT_EQ(label->Characters().size(), 8u);
+    const auto centreOf = [&](int i) {
+        return LocalToScreen(label, (label->Characters()[i].BottomLeft + label->Characters()[i].TopRight) / 2.f);
+    };
+    EXPECT_EQ(label->FindNearestCharacter(centreOf(1)), 1);
+    EXPECT_EQ(label->FindNearestCharacter({5000, 0}), 7);
+    EXPECT_EQ(label->FindLink(centreOf(4)), "https://a.b/?c=d");
+    EXPECT_EQ(label->FindLink(centreOf(0)), std::nullopt);
+    EXPECT_EQ(Label("")->FindNearestCharacter({0, 0}), -1);
+}
+
+}  // namespace
+}  // namespace Velkor
