@@ -11,7 +11,9 @@ FIELD_TABLE(Language, (), Code, Name);
 FIELD_TABLE(LanguagesList, (), Languages);
 
 Ref<ICountry> Country::ToDomain() const {
-    return New<Pellum::Country>(Code, Name, false);
+    if (!Code) throw ArgumentError("O código do país não pode ser nulo");
+    if (!Name) throw ArgumentError("O nome do país não pode ser nulo");
+    return New<Pellum::Country>(*Code, *Name, false);
 }
 
 std::vector<Ref<ICountry>> CountriesList::ToDomain() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,9 @@ struct Country : Service::IApiModel {
 
     Ref<ICountry> ToDomain() const;
 
-    std::string Code;
-    std::string Name;
+    // Either may be empty, but not null.
+    std::optional<std::string> Code = "";
+    std::optional<std::string> Name = "";
 };
 
 struct CountriesList : Service::IApiModel {

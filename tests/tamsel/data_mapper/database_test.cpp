@@ -1,0 +1,201 @@
+#include "tamsel/data_mapper/database.h"
+
+#include <gmock/gmock.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <csignal>
+#include <thread>
+
+#include "base/field_table.h"
+#include "base/files.h"
+#include "base/lists.h"
+#include "tamsel/data_mapper/repository.h"
+
+namespace Velkor::Tamsel::DataMapper {
+namespace StoreTest {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::ThrowsMessage;
+using Texts = std::vector<std::string>;
+
+struct Note : IRoot {
+    REFLECTED(Note);
+    explicit Note(std::string text = "") : Text(std::move(text)) { Id = Guid::NewGuid(); }
+    std::string Text;
+};
+FIELD_TABLE(Note, (), Id, Text);
+
+struct Step : IDatabaseMigration {
+    Step(int number, std::vector<int>& ran) : Number(number), Ran(ran) {}
+    int Version() const override { return Number; }
+    void Migrate(Database&) override { Ran.push_back(Number); }
+    int Number;
+    std::vector<int>& Ran;
+};
+
+class DatabaseTest : public testing::Test {
+protected:
+    Ref<Database> Open(bool ofuscar = true, const std::vector<int>& migrations = {}) {
+        const auto steps =
+            Lists::Select(migrations, [&](int n) -> Ref<IDatabaseMigration> { return New<Step>(n, ran); });
+        return New<Database>(Connection{folder.Path() / "dm"}, steps, ofuscar);
+    }
+
+    void Store(const Texts& texts) {
+        const auto session = New<Session>(database);
+        for (const auto& text : texts) session->Save(New<Note>(text));
+        session->Complete();
+    }
+
+    Texts Stored() {
+        const auto notes = New<Session>(database)->GetRepository<Note>().ListAll();
+        return Lists::Select(notes, [](const Ref<Note>& note) { return note->Text; });
+    }
+
+    TemporaryFolder folder;
+    std::vector<int> ran;
+    Ref<Database> database = Open();
+    Collection notes = database->GetCollection(ClassOf<Note>());
+};
+
+TEST_F(DatabaseTest, UpdatesInPlaceAppendsAndRemoves) {
+    Store({"a", "b", "c"});
+    const auto session = New<Session>(database);
+    const auto repository = session->GetRepository<Note>();
+    const auto all = repository.ListAll();
+    EXPECT_EQ(repository.FirstOrDefault([](const Note& note) { return note.Text == "b"; }), all[1]);
+
+    session->Save(New<Note>("d"));
+    session->Save(all[1]);
+    all[1]->Text = "B";
+    session->Remove(all[0]);
+    EXPECT_EQ(repository.FirstOrDefault(), nullptr);
+    EXPECT_EQ(repository.Count(), 3);
+    EXPECT_THAT([&] { session->Save(all[0]); }, ThrowsMessage<Error>("IRoot marked to be removed"));
+    EXPECT_THAT([&] { session->Remove(all[1]); }, ThrowsMessage<Error>("IRoot marked to be saved"));
+    EXPECT_THAT(Stored(), ElementsAre("a", "b", "c"));
+
+    Store({"meanwhile"});
+    session->Complete();
+    EXPECT_THAT(Stored(), ElementsAre("B", "c", "meanwhile", "d"));
+    EXPECT_THAT([&] { session->Complete(); }, ThrowsMessage<Error>("sessão ja commitada"));
+}
+
+TEST_F(DatabaseTest, CursorsSkipAndLimit) {
+    Store({"a", "b", "c", "d"});
+    Cursor cursor = notes.Where([](const Jalvo::Json& note) { return note["Text"].AsString() != "a"; });
+    cursor.Skip = 1;
+    cursor.Limit = 1;
+    ASSERT_EQ(cursor.ToList().size(), 1u);
+    EXPECT_EQ(cursor.ToList()[0]["Text"].AsString(), "c");
+    EXPECT_EQ(cursor.Count(), 3);
+    cursor.Limit = 0;
+    EXPECT_EQ(cursor.Count(), 0);
+    EXPECT_TRUE(cursor.FirstOrDefault());
+}
+
+TEST_F(DatabaseTest, FilesHaveTheirFixedForm) {
+    const std::string line = R"({"Id":"00000000-0000-0000-0000-000000000000","Version":1,"_t":"DatabaseVersion"})";
+    Open(false);
+    EXPECT_EQ(Files::Read(folder.Path() / "dm/Velkor.Tamsel.DataMapper.DatabaseVersion"), line + "\n");
+    EXPECT_THAT(Files::Read(folder.Path() / "dm/8ff9f4f1744c5de4d9877f789090b70e"),
+                testing::StartsWith("xGuSrWuDa3l5eXl5"));
+
+    database->ClearData();
+    EXPECT_TRUE(fs::is_empty(database->RootPath()));
+}
+
+TEST_F(DatabaseTest, ADamagedLineFailsARewriteWithoutLoss) {
+    Store({"a"});
+    const std::string damaged = "not base64\n" + Files::Read(notes.FileName());
+    Files::Write(notes.FileName(), damaged);
+    EXPECT_THROW(Store({"b"}), FormatError);
+    EXPECT_EQ(Files::Read(notes.FileName()), damaged);
+}
+
+TEST_F(DatabaseTest, TheBackupStandsInForALostMainFile) {
+    Store({"a"});
+    fs::rename(notes.FileName(), notes.TempBkpFileName());
+    Files::Write(notes.TempFileName(), "half a li");
+    EXPECT_THAT(Stored(), ElementsAre("a"));
+    Store({"b"});
+    EXPECT_THAT(Stored(), ElementsAre("a", "b"));
+    EXPECT_FALSE(fs::exists(notes.TempBkpFileName()) || fs::exists(notes.TempFileName()));
+}
+
+enum class Fate { Killed, Finished, Untraceable };
+
+/// Does the work in a child process, and kills that when it has entered or left that many system calls.
+Fate RunAndKillAfter(int stops, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(1);
+        raise(SIGSTOP);
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFSTOPPED(status)) return Fate::Untraceable;
+    for (int stop = 0; stop < stops; ++stop) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        waitpid(child, &status, 0);
+        if (!WIFSTOPPED(status)) return Fate::Finished;
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return Fate::Killed;
+}
+
+TEST_F(DatabaseTest, ARewriteKilledAtAnyStepLeavesTheOldOrTheNewContent) {
+    const Texts before{std::string(10'000, 'a'), "b"};
+    const Texts after{before[0], "b", "c"};
+    std::set<Texts> outcomes;
+    for (int stops = 0;; ++stops) {
+        database->ClearData();
+        Store(before);
+        const Fate fate = RunAndKillAfter(stops, [&] { Store({"c"}); });
+        if (fate == Fate::Untraceable) GTEST_SKIP() << "This system does not let a process trace its child.";
+        if (fate == Fate::Finished) break;
+
+        Texts survived = Stored();
+        outcomes.insert(survived);
+        Store({"next"});
+        survived.push_back("next");
+        ASSERT_EQ(Stored(), survived) << "after " << stops << " stops";
+    }
+    EXPECT_EQ(outcomes, (std::set{before, after}));
+}
+
+TEST_F(DatabaseTest, ThreadsLoseNoneOfEachOthersWrites) {
+    const auto write = [&] {
+        for (int i = 0; i < 10; ++i) Store({"x"});
+    };
+    std::thread other(write);
+    write();
+    other.join();
+    EXPECT_EQ(notes.Count(), 20);
+}
+
+TEST_F(DatabaseTest, MigrationsRunOnceAndInOrder) {
+    Open(true, {3, 2});
+    Open(true, {2, 3});
+    Open(true, {2});
+    Open(true, {2, 3, 4});
+    EXPECT_THAT(ran, ElementsAre(2, 3, 4));
+
+    database->ClearData();
+    Open(true, {2, 3});
+    EXPECT_THAT(ran, ElementsAre(2, 3, 4)) << "A new store starts at the newest version.";
+}
+
+TEST_F(DatabaseTest, AGapInTheMigrationsEndsTheRun) {
+    EXPECT_THAT(
+        ([&] { Open(true, {2, 4}); }),
+        ThrowsMessage<Error>("incorrect migration - current version:3 migration version:4 database version: 2"));
+    EXPECT_THAT(ran, ElementsAre(2));
+}
+
+}  // namespace StoreTest
+}  // namespace Velkor::Tamsel::DataMapper

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "base/console.h"
+#include "support/tamsel/service_bench.h"
+#include "tamsel/pellum/file_cache.h"
+#include "tamsel/pellum/persistent_data_io.h"
+#include "tamsel/pellum/streaming_assets_reader.h"
+
+namespace Velkor::Tamsel::Pellum {
+namespace {
+
+class FilesTest : public testing::Test {
+protected:
+    Testing::ServiceBench bench;
+    Ref<PersistentDataIO> files = bench.Utils.PersistentDataIO;
+};
+
+TEST_F(FilesTest, WritesListsAndDeletes) {
+    bench.Await(files->WriteText("a/top.txt", "olá"));
+    bench.Await(files->WriteBytes("a/b/deep.txt", "\xEF\xBB\xBFmarked"));
+    EXPECT_EQ(bench.Await(files->LoadText("a/b/deep.txt")), "marked");
+
+    const auto top = bench.Await(files->EnumerateFiles("a", std::nullopt, SearchOption::AllDirectories));
+    ASSERT_EQ(top->size(), 1u);
+    EXPECT_EQ(bench.Await(files->LoadBytes(top->front())), "olá");
+    EXPECT_EQ(bench.Await(files->GetFiles("a", "*.txt", SearchOption::AllDirectories))->size(), 2u);
+
+    bench.Await(files->Delete("a/b"));
+    EXPECT_FALSE(bench.Await(files->GetFiles("a/b")));
+    bench.Await(files->DeleteAll());
+    EXPECT_FALSE(files->Exists(""));
+    bench.Await(files->DeleteAll());
+}
+
+TEST_F(FilesTest, OnlyReadsSwallowTheirFailures) {
+    ConsoleCapture console;
+    EXPECT_EQ(bench.Await(files->LoadText("missing")), std::nullopt);
+    EXPECT_THAT(console.TakeErrors(), testing::ElementsAre(testing::StartsWith("[PersistentDataIO.LoadText:")));
+    EXPECT_THROW(bench.Await(files->LoadText("/etc/passwd")), InvalidOperationError);
+    EXPECT_THROW(bench.Await(files->Delete("missing")), IoError);
+    EXPECT_THROW(bench.Await(files->WriteText("bad", "\xFF")), FormatError);
+}
+
+TEST_F(FilesTest, TheCacheForgetsWhatNobodyAskedForInThirtyDays) {
+    const auto cache = bench.Utils.FileCache;
+    EXPECT_THROW(bench.Await(cache->Get("used")), InvalidOperationError);
+    bench.Await(cache->Initialize());
+    for (const char* key : {"used", "unused", "garbled"}) bench.Await(cache->Set(key, key));
+    bench.Await(files->WriteText("cache/files/garbled-cache", "yesterday"));
+    bench.Clock.Advance(TimeSpan::FromDays(1));
+    EXPECT_EQ(bench.Await(cache->Get("used")), "used");
+
+    bench.Clock.Advance(TimeSpan::FromDays(30));
+    bench.Await(New<FileCache>(files)->Initialize());
+    EXPECT_EQ(bench.Await(files->GetFiles("cache/files"))->size(), 2u);
+    EXPECT_EQ(bench.Await(cache->Get("used")), "used");
+    EXPECT_EQ(bench.Await(cache->Get("unused")), std::nullopt);
+}
+
+TEST_F(FilesTest, PackagedFilesAreReadOnlyInsideTheirFolder) {
+    const std::string base = bench.Folder.Path() / "package";
+    Files::Write(base + "/texts/a.txt", "\xEF\xBB\xBFhello");
+    Files::Write(base + "-other/secret", "secret");
+    const auto read = [&](std::string path) {
+        return bench.Await(New<StreamingAssetsReader>(base)->LoadText({"1", path}));
+    };
+
+    EXPECT_EQ(read("texts/a.txt").Data, "hello");
+    EXPECT_EQ(read(base + "/texts/a.txt").Data, "hello");
+    for (const std::string& path :
+         {base + "/missing", base + "/texts", base + "/../package-other/secret", base + "-other/secret"}) {
+        const auto response = read(path);
+        EXPECT_TRUE(response.Fail() && response.SupportCode.HasInternet && !response.Data) << path;
+    }
+    EXPECT_THROW(read("/etc/passwd"), InvalidOperationError);
+}
+
+}  // namespace
+}  // namespace Velkor::Tamsel::Pellum
