@@ -1,0 +1,105 @@
+#include "server/game.h"
+
+#include "base/clock.h"
+#include "base/errors.h"
+#include "base/logging.h"
+#include "server/matches.h"
+#include "server/players.h"
+
+namespace Velkor::Server {
+namespace {
+
+/// After this long, the same body is a new call rather than a retry.
+constexpr TimeSpan RetryWindow = TimeSpan::FromMinutes(30);
+
+std::filesystem::path DatabaseFile(const std::filesystem::path& folder) {
+    if (folder.empty()) return {};
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw IoError(folder.string() + ": " + error.message());
+    return folder / "server.db";
+}
+
+void AddVeteran(const World& world) {
+    if (!world.Saved.Accounts().empty()) return;
+    Account& veteran = OpenAccount(world, world.Data.Veteran);
+    veteran.Language = world.Data.Languages.front().Code;
+    veteran.HasConsented = true;
+    for (const char* provider : {"facebook", "google", "apple"}) world.Saved.Link(veteran.Id, provider, "veteran");
+}
+
+Account* Authenticate(const World& world, const Route& route, const Fields& body) {
+    if (route.Kind == RouteKind::Open && !body.Has("token")) return nullptr;
+    Account* caller = world.Saved.FindByToken(body.Id("token"));
+    if (!caller) throw Refusal("The token is not valid.", Status::AuthenticationError);
+    return caller;
+}
+
+Json AnswerOnce(const Call& call, const Route& route) {
+    AnsweredCall& last = call.Me().LastAnswered;
+    const Guid fingerprint = Guid::FromName(call.Me().Id, route.Path + Dump(call.Body.Raw()));
+    if (last.Fingerprint == fingerprint && call.Now - last.Date < RetryWindow) {
+        const Json record = Json::parse(last.Record);
+        return record.contains("PlayerRefresh") ? Refreshed(call, record) : record;
+    }
+    const Json record = route.Answer(call);
+    last = {fingerprint, call.Now, Dump(record)};
+    return record;
+}
+
+}  // namespace
+
+Json Envelope(Status status, const std::string& message, const Json& record) {
+    return {{"Ok", status == Status::Ok}, {"Status", status}, {"Msg", message}, {"Record", record}};
+}
+
+Game::Game(const ServerOptions& options, const std::filesystem::path& assets, std::string baseUrl)
+    : Data(assets),
+      database_(DatabaseFile(options.DataFolder)),
+      dice_(options.Seed ? Random(*options.Seed) : Random()),
+      baseUrl_(std::move(baseUrl)) {
+    for (const auto area :
+         {AccountRoutes, SocialRoutes, ProfileRoutes, ConfigRoutes, ContentRoutes, MatchRoutes, LadderRoutes,
+          LeagueRoutes, MarathonRoutes, SecretWordRoutes, ConsensusRoutes, MissionRoutes, ShopRoutes}) {
+        for (const Route& route : area()) routes_.emplace(route.Path, route);
+    }
+    Store::CreateTables(database_);
+    Transact(AddVeteran);
+}
+
+Json Game::Answer(const std::string& path, const Json& body) {
+    try {
+        if (!HasRoute(path)) throw Refusal("Unknown route.");
+        Json record;
+        Transact([&](const World& world) { record = RunRoute(world, routes_.at(path), body); });
+        return Envelope(Status::Ok, "", record);
+    } catch (const Refusal& refusal) {
+        Log::I(this, (HasRoute(path) ? path : "A call") + " was refused: " + refusal.what());
+        return Envelope(refusal.Code, refusal.what());
+    } catch (const std::exception& error) {
+        Log::E(this, error, path);
+        return Envelope(Status::Error, "The server failed.");
+    }
+}
+
+void Game::Transact(const std::function<void(const World&)>& action) {
+    const auto commit = [&](const auto& step) {
+        Store store(database_);
+        step(World{Data, store, dice_, Clock::UtcNow(), baseUrl_});
+        store.Commit();
+    };
+    commit(CatchUp);
+    commit(action);
+}
+
+Json Game::RunRoute(const World& world, const Route& route, const Json& body) {
+    Call call{world, Fields(body), Authenticate(world, route, Fields(body))};
+    call.OnRegistered = [&](Account& player) {
+        lastCaller_ = player.Id;
+        if (OnRegistered) OnRegistered(world, player);
+    };
+    if (call.Caller) lastCaller_ = call.Caller->Id;
+    return route.Kind == RouteKind::Once ? AnswerOnce(call, route) : route.Answer(call);
+}
+
+}  // namespace Velkor::Server

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "server/local_server.h"
+#include "server/routes/routes.h"
+#include "server/world.h"
+
+namespace Velkor::Server {
+
+/// An answer of the API.
+Json Envelope(Status status, const std::string& message, const Json& record = {});
+
+/// The game behind the HTTP: its data, its database and its routes. It is not thread-safe.
+class Game {
+public:
+    Game(const ServerOptions& options, const std::filesystem::path& assets, std::string baseUrl);
+
+    GameData Data;
+
+    /// Gives the call's envelope. Whatever is not answered as Ok has changed nothing.
+    Json Answer(const std::string& path, const Json& body);
+    bool HasRoute(const std::string& path) const { return routes_.contains(path); }
+
+    /// Catches up with the clock, then runs the action in a transaction that is kept unless it throws.
+    void Transact(const std::function<void(const World&)>& action);
+
+    /// Who registered or called last; empty until somebody has.
+    Guid LastCaller() const { return lastCaller_; }
+    /// Runs on each account that registers, before it is answered.
+    std::function<void(const World&, Account&)> OnRegistered;
+
+private:
+    Json RunRoute(const World& world, const Route& route, const Json& body);
+
+    Database database_;
+    Random dice_;
+    std::string baseUrl_;
+    std::map<std::string, Route> routes_;
+    Guid lastCaller_;
+};
+
+}  // namespace Velkor::Server

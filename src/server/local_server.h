@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velkor::Server {
+
+struct ServerOptions {
+    int Port = 0;                       ///< 0 takes any free port.
+    std::filesystem::path DataFolder;   ///< Empty keeps everything in memory.
+    std::optional<std::uint64_t> Seed;  ///< For rounds, bots and missions; never for tokens.
+    bool EncodeAnswers = true;          ///< Gzipped and enciphered, with the key of the client's settings file.
+};
+
+/// A push message that waits for a phone. Data holds "Response", the JSON text that the game reads.
+struct PendingPush {
+    std::string Id;
+    std::map<std::string, std::string> Data;
+};
+
+struct CommandResult {
+    bool Ok = true;
+    std::string Text;  ///< What was asked for, or why the command failed.
+};
+
+/// The game server, on 127.0.0.1. It serves from its construction to its destruction, on threads of its own, and takes
+/// the time from Clock. Every method may be called from any thread.
+///
+/// Besides the game's API it answers GET /push?id=<push id> with that phone's waiting messages, each only once, as
+/// `[{"Id": "...", "Data": {"Response": "..."}}]`.
+class LocalServer {
+public:
+    /// Throws IoError when the port or the data folder cannot be used, and FormatError for a broken data file.
+    explicit LocalServer(const ServerOptions& options = {});
+    ~LocalServer();
+
+    int Port() const;
+    /// "http://127.0.0.1:<port>"
+    std::string BaseUrl() const;
+
+    /// Hands over the waiting messages of the phone that logged in with this "firebasePushId".
+    std::vector<PendingPush> TakePushes(const std::string& pushId);
+
+    /// Calls that a `delay` command is holding back. They go on when Clock has moved far enough, so whoever owns a
+    /// virtual clock must keep it moving instead of waiting for them.
+    int HeldCalls() const;
+
+    /// The switches for tests. "The player" is whoever called last; until somebody has registered, `level`, `xp`,
+    /// `wallet` and `name` wait for the first account. A route is written as in "partida/play".
+    ///
+    ///     level N | xp N | name TEXT      set the player's level, XP within it, or name
+    ///     wallet coins|gems|lives N
+    ///     config PATH VALUE               change config.yaml in memory: config Ads.Banner.Enabled true
+    ///     rule PATH VALUE                 the same for rules.yaml: rule Classic.JoinBotPercent 0
+    ///     fail ROUTE [TIMES]              refuse the next calls, changing nothing
+    ///     garble ROUTE [TIMES]            carry out the next calls, but spoil their answers
+    ///     delay ROUTE SECONDS             hold the next call back
+    ///     maintenance on|off
+    ///     update on|off                   demand a newer app
+    ///     invalid-player                  stop accepting the player's token
+    ///     end league|marathon|ladder      end the player's current one
+    ///     bots move                       every bot that owes a round plays it now
+    ///     bots challenge                  a bot challenges the player
+    ///     missions complete               complete the player's missions and daily goal
+    ///     push TYPE                       send the player a notification of that number
+    ///     expect request ROUTE [TEXT...]  a call arrived, with these texts in its body
+    ///     expect event NAME [KEY=VALUE...]
+    ///     forget                          the calls and events so far
+    ///     player                          gives the player's friend code
+    ///     answer N                        gives a right word for category N (from 1) of the round last prepared
+    ///     word LETTER CATEGORY...         gives a right word for the category of that name
+    ///     secret                          gives the player's secret word
+    ///     consensus N                     gives hidden word N (from 1) of the player's consensus match
+    CommandResult Command(const std::vector<std::string>& words);
+
+private:
+    class Host;
+    std::unique_ptr<Host> host_;
+};
+
+}  // namespace Velkor::Server

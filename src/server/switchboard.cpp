@@ -1,0 +1,321 @@
+#include "server/switchboard.h"
+
+#include <algorithm>
+
+#include "base/errors.h"
+#include "base/lists.h"
+#include "base/strings.h"
+#include "server/bots.h"
+#include "server/matches.h"
+#include "server/missions.h"
+#include "server/pushes.h"
+#include "server/wallet.h"
+
+namespace Velkor::Server {
+namespace {
+
+constexpr std::size_t CallsRemembered = 2000;
+
+int Number(const std::string& word, int minimum = 0) {
+    const std::optional<int> number = Strings::ParseInt(word);
+    if (!number || *number < minimum) throw ArgumentError(word + " is not a number from " + std::to_string(minimum));
+    return *number;
+}
+
+/// The word's place among the choices.
+int Choice(const std::string& word, const std::vector<std::string>& choices) {
+    const int index = Lists::IndexOf(choices, word);
+    if (index < 0) throw ArgumentError("expected " + Strings::Join(choices, " or "));
+    return index;
+}
+
+bool IsOn(const std::string& word) {
+    return Choice(word, {"on", "off"}) == 0;
+}
+
+std::string Joined(std::span<const std::string> words) {
+    return Strings::Join({words.begin(), words.end()}, " ");
+}
+
+/// Replaces the value at a dotted path. What does not read as JSON is taken as text.
+void Assign(Json& root, const std::string& path, const std::string& text) {
+    const Json::json_pointer pointer("/" + Strings::Replace(path, ".", "/"));
+    if (!root.contains(pointer)) throw ArgumentError("there is no " + path);
+    const Json value = Json::parse(text, nullptr, false);
+    root[pointer] = value.is_discarded() ? Json(text) : value;
+}
+
+bool TakeOne(std::map<std::string, int>& counts, const std::string& route) {
+    const auto found = counts.find(route);
+    if (found == counts.end() || found->second == 0) return false;
+    --found->second;
+    return true;
+}
+
+std::string RightWord(const Category& category, const std::string& letter) {
+    const std::span<const Word> words = category.WordsOf(letter);
+    if (words.empty()) throw InvalidOperationError(category.Name + " has no word with " + letter);
+    return words.front().Plain;
+}
+
+}  // namespace
+
+struct Switchboard::Command {
+    std::string_view Name;
+    std::size_t FewestArguments;
+    void (Switchboard::*Run)(Arguments);
+};
+
+const Switchboard::Command Switchboard::Commands[] = {
+    {"level", 1, &Switchboard::SetLevel},
+    {"xp", 1, &Switchboard::SetXp},
+    {"name", 1, &Switchboard::SetName},
+    {"wallet", 2, &Switchboard::SetWallet},
+    {"config", 2, &Switchboard::SetConfig},
+    {"rule", 2, &Switchboard::SetRule},
+    {"fail", 1, &Switchboard::Fail},
+    {"garble", 1, &Switchboard::Garble},
+    {"delay", 2, &Switchboard::Delay},
+    {"maintenance", 1, &Switchboard::SetMaintenance},
+    {"update", 1, &Switchboard::SetForcedUpdate},
+    {"invalid-player", 0, &Switchboard::InvalidatePlayer},
+    {"end", 1, &Switchboard::EndEvent},
+    {"bots", 1, &Switchboard::MoveBots},
+    {"missions", 1, &Switchboard::CompleteMissions},
+    {"push", 1, &Switchboard::Push},
+    {"expect", 2, &Switchboard::Expect},
+    {"forget", 0, &Switchboard::Forget},
+    {"player", 0, &Switchboard::TellCode},
+    {"answer", 1, &Switchboard::TellAnswer},
+    {"word", 2, &Switchboard::TellWord},
+    {"secret", 0, &Switchboard::TellSecret},
+    {"consensus", 1, &Switchboard::TellConsensusWord},
+};
+
+Switchboard::Switchboard(Game& game) : game_(game) {
+    game_.OnRegistered = [this](const World& world, Account& player) {
+        for (const PlayerChange& change : std::exchange(waitingChanges_, {})) change(world, player);
+    };
+}
+
+CommandResult Switchboard::Run(const std::vector<std::string>& words) {
+    try {
+        const auto* command = std::ranges::find(Commands, words.empty() ? "" : words.front(), &Command::Name);
+        if (command == std::end(Commands)) throw ArgumentError("unknown command");
+        if (words.size() <= command->FewestArguments) throw ArgumentError("too few arguments");
+        told_.clear();
+        (this->*command->Run)(Arguments(words).subspan(1));
+        return {true, told_};
+    } catch (const std::exception& error) {
+        return {false, Joined(words) + ": " + error.what()};
+    }
+}
+
+TimeSpan Switchboard::Receive(const std::string& route, const Json& body) {
+    if (!game_.HasRoute(route)) return TimeSpan::Zero();
+    received_.push_back({route, route == "analytics/track" ? "" : Dump(body)});
+    if (received_.size() > CallsRemembered) received_.pop_front();
+    if (route == "palavra/hint") lastHintRequest_ = body;
+    const auto delay = delays_.extract(route);
+    return delay ? delay.mapped() : TimeSpan::Zero();
+}
+
+std::string Switchboard::Answer(const std::string& route, const Json& body) {
+    if (maintenance_) return Dump(Envelope(Status::Maintenance, "The server is under maintenance."));
+    if (forcedUpdate_) return Dump(Envelope(Status::MustUpdate, "The app must be updated."));
+    if (TakeOne(failures_, route)) return Dump(Envelope(Status::Error, "The call was made to fail."));
+    const std::string answer = Dump(game_.Answer(route, body));
+    return TakeOne(garblings_, route) ? answer.substr(0, answer.size() / 2) : answer;
+}
+
+void Switchboard::SetLevel(Arguments arguments) {
+    ChangePlayer([level = Number(arguments[0], 1)](const World&, Account& player) {
+        player.Level = level;
+        player.Xp = 0;
+    });
+}
+
+void Switchboard::SetXp(Arguments arguments) {
+    ChangePlayer([xp = Number(arguments[0])](const World& world, Account& player) {
+        player.Xp = std::min(xp, XpToLeave(world.Data, player.Level) - 1);
+    });
+}
+
+void Switchboard::SetName(Arguments arguments) {
+    ChangePlayer([name = Joined(arguments)](const World&, Account& player) { player.Name = name; });
+}
+
+void Switchboard::SetWallet(Arguments arguments) {
+    Choice(arguments[0], {"coins", "gems", "lives"});
+    ChangePlayer([currency = arguments[0], amount = Number(arguments[1])](const World& world, Account& player) {
+        if (currency == "lives") return SetLives(world, player, amount);
+        (currency == "coins" ? player.Coins : player.Gems) = amount;
+    });
+}
+
+void Switchboard::SetConfig(Arguments arguments) {
+    Assign(game_.Data.Config, arguments[0], Joined(arguments.subspan(1)));
+}
+
+void Switchboard::SetRule(Arguments arguments) {
+    Json rules = ToJson(game_.Data.Rules);
+    Assign(rules, arguments[0], Joined(arguments.subspan(1)));
+    game_.Data.Rules = FromJson<GameRules>(rules);
+}
+
+void Switchboard::Fail(Arguments arguments) {
+    failures_[KnownRoute(arguments[0])] = arguments.size() > 1 ? Number(arguments[1]) : 1;
+}
+
+void Switchboard::Garble(Arguments arguments) {
+    garblings_[KnownRoute(arguments[0])] = arguments.size() > 1 ? Number(arguments[1]) : 1;
+}
+
+void Switchboard::Delay(Arguments arguments) {
+    const std::optional<double> seconds = Strings::ParseDouble(arguments[1]);
+    if (!seconds) throw ArgumentError("expected a number of seconds");
+    delays_[KnownRoute(arguments[0])] = TimeSpan::FromSeconds(*seconds);
+}
+
+void Switchboard::SetMaintenance(Arguments arguments) {
+    maintenance_ = IsOn(arguments[0]);
+}
+
+void Switchboard::SetForcedUpdate(Arguments arguments) {
+    forcedUpdate_ = IsOn(arguments[0]);
+}
+
+void Switchboard::InvalidatePlayer(Arguments) {
+    WithPlayer([](const World&, Account& player) { player.Token = Guid::NewGuid(); });
+}
+
+void Switchboard::EndEvent(Arguments arguments) {
+    const int event = Choice(arguments[0], {"league", "marathon", "ladder"});
+    WithPlayer([&](const World& world, Account& player) {
+        const std::array ends = {&player.League.EndsAt, &player.Marathon.EndsAt, &player.Ladder.EndsAt};
+        *Lists::At(ends, event) = world.Now;
+    });
+}
+
+void Switchboard::MoveBots(Arguments arguments) {
+    if (Choice(arguments[0], {"move", "challenge"}) == 1) return WithPlayer(ChallengeAsBot);
+    game_.Transact([](const World& world) {
+        for (Match* match : world.Saved.MatchesDue(DateTime::MaxValue())) {
+            if (match->BotRepliesAt) ReplyAsBot(world, *match);
+        }
+    });
+}
+
+void Switchboard::CompleteMissions(Arguments arguments) {
+    Choice(arguments[0], {"complete"});
+    WithPlayer([](const World& world, Account& player) {
+        RenewMissions(world, player);
+        for (MissionBoard* board : {&player.DailyMissions, &player.WeeklyMissions}) {
+            for (MissionSlot& slot : board->Slots) slot.Progress = slot.Total;
+        }
+        CurrentDailyGoal(world, player).Rounds = world.Data.Rules.DailyGoal.Rounds;
+    });
+}
+
+void Switchboard::Push(Arguments arguments) {
+    const auto kind = static_cast<PushKind>(Number(arguments[0]));
+    if (!IsDefined(kind)) throw ArgumentError("the server sends the types 1000 to 1011");
+    WithPlayer([&](const World& world, Account& player) {
+        if (player.PushId.empty()) throw InvalidOperationError("the player has no push id");
+        if (kind > PushKind::Finished) return SendPush(world, player, kind, PickBot(world, player));
+        const std::vector<Match*> matches = world.Saved.MatchesOf(player.Id);
+        if (matches.empty()) throw InvalidOperationError("the player has no match");
+        const Account* opponent = world.FindPlayer(matches.front()->SideAgainst(player.Id).Player);
+        SendPush(world, player, kind, opponent ? *opponent : PickBot(world, player), matches.front());
+    });
+}
+
+void Switchboard::Expect(Arguments arguments) {
+    const bool arrived = Choice(arguments[0], {"request", "event"}) == 0
+                             ? HasRequest(KnownRoute(arguments[1]), arguments.subspan(2))
+                             : HasEvent(arguments[1], arguments.subspan(2));
+    if (!arrived) throw InvalidOperationError("none has arrived");
+}
+
+void Switchboard::Forget(Arguments) {
+    received_.clear();
+    game_.Transact([](const World& world) { world.Saved.ClearEvents(); });
+}
+
+void Switchboard::TellCode(Arguments) {
+    WithPlayer([&](const World&, Account& player) { told_ = player.Code; });
+}
+
+void Switchboard::TellAnswer(Arguments arguments) {
+    if (lastHintRequest_.is_null()) throw InvalidOperationError("no round has been prepared");
+    const Fields round = Fields(lastHintRequest_).Object("request");
+    const std::vector<Fields> categories = round.Objects("Categorias");
+    const Guid category = Lists::At(categories, Number(arguments[0], 1) - 1).Id("Categoria");
+    told_ = RightWord(game_.Data.CategoryOf(category), round.Text("Letra"));
+}
+
+void Switchboard::TellWord(Arguments arguments) {
+    WithPlayer([&](const World& world, Account& player) {
+        for (const Category& category : world.Data.ListsOf(player.Language).Categories) {
+            if (Strings::EqualsIgnoreCase(category.Name, Joined(arguments.subspan(1)))) {
+                told_ = RightWord(category, Strings::ToUpper(arguments[0]));
+                return;
+            }
+        }
+        throw ArgumentError("there is no such category");
+    });
+}
+
+void Switchboard::TellSecret(Arguments) {
+    WithPlayer([&](const World&, Account& player) {
+        if (!player.SecretWord) throw InvalidOperationError("no secret word is being played");
+        told_ = player.SecretWord->Secret;
+    });
+}
+
+void Switchboard::TellConsensusWord(Arguments arguments) {
+    WithPlayer([&](const World&, Account& player) {
+        if (!player.Consensus) throw InvalidOperationError("no consensus match is being played");
+        told_ = Lists::At(player.Consensus->Hidden, Number(arguments[0], 1) - 1);
+    });
+}
+
+void Switchboard::WithPlayer(const PlayerChange& action) {
+    game_.Transact([&](const World& world) {
+        Account* player = world.Saved.FindAccount(game_.LastCaller());
+        if (!player) throw InvalidOperationError("there is no player");
+        action(world, *player);
+    });
+}
+
+void Switchboard::ChangePlayer(const PlayerChange& change) {
+    if (!game_.LastCaller().IsEmpty()) return WithPlayer(change);
+    waitingChanges_.push_back(change);
+}
+
+const std::string& Switchboard::KnownRoute(const std::string& route) const {
+    if (!game_.HasRoute(route)) throw ArgumentError("there is no route " + route);
+    return route;
+}
+
+bool Switchboard::HasRequest(const std::string& route, Arguments texts) const {
+    return Lists::Any(received_, [&](const ReceivedCall& call) {
+        return call.Route == route &&
+               Lists::All(texts, [&](const std::string& text) { return Strings::Contains(call.Body, text); });
+    });
+}
+
+bool Switchboard::HasEvent(const std::string& name, Arguments parameters) {
+    std::vector<Json> events;
+    game_.Transact([&](const World& world) { events = world.Saved.EventsNamed(name); });
+    return Lists::Any(events, [&](const Json& event) {
+        const Json given = event.value("Parameters", Json::object());
+        return Lists::All(parameters, [&](const std::string& parameter) {
+            const std::size_t equals = parameter.find('=');
+            const auto value = given.find(parameter.substr(0, equals));
+            return value != given.end() && (equals == std::string::npos || *value == parameter.substr(equals + 1));
+        });
+    });
+}
+
+}  // namespace Velkor::Server

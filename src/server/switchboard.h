@@ -1,0 +1,80 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "server/game.h"
+
+namespace Velkor::Server {
+
+/// The switches for tests (see LocalServer::Command). It stands between the HTTP and the game, and is not thread-safe.
+class Switchboard {
+public:
+    explicit Switchboard(Game& game);
+
+    CommandResult Run(const std::vector<std::string>& words);
+
+    /// Notes a call, and gives the time for which it must be held back.
+    TimeSpan Receive(const std::string& route, const Json& body);
+    /// The text of the call's answer, as the switches let it be.
+    std::string Answer(const std::string& route, const Json& body);
+
+private:
+    using Arguments = std::span<const std::string>;
+    using PlayerChange = std::function<void(const World&, Account&)>;
+    struct Command;
+    struct ReceivedCall {
+        std::string Route;
+        std::string Body;
+    };
+
+    static const Command Commands[];
+
+    void SetLevel(Arguments arguments);
+    void SetXp(Arguments arguments);
+    void SetName(Arguments arguments);
+    void SetWallet(Arguments arguments);
+    void SetConfig(Arguments arguments);
+    void SetRule(Arguments arguments);
+    void Fail(Arguments arguments);
+    void Garble(Arguments arguments);
+    void Delay(Arguments arguments);
+    void SetMaintenance(Arguments arguments);
+    void SetForcedUpdate(Arguments arguments);
+    void InvalidatePlayer(Arguments arguments);
+    void EndEvent(Arguments arguments);
+    void MoveBots(Arguments arguments);
+    void CompleteMissions(Arguments arguments);
+    void Push(Arguments arguments);
+    void Expect(Arguments arguments);
+    void Forget(Arguments arguments);
+    void TellCode(Arguments arguments);
+    void TellAnswer(Arguments arguments);
+    void TellWord(Arguments arguments);
+    void TellSecret(Arguments arguments);
+    void TellConsensusWord(Arguments arguments);
+
+    void WithPlayer(const PlayerChange& action);
+    /// Waits for the first registration if there is no player yet.
+    void ChangePlayer(const PlayerChange& change);
+    const std::string& KnownRoute(const std::string& route) const;
+    bool HasRequest(const std::string& route, Arguments texts) const;
+    bool HasEvent(const std::string& name, Arguments parameters);
+
+    Game& game_;
+    std::string told_;  ///< What the running command gives back.
+    std::vector<PlayerChange> waitingChanges_;
+    std::map<std::string, int> failures_;
+    std::map<std::string, int> garblings_;
+    std::map<std::string, TimeSpan> delays_;
+    bool maintenance_ = false;
+    bool forcedUpdate_ = false;
+    std::deque<ReceivedCall> received_;
+    Json lastHintRequest_;
+};
+
+}  // namespace Velkor::Server

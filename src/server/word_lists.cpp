@@ -1,0 +1,190 @@
+#include "server/word_lists.h"
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+#include "base/lists.h"
+#include "base/rounding.h"
+#include "base/strings.h"
+#include "server/json.h"
+
+namespace Velkor::Server {
+namespace {
+
+// A word is rare when it lies in the last part of its letter's list, and is not among the first few.
+constexpr double CommonShare = 0.6;
+constexpr std::size_t AlwaysCommon = 3;
+
+// A letter's coverage is measured against that of the best letter.
+constexpr std::size_t WordsForFullCoverage = 3;
+constexpr double PlayableCoverage = 0.5;
+constexpr double WeightedCoverage = 0.65;
+constexpr int TopWeight = 10;
+
+std::u32string KeyOf(std::string_view text) {
+    std::u32string key;
+    for (const char32_t character : Strings::ToUtf32(Strings::ToUpper(Strings::RemoveAccents(text)))) {
+        if (character == U'ß') {
+            key += U"SS";
+        } else if (character == U'Œ') {
+            key += U"OE";
+        } else if (Chars::IsLetter(character) || Chars::IsDigit(character)) {
+            key += character;
+        }
+    }
+    return key;
+}
+
+bool IsPluralOf(const std::u32string& plural, const std::u32string& word) {
+    if (word.size() < 3 || plural.size() <= word.size()) return false;
+    if (plural == word + U"S" || plural == word + U"ES") return true;
+    return word.back() == U'Y' && plural == word.substr(0, word.size() - 1) + U"IES";
+}
+
+/// The word that has this key, or else its singular or plural.
+const Word* FindWord(std::span<const Word> words, const std::u32string& key) {
+    auto found = std::ranges::find(words, key, &Word::Key);
+    if (found == words.end()) {
+        found = std::ranges::find_if(
+            words, [&](const Word& word) { return IsPluralOf(key, word.Key) || IsPluralOf(word.Key, key); });
+    }
+    return found == words.end() ? nullptr : &*found;
+}
+
+/// The insertions, deletions, replacements and swaps of neighbours that turn one text into the other.
+int Slips(const std::u32string& from, const std::u32string& to) {
+    std::vector<int> older(to.size() + 1), previous(to.size() + 1), row(to.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        older.swap(previous);
+        previous.swap(row);
+        row[0] = static_cast<int>(i);
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            row[j] = std::min({previous[j] + 1, row[j - 1] + 1, previous[j - 1] + (from[i - 1] == to[j - 1] ? 0 : 1)});
+            const bool swapped = i > 1 && j > 1 && from[i - 1] == to[j - 2] && from[i - 2] == to[j - 1];
+            if (swapped) row[j] = std::min(row[j], older[j - 2] + 1);
+        }
+    }
+    return row.back();
+}
+
+int SlipsForgiven(const Word& word) {
+    if (word.Key.size() >= 8) return 2;
+    return word.Key.size() >= 4 ? 1 : 0;
+}
+
+Category ReadCategory(const Json& entry, const std::string& language, const std::vector<std::string>& letters) {
+    Category category;
+    category.Id = StableId("category/" + language + "/" + entry.at("key").get<std::string>());
+    category.Name = entry.at("name");
+    category.Description = entry.at("description");
+    category.Difficulty = entry.at("difficulty");
+    category.Level = entry.at("level");
+    category.Weight = entry.at("weight");
+    category.SetWords(Strings::Split(entry.at("words").get<std::string>(), ","), letters);
+    return category;
+}
+
+std::vector<WordLists::Letter> WeighLetters(const std::vector<std::string>& letters,
+                                            const std::vector<Category>& categories) {
+    const std::vector<double> coverage = Lists::Select(letters, [&](const std::string& letter) {
+        double sum = 0;
+        for (const Category& category : categories) {
+            // Having any answer at all counts for more than having many.
+            const std::size_t count = std::min(category.WordsOf(letter).size(), WordsForFullCoverage);
+            if (count > 0) sum += static_cast<double>(WordsForFullCoverage + count);
+        }
+        return sum;
+    });
+    const double best = std::ranges::max(coverage);
+    std::vector<WordLists::Letter> weighed;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const double share = coverage[i] / best;
+        if (share < PlayableCoverage) continue;
+        weighed.push_back({letters[i], share < WeightedCoverage ? 0 : RoundToInt(TopWeight * share * share * share)});
+    }
+    return weighed;
+}
+
+}  // namespace
+
+int PointsOf(Verdict verdict) {
+    return static_cast<int>(verdict) - static_cast<int>(Verdict::Wrong);
+}
+
+Guid StableId(std::string_view name) {
+    return Guid::FromName(Guid(), "quillo/" + std::string(name));
+}
+
+void Category::SetWords(const std::vector<std::string>& words, const std::vector<std::string>& letters) {
+    std::set<std::u32string> seen;
+    for (const std::string& entry : words) {
+        const std::string text = Strings::ToUpper(Strings::Trim(entry));
+        const Word word{text, Strings::RemoveAccents(text), KeyOf(text)};
+        if (word.Key.empty() || !seen.insert(word.Key).second) continue;
+        // An accented initial is filed under its plain letter, unless the alphabet counts it as a letter of its own.
+        const std::string initial = Strings::Substring(text, 0, 1);
+        byLetter_[Lists::Contains(letters, initial) ? initial : Strings::ToUtf8(word.Key.front())].push_back(word);
+    }
+    for (auto& [letter, list] : byLetter_) {
+        const auto common = static_cast<std::size_t>(CeilToInt(CommonShare * static_cast<double>(list.size())));
+        for (std::size_t i = std::max(AlwaysCommon, common); i < list.size(); ++i) list[i].IsRare = true;
+        Lists::Append(alphabetical_, list);
+    }
+    std::ranges::sort(alphabetical_, {}, &Word::Plain);
+}
+
+std::span<const Word> Category::WordsOf(const std::string& letter) const {
+    const auto found = byLetter_.find(letter);
+    return found == byLetter_.end() ? std::span<const Word>() : found->second;
+}
+
+bool Category::HasOnlySingleWords() const {
+    return !Lists::Any(alphabetical_, [](const Word& word) { return Strings::Contains(word.Text, " "); });
+}
+
+Verdict Category::Judge(const std::string& letter, std::string_view answer) const {
+    if (const Word* word = FindWord(WordsOf(letter), KeyOf(answer))) {
+        return word->IsRare ? Verdict::Rare : Verdict::Right;
+    }
+    return Closest(letter, answer) ? Verdict::HalfRight : Verdict::Wrong;
+}
+
+const Word* Category::Closest(const std::string& letter, std::string_view answer) const {
+    const std::u32string key = KeyOf(answer);
+    if (const Word* word = FindWord(WordsOf(letter), key)) return word;
+    for (const int slips : {1, 2}) {
+        for (const Word& word : WordsOf(letter)) {
+            const bool comparable = key.starts_with(word.Key.front()) && key.size() <= word.Key.size() + 2;
+            if (comparable && slips <= SlipsForgiven(word) && Slips(key, word.Key) == slips) return &word;
+        }
+    }
+    return nullptr;
+}
+
+int Category::PositionOf(std::string_view guess) const {
+    const Word* word = FindWord(alphabetical_, KeyOf(guess));
+    return word ? static_cast<int>(word - alphabetical_.data()) : -1;
+}
+
+WordLists WordLists::Load(const std::filesystem::path& file) {
+    const Json json = LoadYaml(file);
+    const std::vector<std::string> letters = Lists::Select(Strings::ToUtf32(json.at("letters").get<std::string>()),
+                                                           [](char32_t letter) { return Strings::ToUtf8(letter); });
+    WordLists lists;
+    lists.Language = file.stem().string();
+    lists.Version = json.at("version");
+    for (const Json& entry : json.at("categories")) {
+        lists.Categories.push_back(ReadCategory(entry, lists.Language, letters));
+    }
+    lists.Letters = WeighLetters(letters, lists.Categories);
+    return lists;
+}
+
+std::vector<std::string> WordLists::LettersFromWeight(int minimum) const {
+    return Lists::Select(Lists::Where(Letters, [&](const Letter& letter) { return letter.Weight >= minimum; }),
+                         &Letter::Text);
+}
+
+}  // namespace Velkor::Server

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/enum.h"
+#include "base/guid.h"
+
+namespace Velkor::Server {
+
+NAMED_ENUM(Verdict, Wrong = 1, HalfRight, Right, Rare);
+
+/// 1 for a half-right answer, 2 for a right one, 3 for a rare one.
+int PointsOf(Verdict verdict);
+
+/// The id of something that a data file defines. It is the same in every run.
+Guid StableId(std::string_view name);
+
+struct Word {
+    std::string Text;    ///< Upper case, with its accents.
+    std::string Plain;   ///< Upper case, without them.
+    std::u32string Key;  ///< The plain form's letters and digits: what answers are compared with.
+    bool IsRare = false;
+};
+
+/// The accepted words of one category in one language.
+class Category {
+public:
+    Guid Id;
+    std::string Name;
+    std::string Description;
+    int Difficulty = 0;
+    int Level = 1;
+    int Weight = 0;
+
+    /// Takes the words with the most common first, and the language's letters.
+    void SetWords(const std::vector<std::string>& words, const std::vector<std::string>& letters);
+
+    /// The most common first.
+    std::span<const Word> WordsOf(const std::string& letter) const;
+    const std::vector<Word>& Alphabetical() const { return alphabetical_; }
+    bool HasOnlySingleWords() const;
+
+    Verdict Judge(const std::string& letter, std::string_view answer) const;
+    /// The listed word that the answer is or nearly is, or null.
+    const Word* Closest(const std::string& letter, std::string_view answer) const;
+    /// The guess's place in the alphabetical list, or -1.
+    int PositionOf(std::string_view guess) const;
+
+private:
+    std::map<std::string, std::vector<Word>> byLetter_;
+    std::vector<Word> alphabetical_;
+};
+
+/// The categories and letters of one language.
+struct WordLists {
+    struct Letter {
+        std::string Text;
+        int Weight = 0;  ///< Up to 10, by how well the categories cover the letter.
+    };
+
+    std::string Language;
+    int Version = 1;
+    std::vector<Letter> Letters;  ///< Without those that have too few answers to be played.
+    std::vector<Category> Categories;
+
+    static WordLists Load(const std::filesystem::path& file);
+
+    std::vector<std::string> LettersFromWeight(int minimum) const;
+};
+
+}  // namespace Velkor::Server

@@ -1,0 +1,138 @@
+#include "test_client.h"
+
+namespace Velkor::Server {
+namespace {
+
+const Json RandomClassic = {{"matchConfig", {{"Lang", "en"}, {"Mode", 1}}}};
+
+TEST_F(ServerTest, ABotAnswersARoundAfterAWhile) {
+    const Phone phone = Register();
+    const Json round = With(phone.NewRound(NoId), {{"Despesas", Json::array({{{"Tipo", 3}, {"Valor", 4}}})}});
+    const Json waiting = phone.Request("partida/play", round);
+    EXPECT_EQ(waiting["RodadaResultado"]["Status"], 1);
+    EXPECT_TRUE(waiting["Oponente"].is_null());
+    EXPECT_EQ(phone.Request("partida/play", round), waiting) << "A retry must not make a second match.";
+    EXPECT_EQ(phone.Balance("Gems"), 6);
+    EXPECT_EQ(phone.Call("partida/list")["Partidas"][0]["Status"], 3);
+    EXPECT_TRUE(phone.Pushes().empty());
+
+    clock_.Advance(TimeSpan::FromSeconds(30));
+    EXPECT_EQ(phone.Pushes().at(0)["Partida"], waiting["Id"]);
+    EXPECT_EQ(phone.Call("partida/list")["Partidas"][0]["Status"], 2);
+    const Json finished = phone.Call("partida/get", {{"partida", waiting["Id"]}});
+    EXPECT_EQ(finished["Finalizada"], true);
+    EXPECT_FALSE(finished["RodadaResultado"]["Respostas"][4]["Oponente"].is_null());
+    EXPECT_EQ(phone.Call("partida/get", {{"partida", waiting["Id"]}})["PlayerRefresh"], finished["PlayerRefresh"]);
+    EXPECT_TRUE(phone.Call("partida/list")["Partidas"].empty());
+}
+
+TEST_F(ServerTest, TheFirstMatchEndsAtOnceAndALevelUpShowsEachLevel) {
+    const Phone phone = Register();
+    const std::string tutor = phone.Call("config/get")["BotConfig"]["PlayerBot"];
+    Switch("rule Classic.PrizePerPoint.Xp 0");
+    Switch("rule Classic.RoundPrize.Xp 110");
+    const Json result = phone.Request("partida/play", phone.NewRound(tutor))["RodadaResultado"];
+    EXPECT_EQ(result["Status"], 4);
+    const Json steps = result["PremiacaoRecebida"]["ProgressaoXp"]["ProgressaoPorLevel"];
+    EXPECT_EQ(ArrayOf(steps, [](const Json& step) { return step["XpFinal"]; }), (Json{40, 70, 0}));
+    EXPECT_EQ(steps.back()["LevelInicial"], 3);
+    EXPECT_EQ(result["PremiacaoRecebida"]["CalculoMoedas"]["QuantidadeFinal"], 200 + 13 + 15 + 2 * 30);
+}
+
+TEST_F(ServerTest, TwoPeoplePlayEachOther) {
+    const Phone ann = Register();
+    const Phone bob = Register();
+    const Phone eve = Register();
+    const Json created = ann.Request("partida/play", With(ann.NewRound(NoId, 2), {{"Tempo", "00:00:08.1"}}));
+    const Json joined = bob.Call("partida/random", RandomClassic);
+    EXPECT_EQ(joined["Id"], created["Id"]);
+    EXPECT_TRUE(joined["RodadaResultado"].is_null());
+    EXPECT_EQ(joined["RodadaJogavel"]["Tempo"], "00:00:10");
+    EXPECT_EQ(eve.Try("partida/get", {{"partida", created["Id"]}})["Ok"], false);
+    EXPECT_EQ(eve.Try("partida/play", {{"request", eve.ReplyTo(joined)}})["Ok"], false);
+
+    clock_.Advance(TimeSpan::FromMinutes(1));
+    ann.Call("partida/nudge", {{"partida", created["Id"]}});
+    EXPECT_EQ(bob.Pushes().at(0)["Type"], 1002);
+    EXPECT_EQ(ann.Call("partida/list")["Partidas"][0]["NudgeLiberado"], false);
+    EXPECT_EQ(bob.Request("partida/play", bob.ReplyTo(joined, 3))["RodadaResultado"]["Status"], 4);
+    const Json seen = ann.Call("partida/get", {{"partida", created["Id"]}});
+    EXPECT_EQ(seen["RodadaResultado"]["Status"], 2);
+    EXPECT_EQ(seen["Versus"], (Json{{"PlayerVitorias", 0}, {"OponenteVitorias", 1}}));
+}
+
+TEST_F(ServerTest, LivesAreSpentAndComeBack) {
+    const Phone phone = Register();
+    Switch("rule Classic.JoinBotPercent 100");
+    phone.Call("partida/random", RandomClassic);
+    clock_.Advance(TimeSpan::FromMinutes(2));
+    const Json bank = phone.Call("partida/random", RandomClassic)["PlayerRefresh"]["Bank"];
+    EXPECT_EQ(bank["Vidas"], 3);
+    EXPECT_EQ(bank["TempoParaProximaVida"], "00:03:00");
+    clock_.Advance(TimeSpan::FromMinutes(3));
+    EXPECT_EQ(phone.Balance("Vidas"), 4);
+    clock_.Advance(TimeSpan::FromDays(3));
+    EXPECT_EQ(phone.Balance("Vidas"), 5);
+    EXPECT_TRUE(phone.Call("partida/list")["Partidas"].empty());
+}
+
+TEST_F(ServerTest, BotsChallengeOnlyAPlayerWhoHasPlayed) {
+    const Phone phone = Register();
+    phone.Call("partida/schedule");
+    const auto wait = [&] {
+        clock_.Advance(TimeSpan::FromMinutes(10));
+        return phone.Call("partida/list")["Partidas"].size();
+    };
+    EXPECT_EQ(wait(), 0U);
+    phone.Request("partida/play", phone.NewRound(phone.Call("config/get")["BotConfig"]["PlayerBot"]));
+    for (const std::size_t expected : {1U, 2U, 2U}) EXPECT_EQ(wait(), expected);
+    EXPECT_EQ(phone.Pushes().at(0)["Type"], 1000);
+}
+
+TEST_F(ServerTest, ALadderIsClimbedByWinningAndStartsAgain) {
+    const Phone phone = Register();
+    const Json id = phone.Call("ladder/list")["Ladders"][0]["PlayerLadder"];
+    const auto play = [&](int right) {
+        const Json match =
+            phone.Request("ladder/partida", {{"PlayerLadder", id}, {"CustoRetry", {{"Tipo", 1}, {"Valor", 0}}}});
+        return phone.Request("partida/playLadder", With(phone.ReplyTo(match, right), {{"PlayerLadder", id}}));
+    };
+    while (play(0)["RodadaResultado"]["Status"] != 2) continue;
+    EXPECT_EQ(phone.Call("ladder/list")["Ladders"][0]["Cooldown"], "00:03:00");
+    Json last;
+    for (int round = 0; round < 12; ++round) last = play(5);
+    EXPECT_EQ(last["PremiacaoRecebida"]["Collectibles"][0]["Identificador"], "flames");
+    const Json summary = phone.Call("ladder/list")["Ladders"][0];
+    EXPECT_EQ(summary["Completa"], true);
+    EXPECT_EQ(summary["Step"]["RodadaAtual"], summary["TotalRodadas"].get<int>() + 1);
+    EXPECT_EQ(
+        phone.Request("ladder/get", {{"PlayerLadder", id}, {"Recomecar", true}})["Steps"][0]["Rodadas"][0]["Status"],
+        1);
+
+    const Json next = phone.Call("ladder/ListAgendadas")["LaddersAgendadas"][0];
+    Switch("end ladder");
+    EXPECT_EQ(phone.Call("ladder/list")["Ladders"][0]["Id"], next["Id"]);
+}
+
+TEST_F(ServerTest, LeaguesPromoteAndRelegate) {
+    const Phone phone = Register();
+    Switch("level 5");
+    const auto transfer = [&] {
+        const Json result = phone.Call("liga/resultado");
+        return Json{result["Transferencia"], result["PlayerRefresh"]["Liga"]["Tier"]};
+    };
+    EXPECT_EQ(transfer(), (Json{1, 1}));
+    EXPECT_EQ(transfer(), (Json{0, 1}));
+    Switch("end league");
+    EXPECT_EQ(transfer(), (Json{0, 1})) << "Nobody drops out of the lowest tier.";
+    Switch("rule League.WinPoints 1000");
+    phone.Request("partida/play", phone.NewRound(phone.Call("config/get")["BotConfig"]["PlayerBot"]));
+    EXPECT_EQ(phone.Call("liga/ranking")["Players"][0]["Id"], phone.Id);
+    Switch("end league");
+    EXPECT_EQ(transfer(), (Json{1, 2}));
+    Switch("end league");
+    EXPECT_EQ(transfer(), (Json{-1, 1}));
+}
+
+}  // namespace
+}  // namespace Velkor::Server

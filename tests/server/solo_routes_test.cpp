@@ -1,0 +1,80 @@
+#include "test_client.h"
+
+namespace Velkor::Server {
+namespace {
+
+TEST_F(ServerTest, AMarathonRunKeepsItsClockAndIsPaidWhenTheEventEnds) {
+    const Phone phone = Register();
+    Switch("level 30");
+    EXPECT_EQ(phone.Call("marathon/resumo")["Status"], 1);
+    const Json word = phone.NewRound(NoId)["Respostas"][0];
+    Json run = {{"Partida", NoId}, {"Despesas", Json::array()}, {"CustoRetry", {{"Tipo", 3}, {"Valor", 4}}}};
+    int number = 0;
+    const auto answer = [&](const Json& text, const char* continued = "00:00:00") {
+        const Json result = phone.Request("marathon/play", With(run, {{"NumeroRodada", ++number},
+                                                                      {"Categoria", word["Categoria"]},
+                                                                      {"Letra", "C"},
+                                                                      {"Resposta", text},
+                                                                      {"TempoGasto", "00:00:10"},
+                                                                      {"TempoContinuar", continued}}));
+        run["Partida"] = result["Partida"];
+        return result;
+    };
+    EXPECT_EQ(answer(word["Resposta"])["TempoRestante"], "00:00:41");
+    EXPECT_EQ(answer(word["Resposta"])["Score"], (Json{{"Pontuacao", 22}, {"PontuacaoAdicional", 2}, {"Streak", 2}}));
+    EXPECT_EQ(answer("Ç" + word["Resposta"].get<std::string>().substr(1))["RodadaResultado"]["Resultado"], 1);
+    EXPECT_EQ(answer("", "00:00:20")["TempoRestante"], "00:00:10");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(phone.Request("marathon/terminarPartida", run)["PlayerRanking"]["Pontuacao"], 22);
+    EXPECT_EQ(phone.Balance("Gems"), 6);
+
+    Restart();
+    EXPECT_EQ(phone.Call("marathon/get")["Status"], 2);
+    Switch("end marathon");
+    EXPECT_EQ(phone.Call("marathon/resumo")["Status"], 3);
+    EXPECT_EQ(phone.Call("marathon/get")["Resultado"]["Pontuacao"], 22);
+    EXPECT_EQ(phone.Call("marathon/get")["Status"], 1);
+}
+
+TEST_F(ServerTest, ASecretWordIsFoundByItsPositionAndPaidOncePerMatch) {
+    const Phone phone = Register();
+    const Json category = phone.Request("palavrasecreta/conteudo", {{"Lang", "en"}})["Categorias"][0];
+    const auto guess = [&](const Json& text) {
+        return phone.Request("palavrasecreta/play",
+                             {{"Categoria", category}, {"Resposta", text}})["Resposta"]["Posicao"];
+    };
+    for (int played = 0; played < 2; ++played) {
+        const Json match = phone.Request("palavrasecreta/partida", {{"Categoria", category}, {"Lang", "en"}});
+        EXPECT_EQ(guess("QQQQ"), -1);
+        EXPECT_EQ(guess(Switch("secret")), match["PosicaoPalavraSecreta"]);
+        const Json end = {{"Tentativas", 2}, {"Vitoria", true}, {"Despesas", Json::array()}};
+        for (int i = 0; i < 2; ++i) phone.Request("palavrasecreta/terminarpartida", end);
+    }
+    Restart();
+    EXPECT_EQ(phone.Call("profile/me")["StatsPalavraSecreta"]["Acertos"], 2);
+}
+
+TEST_F(ServerTest, ConsensusCountsEachHiddenWordOnce) {
+    const Phone phone = Register();
+    const Json pair = phone.Request("palavraconsensus/conteudo", {{"Lang", "en"}})["CategoriasHabilitadas"][0];
+    const Json match =
+        phone.Request("palavraconsensus/partida", {{"Categoria", pair["Categoria"]}, {"Letra", pair["Letras"][0]}});
+    const auto guess = [&](const Json& text) {
+        return phone.Request("palavraconsensus/play", {{"Partida", match["Partida"]}, {"Resposta", text}})["Resposta"];
+    };
+    const Json second = match["PalavrasConsensus"][1];
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(guess(second["ValorNormalizado"]), (Json{{"Posicao", 1}, {"Resultado", 3}}));
+    EXPECT_EQ(guess("QQQQ"), (Json{{"Posicao", -1}, {"Resultado", 1}}));
+    const Json end =
+        phone.Request("palavraconsensus/terminarpartida", {{"Partida", match["Partida"]}, {"Despesas", Json::array()}});
+    EXPECT_EQ(end["PlayerStatsConsensus"]["Pontuacao"], second["Pontuacao"]);
+    Restart();
+    clock_.Advance(TimeSpan::FromDays(1));
+    const Json stats = phone.Call("profile/me")["StatsConsensus"];
+    EXPECT_EQ(stats["MaiorPontuacaoDia"], 0);
+    EXPECT_EQ(stats["MaiorPontuacaoSemana"], second["Pontuacao"]);
+    EXPECT_EQ(stats["PercentualAcertosPorRespostasEnviadas"], 50.0);
+}
+
+}  // namespace
+}  // namespace Velkor::Server

@@ -1,0 +1,41 @@
+#include "server/word_lists.h"
+
+#include <gtest/gtest.h>
+
+namespace Velkor::Server {
+namespace {
+
+Category Sample() {
+    Category category;
+    category.SetWords(
+        {"cat", " camel", "crocodile", "canary", "coral snake", "capybara", "émeu", "ñandú", "dog", "Cat"},
+        {"C", "D", "E", "N", "Ñ"});
+    return category;
+}
+
+TEST(CategoryTest, JudgesAnswers) {
+    const std::tuple<std::string, std::string, Verdict> cases[] = {
+        {"C", "CAT", Verdict::Right},        {"C", " cÁt ", Verdict::Right},
+        {"C", "CATS", Verdict::Right},       {"C", "CANARIES", Verdict::Right},
+        {"C", "CORAL-SNAKE", Verdict::Rare}, {"C", "CAPYBARA", Verdict::Rare},
+        {"C", "CAMLE", Verdict::HalfRight},  {"C", "CROKODYLE", Verdict::HalfRight},
+        {"C", "CAR", Verdict::Wrong},    // Too short for a slip to be told from another word.
+        {"C", "KAMEL", Verdict::Wrong},  // The letter itself is never forgiven.
+        {"C", "DOG", Verdict::Wrong},        {"C", "", Verdict::Wrong},
+        {"E", "EMEU", Verdict::Right},       {"Ñ", "ÑANDU", Verdict::Right},
+        {"N", "ÑANDU", Verdict::Wrong},
+    };
+    const Category category = Sample();
+    for (const auto& [letter, answer, verdict] : cases) EXPECT_EQ(category.Judge(letter, answer), verdict) << answer;
+}
+
+TEST(CategoryTest, GivesEachWordOneAlphabeticalPosition) {
+    const Category category = Sample();
+    EXPECT_EQ(category.Alphabetical().size(), 9U);
+    EXPECT_EQ(category.PositionOf("CAMEL"), 0);
+    EXPECT_EQ(category.PositionOf("EMEU"), 7);
+    EXPECT_EQ(category.PositionOf("CAMLE"), -1);
+}
+
+}  // namespace
+}  // namespace Velkor::Server
