@@ -36,6 +36,13 @@ bool IsComponentKey(const std::string& key) {
     return std::isupper(static_cast<unsigned char>(key[0]));
 }
 
+/// Components come before shorthands, and shorthands that several components share come last, so that each finds
+/// the components of its object wherever in the map they stand.
+int TurnOf(const AssetNode::Entry& entry) {
+    if (IsComponentKey(entry.Key.Text())) return 0;
+    return Shorthands().count(entry.Key.Text()) > 1 ? 2 : 1;
+}
+
 const ClassType& ClassOfComponent(const Component& component) {
     const ClassType* type = FindClass(typeid(component));
     return type ? *type : ClassOf<Component>();
@@ -158,22 +165,17 @@ Ref<GameObject> ObjectBuilder::BuildUsed(const AssetNode& name) {
 }
 
 void ObjectBuilder::Describe(GameObject& object, const AssetNode& node, File& file) {
-    const auto& entries = node.Entries();
+    std::vector<AssetNode::Entry> entries = node.Entries();
+    std::ranges::stable_sort(entries, {}, TurnOf);
     const auto section = [&](std::string_view key) { return node.Find(key) ? *node.Find(key) : AssetNode(); };
-    const auto applyKeys = [&](bool components) {
-        for (const auto& [key, value] : entries) {
-            if (IsStructural(key.Text()) || IsComponentKey(key.Text()) != components) continue;
-            Noting([&] { Apply(object, {key.Text(), key, value, &object}, file); });
-        }
-    };
     const AssetNode overrides = section("with");
     const AssetNode children = section("children");
     const AssetNode parameters = section("params");
 
     for (const AssetNode& name : section("remove").OneOrMany()) Noting([&] { Remove(object, name); });
-    // Shorthands come second, to find the components wherever in the map those stand.
-    applyKeys(true);
-    applyKeys(false);
+    for (const auto& [key, value] : entries) {
+        if (!IsStructural(key.Text())) Noting([&] { Apply(object, {key.Text(), key, value, &object}, file); });
+    }
     for (const auto& [path, changes] : overrides.Entries()) {
         Noting([&] { Describe(Inside(object, path, path.Text()), changes, file); });
     }
