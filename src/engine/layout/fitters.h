@@ -14,7 +14,7 @@ struct FitSettings {
 };
 
 /// Gives its object the size that the object's group, label or layout element asks for. It grows about its pivot.
-/// `fit:` in assets. A child of a group needs none: the group sizes it.
+/// `fit:` in assets. On the child of a group it asks that group for this size.
 class ContentSizeFitter : public LayoutController {
     REFLECTED(ContentSizeFitter);
 

@@ -27,8 +27,15 @@ public:
     /// Does the waiting layout that touches `scope`, or all of it for null.
     void Rebuild(GameObject* scope);
 
-    /// `expands` says that the object's group makes it flexible.
-    LayoutSizes Measure(const GameObject& object, int axis, bool expands = false);
+    /// What an object asks of its group.
+    struct Wish {
+        LayoutSizes Sizes;
+        /// It takes the whole width of a column, or the whole height of a row.
+        bool FillsAcross;
+    };
+    Wish MeasureChild(const GameObject& object, int axis);
+    /// What the object's elements and content ask for, whatever its rectangle says.
+    LayoutSizes MeasureFit(const GameObject& object, int axis);
     void ForgetMeasures() { ++Pass_; }
 
 private:

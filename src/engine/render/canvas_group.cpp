@@ -21,7 +21,7 @@ void CanvasGroup::SetAlpha(float alpha) {
 }
 
 void CanvasGroup::SetInteractable(bool interactable) {
-    if (std::exchange(Interactable_, interactable) != interactable) Stage::MarkChanged();
+    if (std::exchange(Interactable_, interactable) != interactable) OnFieldsChanged();
 }
 
 void CanvasGroup::SetBlocksRaycasts(bool blocks) {
@@ -29,11 +29,14 @@ void CanvasGroup::SetBlocksRaycasts(bool blocks) {
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
-    if (std::exchange(IgnoreParentGroups_, ignore) != ignore) Stage::MarkChanged();
+    if (std::exchange(IgnoreParentGroups_, ignore) != ignore) OnFieldsChanged();
 }
 
 void CanvasGroup::OnFieldsChanged() {
     Stage::MarkChanged();
+    for (const Handle<ICanvasGroupListener>& listener : GetComponentsInChildren<ICanvasGroupListener>()) {
+        if (listener) listener->OnCanvasGroupChanged();
+    }
 }
 
 }  // namespace Velkor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/callback.h"
+#include "driver/options.h"
+
+namespace Velkor::Drive {
+
+/// Puts the game on the driver's stage, with the device and the server around it. A host is made before the first
+/// command and outlives restarts, so commands can set it up before the game starts.
+class IHost : public virtual Object {
+public:
+    /// Boots the game on the new stage.
+    virtual void StartGame() = 0;
+    /// Prepares the new stage for templates and scenes that are shown without the game: their texts, for one.
+    virtual void StartWithoutGame() = 0;
+    /// Called after the stage has ended, to drop what belonged to that run.
+    virtual void Stop() = 0;
+};
+
+using HostFactory = Callback<Ref<IHost>(const Options&)>;
+
+/// Stands beside the host's class: `const bool Registered = RegisterHost(...);`
+bool RegisterHost(HostFactory factory);
+/// Null when the program has none.
+Ref<IHost> MakeHost(const Options& options);
+
+}  // namespace Velkor::Drive

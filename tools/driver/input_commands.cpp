@@ -1,0 +1,174 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/lists.h"
+#include "base/rounding.h"
+#include "base/strings.h"
+#include "driver/session.h"
+#include "driver/view.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/controls/selectable.h"
+#include "engine/input/event_system.h"
+
+namespace Velkor::Drive {
+namespace {
+
+using enum PointerInput::Action;
+
+/// How long input waits for its target to appear and to be uncovered, and then for it to come to rest.
+constexpr TimeSpan Patience = TimeSpan::FromSeconds(5);
+constexpr TimeSpan LongestMovement = TimeSpan::FromSeconds(1);
+constexpr Vector2 OffScreen{-1, -1};
+
+enum class Gesture { Tap, Drag, Wheel };
+
+bool Handles(const Ref<Component>& component, Gesture gesture) {
+    if (!component->IsActiveAndEnabled()) return false;
+    if (gesture == Gesture::Wheel) return component.Is<IScrollHandler>();
+    if (gesture == Gesture::Drag) return component.Is<IDragHandler>();
+    return component.Is<IPointerClickHandler>() || component.Is<IPointerDownHandler>();
+}
+
+GameObject* ReceiverOf(GameObject* hit, Gesture gesture) {
+    const auto handles = [gesture](const Ref<Component>& component) { return Handles(component, gesture); };
+    while (hit && !Lists::Any(hit->Components(), handles)) hit = hit->ParentObject();
+    return hit;
+}
+
+/// Why a gesture at that point would miss the object, if it would.
+std::optional<std::string> Miss(GameObject& object, Vector2 point, Gesture gesture) {
+    const Handle<GameObject> hit = HitTest(point);
+    GameObject* receiver = ReceiverOf(hit.Get(), gesture);
+    const bool arrives = hit && (hit->IsInside(&object) || (receiver && object.IsInside(receiver)));
+    if (hit && !arrives) return "is covered by " + hit->HierarchyPath();
+    if (!receiver) return "takes no such input";
+    const Handle<Selectable> control = receiver->GetComponent<Selectable>();
+    if (control && !control->IsInteractable()) return "is disabled";
+    return std::nullopt;
+}
+
+/// Finds a point at which the gesture reaches the target, or gives the reason why there is none.
+std::optional<std::string> Aim(const Target& target, Gesture gesture, Vector2& point) {
+    const View view;
+    std::optional<std::string> reason;
+    for (GameObject* object : view.Find(target)) {
+        for (const Vector2& candidate : view.PointsOn(*object)) {
+            const std::optional<std::string> miss = Miss(*object, candidate, gesture);
+            point = candidate;
+            if (!miss) return std::nullopt;
+            if (!reason) reason = miss;
+        }
+    }
+    return fmt::format("{} {}", target.ToString(), reason.value_or("is not visible"));
+}
+
+/// Takes a target, or `at X Y`, and waits as a player would until it can be touched.
+Vector2 TakePoint(Session& session, Arguments& arguments, Gesture gesture) {
+    if (arguments.Accept("at")) return View::ToPixels(Vector2{arguments.Number(), arguments.Number()});
+    const Target target(arguments);
+    const Stopwatch watch = Stopwatch::StartNew();
+    Vector2 point = OffScreen;
+    session.WaitFor(Patience, [&]() -> std::optional<std::string> {
+        const Vector2 before = point;
+        if (std::optional<std::string> reason = Aim(target, gesture, point)) return reason;
+        if (glm::distance(before, point) < 1 || watch.Elapsed() > LongestMovement) return std::nullopt;
+        return "the target is moving";
+    });
+    return point;
+}
+
+void Feed(Session& session, InputEvent input) {
+    if (Stage::Current().IsPaused()) throw CommandError("the game is in the background");
+    EventSystem::Current().Feed(std::move(input));
+    session.Step();
+}
+
+/// A finger that is lifted hovers over nothing.
+void Lift(Session& session, Vector2 point) {
+    EventSystem::Current().Feed(PointerInput{Up, point});
+    Feed(session, PointerInput{Move, OffScreen});
+}
+
+void Tap(Session& session, Arguments& arguments) {
+    const Vector2 point = TakePoint(session, arguments, Gesture::Tap);
+    Feed(session, PointerInput{Down, point});
+    if (!arguments.IsEmpty()) session.RunFor(arguments.Duration());
+    Lift(session, point);
+}
+
+void Drag(Session& session, Arguments& arguments) {
+    const Vector2 from = TakePoint(session, arguments, Gesture::Drag);
+    const Vector2 to = View::ToPixels(View::ToScript(from) + Vector2{arguments.Number(), arguments.Number()});
+    const double seconds = arguments.NextIsDuration() ? arguments.Duration().TotalSeconds() : arguments.Number();
+    const int frames = std::max(1, RoundToInt(seconds / Stage::Current().FrameInterval().TotalSeconds()));
+    Feed(session, PointerInput{Down, from});
+    for (int frame = 1; frame <= frames; ++frame) {
+        Feed(session, PointerInput{Move, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames))});
+    }
+    Lift(session, to);
+}
+
+void Wheel(Session& session, Arguments& arguments) {
+    const Vector2 point = TakePoint(session, arguments, Gesture::Wheel);
+    Feed(session, WheelInput{point, {0, -arguments.Number()}});
+    Feed(session, PointerInput{Move, OffScreen});
+}
+
+void ScrollTo(Session& session, Arguments& arguments) {
+    const Target target(arguments);
+    const std::vector<GameObject*> matches = Lists::Where(target.Matches(), &GameObject::IsActiveInHierarchy);
+    if (matches.empty()) throw CommandError(fmt::format("{} is not there", target.ToString()));
+    for (const GameObject* above = matches[0]->ParentObject(); above; above = above->ParentObject()) {
+        if (const Handle<ScrollRect> list = above->GetComponent<ScrollRect>()) list->Reveal(matches[0]);
+    }
+    session.Step();
+}
+
+void Type(Session& session, Arguments& arguments) {
+    session.WaitFor(Patience, []() -> std::optional<std::string> {
+        if (EventSystem::Current().KeyboardFocus()) return std::nullopt;
+        return "no field has the focus";
+    });
+    for (const char32_t character : Strings::ToUtf32(arguments.Rest()))
+        Feed(session, TextInput{Strings::ToUtf8(character)});
+}
+
+constexpr std::pair<std::string_view, Key> KeyNames[] = {
+    {"back", Key::Back},
+    {"enter", Key::Enter},
+    {"backspace", Key::Backspace},
+    {"delete", Key::Delete},
+    {"left", Key::Left},
+    {"right", Key::Right},
+    {"home", Key::Home},
+    {"end", Key::End},
+    {"tab", Key::Tab},
+    {"copy", Key::Copy},
+    {"cut", Key::Cut},
+    {"paste", Key::Paste},
+    {"select-all", Key::SelectAll},
+};
+
+void PressKey(Session& session, Arguments& arguments) {
+    const bool shift = arguments.Accept("shift");
+    for (const auto& [name, key] : KeyNames) {
+        if (!arguments.Accept(name)) continue;
+        Feed(session, KeyInput{.Code = key, .IsDown = true, .Shift = shift});
+        return Feed(session, KeyInput{.Code = key, .IsDown = false, .Shift = shift});
+    }
+    throw CommandError("there is no such key");
+}
+
+const bool Registered = RegisterCommands({
+    {"tap", "TARGET|at X Y [TIME]", "tap it, or hold it that long; fails if it stays hidden, covered or disabled", Tap},
+    {"drag", "TARGET|at X Y DX DY SECONDS", "drag from it, to the right and down", Drag},
+    {"wheel", "TARGET|at X Y NOTCHES", "turn the wheel over it, towards the end of a list", Wheel},
+    {"scroll to", "TARGET", "bring it into view in the scroll lists around it", ScrollTo},
+    {"type", "TEXT", "type into the field that has the focus", Type},
+    {"key", "[shift] NAME", "enter, back, backspace, delete, left, right, home, end, select-all, copy, cut, paste",
+     PressKey},
+});
+
+}  // namespace
+}  // namespace Velkor::Drive

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/screen.h"
+
+namespace Velkor::Drive {
+
+struct Options {
+    /// The player's data. A session without one makes a temporary folder and puts it here.
+    std::filesystem::path Data;
+    /// Empty for a fresh local server.
+    std::string Server;
+    std::uint64_t Seed = 1;
+    glm::ivec2 Size = Screen::ReferenceSize;
+    std::string Language = "en";
+    std::filesystem::path Out = "build/drive";
+    /// A scene to load in place of the game.
+    std::string Scene;
+    /// Searched before the game's own asset folders.
+    std::vector<std::filesystem::path> Assets;
+    bool InWindow = false;
+};
+
+}  // namespace Velkor::Drive

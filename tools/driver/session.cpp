@@ -1,0 +1,182 @@
+#include "driver/session.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <thread>
+#include <utility>
+
+#include "base/lists.h"
+#include "base/random.h"
+#include "base/strings.h"
+#include "base/threads.h"
+#include "driver/view.h"
+#include "engine/input/event_system.h"
+#include "engine/render/renderer.h"
+#include "engine/window/window.h"
+
+namespace Velkor::Drive {
+namespace {
+
+constexpr std::size_t DeepestInclude = 16;
+
+}  // namespace
+
+Session::Session(Options options) : Options_(std::move(options)) {
+    if (Options_.Data.empty()) Options_.Data = TemporaryData_.emplace().Path();
+    if (!Options_.InWindow) {
+        Clock_.emplace();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    Random::Shared() = Random(Options_.Seed);
+    Host_ = MakeHost(Options_);
+}
+
+Session::~Session() {
+    Stop();
+}
+
+bool Session::Play(const std::vector<ScriptLine>& script) {
+    try {
+        Run(script);
+        Finish();
+        return true;
+    } catch (const std::exception& error) {
+        Report(error.what());
+        return false;
+    }
+}
+
+void Session::Include(const std::filesystem::path& file) {
+    if (Running_.size() > DeepestInclude) throw CommandError("the scripts include each other");
+    const std::filesystem::path path = Running_.back().File.parent_path() / file;
+    Run(ParseScript(Files::Read(path), path));
+}
+
+void Session::Run(const std::vector<ScriptLine>& script) {
+    for (const ScriptLine& line : script) {
+        Running_.push_back(line);
+        Arguments arguments(line.Text);
+        const Command& command = TakeCommand(arguments);
+        Start(command.Needed);
+        command.Run(*this, arguments);
+        arguments.ExpectEnd();
+        CheckErrors();
+        Running_.pop_back();
+    }
+}
+
+void Session::Start(Needs needed) {
+    if (Stage_ || needed == Needs::Nothing) return;
+    const bool bootsGame = needed == Needs::Game && Options_.Scene.empty();
+    if (bootsGame && !Host_) throw CommandError("this program holds no game; use --scene or show");
+
+    std::vector<std::filesystem::path> assetRoots = Options_.Assets;
+    Lists::Append(assetRoots, AssetRoots());
+    Stage_.emplace(assetRoots);
+    Screen::Current().SetSize(Options_.Size);
+    if (Options_.InWindow) {
+        Window_ = New<Window>("Quillo", Options_.Size);
+        Window_->Input.Add(Bind(&EventSystem::Current(), &EventSystem::Feed));
+    }
+    if (Host_) bootsGame ? Host_->StartGame() : Host_->StartWithoutGame();
+    if (!Options_.Scene.empty()) Stage_->LoadScene(Options_.Scene);
+    Step();
+}
+
+void Session::Stop() {
+    if (!Stage_) return;
+    Stage_->SetPaused(true);
+    if (WaitsForBackgroundWork) MainThread::Settle();
+    Window_ = nullptr;
+    Stage_.reset();
+    if (Host_) Host_->Stop();
+}
+
+void Session::Finish() {
+    if (Options_.InWindow) {
+        Start(Needs::Game);
+        Window_->Run();
+    }
+    CheckErrors();
+    Stop();
+    CheckErrors();
+    for (const ExpectedError& expected : ExpectedErrors_) {
+        if (!expected.Came)
+            throw CommandError(fmt::format("the error \"{}\" was announced but never came", expected.Text));
+    }
+}
+
+void Session::Step() {
+    const TimeSpan frame = Stage_->FrameInterval();
+    if (Window_) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(frame.TotalSeconds()));
+        Window_->PollEvents();
+    } else {
+        if (WaitsForBackgroundWork && !MainThread::Settle()) throw CommandError("work in the background does not end");
+        Clock_->Advance(frame);
+    }
+    Stage_->Step();
+    CheckErrors();
+}
+
+void Session::RunFor(TimeSpan span) {
+    const Stopwatch watch = Stopwatch::StartNew();
+    while (watch.Elapsed() < span) Step();
+}
+
+void Session::WaitFor(TimeSpan limit, const Obstacle& obstacle) {
+    const Stopwatch watch = Stopwatch::StartNew();
+    while (const std::optional<std::string> found = obstacle()) {
+        if (watch.Elapsed() >= limit) throw CommandError(fmt::format("{}, after {} s", *found, limit.TotalSeconds()));
+        Step();
+    }
+}
+
+void Session::MoveClock(TimeSpan span) {
+    if (!Clock_) throw CommandError("a window runs on the real clock");
+    if (WaitsForBackgroundWork) MainThread::Settle();
+    span < TimeSpan::Zero() ? Clock_->SetUtcNow(Clock_->UtcNow() + span) : Clock_->Advance(span);
+    if (Stage_) Step();
+}
+
+void Session::ExpectError(std::string text) {
+    ExpectedErrors_.push_back({std::move(text)});
+}
+
+void Session::CheckErrors() {
+    Console_.TakeInfos();
+    std::string unannounced;
+    for (const std::string& error : Console_.TakeErrors()) {
+        bool announced = false;
+        for (ExpectedError& expected : ExpectedErrors_) {
+            if (Strings::Contains(error, expected.Text)) announced = expected.Came = true;
+        }
+        if (!announced) unannounced += "\n" + error;
+    }
+    if (!unannounced.empty()) throw CommandError("an error was logged:" + unannounced);
+}
+
+void Session::SaveShot(const std::filesystem::path& file) const {
+    const std::filesystem::path path = std::filesystem::absolute(Options_.Out / file);
+    Renderer::Current().SaveScreenshot(path);
+    fmt::print("{}\n", path.string());
+}
+
+void Session::Report(const std::string& problem) const {
+    if (Stage_) {
+        try {
+            fmt::print("{}", View().Tree());
+            SaveShot("failure.png");
+        } catch (const std::exception& error) {
+            fmt::print("No picture: {}\n", error.what());
+        }
+    }
+    // The reason comes last, where a long tree cannot push it out of sight.
+    std::fflush(stdout);
+    for (const ScriptLine& line : Running_)
+        fmt::print(stderr, "{}:{}: {}\n", line.File.string(), line.Number, line.Text);
+    fmt::print(stderr, "FAILED: {}\n", problem);
+}
+
+}  // namespace Velkor::Drive

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/clock.h"
+#include "base/console.h"
+#include "base/files.h"
+#include "driver/command.h"
+#include "driver/host.h"
+#include "engine/scene/stage.h"
+
+namespace Velkor {
+class Window;
+}
+
+namespace Velkor::Drive {
+
+/// One run of a script: the stage, its clock and its host.
+class Session {
+public:
+    /// Says what stands in the way, or nothing once the way is free.
+    using Obstacle = std::function<std::optional<std::string>()>;
+
+    explicit Session(Options options);
+    ~Session();
+
+    /// Plays a whole script and ends the stage. On a failure it reports the line, the tree and a picture.
+    bool Play(const std::vector<ScriptLine>& script);
+
+    const Options& GetOptions() const { return Options_; }
+    /// Throws CommandError when the host is of another class.
+    template <class T>
+    T& Host() const {
+        if (!Host_.Is<T>()) throw CommandError("this command needs the game");
+        return *Host_.As<T>();
+    }
+
+    /// Runs the commands of a file, which is looked for beside the script that names it.
+    void Include(const std::filesystem::path& file);
+
+    /// Lets the workers and the network finish, moves the clock by one frame and runs that frame.
+    void Step();
+    void RunFor(TimeSpan span);
+    /// Runs frames until there is no obstacle, and fails with the last one when the time is up.
+    void WaitFor(TimeSpan limit, const Obstacle& obstacle);
+    /// Moves the clock with no frames in between. Going back only sets the calendar.
+    void MoveClock(TimeSpan span);
+    /// Ends the stage, as closing the game does. The next command that needs one starts a new one.
+    void Stop();
+
+    /// From now on errors that hold this text do not fail the script, and at least one of them must come.
+    void ExpectError(std::string text);
+    /// Saves the screen under the output folder and prints where.
+    void SaveShot(const std::filesystem::path& file) const;
+
+    /// Switch this off while the server withholds its answers, or time would stand still for ever.
+    bool WaitsForBackgroundWork = true;
+
+private:
+    struct ExpectedError {
+        std::string Text;
+        bool Came = false;
+    };
+
+    void Run(const std::vector<ScriptLine>& script);
+    void Start(Needs needed);
+    void Finish();
+    void CheckErrors();
+    void Report(const std::string& problem) const;
+
+    Options Options_;
+    ConsoleCapture Console_;
+    std::optional<TemporaryFolder> TemporaryData_;
+    std::optional<VirtualClock> Clock_;
+    Ref<IHost> Host_;
+    std::optional<Stage> Stage_;
+    Ref<Window> Window_;
+    std::vector<ExpectedError> ExpectedErrors_;
+    /// The line that is running, after those that included it.
+    std::vector<ScriptLine> Running_;
+};
+
+}  // namespace Velkor::Drive

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "driver/target.h"
+#include "engine/math/rect.h"
+
+namespace Velkor::Drive {
+
+/// What is on the screen at one moment. An object is visible when a graphic on it or inside it is neither transparent,
+/// masked away nor off the screen; being covered does not count. A hit area is as good as a graphic.
+class View {
+public:
+    View();
+
+    /// Scripts measure in canvas units from the top left corner, as a picture is read, whatever the screen's size.
+    static Vector2 ToPixels(Vector2 scriptPoint);
+    static Vector2 ToScript(Vector2 pixelPoint);
+
+    /// The visible matches, in the order of the tree.
+    std::vector<GameObject*> Find(const Target& target) const;
+    /// Pixels of a visible object at which to try the pointer, the best first.
+    std::vector<Vector2> PointsOn(const GameObject& object) const;
+
+    /// A line for each visible object, with its rectangle, its text and the state of its control.
+    std::string Tree() const;
+    std::string Tree(const GameObject& root, int depth = 0) const;
+
+private:
+    /// For each visible object, the bounds of what can be seen of it.
+    std::unordered_map<const GameObject*, Rect> Seen_;
+};
+
+}  // namespace Velkor::Drive
