@@ -50,4 +50,10 @@ private:
     Json Json_;
 };
 
+/// A request as the server gets it.
+template <class Model>
+Tamsel::Jalvo::Json Sent(const Model& request) {
+    return Tamsel::Jalvo::JalvoConverter(Tamsel::Jalvo::JalvoSettings::ModelSettings()).ToJalvo(request);
+}
+
 }  // namespace Velkor::Quillo::Service::Model

@@ -2,9 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
+#include "quillo/domain/collectibles/collectible_save.h"
 #include "quillo/domain/drawing/categories_config.h"
+#include "quillo/domain/events_hall/notification_tracker.h"
+#include "quillo/domain/offer/offer_data.h"
 #include "quillo/domain/partida/bot_cadastro.h"
+#include "quillo/domain/secret_word/secret_word_tooltip_settings.h"
 #include "quillo/domain/social/social_login.h"
+#include "quillo/domain/tutorial/onboarding_tutorial.h"
+#include "quillo/domain/tutorial/trigger_tutorials.h"
 #include "support/domain/samples.h"
 #include "tamsel/data_mapper/database.h"
 #include "tamsel/data_mapper/repository.h"
@@ -78,6 +84,33 @@ TEST(StoredDocuments, ACategoryFromBeforeWeightsKeepsItsTelltaleDefaults) {
         StoreJson.ToObject<Ref<Categoria>>(R"({"Nome": "Fruit", "Descricao": "Sweet", "_t": "Categoria"})");
     EXPECT_EQ(std::tuple(category->Peso, category->LevelUnlock, category->Dificuldade),
               std::tuple(1, -1, DificuldadeCategoria::Unknown));
+}
+
+TEST(StoredDocuments, TheRecordsOfTutorialsOffersAndEventsSurvive) {
+    const auto tutorials = New<TriggerTutorials>();
+    tutorials->FinishConsensusReport();
+    const auto readTutorials = Reloaded(tutorials);
+    EXPECT_TRUE(readTutorials->FinishedConsensusReport && !readTutorials->FinishedHint);
+    EXPECT_EQ(readTutorials->LastTimeShowProfile, DateTimeOffset::MinValue());
+    EXPECT_FALSE(StoreJson.ToJalvo(tutorials).Contains("Listener"));
+    EXPECT_FALSE(Reloaded(New<OnboardingTutorial>(Player()))->Ongoing);
+
+    const auto offers = New<OfferData>();
+    offers->UpdateOfferProducts({});
+    offers->UpdateOfferShown(OfferType::NoAds, offers->DateCreated);
+    const auto readOffers = Reloaded(offers);
+    EXPECT_EQ(readOffers->LastTimeShow(), offers->DateCreated);
+    EXPECT_EQ(readOffers->OfferProducts.at(1)->LastTimeShown, DateTime::MinValue());
+
+    const auto tracker = New<NotificationTracker>();
+    tracker->LaddersAbertas = {IdOf("ladder")};
+    EXPECT_EQ(Reloaded(tracker)->LaddersAbertas, tracker->LaddersAbertas);
+    EXPECT_TRUE(StoreJson.ToJalvo(tracker).Contains("_laddersAbertas"));
+
+    const auto tooltip = New<SecretWordTooltipSettings>();
+    tooltip->AddSubmit();
+    EXPECT_EQ(Reloaded(tooltip)->SubmitCounter, 1);
+    EXPECT_EQ(Reloaded(New<CollectibleSave>("gold", CollectibleType::Frame))->Type, CollectibleType::Frame);
 }
 
 }  // namespace

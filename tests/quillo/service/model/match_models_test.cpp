@@ -4,7 +4,6 @@
 #include "quillo/domain/ads/double_xp_rewarded_info.h"
 #include "quillo/domain/config/vidas_config.h"
 #include "quillo/domain/partida/rodada_jogavel.h"
-#include "quillo/service/language/i_language_service.h"
 #include "quillo/service/model/content/content_requests.h"
 #include "quillo/service/model/content/conteudo.h"
 #include "quillo/service/model/ladder/ladder_requests.h"
@@ -13,6 +12,7 @@
 #include "quillo/service/model/partida/rodada_request.h"
 #include "quillo/service/model/premio/premiacao.h"
 #include "support/domain/samples.h"
+#include "support/service/only_english.h"
 #include "support/service/wire_sample.h"
 
 namespace Velkor::Quillo::Service::Model {
@@ -21,25 +21,6 @@ namespace {
 using namespace testing;
 using namespace Domain::Samples;
 using namespace Tamsel::Jalvo;
-
-class OnlyEnglish : public ILanguageService {
-public:
-    void UpdateLanguages() override {}
-    Task<Tamsel::Service::ServiceResponse<>> WaitForUpdateLanguagesCallCompletion() override { co_return {}; }
-    const std::vector<Ref<Domain::ILanguage>>& GetLanguages() const override { return Languages_; }
-    Ref<Domain::ILanguage> GetLanguageByCode(const std::string& code) const override {
-        return code == "en" ? Languages_[0] : nullptr;
-    }
-    Culture GetCultureInfo(const Ref<Domain::ILanguage>&) const override { return Culture::Invariant(); }
-
-private:
-    std::vector<Ref<Domain::ILanguage>> Languages_{English()};
-};
-
-template <class Model>
-Json Sent(const Model& request) {
-    return JalvoConverter(JalvoSettings::ModelSettings()).ToJalvo(request);
-}
 
 class MatchModels : public Test {
 protected:
