@@ -2,11 +2,17 @@
 
 #include "base/field_table.h"
 #include "base/scope_guard.h"
+#include "engine/assets/asset_reader.h"
 #include "engine/render/canvas.h"
 #include "engine/render/painter.h"
 #include "engine/scene/stage.h"
 
 namespace Velkor {
+namespace {
+
+const bool Registered = RegisterShorthand("color", "Graphic", "Color", WhenAbsent::Skip);
+
+}  // namespace
 
 FIELD_TABLE(Graphic, (Component), Color_, (Material_, Optional), RaycastTarget, RaycastPadding, Maskable_,
             SortingOrder_);

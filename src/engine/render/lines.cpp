@@ -18,6 +18,17 @@ Vertex EdgeVertex(Vector2 centre, Vector2 toEdge, float side, Color color) {
     return {.Position = {centre + toEdge * side, 0}, .Color = color.ToBytes(), .Uv0 = {0, side, 0, 0}};
 }
 
+/// A half disc before the first two vertices of a strip.
+void AddRoundCap(Mesh& mesh, Vertex right, Vertex left) {
+    const Vector3 toEdge = (left.Position - right.Position) / 2.f;
+    std::array corners{right, left, left, right};
+    for (Vertex* corner : {&corners[2], &corners[3]}) {
+        corner->Position += Vector3(-toEdge.y, toEdge.x, 0);
+        corner->Uv0.x = 1;
+    }
+    mesh.AddQuad(corners);
+}
+
 }  // namespace
 
 FIELD_TABLE(Polyline, (EffectGraphic), Width_, Points_);
@@ -88,6 +99,7 @@ void TrailRenderer::OnPopulateMesh(Mesh& mesh) {
         mesh.AddTriangle(2 * i - 2, 2 * i - 1, 2 * i + 1);
         mesh.AddTriangle(2 * i + 1, 2 * i, 2 * i - 2);
     }
+    AddRoundCap(mesh, mesh.Vertices[0], mesh.Vertices[1]);
 }
 
 }  // namespace Velkor

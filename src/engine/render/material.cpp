@@ -56,7 +56,7 @@ Ref<Material> LoadMaterial(const std::string& name) {
 }
 
 void ReadMaterialField(AssetReader&, const AssetNode& node, Ref<Material>& material) {
-    if (node.IsNull()) {
+    if (node.IsNull() || (node.IsScalar() && node.Text() == "none")) {
         material = nullptr;
     } else if (node.IsMap()) {
         material = ReadMaterial(node);

@@ -24,9 +24,8 @@ void ReadFontStyles(AssetReader&, const AssetNode& node, FontStyles& styles) {
     }
 }
 
-const bool Registered = RegisterValueReader<FontStyles>(ReadFontStyles) &&
-                        RegisterShorthand("text", "TextLabel", "Text") &&
-                        RegisterShorthand("color", "TextLabel", "Color");
+const bool Registered =
+    RegisterValueReader<FontStyles>(ReadFontStyles) && RegisterShorthand("text", "TextLabel", "Text");
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/render/lines.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/rect_mask.h"
+#include "engine/text/text_label.h"
 #include "support/engine/canvas_fixture.h"
 
 namespace Velkor {
@@ -91,6 +92,26 @@ TEST_F(CanvasTest, ImagesSliceTileAndFill) {
     EXPECT_EQ(image->GetMesh().VertexCount(), 0);
 }
 
+TEST_F(CanvasTest, GraphicsAreAuthoredInAssets) {
+    WriteAsset("materials/dusk", "{Shader: UI/Gradient, _From: FF0000, _Direction: [1, 0, 0, 0]}");
+    const Handle<GameObject> root = Spawn(R"(
+children:
+  - {name: Panel, color: 00FF00, Image: {Material: dusk}}
+  - {name: Title, color: 0000FF, text: Hi, TextLabel: {FontStyle: [Italic, UpperCase], Material: none}}
+  - {name: Scrim, color: black}
+  - {name: Confetti, color: white 50%, ParticleSystem: {Lifetime: 2, StartColor: [FF0000, 0000FF]}}
+)",
+                                          Root);
+    EXPECT_EQ(root->GetComponentsInChildren<Graphic>().size(), 4u);
+    EXPECT_EQ(root->GetComponentInChildren<Image>()->GetMaterial()->GetColor("_From").ToHex(), "FF0000FF");
+    EXPECT_EQ(root->GetComponentInChildren<TextLabel>()->GetColor().ToHex(), "0000FFFF");
+    EXPECT_EQ(root->GetComponentInChildren<TextLabel>()->FontStyle(), FontStyles::Italic | FontStyles::UpperCase);
+    EXPECT_EQ(root->GetComponentInChildren<ParticleSystem>()->Lifetime.Max, 2);
+    EXPECT_EQ(root->GetComponentInChildren<ParticleSystem>()->StartColor.Evaluate(0, 1).ToHex(), "0000FFFF");
+    EXPECT_THROW(Spawn("Image: {Material: {Shader: UI/Gradient, _Form: white}}"), AssetError);
+    EXPECT_THROW(Spawn("sprite: no_such_sprite"), AssetError);
+}
+
 TEST_F(CanvasTest, ParticlesLiveOutTheirTimeAfterTheEmitterStops) {
     const Handle<ParticleSystem> parent = Add<ParticleSystem>({100, 100, 0, 0});
     const Handle<ParticleSystem> child = Add<ParticleSystem>({}, parent);
@@ -101,16 +122,16 @@ TEST_F(CanvasTest, ParticlesLiveOutTheirTimeAfterTheEmitterStops) {
     child->Lifetime = {2, 2};
 
     parent->Play();
-    StepFrames(47);
+    Step(47);
     EXPECT_FALSE(parent->IsEmitting());
     EXPECT_EQ(parent->ParticleCount(), 5);
     EXPECT_EQ(child->ParticleCount(), 15);
 
     parent->Stop();
-    StepFrames(20);
+    Step(20);
     EXPECT_FALSE(parent->IsPlaying());
     EXPECT_TRUE(child->IsPlaying());
-    StepFrames(45);
+    Step(45);
     EXPECT_FALSE(child->IsPlaying());
 }
 
@@ -118,10 +139,10 @@ TEST_F(CanvasTest, ATrailStaysBehindItsObjectAndFadesAway) {
     const Handle<TrailRenderer> trail = Add<TrailRenderer>({100, 100, 0, 0});
     for (const float x : {100.f, 120.f, 140.f}) {
         trail->GetTransform()->SetAnchoredX(x);
-        StepFrames();
+        Step();
     }
-    EXPECT_NEAR(trail->GetMesh().Bounds().Width, 40, 0.01f);
-    StepFrames(15);
+    EXPECT_NEAR(trail->GetMesh().Bounds().Width, 40 + trail->WidthMultiplier / 2, 0.01f);
+    Step(15);
     EXPECT_EQ(trail->GetMesh().VertexCount(), 0);
 }
 

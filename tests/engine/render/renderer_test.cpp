@@ -117,7 +117,7 @@ TEST_F(RendererTest, OnlyChangesAskForAFrameOrAMesh) {
     const Handle<Solid> solid = AddSolid({0, 0, 50, 50}, {});
     const auto framesUntilRest = [&] {
         int frames = 0;
-        for (StepFrames(); Renderer_.NeedsFrame() && frames < 9; ++frames, StepFrames()) Renderer_.BuildFrame();
+        for (Step(); Renderer_.NeedsFrame() && frames < 9; ++frames, Step()) Renderer_.BuildFrame();
         return frames;
     };
     EXPECT_EQ(framesUntilRest(), 1);

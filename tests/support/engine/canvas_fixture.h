@@ -1,15 +1,12 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "base/clock.h"
 #include "engine/render/canvas.h"
-#include "engine/scene/stage.h"
+#include "support/engine/stage_fixture.h"
 
 namespace Velkor {
 
 /// A stage with one canvas whose units are pixels until the screen is resized.
-class CanvasFixture : public testing::Test {
+class CanvasFixture : public StageFixture {
 protected:
     static constexpr glm::ivec2 Size{200, 200};
 
@@ -32,15 +29,6 @@ protected:
         return Place(rect, parent)->AddComponent<T>();
     }
 
-    void StepFrames(int count = 1) {
-        for (int frame = 0; frame < count; ++frame) {
-            Clock_.Advance(Stage_.FrameInterval());
-            Stage_.Step();
-        }
-    }
-
-    VirtualClock Clock_;
-    Stage Stage_;
     Handle<GameObject> Root = GameObject::Create("Canvas");
 };
 
