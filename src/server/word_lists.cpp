@@ -16,10 +16,8 @@ namespace {
 constexpr double CommonShare = 0.6;
 constexpr std::size_t AlwaysCommon = 3;
 
-// A letter's coverage is measured against that of the best letter.
-constexpr std::size_t WordsForFullCoverage = 3;
-constexpr double PlayableCoverage = 0.5;
-constexpr double WeightedCoverage = 0.65;
+// A letter can be played when this share of the categories has a word for it.
+constexpr double PlayableShare = 0.8;
 constexpr int TopWeight = 10;
 
 std::u32string KeyOf(std::string_view text) {
@@ -86,25 +84,21 @@ Category ReadCategory(const Json& entry, const std::string& language, const std:
     return category;
 }
 
+/// The more words a letter has, the more often it is drawn.
 std::vector<WordLists::Letter> WeighLetters(const std::vector<std::string>& letters,
                                             const std::vector<Category>& categories) {
-    const std::vector<double> coverage = Lists::Select(letters, [&](const std::string& letter) {
-        double sum = 0;
-        for (const Category& category : categories) {
-            // Having any answer at all counts for more than having many.
-            const std::size_t count = std::min(category.WordsOf(letter).size(), WordsForFullCoverage);
-            if (count > 0) sum += static_cast<double>(WordsForFullCoverage + count);
-        }
-        return sum;
-    });
-    const double best = std::ranges::max(coverage);
-    std::vector<WordLists::Letter> weighed;
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-        const double share = coverage[i] / best;
-        if (share < PlayableCoverage) continue;
-        weighed.push_back({letters[i], share < WeightedCoverage ? 0 : RoundToInt(TopWeight * share * share * share)});
+    std::vector<WordLists::Letter> playable;
+    int mostWords = 0;
+    for (const std::string& letter : letters) {
+        const auto counts =
+            Lists::Select(categories, [&](const Category& one) { return Lists::Count(one.WordsOf(letter)); });
+        if (Lists::CountIf(counts, [](int count) { return count > 0; }) < PlayableShare * Lists::Count(counts))
+            continue;
+        playable.push_back({letter, std::accumulate(counts.begin(), counts.end(), 0)});
+        mostWords = std::max(mostWords, playable.back().Weight);
     }
-    return weighed;
+    for (WordLists::Letter& letter : playable) letter.Weight = CeilToInt(1.0 * TopWeight * letter.Weight / mostWords);
+    return playable;
 }
 
 }  // namespace

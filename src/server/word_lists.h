@@ -25,6 +25,9 @@ struct Word {
     std::string Plain;   ///< Upper case, without them.
     std::u32string Key;  ///< The plain form's letters and digits: what answers are compared with.
     bool IsRare = false;
+
+    /// With its accents, unless the first of them would hide the letter.
+    const std::string& SpeltFor(const std::string& letter) const { return Text.starts_with(letter) ? Text : Plain; }
 };
 
 /// The accepted words of one category in one language.
@@ -60,7 +63,7 @@ private:
 struct WordLists {
     struct Letter {
         std::string Text;
-        int Weight = 0;  ///< Up to 10, by how well the categories cover the letter.
+        int Weight = 0;  ///< From 1 to 10.
     };
 
     std::string Language;

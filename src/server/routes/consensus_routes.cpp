@@ -18,7 +18,7 @@ std::vector<std::string> HiddenWords(const Call& call, const Category& category,
     std::vector<std::string> hidden;
     for (const Word& word : category.WordsOf(letter)) {
         if (hidden.size() == call.Data.Rules.Consensus.WordPoints.size()) break;
-        if (word.Plain.starts_with(letter)) hidden.push_back(word.Plain);
+        if (word.SpeltFor(letter).starts_with(letter)) hidden.push_back(word.SpeltFor(letter));
     }
     return hidden;
 }
@@ -77,7 +77,7 @@ ConsensusGame& RequestedGame(const Call& call) {
 Json Guess(const Call& call) {
     ConsensusGame& game = RequestedGame(call);
     const Word* meant = call.Data.CategoryOf(game.Category).Closest(game.Letter, call.Request().Text("Resposta"));
-    const int position = meant ? Lists::IndexOf(game.Hidden, meant->Plain) : -1;
+    const int position = meant ? Lists::IndexOf(game.Hidden, meant->SpeltFor(game.Letter)) : -1;
     if (!Lists::Contains(game.Found, position)) {
         ++game.Guesses;
         if (position >= 0) game.Found.push_back(position);

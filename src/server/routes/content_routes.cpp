@@ -36,7 +36,7 @@ Json ContentJson(const Call& call, const WordLists& lists) {
     return {{"Language", lists.Language},
             {"Version", lists.Version},
             {"Temas", Json::array({theme})},
-            {"Letras", lists.LettersFromWeight(0)},
+            {"Letras", lists.LettersFromWeight(1)},
             {"LetrasComPeso", weights}};
 }
 
@@ -50,12 +50,11 @@ Json ListContent(const Call& call) {
     return {{"ConteudoPorIdioma", updates}};
 }
 
-/// What the player nearly wrote, or else the most common word. The marathon wants the letter without an accent.
+/// What the player nearly wrote, or else the most common word.
 std::string Suggest(const Category& category, const std::string& letter, const std::string& attempt) {
     if (const Word* meant = category.Closest(letter, attempt)) return meant->Text;
     const std::span<const Word> words = category.WordsOf(letter);
-    if (words.empty()) return "";
-    return words.front().Text.starts_with(letter) ? words.front().Text : words.front().Plain;
+    return words.empty() ? "" : words.front().SpeltFor(letter);
 }
 
 /// A hint is the larger half of a word, put into the answer field for the player to finish.

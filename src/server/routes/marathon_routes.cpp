@@ -15,8 +15,8 @@ namespace Velkor::Server {
 namespace {
 
 constexpr int LargestStreakBonus = 8;
-constexpr int PlayableLetterWeight = 4;
-constexpr int EasyLetterWeight = 8;
+constexpr int PlayableLetterWeight = 3;
+constexpr int EasyLetterWeight = 6;
 constexpr int Easy = 1;
 constexpr int VeryEasy = 4;
 

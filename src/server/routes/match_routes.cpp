@@ -67,7 +67,7 @@ Match ReadNewMatch(const Call& call, const Fields& round) {
         Lists::CountIf(lists.Categories, [&](const Category& category) { return drawn.contains(category.Id); });
     if (known != CategoriesPerRound || Lists::Count(match.Categories) != known)
         throw Refusal("A round has five categories.");
-    if (!Lists::Contains(lists.LettersFromWeight(0), match.Letter)) throw Refusal("Unknown letter.");
+    if (!Lists::Contains(lists.LettersFromWeight(1), match.Letter)) throw Refusal("Unknown letter.");
     match.Creator.Player = call.Me().Id;
     match.ExpiresAt = call.Now + call.Data.Rules.Classic.ExpiresAfter;
     return match;

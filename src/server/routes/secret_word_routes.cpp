@@ -19,7 +19,7 @@ Json GetContent(const Call& call) {
 /// Prefers words without spaces or signs, which a player cannot be expected to guess at.
 const Word& DrawSecret(const Call& call, const Category& category) {
     std::vector<const Word*> candidates;
-    for (const std::string& letter : call.Data.ListsOf(call.Request().Text("Lang")).LettersFromWeight(0)) {
+    for (const std::string& letter : call.Data.ListsOf(call.Request().Text("Lang")).LettersFromWeight(1)) {
         const std::span<const Word> words = category.WordsOf(letter);
         for (int i = 0; i < Lists::Count(words) * WellKnownShare; ++i) candidates.push_back(&Lists::At(words, i));
     }
