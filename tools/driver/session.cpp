@@ -10,6 +10,7 @@
 #include "base/random.h"
 #include "base/strings.h"
 #include "base/threads.h"
+#include "driver/stack_trace.h"
 #include "driver/view.h"
 #include "engine/input/event_system.h"
 #include "engine/render/renderer.h"
@@ -176,7 +177,7 @@ void Session::Report(const std::string& problem) const {
     std::fflush(stdout);
     for (const ScriptLine& line : Running_)
         fmt::print(stderr, "{}:{}: {}\n", line.File.string(), line.Number, line.Text);
-    fmt::print(stderr, "FAILED: {}\n", problem);
+    fmt::print(stderr, "FAILED: {}\n", WithSourceLines(problem));
 }
 
 }  // namespace Velkor::Drive

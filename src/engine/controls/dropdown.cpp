@@ -8,7 +8,7 @@
 #include "engine/controls/button.h"
 #include "engine/controls/scroll_rect.h"
 #include "engine/controls/toggle.h"
-#include "engine/layout/layout.h"
+#include "engine/layout/layout_element.h"
 #include "engine/render/canvas.h"
 #include "engine/text/text_label.h"
 
@@ -22,6 +22,7 @@ namespace {
 constexpr int ListSortingOrder = 30000;
 
 void Lift(const Handle<GameObject>& object, int order) {
+    object->GetOrAddComponent<LayoutElement>()->SetIgnoreLayout(true);
     const Handle<Canvas> canvas = object->GetOrAddComponent<Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(order);

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "base/console.h"
+#include "engine/controls/button.h"
+#include "support/engine/input_fixture.h"
+
+namespace Velkor {
+namespace {
+
+using testing::ElementsAre;
+
+/// Writes down what it hears.
+class Listener : public Component,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IDeselectHandler {
+public:
+    void OnPointerDown(const PointerEvent&) override { Heard.push_back("down"); }
+    void OnPointerUp(const PointerEvent&) override { Heard.push_back("up"); }
+    void OnPointerClick(const PointerEvent&) override { Heard.push_back("click"); }
+    void OnDeselect(const PointerEvent& event) override { Heard.push_back("deselect for " + event.Hovered->Name()); }
+
+    std::vector<std::string> Heard;
+};
+
+class EventSystemTest : public InputFixture {};
+
+TEST_F(EventSystemTest, HitsFollowSortingMasksAndGroups) {
+    const auto page = Show(R"(
+children:
+  - name: Lifted
+    rect: {size: 100}
+    Canvas: {OverrideSorting: true, SortingOrder: 4}
+    HitArea: {}
+  - {name: Dim, HitArea: {}}
+  - {name: Ghost, HitArea: {}, CanvasGroup: {BlocksRaycasts: false}}
+  - {name: Mask, rect: {left: 0, w: 50}, RectMask: {}, children: [{name: Wide, rect: {w: 2000}, HitArea: {}}]}
+)");
+    EXPECT_EQ(HitTest(CenterOf(page))->Name(), "Lifted");
+    EXPECT_EQ(HitTest({20, 20})->Name(), "Wide");
+    EXPECT_EQ(HitTest({80, 20})->Name(), "Dim");
+    EXPECT_FALSE(HitTest({-5, 20}));
+}
+
+TEST_F(EventSystemTest, APressClicksOnlyIfItEndsWhereItBegan) {
+    const auto card = Show("{rect: {size: 100}, children: [{HitArea: {}}]}")->AddComponent<Listener>();
+    Tap(card);
+    DragBy(CenterOf(card), {200, 0});
+    Release();
+    Press(CenterOf(card));
+    Stage::Current().SetPaused(true);
+    Stage::Current().SetPaused(false);
+    Release();
+    EXPECT_THAT(card->Heard, ElementsAre("down", "up", "click", "down", "up", "down", "up"));
+}
+
+TEST_F(EventSystemTest, ADragOfTheListEndsThePressOfItsRow) {
+    const auto list = Show("{ScrollRect: {}, children: [{name: Content, rect: {top: 0, h: 3000}, HitArea: {}}]}");
+    const auto row = list->Child(0)->AddComponent<Listener>();
+    DragBy(CenterOf(list), {0, 9});
+    Release();
+    DragBy(CenterOf(list), {0, 40});
+    EXPECT_THAT(row->Heard, ElementsAre("down", "up", "click", "down", "up"));
+    Release();
+    EXPECT_EQ(row->Heard.size(), 5u);
+}
+
+TEST_F(EventSystemTest, APressElsewhereDeselectsUnlessItKeepsTheSelection) {
+    const auto page = Show(R"(
+row: 0
+children: [{name: Menu}, {name: Key, HitArea: {}, Button: {}, KeepSelection: {}}, {name: Page, HitArea: {}}]
+)");
+    const auto menu = page->Child(0)->AddComponent<Listener>();
+    EventSystem::Current().SetSelected(menu);
+    Tap(page->Child(1));
+    EXPECT_TRUE(menu->Heard.empty());
+    Tap(page->Child(2));
+    EXPECT_THAT(menu->Heard, ElementsAre("deselect for Page"));
+}
+
+TEST_F(EventSystemTest, HandlersMayThrowAndDestroyTheirObject) {
+    const auto button = Show("{HitArea: {}, Button: {}}")->GetComponent<Button>();
+    const auto second = button->AddComponent<Listener>();
+    ConsoleCapture console;
+    button->OnClick.Add([] { throw InvalidOperationError("broken"); });
+    Tap(button);
+    EXPECT_EQ(console.TakeErrors().size(), 1u);
+    EXPECT_EQ(second->Heard.back(), "click");
+
+    button->OnClick.Clear();
+    button->OnClick.Add([button] { button->DestroyObjectNow(); });
+    Tap(button);
+    EXPECT_FALSE(button);
+    EXPECT_FALSE(EventSystem::Current().Selected());
+    EXPECT_TRUE(console.TakeErrors().empty());
+}
+
+TEST_F(EventSystemTest, BackIsATapAndPollsLastOneFrame) {
+    int taps = 0;
+    EventSystem& events = EventSystem::Current();
+    events.BackTapped.Add([&taps] { ++taps; });
+    PressKey(Key::Back);
+    Feed(KeyInput{.Code = Key::Back});
+    Advance(0.6);
+    Feed(KeyInput{.Code = Key::Back, .IsRepeat = true});
+    Feed(KeyInput{.Code = Key::Back, .IsDown = false});
+    EXPECT_EQ(taps, 1);
+
+    events.Feed(KeyInput{.Code = Key::Enter});
+    Press({1, 1});
+    EXPECT_TRUE(events.WasKeyPressedThisFrame(Key::Enter) && events.WasPointerPressedThisFrame());
+    Step();
+    EXPECT_FALSE(events.WasKeyPressedThisFrame(Key::Enter) || events.WasPointerPressedThisFrame());
+    EXPECT_TRUE(events.IsPointerHeld());
+}
+
+}  // namespace
+}  // namespace Velkor
