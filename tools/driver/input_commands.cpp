@@ -86,7 +86,7 @@ void Feed(Session& session, InputEvent input) {
 
 /// A finger that is lifted hovers over nothing.
 void Lift(Session& session, Vector2 point) {
-    EventSystem::Current().Feed(PointerInput{Up, point});
+    Feed(session, PointerInput{Up, point});
     Feed(session, PointerInput{Move, OffScreen});
 }
 
