@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/controls/selectable.h"
+#include "tamsel/corvex/design_system/ds_image.h"
+
+// The looks that buttons and toggles take in each state of interaction.
+
+namespace Velkor::Tamsel::Corvex {
+
+class DsImageSolid;
+class DsLayoutChanger;
+class DsText;
+
+using DsSelectionState = SelectionState;
+
+NAMED_ENUM(dsComponentType, Layout = 0, Solid = 1, Text = 2, Image = 3);
+
+/// What one element is given in one state. The type says which of the fields count.
+struct TransitionDsComponent {
+    REFLECTED(TransitionDsComponent);
+
+    dsComponentType DsComponentType = dsComponentType::Layout;
+    Handle<Corvex::DsLayoutChanger> DsLayoutChanger;
+    int LayoutSelectedIndex = 0;
+    Handle<Corvex::DsImageSolid> DsImageSolid;
+    Handle<Corvex::DsText> DsText;
+    Handle<Corvex::DsImage> DsImage;
+    bool ChangeComponentPreset = false;
+    Corvex::DsSolidComponent DsSolidComponent;
+    Corvex::DsTextComponent DsTextComponent;
+    bool ChangeComponentColor = false;
+    colorScheme ColorScheme = colorScheme::None;
+    DsColorComponent Color;
+    /// For an image, its second colour.
+    DsColorComponent OutlineColor;
+    DsColorComponent ColorB;
+};
+
+struct TransitionStateConfig {
+    REFLECTED(TransitionStateConfig);
+
+    Corvex::DsSelectionState DsSelectionState = SelectionState::Normal;
+    std::vector<TransitionDsComponent> TransitionDsComponentList;
+};
+
+struct DsTransitionConfig {
+    REFLECTED(DsTransitionConfig);
+
+    std::string PresetName;
+    std::vector<TransitionStateConfig> TransitionStateConfigList;
+};
+
+namespace DsTransitionUtil {
+
+/// A state that has no entry takes the first.
+void UpdateByPreset(const DsTransitionConfig& dsTransitionConfig, DsSelectionState selectionState);
+void UpdateTransition(const TransitionStateConfig& transitionStateConfig);
+
+}  // namespace DsTransitionUtil
+
+}  // namespace Velkor::Tamsel::Corvex
