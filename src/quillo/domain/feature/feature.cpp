@@ -20,6 +20,8 @@ FeatureType ToFeatureType(GameMode gameMode) {
     switch (gameMode) {
         case GameMode::Unknown:
             return FeatureType::Unknown;
+        case GameMode::Classic:
+            return FeatureType::Classic;
         case GameMode::Zen:
             return FeatureType::Zen;
         case GameMode::Marathon:

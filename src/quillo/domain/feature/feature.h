@@ -31,7 +31,6 @@ public:
 };
 using IFeature = Feature;
 
-/// Throws ArgumentOutOfRangeError for the classic mode, which is never locked.
 FeatureType ToFeatureType(GameMode gameMode);
 
 }  // namespace Velkor::Quillo::Domain

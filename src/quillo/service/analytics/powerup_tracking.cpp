@@ -53,6 +53,12 @@ void QuilloAnalyticsService::powerup_shuffleall(const Ref<ILanguage>& language,
     currency_spent(use, *custo, origin);
 }
 
+void QuilloAnalyticsService::powerup_shuffleall(const Ref<Partida>& partida,
+                                                const std::vector<Ref<Categoria>>& categoriasTrocadas,
+                                                const Ref<Custo>& custo, SceneAnalyticsIdentifier origin) {
+    powerup_shuffleall(partida, categoriasTrocadas, partida->RodadaCreator->CategoriasEscolhidas, custo, origin);
+}
+
 void QuilloAnalyticsService::powerup_respin(const Ref<Partida>& partida, const std::string& letterBefore,
                                             const Ref<Custo>& custo, SceneAnalyticsIdentifier origin) {
     const RodadaSetup& setup = *partida->RodadaCreator;

@@ -123,6 +123,10 @@ public:
                             const std::vector<Ref<Domain::Categoria>>& categoriesBefore,
                             const std::vector<Ref<Domain::Categoria>>& categoriesAfter, const Ref<Domain::Custo>& custo,
                             Domain::SceneAnalyticsIdentifier origin) override;
+    /// Takes the setup's present categories as those after the shuffle.
+    void powerup_shuffleall(const Ref<Domain::Partida>& partida,
+                            const std::vector<Ref<Domain::Categoria>>& categoriasTrocadas,
+                            const Ref<Domain::Custo>& custo, Domain::SceneAnalyticsIdentifier origin);
     void powerup_respin(const Ref<Domain::Partida>& partida, const std::string& letterBefore,
                         const Ref<Domain::Custo>& custo, Domain::SceneAnalyticsIdentifier origin) override;
     void powerup_hint(const Ref<Domain::Partida>& partida, const Ref<Domain::Categoria>& categoria,

@@ -23,7 +23,7 @@
 #include "quillo/domain/secret_word/secret_word_partida.h"
 #include "quillo/domain/secret_word/secret_word_partida_resultado.h"
 #include "quillo/domain/secret_word/secret_word_rodada_setup.h"
-#include "quillo/service/analytics/tracker_fixture.h"
+#include "support/service/tracker_fixture.h"
 
 namespace Velkor::Quillo::Service {
 namespace {

@@ -13,7 +13,7 @@
 #include "quillo/domain/profile/report_reason.h"
 #include "quillo/domain/shop/product.h"
 #include "quillo/domain/social/friend_list.h"
-#include "quillo/service/analytics/tracker_fixture.h"
+#include "support/service/tracker_fixture.h"
 #include "tamsel/plugins/attribution/i_attribution_manager.h"
 #include "tamsel/plugins/cloud_platform/i_cloud_platform_manager.h"
 #include "tamsel/plugins/crash_reporting/i_crash_reporting_manager.h"

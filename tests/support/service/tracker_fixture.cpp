@@ -1,4 +1,4 @@
-#include "quillo/service/analytics/tracker_fixture.h"
+#include "support/service/tracker_fixture.h"
 
 #include "base/strings.h"
 #include "quillo/domain/premio/premiacao_recebida.h"
