@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "platform/i_ad_mediation.h"
+#include "tamsel/plugins/ads/advertisement.h"
+
+// The advertisements that talk to the platform's mediation service.
+
+namespace Velkor::Tamsel::Plugins::Ads {
+
+NAMED_ENUM(BannerPosition, Unknown = 0, TopCenter = 1, BottomCenter = 2);
+
+/// What interstitial and rewarded ads share: each loads once and shows once.
+class FullScreenMediation : public Advertisement {
+public:
+    bool IsReady() const override;
+
+protected:
+    FullScreenMediation(Platform::AdFormat format, Ads::AdUnit adUnit, Weak<IAdvertisementListener> listener);
+
+    void DidLoad() override;
+    void DidShow() override;
+    virtual void OnEvent(const Platform::AdEvent& event);
+    /// What the show callback is told of the reward.
+    virtual std::optional<bool> Reward() const = 0;
+
+    const Platform::AdFormat Format;
+
+private:
+    bool LockCallback() const override { return true; }
+    void DidDispose() override { SdkDispose(); }
+    void SdkDispose();
+    void Close(bool failedToShow);
+
+    const Ref<Platform::IAdMediation> Mediation_;
+};
+
+class InterstitialMediation : public FullScreenMediation {
+public:
+    InterstitialMediation(Ads::AdUnit adUnit, Weak<IAdvertisementListener> listener);
+
+private:
+    std::optional<bool> Reward() const override { return std::nullopt; }
+};
+
+class RewardedMediation : public FullScreenMediation {
+public:
+    RewardedMediation(Ads::AdUnit adUnit, Weak<IAdvertisementListener> listener);
+
+    bool Watched() const { return Watched_; }
+
+protected:
+    void OnEvent(const Platform::AdEvent& event) override;
+
+private:
+    std::optional<bool> Reward() const override { return Watched_; }
+    void DidAdClosed(std::optional<bool> watched) override;
+
+    bool Watched_ = false;
+};
+
+class BannerMediation : public Banner {
+public:
+    BannerMediation(Ads::AdUnit adUnit, Weak<IAdvertisementListener> listener, BannerPosition position,
+                    Color backgroundColor);
+
+protected:
+    void DidLoad() override;
+    void SdkShow() override;
+    void OnEvent(const Platform::AdEvent& event);
+
+private:
+    void SdkHide() override;
+    void SdkDestroy() override;
+    void SdkDispose() override;
+
+    const Platform::MediationBannerPosition BannerPosition_;
+    const Color BackgroundColor_;
+    const Ref<Platform::IAdMediation> Mediation_;
+};
+
+}  // namespace Velkor::Tamsel::Plugins::Ads

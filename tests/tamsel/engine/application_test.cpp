@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "base/console.h"
+#include "engine/render/canvas.h"
+#include "sample_app.h"
+#include "tamsel/engine/alert/alert_manager.h"
+#include "tamsel/engine/load/loading_manager.h"
+#include "tamsel/threading/v_task.h"
+
+namespace Velkor::Sample {
+namespace {
+
+using namespace Tamsel::Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct BootWatcher : IBootListener {
+    Task<> OnBootableStarted(BootObject, BootState) override { return CompletedTask(); }
+    Task<> OnBootableCompleted(BootObject step, BootState, bool success) override {
+        Steps.push_back(step.Name + "." + step.Method + (success ? " ok" : " failed"));
+        return CompletedTask();
+    }
+
+    std::vector<std::string> Steps;
+};
+
+TEST_F(SampleAppTest, RunsAFailedBootStepAgainUntilItSucceeds) {
+    const auto watcher = New<BootWatcher>();
+    Await(App()->StartBootLaunch(watcher));
+    EXPECT_THAT(watcher->Steps,
+                ElementsAre("AppService.Connect failed", "AppService.Connect failed", "AppService.Connect ok"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("OnBootError", "OnBootError"));
+}
+
+TEST_F(SampleAppTest, LoadsOnlyTheTopScreenAndHandsResultsBack) {
+    Scenes()->Push({New<PageData>("list"), New<PageData>("detail")});
+    Scenes()->Replace(New<PageData>("dropped"));
+    WaitForPage("detail");
+    EXPECT_THAT(TakeJournal(), ElementsAre("home WillDisappear", "home DidDisappear", "detail Load", "detail DidLoad",
+                                           "detail WillAppear", "detail DidAppear"));
+
+    Scenes()->PushStack(New<PageData>("modal"));
+    WaitForPage("modal");
+    Scenes()->Pop(New<PageResult>());
+    WaitForPage("detail");
+    EXPECT_TRUE(Front()->TryGetSceneDataResult<PageResult>());
+
+    Scenes()->Replace(New<PageData>("other"));
+    WaitForPage("other");
+    Scenes()->Pop();
+    WaitForPage("list");
+    EXPECT_FALSE(Front()->TryGetSceneDataResult<PageResult>());
+}
+
+TEST_F(SampleAppTest, OverlaysStackAboveTheScreenAndTakeTheBackButton) {
+    const Handle<Page> home = Front();
+    const Handle<Page> first = Await(Scenes()->PushOverlay(New<PageData>("first"), true));
+    const Handle<Page> second = Await(Scenes()->PushOverlay(New<PageData>("second"), false));
+    EXPECT_EQ(first->GetCanvas()->SortingOrder(), 2);
+    EXPECT_EQ(second->GetCanvas()->SortingOrder(), 4);
+    EXPECT_TRUE(first->CanvasBackgroundImage());
+
+    ConsoleCapture console;
+    Scenes()->Push(New<PageData>("refused"));
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("Não pode carregar cena em cima de overlays.")));
+
+    Await(Scenes()->PopOverlayAsync());
+    TakeJournal();
+    PressBack();
+    Await(Scenes()->PopOverlayAsync(New<PageResult>()));
+    PressBack();
+    EXPECT_THAT(TakeJournal(), ElementsAre("first Back", "first WillDisappear", "first DidDisappear",
+                                           "home OnOverlayExit", "home Back"));
+    EXPECT_TRUE(home->TryGetOverlaySceneDataResult<PageResult>());
+    EXPECT_FALSE(first);
+}
+
+TEST_F(SampleAppTest, AFailedTransitionLeavesNavigationWorking) {
+    ConsoleCapture console;
+    EXPECT_THROW(Await(Scenes()->PushOverlay(New<PageData>("missing"), false)), AssetError);
+    PressBack();
+    EXPECT_THAT(TakeJournal(), ElementsAre("home Back"));
+
+    Scenes()->Push(New<PageData>("broken"));
+    Step(3);
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("Excecão ao trocar de cena, cena atual Page")));
+    EXPECT_FALSE(Scenes()->IsTransitioning());
+    Scenes()->Pop();
+    WaitForPage("home");
+}
+
+TEST_F(SampleAppTest, AScenesAlertsGoWithItAndTheApplicationsStay) {
+    const Handle<Notice> lasting = App()->GetManager<AlertManager>()->CreateAboveAll<Notice>();
+    const Handle<Notice> local = Front()->GetManager<AlertManager>()->Create<Notice>();
+    Await(WhenAll({lasting->Show(), local->Show()}));
+    EXPECT_GT(lasting->GetCanvas()->SortingOrder(), local->GetCanvas()->SortingOrder());
+
+    Scenes()->Push(New<PageData>("next"));
+    WaitForPage("next");
+    EXPECT_FALSE(local);
+    ASSERT_TRUE(lasting);
+
+    App()->GetManager<BackManager>()->Unregister(Front());
+    PressBack();
+    Advance(0.2);
+    EXPECT_FALSE(lasting);
+}
+
+TEST_F(SampleAppTest, LoadingKeysSwallowBackUntilTheLastIsReleasedOrDropped) {
+    const auto loading = App()->GetManager<LoadingManager>();
+    const Ref<LoadingKey> hidden = loading->Show();
+    Ref<LoadingKey> dropped = loading->Show();
+    hidden->Hide();
+    EXPECT_THROW(hidden->Hide(), InvalidOperationError);
+    PressBack();
+    EXPECT_TRUE(loading->IsShowing());
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+
+    dropped = nullptr;
+    PressBack();
+    EXPECT_FALSE(loading->IsShowing());
+    EXPECT_THAT(TakeJournal(), ElementsAre("home Back"));
+}
+
+TEST_F(SampleAppTest, PassesOnPausesUnlessTheyAreSkipped) {
+    App()->SkipPauseOnce();
+    for (const bool paused : {true, false, true, false}) Stage::Current().SetPaused(paused);
+    EXPECT_THAT(TakeJournal(), ElementsAre("app DidPause", "home DidPause", "app DidResume", "home DidResume"));
+}
+
+TEST_F(SampleAppTest, ResetsWithWorkInFlightAndLeavesNothingBehind) {
+    const auto reset = [this] {
+        const Handle<BaseApplication> old = App();
+        const Task<> wait = Tamsel::Threading::VTask::Wait(TimeSpan::FromHours(1));
+        const ScopeGuard loading = old->GetManager<LoadingManager>()->ShowScoped();
+        Scenes()->PushOverlay(New<PageData>("late"), true);
+        old->GetService<AppService>()->CallServer();
+        old->ResetApp();
+        old->ResetApp();
+        WaitForPage("home");
+        Advance(1);
+        EXPECT_FALSE(old);
+        EXPECT_TRUE(wait.IsCancelled());
+        EXPECT_EQ(std::ranges::count(TakeJournal(), "ShutdownServices"), 1);
+    };
+    reset();
+    const std::size_t objects = LiveObjectCount();
+    reset();
+    EXPECT_EQ(LiveObjectCount(), objects);
+}
+
+}  // namespace
+}  // namespace Velkor::Sample
