@@ -5,7 +5,7 @@
 
 namespace Velkor::Drive {
 
-/// Puts the game on the driver's stage, with the device and the server around it. A host is made before the first
+/// Puts the game on the driver's stage, with the server around it; the phone is already there. A host is made before the first
 /// command and outlives restarts, so commands can set it up before the game starts.
 class IHost : public virtual Object {
 public:

@@ -15,6 +15,7 @@
 #include "engine/input/event_system.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
+#include "platform/desktop/simulated_phone.h"
 
 namespace Velkor::Drive {
 namespace {
@@ -30,6 +31,8 @@ Session::Session(Options options) : Options_(std::move(options)) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     Random::Shared() = Random(Options_.Seed);
+    Phone_ = New<Platform::SimulatedPhone>(Options_.Data, Platform::PhoneOptions{.Locale = Options_.Language});
+    if (!Options_.Server.empty()) Phone_->SetServerUrl(Options_.Server);
     Host_ = MakeHost(Options_);
 }
 
@@ -80,6 +83,7 @@ void Session::Start(Needs needed) {
         Window_ = New<Window>("Quillo", Options_.Size);
         Window_->Input.Add(Bind(&EventSystem::Current(), &EventSystem::Feed));
     }
+    Phone_->StartApp();
     if (Host_) bootsGame ? Host_->StartGame() : Host_->StartWithoutGame();
     if (!Options_.Scene.empty()) Stage_->LoadScene(Options_.Scene);
     Step();

@@ -16,9 +16,13 @@ namespace Velkor {
 class Window;
 }
 
+namespace Velkor::Platform {
+class SimulatedPhone;
+}
+
 namespace Velkor::Drive {
 
-/// One run of a script: the stage, its clock and its host.
+/// One run of a script: the stage, its clock, its phone and its host.
 class Session {
 public:
     /// Says what stands in the way, or nothing once the way is free.
@@ -75,6 +79,7 @@ private:
     ConsoleCapture Console_;
     std::optional<TemporaryFolder> TemporaryData_;
     std::optional<VirtualClock> Clock_;
+    Ref<Platform::SimulatedPhone> Phone_;
     Ref<IHost> Host_;
     std::optional<Stage> Stage_;
     Ref<Window> Window_;

@@ -67,7 +67,7 @@ void AssetChecker::CheckPath(const std::string& path) {
 
 void AssetChecker::CheckFile(const std::string& name) {
     AssetStore& store = AssetStore::Current();
-    if (name.starts_with("templates/")) return CheckPrototype(store.Template(name));
+    if (name.starts_with("templates/") || name.starts_with("phone/")) return CheckPrototype(store.Template(name));
     if (!name.starts_with("scenes/")) return CheckData(name);
     const Prototype& scene = store.SceneInFile(name);
     CheckPrototype(scene);

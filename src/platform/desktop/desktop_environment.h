@@ -21,6 +21,7 @@ public:
     std::string PersistentDataPath() const override { return persistentDataPath_; }
     std::string StreamingAssetsPath() const override;
     std::optional<std::string> BaseUrlOverride() const override { return serverUrl_; }
+    void SetBaseUrlOverride(std::string serverUrl) { serverUrl_ = std::move(serverUrl); }
 
 private:
     void Lock(const std::filesystem::path& dataFolder);

@@ -1,0 +1,49 @@
+#include <fmt/format.h>
+
+#include "driver/session.h"
+#include "platform/desktop/simulated_phone.h"
+
+namespace Velkor::Drive {
+namespace {
+
+using Platform::SimulatedPhone;
+
+constexpr TimeSpan LongestWait = TimeSpan::FromSeconds(30);
+
+Platform::Words TakeWords(Arguments& arguments) {
+    Platform::Words words;
+    while (!arguments.IsEmpty()) words.push_back(arguments.Word());
+    return words;
+}
+
+void Tell(Session& session, Arguments& arguments) {
+    SimulatedPhone::Current().Run(TakeWords(arguments));
+    if (Stage::Exists()) session.Step();
+}
+
+void WaitForLine(Session& session, Arguments& arguments) {
+    const std::string kind = arguments.Word();
+    const Platform::Words texts = TakeWords(arguments);
+    session.WaitFor(LongestWait, [&]() -> std::optional<std::string> {
+        if (SimulatedPhone::Current().Record().Count(kind, texts) > 0) return std::nullopt;
+        return "the phone recorded no such line";
+    });
+}
+
+void PrintRecord(Session&, Arguments& arguments) {
+    for (const std::string& line : SimulatedPhone::Current().Record().Lines(arguments.Word())) fmt::print("{}\n", line);
+}
+
+void PrintHelp(Session&, Arguments&) {
+    fmt::print("{}", SimulatedPhone::Current().Help());
+}
+
+const bool Registered = RegisterCommands({
+    {"device", "WORDS...", "work the simulated phone, also before the game starts", Tell, Needs::Nothing},
+    {"device help", "", "list the phone's commands and switches", PrintHelp, Needs::Nothing},
+    {"device record", "KIND", "print what the phone has recorded", PrintRecord, Needs::Nothing},
+    {"device wait", "KIND [TEXT...]", "play on until the phone records a line with these texts", WaitForLine},
+});
+
+}  // namespace
+}  // namespace Velkor::Drive
