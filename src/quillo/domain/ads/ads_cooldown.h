@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/ref.h"
 #include "quillo/domain/ads/cooldown.h"
 
 namespace Velkor::Quillo::Domain {
