@@ -4,6 +4,7 @@
 #include "quillo/domain/social/friend_list.h"
 #include "quillo/domain/tutorial/onboarding_tutorial.h"
 #include "quillo/service/account/i_account_service.h"
+#include "quillo/service/ads/i_quillo_ad_service.h"
 #include "quillo/service/analytics/i_tracker_context.h"
 #include "quillo/service/analytics/quillo_analytics_service.h"
 #include "quillo/service/application/i_application_service.h"
@@ -51,8 +52,9 @@ public:
         return summary ? summary->Pontuacao : 0;
     }
 
-    /// Nothing in the game names an ad network, so events report it as absent.
-    std::optional<std::string> AdNetworkName() const override { return std::nullopt; }
+    std::optional<std::string> AdNetworkName() const override {
+        return GetService<IQuilloAdService>()->AdUnitNetworkName;
+    }
 
     void RegisterPauseListener(const Ref<Tamsel::Core::IPauseListener>& listener) override {
         GetService<IApplicationService>()->RegisterPauseListener(listener);
