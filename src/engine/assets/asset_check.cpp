@@ -111,7 +111,7 @@ void AssetChecker::CheckComponent(const AuthoredComponent& record) {
 }
 
 void AssetChecker::CheckObject(const Instance& object, const std::string& label) {
-    if (!object.Type || !Visited_.insert(object.Address).second) return;
+    if (!object || !object.Type || !Visited_.insert(object.Address).second) return;
     CheckValue(*object.Type, object.Address, label, false);
     AskObject(object, label);
 }

@@ -73,7 +73,7 @@ private:
     struct Run;
 
     int IndexOfPreset(KinemationPreset preset) const;
-    AnimationExtraAttr& CustomValues();
+    AnimationExtraAttr& DynamicValues(bool useCustomValues = true);
     void KillAnimations();
     void PrepareAnimation(KinemationPresetSetup& setup, bool autoPlay, float startDelay, Action<> onComplete);
     void SetAnimationInitialSetup(const KinemationPresetSetup& setup);
