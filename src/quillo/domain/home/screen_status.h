@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ref.h"
 #include "quillo/domain/gameplay/game_mode.h"
 #include "tamsel/data_mapper/i_root.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/date_time.h"
+#include "base/enum.h"
 #include "tamsel/data_mapper/i_root.h"
 
 namespace Velkor::Quillo::Domain {

@@ -1,0 +1,39 @@
+#include "quillo/service/application/application_service.h"
+
+#include "engine/scene/stage.h"
+#include "quillo/service/ads/i_quillo_ad_service.h"
+#include "quillo/service/analytics/i_quillo_analytics_service.h"
+#include "quillo/service/notification/i_banner_notification_service.h"
+#include "quillo/service/notification/i_deep_link_service.h"
+#include "quillo/service/notification/i_notification_service.h"
+#include "tamsel/analytics/i_analytics_service.h"
+#include "tamsel/pellum/persistent_data_io.h"
+
+namespace Velkor::Quillo::Service {
+
+Task<> ApplicationService::ShutdownServices() {
+    GetService<Tamsel::Analytics::IAnalyticsService>()->TakeDown();
+    GetService<IQuilloAdService>()->TakeDown();
+    GetService<IDeepLinkService>()->TakeDown();
+    GetService<IBannerNotificationService>()->TakeDown();
+    GetService<INotificationService>()->TakeDown();
+    return CompletedTask();
+}
+
+void ApplicationService::CloseApp() {
+    Stage::Current().RequestQuit();
+}
+
+void ApplicationService::OpenStoreLink() {
+    GetService<IQuilloAnalyticsService>()->force_update_clicked();
+    OpenUrl(TamselSettings->StoreUrl);
+}
+
+Task<> ApplicationService::ClearAndReset() {
+    DatabaseManager->ClearData();
+    // The new application writes to the same folder, so the deletion must be over before it starts.
+    co_await PersistentDataIO->DeleteAll();
+    ResetApp();
+}
+
+}  // namespace Velkor::Quillo::Service

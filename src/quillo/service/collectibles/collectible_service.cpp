@@ -1,0 +1,118 @@
+#include "quillo/service/collectibles/collectible_service.h"
+
+#include "base/lists.h"
+#include "quillo/domain/ads/repeatable_ad_count.h"
+#include "quillo/domain/collectibles/collectible.h"
+#include "quillo/domain/collectibles/collectible_list.h"
+#include "quillo/domain/collectibles/collectible_save.h"
+#include "quillo/domain/partida/partida.h"
+#include "quillo/domain/player/player_local.h"
+#include "quillo/service/datamapper/repositories.h"
+
+namespace Velkor::Quillo::Service {
+
+using namespace Domain;
+using namespace Model;
+
+namespace {
+
+constexpr TimeSpan ListLifetime = TimeSpan::FromMinutes(10);
+constexpr int PreviewScore = 3;
+
+HttpData FieldsOf(const Collectible& collectible) {
+    return HttpData().AddField("id", collectible.Id).AddField("identificador", collectible.Identificador);
+}
+
+}  // namespace
+
+CollectibleService::CollectibleService(const ServiceUtils& serviceUtils, std::vector<std::string> localThemeIds,
+                                       std::vector<std::string> localTimerIds, std::vector<std::string> localFrameIds)
+    : GameService(serviceUtils),
+      LocalThemeIds_(std::move(localThemeIds)),
+      LocalTimerIds_(std::move(localTimerIds)),
+      LocalFrameIds_(std::move(localFrameIds)) {}
+
+CollectibleService::ListTask CollectibleService::GetCollectiblesList() {
+    if (Collectibles_ && DateTime::Now() - LastCollectiblesUpdate_ < ListLifetime) {
+        co_return {New<CollectibleResponse>(Collectibles_), Success(EndPoints::Collectible_List)};
+    }
+    const auto answer = co_await Post<Response::CollectibleList>(EndPoints::Collectible_List, LocalPlayer()->Id);
+    if (!answer.Ok) co_return answer;
+    Receive(*answer.Record);
+    co_return {New<CollectibleResponse>(Collectibles_), answer};
+}
+
+CollectibleService::ListTask CollectibleService::UnlockCollectible(Ref<Collectible> collectible) {
+    const auto answer =
+        co_await ApiCaller->Call<Response::CollectibleList>(EndPoints::Collectible_Unlock, FieldsOf(*collectible));
+    if (!answer.Ok) co_return answer;
+    Receive(*answer.Record);
+    AnnounceEquipped(collectible->Tipo);
+    ApplyRefresh(answer.Record->GetPlayerRefresh());
+    co_return {New<CollectibleResponse>(Collectibles_), answer};
+}
+
+CollectibleService::ListTask CollectibleService::EquipCollectible(Ref<Collectible> collectible) {
+    const auto answer = co_await ApiCaller->Call<Response::CollectibleList>(
+        EndPoints::Collectible_Equip, FieldsOf(*collectible).AddField("tipo", collectible->Tipo));
+    if (!answer.Ok) co_return answer;
+    Receive(*answer.Record);
+    ApplyRefresh(answer.Record->GetPlayerRefresh());
+    AnnounceEquipped(collectible->Tipo);
+    co_return {New<CollectibleResponse>(Collectibles_), answer};
+}
+
+Ref<PartidaPlayer> CollectibleService::MakePartidaPlayerForCollectible(const Ref<PlayerLocal>& playerLocal) const {
+    return New<PartidaPlayer>(playerLocal, PreviewScore);
+}
+
+void CollectibleService::RemoveCollectible(const Ref<BaseCollectible>& collectible) {
+    const auto record = CollectiblesRepository(DatabaseManager->CreateSession()).Get(*collectible);
+    if (!record) return;
+    RemoveDocument(record);
+    CollectibleInteracted.Invoke();
+}
+
+void CollectibleService::SaveNewCollectible(const Ref<BaseCollectible>& collectible, CollectibleFlag flag) {
+    if (flag != CollectibleFlag::RecemDesbloqueado) return;
+    SaveDocument(New<CollectibleSave>(collectible->Identificador, collectible->Tipo));
+    CollectibleInteracted.Invoke();
+}
+
+int CollectibleService::GetNewUnlockedCollectiblesCount() const {
+    return Lists::Count(CollectiblesRepository(DatabaseManager->CreateSession()).ListAll());
+}
+
+int CollectibleService::GetNewUnlockedCollectiblesCountByType(CollectibleType type) const {
+    const auto records = CollectiblesRepository(DatabaseManager->CreateSession()).ListAll();
+    return Lists::CountIf(records, [&](const auto& record) { return record->Type == type; });
+}
+
+void CollectibleService::Receive(const Response::CollectibleList& list) {
+    Collectibles_ = list.ToDomain(LocalThemeIds_, LocalTimerIds_, LocalFrameIds_);
+    LastCollectiblesUpdate_ = DateTime::Now();
+    MarkNewItems();
+}
+
+void CollectibleService::MarkNewItems() const {
+    const auto session = DatabaseManager->CreateSession();
+    const auto records = CollectiblesRepository(session).ListAll();
+    for (const auto type : {CollectibleType::Frame, CollectibleType::Theme, CollectibleType::Timer}) {
+        for (const auto& item : Collectibles_->OfType(type)) {
+            const auto record = Lists::FirstOrDefault(
+                records, [&](const auto& each) { return each->Identificador == item->Identificador; });
+            if (!record) continue;
+            record->SetType(item->Tipo);
+            session->Save(record);
+            item->UpdateCollectible(/*isNew=*/true);
+        }
+    }
+    session->Complete();
+}
+
+void CollectibleService::AnnounceEquipped(CollectibleType type) const {
+    if (CollectibleListUpdated.IsEmpty()) return;
+    CollectibleListUpdated.Invoke(Collectibles_->GetEquippedCollectibleFromType(type), Collectibles_);
+}
+
+}  // namespace Velkor::Quillo::Service

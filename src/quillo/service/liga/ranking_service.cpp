@@ -1,0 +1,96 @@
+#include "quillo/service/liga/ranking_service.h"
+
+#include "base/lists.h"
+#include "quillo/domain/config/config.h"
+#include "quillo/domain/feature/feature.h"
+#include "quillo/domain/liga/liga_ranking.h"
+#include "quillo/domain/liga/liga_resultado.h"
+#include "quillo/domain/liga/player_liga.h"
+#include "quillo/domain/liga/tier_info.h"
+#include "quillo/domain/player/player_local.h"
+#include "quillo/domain/premio/premiacao_recebida.h"
+#include "quillo/domain/social/i_display_player.h"
+#include "quillo/service/analytics/i_quillo_analytics_service.h"
+#include "quillo/service/feature/i_feature_service.h"
+#include "quillo/service/model/liga/liga_prizes.h"
+#include "quillo/service/model/liga/liga_ranking.h"
+
+namespace Velkor::Quillo::Service {
+
+using namespace Domain;
+using namespace Model;
+
+std::vector<TierLiga> RankingService::TierLigas() const {
+    using enum TierLiga;
+    return {Bronze, Silver, Gold, Platinum, Diamond, Master};
+}
+
+Task<ServiceResponse<std::vector<Ref<TierInfo>>>> RankingService::GetTierInfosList() {
+    if (TierInfos_) co_return {TierInfos_->Values(), Success(EndPoints::Liga_Tiers)};
+
+    const auto answer = co_await ApiCaller->Call<Response::TierList>(EndPoints::Liga_Tiers);
+    if (!answer.Ok) co_return answer;
+    const auto tables = answer.Record->ToDomain();
+    TierInfos_.emplace();
+    for (const auto& table : tables) (*TierInfos_)[table->Tier] = table;
+    co_return {TierInfos_->Values(), answer};
+}
+
+Task<ServiceResponse<Ref<TierInfo>>> RankingService::GetTierInfo(TierLiga tier) {
+    const auto tables = co_await GetTierInfosList();
+    if (!tables.Ok) co_return tables;
+    if (!TierInfos_->Contains(tier)) co_return Failure(EndPoints::Liga_Tiers);
+    co_return {TierInfos_->At(tier), tables};
+}
+
+bool RankingService::ShouldGetLeagueResult() const {
+    const auto liga = LocalPlayer()->Liga;
+    return GetService<IFeatureService>()->IsFeatureUnlocked(FeatureType::Ranking) &&
+           (!liga->IsRanked() || liga->HasLeagueEnded());
+}
+
+Task<ServiceResponse<Ref<LigaResultado>>> RankingService::GetLeagueResult() {
+    const auto answer = co_await ApiCaller->Call<Response::LigaResultado>(EndPoints::Liga_Resultado);
+    if (!answer.Ok) co_return answer;
+
+    const auto player = LocalPlayer();
+    const bool isFirstLeague =
+        !player->Liga->IsRanked() && player->Level->CurrentLevel >= Configuration()->Liga->MinLevel;
+    ApplyRefresh(answer.Record->GetPlayerRefresh());
+    LigaResultadoToBeSeen_ = answer.Record->ToDomain(isFirstLeague, player->Liga->Tier);
+    TrackResult(LigaResultadoToBeSeen_);
+    co_return {LigaResultadoToBeSeen_, answer};
+}
+
+Task<ServiceResponse<Ref<LigaRanking>>> RankingService::GetLeague() {
+    const auto player = LocalPlayer();
+    const auto answer = co_await ApiCaller->Call<Response::LigaRanking>(
+        EndPoints::Liga_Ranking, HttpData().AddField("leagueRequest", player->Liga->Id));
+    if (!answer.Ok) co_return answer;
+
+    const auto ranking = answer.Record->ToDomain();
+    const auto own = Lists::FirstOrDefault(ranking->Players, [&](const auto& row) { return player->IsSelf(row); });
+    if (own) player->Liga->Rank = own->Posicao;
+    co_return {ranking, answer};
+}
+
+Task<ServiceResponse<Ref<LigaRankingAmigos>>> RankingService::GetRankingFriends(
+    std::vector<Ref<IDisplayPlayer>> players) {
+    const auto ids = Lists::Select(players, [](const auto& player) { return player->QuilloId(); });
+    const auto answer = co_await ApiCaller->Call<Response::LigaRankingAmigos>(
+        EndPoints::Liga_Ranking_Amigos, HttpData().AddField("facebookFriends", ids));
+    co_return answer.ToDomain();
+}
+
+void RankingService::TrackResult(const Ref<LigaResultado>& resultado) const {
+    if (!resultado->PrimeiraVezNaLiga) Tracker()->ranking_finished(resultado);
+    Tracker()->ranking_started();
+
+    const auto prize = resultado->PremiacaoRecebida;
+    if (!prize->PossuiRecompensa()) return;
+    Tracker()->ranking_reward_received(prize);
+    TrackLevelUpIn(prize);
+    TrackCollectiblesIn(prize);
+}
+
+}  // namespace Velkor::Quillo::Service

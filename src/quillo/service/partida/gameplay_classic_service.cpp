@@ -1,0 +1,165 @@
+#include "quillo/service/partida/gameplay_classic_service.h"
+
+#include "quillo/domain/analytics/events_count.h"
+#include "quillo/domain/analytics/scene_analytics_identifier.h"
+#include "quillo/domain/analytics/tipo_partida_analytics_identifier.h"
+#include "quillo/domain/config/config.h"
+#include "quillo/domain/config/xp_road_config.h"
+#include "quillo/domain/content/categoria.h"
+#include "quillo/domain/custo/despesa.h"
+#include "quillo/domain/gameplay/game_mode.h"
+#include "quillo/domain/partida/partida.h"
+#include "quillo/domain/partida/partida_identificavel.h"
+#include "quillo/domain/partida/rodada_jogavel.h"
+#include "quillo/domain/partida/rodada_resultado.h"
+#include "quillo/domain/player/player_identificavel.h"
+#include "quillo/domain/player/player_local.h"
+#include "quillo/domain/player/player_publico.h"
+#include "quillo/domain/player/player_refresh.h"
+#include "quillo/domain/premio/premiacao_recebida.h"
+#include "quillo/domain/tutorial/onboarding_tutorial.h"
+#include "quillo/service/analytics/i_quillo_analytics_service.h"
+#include "quillo/service/content/i_language_content_service.h"
+#include "quillo/service/daily/i_daily_goal_service.h"
+#include "quillo/service/language/i_language_service.h"
+#include "quillo/service/mission/i_mission_service.h"
+#include "quillo/service/model/content/content_requests.h"
+#include "quillo/service/model/content/conteudo.h"
+#include "quillo/service/model/partida/partida.h"
+#include "quillo/service/model/partida/rodada_request.h"
+#include "quillo/service/model/player/player.h"
+#include "quillo/service/partida/i_partida_service.h"
+#include "quillo/service/tutorial/i_tutorial_service.h"
+
+namespace Velkor::Quillo::Service {
+
+using namespace Domain;
+using namespace Model;
+
+namespace {
+
+using PartidaTask = IGameplayClassicService::PartidaTask;
+
+PartidaTask UndoIfFailed(Ref<Despesa> despesa, PartidaTask start) {
+    const auto response = co_await start;
+    if (!response.Ok && despesa) despesa->Desfazer();
+    co_return response;
+}
+
+Request::HintListRequest HintRequestFor(const Partida& partida) {
+    if (partida.CriandoRodada()) return {partida.RodadaCreator->Letra, partida.RodadaCreator->CategoriasEscolhidas};
+    return {partida.RodadaAtual->Letra, partida.RodadaAtual->Categorias};
+}
+
+}  // namespace
+
+PartidaTask GameplayClassicService::DesafiarPlayer(Ref<Despesa> despesa, Ref<ILanguage> language, GameMode gameMode,
+                                                   Ref<PlayerIdentificavel> oponente, SceneAnalyticsIdentifier origin,
+                                                   TipoPartidaAnalyticsIdentifier tipoPartida) {
+    return UndoIfFailed(despesa, Challenge({language, gameMode, origin, tipoPartida}, oponente));
+}
+
+PartidaTask GameplayClassicService::IniciarPartidaAleatoria(Ref<Despesa> despesa, Ref<ILanguage> language,
+                                                            GameMode gameMode, SceneAnalyticsIdentifier origin,
+                                                            TipoPartidaAnalyticsIdentifier tipoPartida) {
+    return UndoIfFailed(despesa, GetRandom({language, gameMode, origin, tipoPartida}));
+}
+
+PartidaTask GameplayClassicService::PrepararRodada(Ref<Partida> partida) {
+    const auto answer =
+        co_await Post<Response::CategoriaComHintList>(EndPoints::Palavra_Hint, HintRequestFor(*partida));
+    if (!answer.Ok) co_return answer;
+    if (partida->CriandoRodada()) {
+        partida->CriarRodada(answer.Record->ToDomain());
+    } else {
+        partida->RodadaAtual->SetHints(answer.Record->ToDomain());
+    }
+    co_return {partida, answer};
+}
+
+PartidaTask GameplayClassicService::TerminarRodada(Ref<Partida> partida) {
+    if (const auto content = co_await EnsureContent(partida->Language); !content.Ok) co_return content;
+    const auto bots = Configuration()->BotConfig;
+    const auto bot = IsOnboarding() && bots->PossuiBot() ? bots->PlayerBot : nullptr;
+    const auto answer = co_await Post<Response::Partida>(EndPoints::Partida_Play, Request::RodadaRequest(partida, bot));
+    if (!answer.Ok) co_return answer;
+
+    GetService<IDailyGoalService>()->JogouPartida();
+    GetService<IMissionService>()->UpdateMissionProgress(answer.Record->GetMissionResumo());
+    const auto played = answer.Record->ToDomain(GetService<ILanguageService>(), LocalPlayer(), partida->Origin,
+                                                partida->TipoPartida, partida->RodadaAtual->TempoRealDeJogo);
+    if (partida->RecemCriada()) {
+        Tracker()->match_created(played);
+    } else {
+        GetService<IPartidaService>()->AddPartidaTerminada(played);
+    }
+    TrackLevelUpIn(played->RodadaResultado->PremiacaoRecebida);
+    ApplyRefresh(played->PlayerRefresh);
+    co_return {played, answer};
+}
+
+PartidaTask GameplayClassicService::AbrirPartida(Ref<PartidaIdentificavel> partida, SceneAnalyticsIdentifier origin,
+                                                 TipoPartidaAnalyticsIdentifier tipoPartida) {
+    if (const auto content = co_await EnsureContent(partida->Language); !content.Ok) co_return content;
+    const auto answer = co_await ApiCaller->Call<Response::Partida>(EndPoints::Partida_Get,
+                                                                    HttpData().AddField("partida", partida->Id));
+    if (!answer.Ok) co_return answer;
+
+    ApplyRefresh(answer.Record->GetPlayerRefresh());
+    const auto opened =
+        answer.Record->ToDomain(GetService<ILanguageService>(), LocalPlayer(), origin, tipoPartida, TimeSpan());
+    if (opened->IsPrimeiraRodada()) Tracker()->match_accepted(opened);
+    co_return {opened, answer};
+}
+
+PartidaTask GameplayClassicService::Challenge(Wish wish, Ref<PlayerIdentificavel> oponente) {
+    const auto answer = co_await ApiCaller->Call<Response::PlayerPublico>(
+        EndPoints::Player_Publico, HttpData().AddField("oponente", oponente->Id));
+    if (!answer.Ok) co_return answer;
+    if (const auto content = co_await EnsureContent(wish.Language); !content.Ok) co_return content;
+    co_return {CriarPartida(wish, answer.Record->ToDomain(), /*tutorial=*/false), answer};
+}
+
+PartidaTask GameplayClassicService::GetRandom(Wish wish) {
+    if (const auto content = co_await EnsureContent(wish.Language); !content.Ok) co_return content;
+    const Request::PartidaRandomConfig matchConfig(wish.Language, wish.GameMode);
+    if (IsOnboarding()) co_return {CriarPartida(wish, nullptr, /*tutorial=*/true), Success(EndPoints::Partida_Random)};
+
+    const auto answer = co_await ApiCaller->Call<Response::Partida>(EndPoints::Partida_Random,
+                                                                    HttpData().AddField("matchConfig", matchConfig));
+    if (!answer.Ok) co_return answer;
+    // With nobody waiting for an opponent, the player sets up a match for somebody else to join.
+    if (!answer.Record) co_return {CriarPartida(wish, nullptr, /*tutorial=*/false), answer};
+
+    ApplyRefresh(answer.Record->GetPlayerRefresh());
+    const auto joined = answer.Record->ToDomain(GetService<ILanguageService>(), LocalPlayer(), wish.Origin,
+                                                wish.TipoPartida, TimeSpan());
+    Tracker()->match_accepted(joined);
+    co_return {joined, answer};
+}
+
+Ref<Partida> GameplayClassicService::CriarPartida(const Wish& wish, const Ref<PlayerPublico>& oponente, bool tutorial) {
+    const auto contents = GetService<ILanguageContentService>();
+    const auto setup = RodadaSetupHandler_.CreateRodadaSetup(
+        wish.Language, contents->GetContent(wish.Language), contents->GetCategoriesLocalInfo(wish.Language),
+        Bind(contents, &ILanguageContentService::GetShuffledLetters),
+        Bind(contents, &ILanguageContentService::UpdateCategoriesLocalInfo), /*roundNumber=*/1,
+        LocalPlayer()->Level->CurrentLevel, Configuration()->XpRoadConfig->Enabled, tutorial, GetDificuldade());
+    return New<Partida>(wish.GameMode, wish.Language, New<PartidaPlayer>(LocalPlayer(), 0),
+                        oponente ? New<PartidaPlayer>(oponente, 0) : nullptr, setup, wish.Origin, wish.TipoPartida);
+}
+
+DificuldadeCategoria GameplayClassicService::GetDificuldade() const {
+    const bool isFirstMatch = Tracker()->EventsCount()->Partidas < 1;
+    return isFirstMatch ? DificuldadeCategoria::VeryEasy : DificuldadeCategoria::Unknown;
+}
+
+Task<ServiceResponse<>> GameplayClassicService::EnsureContent(Ref<ILanguage> language) {
+    co_return co_await GetService<ILanguageContentService>()->GetOrUpdateContent(language);
+}
+
+bool GameplayClassicService::IsOnboarding() const {
+    return GetService<ITutorialService>()->OnboardingTutorial()->Ongoing;
+}
+
+}  // namespace Velkor::Quillo::Service
