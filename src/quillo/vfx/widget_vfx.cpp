@@ -64,7 +64,7 @@ AnimationCurve ShakeVfx::ThreeShakes() {
 }
 
 void ShakeVfx::Setup(const Handle<Graphic>& text, Action<> onComplete) {
-    text->SetColor(Color::White);
+    if (text) text->SetColor(Color::White);
     MainSeq_ = NewMainSequence(onComplete);
 }
 

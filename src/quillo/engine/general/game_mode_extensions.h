@@ -1,0 +1,18 @@
+#pragma once
+
+#include "quillo/domain/feature/feature.h"
+#include "quillo/domain/gameplay/game_mode.h"
+#include "quillo/domain/mission/mission.h"
+#include "quillo/view/widgets/game_mode.h"
+
+/// Converts between the enumerations that name game modes. A value that is no member counts as the classic mode.
+namespace Velkor::Quillo::Engine::GameModeExtensions {
+
+View::GameMode ToViewState(Domain::GameMode status);
+Domain::GameMode ToGameMode(Domain::MissionGameMode missionGameMode);
+Domain::MissionGameMode ToMissionGameMode(Domain::GameMode gameMode);
+/// Throws ArgumentOutOfRangeError for a feature that is neither a mode nor Unknown.
+Domain::GameMode ToGameMode(Domain::FeatureType featureType);
+bool FeatureIsGameMode(Domain::FeatureType featureType);
+
+}  // namespace Velkor::Quillo::Engine::GameModeExtensions
