@@ -79,9 +79,7 @@ void IapManager::OnInitialized(const std::vector<StoreProduct>& products) {
 }
 
 void IapManager::OnInitializeFailed(StoreSetupFailure reason, const std::string& message) {
-    // A copy, since whoever is resumed may start the next set-up.
-    const auto setup = SetupTaskCompletionSource_.value();
-    setup.TrySetResult(IapSetupResponse(StatusOf(reason), message));
+    SetupTaskCompletionSource_.value().TrySetResult(IapSetupResponse(StatusOf(reason), message));
 }
 
 Task<IapPurchaseResponse> IapManager::Purchase(std::string productId, std::any purchaseData) {

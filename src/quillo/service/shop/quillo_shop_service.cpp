@@ -1,0 +1,131 @@
+#include "quillo/service/shop/quillo_shop_service.h"
+
+#include "quillo/domain/config/config.h"
+#include "quillo/domain/config/no_ads_config.h"
+#include "quillo/domain/custo/despesa.h"
+#include "quillo/service/analytics/i_quillo_analytics_service.h"
+#include "quillo/service/config/i_config_service.h"
+#include "quillo/service/feature/i_feature_service.h"
+#include "quillo/service/player/i_player_service.h"
+
+namespace Velkor::Quillo::Service {
+
+using namespace Domain;
+
+namespace {
+
+constexpr int PacksPerCurrency = 6;
+
+/// The first pack that covers what is missing, or else the last, and then the first that holds more than that one.
+std::vector<Ref<Product>> PacksFor(int missing, const std::vector<Ref<Product>>& packs, int ProductContents::* amount) {
+    if (packs.empty()) return {};
+    const auto firstWithAtLeast = [&](int wanted) {
+        return Lists::FirstOrDefault(packs, [&](const Ref<Product>& pack) { return (*pack).*amount >= wanted; });
+    };
+    Ref<Product> covering = firstWithAtLeast(missing);
+    if (!covering) covering = packs.back();
+    if (const Ref<Product> larger = firstWithAtLeast((*covering).*amount + 1)) return {covering, larger};
+    return {covering};
+}
+
+std::vector<Ref<Product>> ProductsFor(const Despesa& despesa, const ShopProductList& shop) {
+    switch (despesa.DespesaType) {
+        case DespesaType::Coins:
+            return PacksFor(-despesa.NovoSaldo, shop.CoinsProductList, &ProductContents::Coins);
+        case DespesaType::Gems:
+            return PacksFor(-despesa.NovoSaldo, shop.GemsProductList, &ProductContents::Gemas);
+        case DespesaType::Vidas:
+            return {shop.VidasInfinitasProduct};
+        default:
+            throw ArgumentOutOfRangeError("despesa");
+    }
+}
+
+}  // namespace
+
+QuilloShopService::QuilloShopService(const ServiceUtils& serviceUtils,
+                                     Weak<Tamsel::Analytics::IAnalyticsService> analyticsService)
+    : BaseShopService(serviceUtils, std::move(analyticsService)) {}
+
+std::vector<std::string> QuilloShopService::LocalProducts() const {
+    std::vector<std::string> ids;
+    for (const std::string prefix : {"quillo.coins.pack", "quillo.gems.pack"}) {
+        for (int pack = 1; pack <= PacksPerCurrency; ++pack) ids.push_back(prefix + std::to_string(pack));
+    }
+    ids.insert(ids.end(), {NoAdsIdentifier, InfiniteLivesIdentifier, ZenModeIdentifier, ArcadeIdentifier,
+                           MarathonIdentifier, ConsensusIdentifier, SecretWordIdentifier});
+    return ids;
+}
+
+Task<ServiceResponse<Ref<ShopProductList>>> QuilloShopService::GetProducts() {
+    const auto products = co_await InternalListProducts();
+    co_return {products.Ok ? New<ShopProductList>(products.Data) : nullptr, products};
+}
+
+Task<ServiceResponse<QuilloShopService::Products>> QuilloShopService::GetProductsForDespesa(Ref<Despesa> despesa) {
+    const auto shop = co_await GetProducts();
+    co_return {shop.Ok ? ProductsFor(*despesa, *shop.Data) : Products(), shop};
+}
+
+Task<QuilloShopService::PurchaseResponse> QuilloShopService::Purchase(Ref<Product> product,
+                                                                      SceneAnalyticsIdentifier purchaseOrigin,
+                                                                      PurchaseSource purchaseSource) {
+    const PurchaseData data{purchaseOrigin, purchaseSource, ToFeatureType(product->GameMode)};
+    const PurchaseResponse response = co_await InternalPurchaseAsync(product->Id, data);
+    AplicarPurchaseNoPlayer(response, false, data);
+    co_return response;
+}
+
+void QuilloShopService::PurchaseWithoutRequestCallback(const PurchaseResponse& response, const PurchaseData& data) {
+    AplicarPurchaseNoPlayer(response, true, data);
+}
+
+void QuilloShopService::AplicarPurchaseNoPlayer(const PurchaseResponse& response, bool silentPurchase,
+                                                const PurchaseData& data) {
+    const Ref<Domain::Purchase>& purchase = response.Data;
+    if (response.Fail() || !purchase || purchase->Status != PurchaseStatus::Ok) return;
+
+    const auto configService = GetService<IConfigService>();
+    const bool hadNoAds = configService->Config()->NoAdsConfig->Active;
+    GetService<IPlayerService>()->UpdatePlayer(purchase->PlayerRefresh);
+    configService->UpdateNoAdsConfig(purchase->NoAdsConfig);
+    if (purchase->BankUpdate->VidasInfinitas) MarkBought(InfiniteLivesIdentifier);
+    if (purchase->NoAdsConfig->Active && !hadNoAds) {
+        configService->Config()->NoAdsConfig->Activate();
+        MarkBought(NoAdsIdentifier);
+    }
+    if (data.FeaturePurchased != FeatureType::Unknown) GetService<IFeatureService>()->PurchaseFeature(data.FeaturePurchased);
+    OnPurchaseCompleted.Invoke(purchase, silentPurchase);
+}
+
+void QuilloShopService::MarkBought(const std::string& productId) const {
+    for (const Ref<Product>& product : AllShopProducts.value()) {
+        if (product->Id == productId) return product->SetComprado();
+    }
+}
+
+QuilloShopService::Products QuilloShopService::ModelToProduct(const ProductModels& models,
+                                                              const Tamsel::Plugins::IapProductMap& iapProducts) {
+    return Lists::Select(models, [&](const auto& model) { return model->ToDomain(iapProducts); });
+}
+
+Ref<Domain::Purchase> QuilloShopService::ModelToPurchase(const Model::Response::QuilloPurchase& model) const {
+    return model.ToDomain();
+}
+
+Ref<Domain::Purchase> QuilloShopService::CreateFailedPurchase(PurchaseStatus status) const {
+    return New<Domain::Purchase>(status);
+}
+
+void QuilloShopService::SendPurchaseAnalytics(const Products& products, const PurchaseData& data,
+                                              const std::string& transactionId) {
+    const auto analytics = GetService<IQuilloAnalyticsService>();
+    for (const Ref<Product>& product : products) {
+        analytics->shop_plan(product, data.PurchaseOrigin, transactionId);
+        analytics->shop_plan2_product(product, data.PurchaseOrigin);
+        analytics->iap_purchased(product, data.PurchaseOrigin, data.PurchaseSource, transactionId);
+        analytics->in_app_purchase_firebase(product);
+    }
+}
+
+}  // namespace Velkor::Quillo::Service
