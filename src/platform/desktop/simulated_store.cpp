@@ -55,7 +55,7 @@ public:
         if (Phone->Switch("purchase") == "declined") return FailPurchase(productId, PaymentDeclined);
         if (Phone->Switch("purchase") == "deferred") return Defer(productId);
 
-        const Sheet sheet{Listing(productId).at("Title"),
+        const Sheet sheet{Listing(productId).At("Title"),
                           "Nothing is charged.",
                           {"Buy for " + Product(productId).LocalizedPriceString, "Let it fail", "Cancel"}};
         const Action<Outcome> conclude = Bind(this, [this, productId](Outcome outcome) {
@@ -78,14 +78,16 @@ private:
 
     /// Empty for a product that the store does not list.
     TextMap Listing(const std::string& productId) const {
-        const auto definition = Lists::FirstOrDefault(definitions_, [&](const auto& each) { return each.Id == productId; });
-        return Lists::FirstOrDefault(listings_, [&](const TextMap& row) { return row.at("Id") == definition.StoreSpecificId; });
+        const auto definition =
+            Lists::FirstOrDefault(definitions_, [&](const auto& each) { return each.Id == productId; });
+        return Lists::FirstOrDefault(listings_,
+                                     [&](const TextMap& row) { return row.At("Id") == definition.StoreSpecificId; });
     }
 
     StoreProduct Product(const std::string& productId) const {
         const TextMap listing = Listing(productId);
         if (listing.empty()) return {.Id = productId};
-        const std::string& price = listing.at("Usd");
+        const std::string& price = listing.At("Usd");
         StoreProduct product{productId, true, Decimal::Parse(price), "$" + price, "USD"};
         if (const auto transaction = Paid().Get(productId)) {
             product.TransactionId = *transaction;
@@ -113,12 +115,13 @@ private:
     }
 
     void FailSetup(StoreSetupFailure reason) {
-        Tell([reason](IStoreListener& listener) { listener.OnInitializeFailed(reason, std::string(NameOf(reason))); });
+        Tell(
+            [reason](IStoreListener& listener) { listener.OnInitializeFailed(reason, std::string(EnumName(reason))); });
     }
 
     void FailPurchase(const std::string& productId, StorePurchaseFailure reason) {
         Tell([product = Product(productId), reason](IStoreListener& listener) {
-            listener.OnPurchaseFailed(product, reason, std::string(NameOf(reason)));
+            listener.OnPurchaseFailed(product, reason, std::string(EnumName(reason)));
         });
     }
 

@@ -28,7 +28,8 @@ void OfferService::UpdateLastTimeShown(OfferType offerType) {
 }
 
 bool OfferService::CanShowOffer(OfferType offerType) const {
-    if (offerType == OfferType::InfiniteLives) return !GetService<IAccountService>()->PlayerLocal()->Bank->VidasInfinitas;
+    if (offerType == OfferType::InfiniteLives)
+        return !GetService<IAccountService>()->PlayerLocal()->Bank->VidasInfinitas();
     if (offerType == OfferType::NoAds) return !GetService<IConfigService>()->Config()->NoAdsConfig->Active;
     throw ArgumentOutOfRangeError("offerType");
 }

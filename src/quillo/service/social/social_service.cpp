@@ -59,7 +59,8 @@ void SocialService::Init() {
     if (FacebookHandler_) return;
     const ServiceUtils& utils = *this;
     AppleSignInHandler_ = New<AppleSigInHandler>(utils, GetPluginManager<IAppleSignInManager>());
-    FacebookHandler_ = New<Service::FacebookHandler>(utils, GetPluginManager<IFacebookManager>(), Settings_->FacebookNonce);
+    FacebookHandler_ =
+        New<Service::FacebookHandler>(utils, GetPluginManager<IFacebookManager>(), Settings_->FacebookNonce);
     KeychainHandler_ = New<Service::KeychainHandler>(GetPluginManager<IKeychainManager>());
     GoogleHandler_ = New<PlayGamesHandler>(utils, GetPluginManager<IPlayGamesManager>());
 }
@@ -92,7 +93,8 @@ void SocialService::ValidateNetworks() {
     std::vector<LoginType> unconfirmed;
     if (prefs->InvalidFacebook) unconfirmed.push_back(LoginType::Facebook);
     if (prefs->InvalidPlayGames && GoogleHandler_->Supported()) unconfirmed.push_back(LoginType::GooglePlayGames);
-    if (prefs->InvalidAppleSignIn && AppleSignInHandler_->Supported()) unconfirmed.push_back(LoginType::SignInWithApple);
+    if (prefs->InvalidAppleSignIn && AppleSignInHandler_->Supported())
+        unconfirmed.push_back(LoginType::SignInWithApple);
 
     for (const LoginType loginType : unconfirmed) {
         LogoutSocialByType(loginType);
@@ -110,8 +112,8 @@ Task<ServiceResponse<std::vector<Ref<PlayerResumo>>>> SocialService::SearchQuill
     if (answer.Fail()) co_return answer;
 
     const auto friends = GetService<IFriendsService>();
-    SearchCache_[query] =
-        Lists::Where(answer.Record->ToDomain(), [&](const Ref<PlayerResumo>& player) { return !friends->IsFriend(player); });
+    SearchCache_[query] = Lists::Where(answer.Record->ToDomain(),
+                                       [&](const Ref<PlayerResumo>& player) { return !friends->IsFriend(player); });
     co_return {SearchCache_[query], answer};
 }
 
@@ -173,7 +175,7 @@ void SocialService::DisconnectAllNetworks(LoginType exception) {
 
 void SocialService::OpenSocialLink(SocialLink social) {
     const std::string& url = UrlOf(*Settings_, social);
-    GetService<IQuilloAnalyticsService>()->follow_us(std::string(NameOf(social)));
+    GetService<IQuilloAnalyticsService>()->follow_us(std::string(EnumName(social)));
     Platform::Get<Platform::IUrlOpener>()->OpenUrl(url);
 }
 
