@@ -148,6 +148,8 @@ private:
 
 namespace {
 
+bool isOffline = false;
+
 /// Serves all transfers on one thread, so that they share their connections.
 class NetworkThread {
 public:
@@ -245,7 +247,16 @@ HttpTransfer::HttpTransfer(HttpRequest request, Action<HttpProgress> onData)
     : job_(std::make_shared<HttpJob>(std::move(request), Bind(this, &HttpTransfer::OnData),
                                      Bind(this, &HttpTransfer::OnFinished))),
       onData_(std::move(onData)) {
-    NetworkThread::Instance().Add(job_);
+    if (!isOffline) {
+        NetworkThread::Instance().Add(job_);
+        return;
+    }
+    MainThread::Post(Bind(this, [this] { OnFinished({HttpResultStatus::ConnectionError, 0, "No connection", {}, {}}); }));
+    Withdraw(*job_);
+}
+
+void HttpTransfer::SetOffline(bool offline) {
+    isOffline = offline;
 }
 
 HttpTransfer::~HttpTransfer() {

@@ -50,6 +50,9 @@ public:
     explicit HttpTransfer(HttpRequest request, Action<HttpProgress> onData = nullptr);
     ~HttpTransfer() override;
 
+    /// While this is set every new transfer fails as one without a connection does.
+    static void SetOffline(bool offline);
+
     Task<HttpResult> Completion() const { return completion_.GetTask(); }
     /// Ends the transfer now, as a connection error.
     void Abort();

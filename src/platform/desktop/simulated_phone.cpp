@@ -100,12 +100,17 @@ void SimulatedPhone::StartApp() {
     for (const Ref<StandIn>& standIn : standIns_) standIn->OnAppStart();
 }
 
+bool SimulatedPhone::IsAppInFront() const {
+    return IsAppRunning() && !Stage::Current().IsPaused();
+}
+
 void SimulatedPhone::OnFrame() {
     for (const Ref<StandIn>& standIn : standIns_) standIn->OnFrame();
 }
 
 void SimulatedPhone::OnAppStop() {
     appRun_ = nullptr;
+    unanswered_.clear();
     for (const Ref<StandIn>& standIn : standIns_) standIn->OnAppStop();
 }
 
@@ -159,10 +164,24 @@ Outcome SimulatedPhone::OutcomeOf(const std::string& name) const {
 
 void SimulatedPhone::Decide(const std::string& name, Action<Outcome> answer, Sheet sheet) {
     const Outcome outcome = OutcomeOf(name);
-    if (outcome == Outcome::Silent) return;
+    if (outcome == Outcome::Silent) return unanswered_.push_back(std::move(answer));
     if (outcome != Outcome::Ask) return Later([answer, outcome] { answer(outcome); });
     const int choices = Lists::Count(sheet.Choices);
     PhoneScreen::ShowSheet(sheet, [answer, choices](int choice) { answer(OutcomeOfChoice(choice, choices)); });
+}
+
+Task<Outcome> SimulatedPhone::DecideAsync(const std::string& name, Sheet sheet) {
+    const TaskCompletionSource<Outcome> source;
+    Decide(name, source.Completer(), std::move(sheet));
+    return source.GetTask();
+}
+
+void SimulatedPhone::Interrupt(Action<> meanwhile) {
+    Later([] { Stage::Current().SetPaused(true); });
+    Later([meanwhile] {
+        meanwhile();
+        if (!Stage::Current().IsQuitRequested()) Stage::Current().SetPaused(false);
+    });
 }
 
 void SimulatedPhone::AddCommand(PhoneCommand command) {

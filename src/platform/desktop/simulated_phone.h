@@ -7,6 +7,7 @@
 
 #include "base/callback.h"
 #include "base/enum.h"
+#include "base/task.h"
 #include "platform/desktop/phone_record.h"
 #include "platform/desktop/phone_screen.h"
 #include "platform/desktop/phone_state.h"
@@ -74,6 +75,7 @@ public:
     /// Call it on each new stage, before the game boots. The end of the stage closes the game.
     void StartApp();
     bool IsAppRunning() const { return static_cast<bool>(appRun_); }
+    bool IsAppInFront() const;
     bool IsInteractive() const { return options_.Interactive; }
     void Later(Action<> action);
 
@@ -99,6 +101,17 @@ public:
     /// Calls back later with Succeed, Cancel or Fail, as the switch says, or never. To ask it shows the sheet, whose
     /// choices stand for Succeed, then (if there are three) Fail, and last Cancel.
     void Decide(const std::string& name, Action<Outcome> answer, Sheet sheet = {});
+    Task<Outcome> DecideAsync(const std::string& name, Sheet sheet = {});
+
+    /// Sends the game to the background and brings it back, as a visit to another app does.
+    void Interrupt(Action<> meanwhile = nullptr);
+
+    /// The phone's one stand-in of a class that is not registered, but serves other stand-ins.
+    template <class Class>
+    Ref<Class> Shared() {
+        if (!Find<Class>()) Install<Class>(*this);
+        return Get<Class>();
+    }
 
     void AddCommand(PhoneCommand command);
     /// Throws ArgumentError for words that it does not know, and whatever the command throws.
@@ -141,6 +154,8 @@ private:
     std::map<Words, PhoneCommand> commands_;
     std::vector<Ref<StandIn>> standIns_;
     std::vector<const std::type_info*> provided_;
+    /// Kept, since a task whose completion is dropped would end as cancelled instead of waiting.
+    std::vector<Action<Outcome>> unanswered_;
     /// Lives as long as the stage on which the game runs.
     Weak<Object> appRun_;
 };

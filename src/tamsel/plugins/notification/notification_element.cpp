@@ -4,6 +4,7 @@
 #include "base/logging.h"
 #include "base/strings.h"
 #include "tamsel/data_mapper/database.h"
+#include "tamsel/plugins/notification/notification.h"
 
 namespace Velkor::Tamsel::Plugins {
 
@@ -65,6 +66,33 @@ NotificationBuilder::NotificationBuilder(const NotificationElement& element, Tim
     : NotificationElement(element), Timespan(timespan), Ocorrencias(ocorrencias) {
     if (timespan < TimeSpan::Zero()) throw ArgumentOutOfRangeError("timespan");
     if (ocorrencias < 1) throw ArgumentOutOfRangeError("ocorrencias");
+}
+
+std::vector<Ref<Notification>> NotificationBuilder::Build() const {
+    if (!Enabled) return {};
+    std::vector<Ref<Notification>> notifications;
+    for (int occurrence = 0; occurrence < Ocorrencias; ++occurrence) {
+        const auto data = New<NotificationData>(New<NotificationResponse>(Identificador, Data));
+        notifications.push_back(New<Notification>(Id.ToString() + "_" + std::to_string(occurrence), Title, Body,
+                                                  Channel, data, FireDate(occurrence), Identificador));
+    }
+    return notifications;
+}
+
+DateTime NotificationBuilder::FireDate(int occurrence) const {
+    if (occurrence >= Ocorrencias) throw InvalidOperationError("invalid ocorrencias");
+    switch (Trigger) {
+        case NotificationTrigger::Manual:
+        case NotificationTrigger::Timebomb:
+            return DateTime::UtcNow() + Timespan * (occurrence + 1);
+        case NotificationTrigger::FixedTime: {
+            const DateTime now = DateTime::Now();
+            const DateTime today = now.Date() + Timespan;
+            return today.AddDays(today > now ? occurrence : occurrence + 1);
+        }
+        default:
+            throw InvalidOperationError("unknown trigger");
+    }
 }
 
 }  // namespace Velkor::Tamsel::Plugins

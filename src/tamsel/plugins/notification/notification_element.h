@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/date_time.h"
 #include "base/enum.h"
 #include "base/ref.h"
 #include "base/time_span.h"
@@ -11,6 +12,8 @@
 #include "tamsel/jalvo/json.h"
 
 namespace Velkor::Tamsel::Plugins {
+
+class Notification;
 
 /// The game composes Manual notifications itself; the server defines those that follow at intervals (Timebomb) or come
 /// at a time of day (FixedTime).
@@ -73,6 +76,11 @@ public:
 
     NotificationBuilder() = default;
     NotificationBuilder(const NotificationElement& element, TimeSpan timespan, int ocorrencias);
+
+    /// One for each occurrence, dated from now; none when it is disabled. Throws for a blank title.
+    std::vector<Ref<Notification>> Build() const;
+    /// Local time for FixedTime, otherwise UTC.
+    DateTime FireDate(int occurrence) const;
 
     /// The interval between occurrences; for FixedTime, the time after local midnight.
     TimeSpan Timespan;
