@@ -1,9 +1,9 @@
 #include "engine/net/http_transfer.h"
 
+#include <curl/curl.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <curl/curl.h>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -129,7 +129,8 @@ private:
     HttpHeaders ResponseHeaders() const {
         constexpr int LastResponse = -1;
         HttpHeaders headers;
-        for (curl_header* header = nullptr; (header = curl_easy_nextheader(Easy(), CURLH_HEADER, LastResponse, header));) {
+        for (curl_header* header = nullptr;
+             (header = curl_easy_nextheader(Easy(), CURLH_HEADER, LastResponse, header));) {
             std::string& value = headers[Strings::ToLower(header->name)];
             value.append(value.empty() ? "" : ",").append(header->value);
         }
@@ -243,16 +244,15 @@ void Withdraw(HttpJob& job) {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(HttpRequest request, Action<HttpProgress> onData)
-    : job_(std::make_shared<HttpJob>(std::move(request), Bind(this, &HttpTransfer::OnData),
-                                     Bind(this, &HttpTransfer::OnFinished))),
-      onData_(std::move(onData)) {
-    if (!isOffline) {
-        NetworkThread::Instance().Add(job_);
+HttpTransfer::HttpTransfer(HttpRequest request, Action<HttpProgress> onData) : onData_(std::move(onData)) {
+    if (isOffline) {
+        MainThread::Post(
+            Bind(this, [this] { OnFinished({HttpResultStatus::ConnectionError, 0, "No connection", {}, {}}); }));
         return;
     }
-    MainThread::Post(Bind(this, [this] { OnFinished({HttpResultStatus::ConnectionError, 0, "No connection", {}, {}}); }));
-    Withdraw(*job_);
+    job_ = std::make_shared<HttpJob>(std::move(request), Bind(this, &HttpTransfer::OnData),
+                                     Bind(this, &HttpTransfer::OnFinished));
+    NetworkThread::Instance().Add(job_);
 }
 
 void HttpTransfer::SetOffline(bool offline) {
@@ -260,11 +260,11 @@ void HttpTransfer::SetOffline(bool offline) {
 }
 
 HttpTransfer::~HttpTransfer() {
-    Withdraw(*job_);
+    if (job_) Withdraw(*job_);
 }
 
 void HttpTransfer::Abort() {
-    Withdraw(*job_);
+    if (job_) Withdraw(*job_);
     completion_.TrySetResult(HttpResult{HttpResultStatus::ConnectionError, responseCode_, "Request aborted", {}, {}});
 }
 

@@ -17,7 +17,6 @@
 #include "tamsel/plugins/apple_sign_in/i_apple_sign_in_manager.h"
 #include "tamsel/plugins/facebook/facebook_user.h"
 
-
 namespace Velkor::Quillo::Service {
 
 namespace {
@@ -74,7 +73,7 @@ std::vector<std::string> EmailService::NetworkLines() const {
         describe("Google Play", google->Connected(), google->UserId());
     }
     if (const auto apple = social->AppleSignInHandler(); apple->Supported()) {
-        describe("Apple SignIn", apple->Connected(), apple->User() ? apple->User()->Id : "");
+        describe("Apple SignIn", apple->Connected(), apple->User() ? apple->User()->AppleId : "");
     }
     return lines;
 }
