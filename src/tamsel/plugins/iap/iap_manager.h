@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/task.h"
+#include "base/time_span.h"
 #include "platform/i_store.h"
 #include "tamsel/plugins/iap/iap_responses.h"
 
