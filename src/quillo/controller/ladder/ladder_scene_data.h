@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/ref.h"
 #include "quillo/engine/quillo_scene_data.h"
 
 namespace Velkor::Quillo::Domain {
