@@ -72,6 +72,7 @@ public:
     ///     expect event NAME [KEY=VALUE...]
     ///     forget                          the calls and events so far
     ///     player                          gives the player's friend code
+    ///     balance                         gives the player's coins, gems and lives
     ///     answer N                        gives a right word for category N (from 1) of the round last prepared
     ///     word LETTER CATEGORY...         gives a right word for the category of that name
     ///     secret                          gives the player's secret word

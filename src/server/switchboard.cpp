@@ -86,6 +86,7 @@ const Switchboard::Command Switchboard::Commands[] = {
     {"expect", 2, &Switchboard::Expect},
     {"forget", 0, &Switchboard::Forget},
     {"player", 0, &Switchboard::TellCode},
+    {"balance", 0, &Switchboard::TellBalance},
     {"answer", 1, &Switchboard::TellAnswer},
     {"word", 2, &Switchboard::TellWord},
     {"secret", 0, &Switchboard::TellSecret},
@@ -244,6 +245,13 @@ void Switchboard::Forget(Arguments) {
 
 void Switchboard::TellCode(Arguments) {
     WithPlayer([&](const World&, Account& player) { told_ = player.Code; });
+}
+
+void Switchboard::TellBalance(Arguments) {
+    WithPlayer([&](const World& world, Account& player) {
+        RefillLives(world, player);
+        told_ = fmt::format("{} coins, {} gems, {} lives", player.Coins, player.Gems, player.Lives);
+    });
 }
 
 void Switchboard::TellAnswer(Arguments arguments) {

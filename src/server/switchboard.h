@@ -53,6 +53,7 @@ private:
     void Expect(Arguments arguments);
     void Forget(Arguments arguments);
     void TellCode(Arguments arguments);
+    void TellBalance(Arguments arguments);
     void TellAnswer(Arguments arguments);
     void TellWord(Arguments arguments);
     void TellSecret(Arguments arguments);

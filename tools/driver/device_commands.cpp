@@ -10,20 +10,14 @@ using Platform::SimulatedPhone;
 
 constexpr TimeSpan LongestWait = TimeSpan::FromSeconds(30);
 
-Platform::Words TakeWords(Arguments& arguments) {
-    Platform::Words words;
-    while (!arguments.IsEmpty()) words.push_back(arguments.Word());
-    return words;
-}
-
 void Tell(Session& session, Arguments& arguments) {
-    SimulatedPhone::Current().Run(TakeWords(arguments));
+    SimulatedPhone::Current().Run(arguments.Words());
     if (Stage::Exists()) session.Step();
 }
 
 void WaitForLine(Session& session, Arguments& arguments) {
     const std::string kind = arguments.Word();
-    const Platform::Words texts = TakeWords(arguments);
+    const Platform::Words texts = arguments.Words();
     session.WaitFor(LongestWait, [&]() -> std::optional<std::string> {
         if (SimulatedPhone::Current().Record().Count(kind, texts) > 0) return std::nullopt;
         return "the phone recorded no such line";

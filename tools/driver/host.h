@@ -5,16 +5,14 @@
 
 namespace Velkor::Drive {
 
-/// Puts the game on the driver's stage, with the server around it; the phone is already there. A host is made before the first
-/// command and outlives restarts, so commands can set it up before the game starts.
+/// Puts the game on the driver's stage, with the server around it; the phone is already there. A host is made before
+/// the first command and outlives restarts, so commands can set it up before the game starts.
 class IHost : public virtual Object {
 public:
     /// Boots the game on the new stage.
     virtual void StartGame() = 0;
-    /// Prepares the new stage for templates and scenes that are shown without the game: their texts, for one.
-    virtual void StartWithoutGame() = 0;
-    /// Called after the stage has ended, to drop what belonged to that run.
-    virtual void Stop() = 0;
+    /// True while the server holds a call back until the clock has moved on.
+    virtual bool IsWithholdingAnswers() const = 0;
 };
 
 using HostFactory = Callback<Ref<IHost>(const Options&)>;

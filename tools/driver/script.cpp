@@ -76,6 +76,12 @@ std::string Arguments::Word() {
     throw CommandError("a quote is not closed");
 }
 
+std::vector<std::string> Arguments::Words() {
+    std::vector<std::string> words;
+    while (!IsEmpty()) words.push_back(Word());
+    return words;
+}
+
 float Arguments::Number() {
     const std::string word = Word();
     return static_cast<float>(Required(ParseNumber(word), word, "a number"));

@@ -39,6 +39,8 @@ public:
 
     /// A bare word, or a text in double quotes, in which a backslash takes the next character as it is.
     std::string Word();
+    /// All the words that are left.
+    std::vector<std::string> Words();
     float Number();
     int Integer();
     /// A number with an optional sign and one of the units ms, s, m, h and d.

@@ -21,6 +21,8 @@ namespace Velkor::Drive {
 namespace {
 
 constexpr std::size_t DeepestInclude = 16;
+constexpr std::chrono::seconds LongestBackgroundWork(30);
+constexpr std::chrono::milliseconds SettlingStep(10);
 
 }  // namespace
 
@@ -57,6 +59,17 @@ void Session::Include(const std::filesystem::path& file) {
     Run(ParseScript(Files::Read(path), path));
 }
 
+void Session::RunLine(std::string text) {
+    Run({{Running_.back().File, Running_.back().Number, std::move(text)}});
+}
+
+void Session::Settle() const {
+    const auto deadline = std::chrono::steady_clock::now() + LongestBackgroundWork;
+    while (!MainThread::Settle(SettlingStep) && !(Host_ && Host_->IsWithholdingAnswers())) {
+        if (std::chrono::steady_clock::now() > deadline) throw CommandError("work in the background does not end");
+    }
+}
+
 void Session::Run(const std::vector<ScriptLine>& script) {
     for (const ScriptLine& line : script) {
         Running_.push_back(line);
@@ -84,7 +97,7 @@ void Session::Start(Needs needed) {
         Window_->Input.Add(Bind(&EventSystem::Current(), &EventSystem::Feed));
     }
     Phone_->StartApp();
-    if (Host_) bootsGame ? Host_->StartGame() : Host_->StartWithoutGame();
+    if (bootsGame) Host_->StartGame();
     if (!Options_.Scene.empty()) Stage_->LoadScene(Options_.Scene);
     Step();
 }
@@ -92,10 +105,9 @@ void Session::Start(Needs needed) {
 void Session::Stop() {
     if (!Stage_) return;
     Stage_->SetPaused(true);
-    if (WaitsForBackgroundWork) MainThread::Settle();
+    if (!Host_ || !Host_->IsWithholdingAnswers()) MainThread::Settle();
     Window_ = nullptr;
     Stage_.reset();
-    if (Host_) Host_->Stop();
 }
 
 void Session::Finish() {
@@ -118,7 +130,7 @@ void Session::Step() {
         std::this_thread::sleep_for(std::chrono::duration<double>(frame.TotalSeconds()));
         Window_->PollEvents();
     } else {
-        if (WaitsForBackgroundWork && !MainThread::Settle()) throw CommandError("work in the background does not end");
+        Settle();
         Clock_->Advance(frame);
     }
     Stage_->Step();
@@ -140,7 +152,7 @@ void Session::WaitFor(TimeSpan limit, const Obstacle& obstacle) {
 
 void Session::MoveClock(TimeSpan span) {
     if (!Clock_) throw CommandError("a window runs on the real clock");
-    if (WaitsForBackgroundWork) MainThread::Settle();
+    Settle();
     span < TimeSpan::Zero() ? Clock_->SetUtcNow(Clock_->UtcNow() + span) : Clock_->Advance(span);
     if (Stage_) Step();
 }

@@ -44,6 +44,8 @@ public:
 
     /// Runs the commands of a file, which is looked for beside the script that names it.
     void Include(const std::filesystem::path& file);
+    /// Runs one command, as if it stood in the place of the present one.
+    void RunLine(std::string text);
 
     /// Lets the workers and the network finish, moves the clock by one frame and runs that frame.
     void Step();
@@ -60,9 +62,6 @@ public:
     /// Saves the screen under the output folder and prints where.
     void SaveShot(const std::filesystem::path& file) const;
 
-    /// Switch this off while the server withholds its answers, or time would stand still for ever.
-    bool WaitsForBackgroundWork = true;
-
 private:
     struct ExpectedError {
         std::string Text;
@@ -72,6 +71,8 @@ private:
     void Run(const std::vector<ScriptLine>& script);
     void Start(Needs needed);
     void Finish();
+    /// Waits for the workers and the network, but not for an answer that only the passing of time will bring.
+    void Settle() const;
     void CheckErrors();
     void Report(const std::string& problem) const;
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "base/ref.h"
 #include "quillo/domain/analytics/scene_analytics_identifier.h"
 #include "quillo/engine/i_notification_enabled_scene_data.h"
 #include "tamsel/engine/scene/scene_data.h"

@@ -1,0 +1,39 @@
+#include "driver/game_host.h"
+
+#include "driver/script.h"
+#include "engine/scene/stage.h"
+#include "platform/desktop/simulated_phone.h"
+
+namespace Velkor::Drive {
+namespace {
+
+const bool Registered = RegisterHost([](const Options& options) { return New<GameHost>(options); });
+
+}  // namespace
+
+void GameHost::StartGame() {
+    if (Options_.Server.empty() && Port_ == 0) StartServer();
+    Stage::Current().LoadScene("Bootstrapper");
+}
+
+Server::LocalServer& GameHost::GetServer() {
+    if (Port_ == 0) StartServer();
+    if (!Server_) throw CommandError("the server is stopped");
+    return *Server_;
+}
+
+void GameHost::StartServer() {
+    if (!Options_.Server.empty()) throw CommandError("the server is not the driver's own");
+    if (Server_) return;
+    Server_ =
+        std::make_unique<Server::LocalServer>(Server::ServerOptions{Port_, Options_.Data / "server", Options_.Seed});
+    Port_ = Server_->Port();
+    Platform::SimulatedPhone::Current().SetServerUrl(Server_->BaseUrl());
+}
+
+void GameHost::StopServer() {
+    GetServer();
+    Server_.reset();
+}
+
+}  // namespace Velkor::Drive

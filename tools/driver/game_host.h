@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "driver/host.h"
+#include "server/local_server.h"
+
+namespace Velkor::Drive {
+
+/// Boots Quillo, against a local server of its own unless the options name another.
+class GameHost : public IHost {
+public:
+    explicit GameHost(Options options) : Options_(std::move(options)) {}
+
+    void StartGame() override;
+    bool IsWithholdingAnswers() const override { return Server_ && Server_->HeldCalls() > 0; }
+
+    /// Starts the server if it has never run. Throws CommandError while it is stopped, or when it is not ours.
+    Server::LocalServer& GetServer();
+    /// On the port and with the accounts that it had before.
+    void StartServer();
+    void StopServer();
+
+private:
+    Options Options_;
+    std::unique_ptr<Server::LocalServer> Server_;
+    int Port_ = 0;
+};
+
+}  // namespace Velkor::Drive

@@ -1,0 +1,61 @@
+#include <fmt/format.h>
+
+#include "base/strings.h"
+#include "driver/game_host.h"
+#include "driver/session.h"
+#include "quillo/domain/player/player_bank.h"
+#include "quillo/domain/player/player_local.h"
+#include "quillo/service/account/i_account_service.h"
+#include "tamsel/engine/base_application.h"
+
+namespace Velkor::Drive {
+namespace {
+
+constexpr TimeSpan LongestWait = TimeSpan::FromSeconds(30);
+
+std::string Ask(Session& session, const std::vector<std::string>& words) {
+    const Server::CommandResult result = session.Host<GameHost>().GetServer().Command(words);
+    if (!result.Ok) throw CommandError(result.Text);
+    return result.Text;
+}
+
+void Tell(Session& session, Arguments& arguments) {
+    const std::string answer = Ask(session, arguments.Words());
+    if (!answer.empty()) fmt::print("{}\n", answer);
+}
+
+void Expect(Session& session, Arguments& arguments) {
+    std::vector<std::string> words = arguments.Words();
+    words.insert(words.begin(), "expect");
+    session.WaitFor(LongestWait, [&]() -> std::optional<std::string> {
+        const Server::CommandResult result = session.Host<GameHost>().GetServer().Command(words);
+        return result.Ok ? std::nullopt : std::optional(result.Text);
+    });
+}
+
+void TypeAnswer(Session& session, Arguments& arguments) {
+    session.RunLine("type " + Ask(session, arguments.Words()));
+}
+
+void ExpectWallet(Session& session, Arguments&) {
+    const auto account = Tamsel::Engine::BaseApplication::Instance()->GetService<Quillo::Service::IAccountService>();
+    const Quillo::Domain::PlayerBank& bank = *account->PlayerLocal()->Bank;
+    const std::string device = fmt::format("{} coins, {} gems, {} lives", bank.Coins(), bank.Gems(), bank.Vidas());
+    const std::string server = Ask(session, {"balance"});
+    if (device != server) throw CommandError(fmt::format("the device has {}, but the server {}", device, server));
+}
+
+const bool Registered = RegisterCommands({
+    {"server", "WORDS...", "work a switch of the local server (see src/server/local_server.h)", Tell, Needs::Nothing},
+    {"server expect", "request ROUTE [TEXT...] | event NAME [KEY=VALUE...]", "play on until the server has had it",
+     Expect},
+    {"server type", "WORDS...", "type what the server answers, as in: server type answer 1", TypeAnswer},
+    {"server stop", "", "take the server down",
+     [](Session& session, Arguments&) { session.Host<GameHost>().StopServer(); }, Needs::Nothing},
+    {"server start", "", "bring it back", [](Session& session, Arguments&) { session.Host<GameHost>().StartServer(); },
+     Needs::Nothing},
+    {"expect wallet", "", "the wallet on the device equals the server's", ExpectWallet},
+});
+
+}  // namespace
+}  // namespace Velkor::Drive
