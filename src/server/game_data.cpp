@@ -19,7 +19,7 @@ FIELD_TABLE(MarathonRules, (), Duration, FreeRunEvery, BonusTime, BonusTimeDecay
             PrizePerWord, Rivals, TopRivalPoints, PrizeByPosition);
 FIELD_TABLE(TierRules, (), TopRivalPoints, GemsByPosition, PromotionPrize, AccessPrize);
 FIELD_TABLE(LeagueRules, (), Duration, Rivals, WinPoints, Promoted, Relegated, Tiers);
-FIELD_TABLE(GameRules, (), MaxLevel, InitialGems, InvitationPrize, Classic, DailyGoal, SecretWord, Consensus, Marathon,
+FIELD_TABLE(GameRules, (), MaxLevel, InitialGems, GoogleCmpEnabled, InvitationPrize, Classic, DailyGoal, SecretWord, Consensus, Marathon,
             League);
 FIELD_TABLE(MissionTitle, (), Mode, Goal, Text);
 FIELD_TABLE(MilestoneInfo, (), Total, Prize);

@@ -77,6 +77,7 @@ struct LeagueRules {
 struct GameRules {
     int MaxLevel = 1;
     int InitialGems = 0;
+    bool GoogleCmpEnabled = false;
     Reward InvitationPrize;
     ClassicRules Classic;
     DailyGoalRules DailyGoal;
