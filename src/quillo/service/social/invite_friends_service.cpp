@@ -15,6 +15,7 @@
 #include "quillo/service/text/i_text_service.h"
 #include "tamsel/pellum/i_locale_service.h"
 #include "tamsel/pellum/share_native.h"
+#include "tamsel/plugins/attribution/attribution_response.h"
 
 namespace Velkor::Quillo::Service {
 
@@ -57,7 +58,7 @@ Task<ServiceResponse<Ref<Domain::InviteFriendsResponse>>> InviteFriendsService::
     if (link.Ok) {
         Share(texts->GetString(TextKey::invite_friends_subject), texts->GetFormat(TextKey::invite_friends_body, {link.Data}));
     } else {
-        Log::E(this, InvalidOperationError("No invitation link could be made: " + link.SupportCode->Code()));
+        Log::E(this, link.SupportCode.Cast<Tamsel::Plugins::AttributionSupportCode>()->Exception);
     }
     co_return ServiceResponse<>::CreateRawServiceResponse(EndPoints::InviteFriends_CreateLink, link.Ok,
                                                           ServiceResponseStatus::Ok, "", true, false, HttpBadRequest, nullptr);

@@ -58,7 +58,7 @@ TEST_F(ConsentFormTest, AnyErrorFailsTheStepUntilItIsTriedAgain) {
     const auto service = Start();
     for (const char* step : {"consent-update", "consent-load", "consent-form"}) {
         Set(step, "fail");
-        EXPECT_THAT(Bench.Await(service->Init()), Field(&ServiceResponse<>::Ok, false)) << step;
+        EXPECT_FALSE(Bench.Await(service->Init()).Ok) << step;
         Set(step, "succeed");
     }
     Data(service->Init());
