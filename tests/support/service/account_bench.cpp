@@ -70,6 +70,7 @@ void AccountBench::Launch() {
 
     AddServices();
     Get<Pellum::ILocaleService>()->CreateOfflineLocale();
+    Data(Get<Pellum::ILocaleService>()->LoadOrCreatePlayerLocale());
     Get<IQuilloAnalyticsService>()->Prepare();
     Get<Analytics::IAnalyticsService>()->Enable();
     Get<IAccountService>()->LoadLocalAccountInfo();

@@ -26,14 +26,17 @@ protected:
 
     void Restart() {
         Boot();
-        Shop()->OnPurchaseCompleted.Add([this](const Ref<Purchase>&, bool silent) { Applied.push_back(silent ? "silent" : "asked"); });
+        Shop()->OnPurchaseCompleted.Add(
+            [this](const Ref<Purchase>&, bool silent) { Applied.push_back(silent ? "silent" : "asked"); });
     }
 
     Ref<IQuilloShopService> Shop() const { return Get<IQuilloShopService>(); }
     Ref<ShopProductList> Catalogue() { return Data(Shop()->GetProducts()); }
     Ref<Product> Pack() { return Catalogue()->CoinsProductList.at(0); }
 
-    auto StartBuying(const Ref<Product>& product) { return Shop()->Purchase(product, SceneAnalyticsIdentifier::Shop, PurchaseSource::Shop); }
+    auto StartBuying(const Ref<Product>& product) {
+        return Shop()->Purchase(product, SceneAnalyticsIdentifier::Shop, PurchaseSource::Shop);
+    }
     PurchaseStatus Buy(const Ref<Product>& product) { return Bench.Await(StartBuying(product)).Data->Status; }
 
     int CoinsGained() const { return Player()->Bank->Coins() - InitialCoins_; }
@@ -46,7 +49,10 @@ private:
 };
 
 TEST_F(ShopTest, LoadsThatOverlapShareOneSetUpAndAFailedOneIsTriedAgain) {
-    for (const auto& [position, code] : {std::pair{"fail", "30102-003"}, {"no-products", "30102-004"}, {"unknown-app", "30102-005"}, {"silent", "30102-002"}}) {
+    for (const auto& [position, code] : {std::pair{"fail", "30102-003"},
+                                         {"no-products", "30102-004"},
+                                         {"unknown-app", "30102-005"},
+                                         {"silent", "30102-002"}}) {
         Set("store", position);
         EXPECT_THAT(Bench.Await(Shop()->GetProducts()).SupportCode->Code(), StartsWith(code));
         EXPECT_FALSE(Shop()->ProductsReady());
@@ -73,7 +79,11 @@ TEST_F(ShopTest, APurchaseIsPaidOutConfirmedAndTracked) {
 
 TEST_F(ShopTest, AnUnpaidPurchaseChangesNothing) {
     using enum PurchaseStatus;
-    for (const auto& [position, status] : {std::pair{"cancel", UserCancelled}, {"declined", UserCancelled}, {"fail", NativeStoreFailed}, {"deferred", Pending}, {"succeed", UserCancelled}}) {
+    for (const auto& [position, status] : {std::pair{"cancel", UserCancelled},
+                                           {"declined", UserCancelled},
+                                           {"fail", NativeStoreFailed},
+                                           {"deferred", Pending},
+                                           {"succeed", UserCancelled}}) {
         Set("purchase", position);
         const auto response = Bench.Await(StartBuying(Pack()));
         EXPECT_EQ(response.Data->Status, status) << position;
@@ -126,7 +136,8 @@ TEST_F(ShopTest, APaymentSurvivesAKillAndWaitsForTheCatalogueAfterATimeOut) {
 
 TEST_F(ShopTest, SuggestsThePacksThatCoverARefusedSpending) {
     const auto suggested = [&](DespesaType type, int missing) {
-        const auto products = Data(Shop()->GetProductsForDespesa(New<Despesa>(false, 0, -missing, type, Player()->Bank)));
+        const auto products =
+            Data(Shop()->GetProductsForDespesa(New<Despesa>(false, 0, -missing, type, Player()->Bank)));
         return Lists::Select(products, [](const Ref<Product>& product) { return product->Id; });
     };
     EXPECT_THAT(suggested(DespesaType::Coins, 250), ElementsAre("quillo.coins.pack1", "quillo.coins.pack2"));
@@ -134,7 +145,8 @@ TEST_F(ShopTest, SuggestsThePacksThatCoverARefusedSpending) {
     EXPECT_THAT(suggested(DespesaType::Coins, 99999), ElementsAre("quillo.coins.pack6"));
     EXPECT_THAT(suggested(DespesaType::Vidas, 1), ElementsAre("quillo.infinitelives"));
 
-    for (const auto& pack : Catalogue()->GemsProductList) pack->Gemas = 0;
+    const auto catalogue = Catalogue();
+    for (const auto& pack : catalogue->GemsProductList) pack->Gemas = 0;
     EXPECT_THAT(suggested(DespesaType::Gems, 5), IsEmpty());
 }
 

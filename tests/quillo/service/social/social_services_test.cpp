@@ -62,7 +62,8 @@ TEST_F(FriendsTest, FacebookFriendsAreMatchedToAccountsAndMergedWithFollowedPlay
     Data(Social()->GetFacebookFriendsQuilloId());
     EXPECT_FALSE(Called("player/list"));
 
-    for (const auto& player : {matched[0], matched[1]}) Data(Friends()->AddFriend(player, TipoAmizadeAnalyticsIdentifier::Facebook));
+    for (const auto& player : {matched[0], matched[1]})
+        Data(Friends()->AddFriend(player, TipoAmizadeAnalyticsIdentifier::Facebook));
     Data(Friends()->RemoveFriend(matched[1]));
     EXPECT_THAT(FriendNames(), SizeIs(4));
     Social()->FacebookHandler()->Logout();
@@ -77,7 +78,8 @@ TEST_F(FriendsTest, ALimitedLoginAsksTheServerForItsFriendsOnlyWhenThereIsAnAcco
     EXPECT_TRUE(Social()->FacebookHandler()->LimitedLogin());
     EXPECT_THAT(FriendNames(), SizeIs(4));
 
-    // A boot step that has failed can be tried again.
+    // Without Play Games the lookup decides the boot step, which must bear being tried again.
+    Set("google-support", "off");
     Switch("fail player/list");
     EXPECT_THROW(Launch(), InvalidOperationError);
     Data(Social()->InitSocialPlugins());
@@ -99,8 +101,8 @@ TEST_F(FriendsTest, AGraphAnswerWithoutAUserHoldsUpNeitherTheLoginNorTheBoot) {
 }
 
 struct Attribution : IAttributionManager {
-    Task<IAttributionResponse<std::string>> GenerateUserInviteLink(std::string, std::string,
-                                                                   OrderedMap<std::string, std::string> parameters) override {
+    Task<IAttributionResponse<std::string>> GenerateUserInviteLink(
+        std::string, std::string, OrderedMap<std::string, std::string> parameters) override {
         co_return {true, nullptr, "https://invite.example/" + parameters["code"] + "/" + parameters["lang"]};
     }
     void SetConversionDataListener(Ref<IAttributionCallbackListener> listener) override { Listener = listener; }
@@ -129,7 +131,9 @@ protected:
         return service;
     }
 
-    static std::string LinkOf(const Ref<PlayerResumo>& player) { return R"({"code":")" + player->Profile->Codigo + "\"}"; }
+    static std::string LinkOf(const Ref<PlayerResumo>& player) {
+        return R"({"code":")" + player->Profile->Codigo + "\"}";
+    }
 
     Ref<Attribution> Links = New<Attribution>();
     Ref<ShareSheet> Sheet = New<ShareSheet>();
@@ -144,7 +148,8 @@ TEST_F(InvitationTest, SharesALinkWithThePlayersCode) {
 
 TEST_F(InvitationTest, TheInstallIsRedeemedOnceAndAnOpenedLinkEveryTime) {
     Start();
-    for (const std::string& data : {LinkOf(Player()), std::string("[]"), std::string("{"), std::string(R"({"code":" "})")}) {
+    for (const std::string& data :
+         {LinkOf(Player()), std::string("[]"), std::string("{"), std::string(R"({"code":" "})")}) {
         Links->Listener->OnAppOpenAttribution(data);
     }
     Settle();
