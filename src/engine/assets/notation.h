@@ -18,12 +18,12 @@ class AssetReader;
 struct Notation {
     std::string Key;
     std::string ComponentName;
-    /// The fields that it may write.
-    std::set<std::string> Fields;
+    /// The fields that it may write. Without any, it cannot stand in a variation.
+    std::set<std::string> Fields{};
     /// False for a key that only refines a component which is there. It then wins over other meanings of the key.
     bool AddsComponent = true;
     /// A component that is added before this one when the object lacks it.
-    std::string Needs;
+    std::string Needs{};
     /// Read after the object's other keys.
     bool IsLate = false;
 };
@@ -67,14 +67,14 @@ struct Variation {
 struct Footprint {
     struct Part {
         Handle<Component> Target;
-        std::set<std::string> Fields;
+        std::set<std::string> Fields{};
     };
     struct Entry {
         Handle<GameObject> Object;
         AssetLocation Where;
         bool Active = false;
         bool Rect = false;
-        std::vector<Part> Parts;
+        std::vector<Part> Parts{};
     };
 
     std::vector<Entry> Objects;

@@ -4,9 +4,11 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <ranges>
 
 #include <fmt/format.h>
 
+#include "base/lists.h"
 #include "base/scope_guard.h"
 #include "base/strings.h"
 #include "engine/assets/rect_notation.h"
@@ -16,9 +18,9 @@ namespace Velkor {
 namespace {
 
 struct Shorthand {
-    std::string ComponentName;
-    std::string FieldName;
-    WhenAbsent Absent;
+    Notation Meaning;
+    /// Empty for a shorthand of one field.
+    NotationReader Read;
 };
 
 std::multimap<std::string, Shorthand>& Shorthands() {
@@ -36,11 +38,14 @@ bool IsComponentKey(const std::string& key) {
     return std::isupper(static_cast<unsigned char>(key[0]));
 }
 
-/// Components come before shorthands, and shorthands that several components share come last, so that each finds
-/// the components of its object wherever in the map they stand.
+/// Components come before shorthands, and those shorthands that refine a component come last, so that each finds the
+/// components of its object wherever in the map they stand.
 int TurnOf(const AssetNode::Entry& entry) {
     if (IsComponentKey(entry.Key.Text())) return 0;
-    return Shorthands().count(entry.Key.Text()) > 1 ? 2 : 1;
+    const auto [first, last] = Shorthands().equal_range(entry.Key.Text());
+    if (first == last) return 1;
+    if (std::any_of(first, last, [](const auto& each) { return each.second.Meaning.IsLate; })) return 3;
+    return std::next(first) != last ? 2 : 1;
 }
 
 const ClassType& ClassOfComponent(const Component& component) {
@@ -80,7 +85,12 @@ bool IsUnset(const PointerType& type, const void* pointer) {
 }  // namespace
 
 bool RegisterShorthand(std::string key, std::string component, std::string field, WhenAbsent whenAbsent) {
-    Shorthands().emplace(std::move(key), Shorthand{std::move(component), std::move(field), whenAbsent});
+    const bool addsComponent = whenAbsent == WhenAbsent::AddComponent;
+    return RegisterNotation({std::move(key), std::move(component), {std::move(field)}, addsComponent}, nullptr);
+}
+
+bool RegisterNotation(Notation notation, NotationReader read) {
+    Shorthands().emplace(notation.Key, Shorthand{notation, std::move(read)});
     return true;
 }
 
@@ -90,7 +100,7 @@ void ObjectBuilder::BuildTemplate(const AssetNode& document, Prototype& prototyp
     prototype.Root = builder.BuildObject(document, file);
     prototype.IsAbstract = document.Find("abstract") && document.Find("abstract")->Bool();
     builder.Finish(*prototype.Root, file);
-    builder.ThrowProblems();
+    builder.CompleteComponents();
     prototype.Components = std::move(builder.Components_);
 }
 
@@ -102,7 +112,7 @@ void ObjectBuilder::BuildScene(const AssetNode& document, Prototype& prototype) 
         builder.Noting([&] { builder.AddChild(*prototype.Root, root, file); });
     }
     builder.Finish(*prototype.Root, file);
-    builder.ThrowProblems();
+    builder.CompleteComponents();
     prototype.Components = std::move(builder.Components_);
 }
 
@@ -123,7 +133,7 @@ void ObjectBuilder::Noting(const std::function<void()>& step) {
     try {
         step();
     } catch (const AssetError& error) {
-        Problems_.emplace_back(error.what());
+        if (!Lists::Contains(Problems_, error.what())) Problems_.emplace_back(error.what());
     }
 }
 
@@ -132,6 +142,59 @@ void ObjectBuilder::Finish(GameObject& root, File& file) {
     for (const AuthoredComponent& record : Components_) {
         if (record.Target && record.Target->IsInside(&root)) WireByName(record);
     }
+}
+
+void ObjectBuilder::CompleteComponents() {
+    ThrowProblems();
+    for (const AuthoredComponent& record : Components_) {
+        if (const auto authored = record.Target.As<IAuthored>()) Noting([&] { authored->OnAuthored(*this); });
+    }
+    ThrowProblems();
+}
+
+void ObjectBuilder::Try(const std::vector<Variation>& variations, Footprint& footprint,
+                        const std::function<void()>& look) {
+    Trial trial{footprint, {}};
+    Trial_ = &trial;
+    const ScopeGuard takeBack([&] {
+        Trial_ = nullptr;
+        for (const auto& undo : trial.Undoings | std::views::reverse) undo();
+    });
+    File file;
+    for (const auto& [object, changes] : variations) {
+        if (object) Noting([&] { Describe(*object, changes, file); });
+    }
+    for (const auto& read : file.FieldReads) Noting(read);
+    look();
+}
+
+Footprint::Entry& ObjectBuilder::FootprintOf(GameObject& object, const Setting& setting) const {
+    auto& entries = Trial_->Touched.Objects;
+    const auto known = std::ranges::find_if(entries, [&](const auto& entry) { return entry.Object == &object; });
+    return known != entries.end() ? *known : entries.emplace_back(&object, setting.Where.Where());
+}
+
+void ObjectBuilder::BeforeChange(GameObject& object, const Setting& setting) {
+    if (!Trial_) return;
+    Footprint::Entry& entry = FootprintOf(object, setting);
+    (setting.Key == "active" ? entry.Active : entry.Rect) = true;
+    Trial_->Undoings.push_back([&object, active = object.IsActiveSelf(), rect = object.GetTransform()->GetState()] {
+        object.SetActive(active);
+        object.GetTransform()->SetState(rect);
+    });
+}
+
+void ObjectBuilder::BeforeChange(Component& component, const std::set<std::string>& fields, const Setting& setting) {
+    if (!Trial_) return;
+    if (fields.empty()) setting.Where.Fail(fmt::format("'{}' cannot be varied", setting.Key));
+    for (const std::string& name : fields) {
+        const Field& field = AssetReader::FieldNamed(setting.Where, name, ClassOfComponent(component));
+        if (field.Type().Kind == TypeKind::Handle) setting.Where.Fail("a reference to an object cannot be varied");
+    }
+    auto& parts = FootprintOf(*component.GetObject(), setting).Parts;
+    const auto known = std::ranges::find_if(parts, [&](const auto& part) { return part.Target == &component; });
+    (known != parts.end() ? *known : parts.emplace_back(&component)).Fields.insert(fields.begin(), fields.end());
+    Trial_->Undoings.push_back([before = FieldSnapshot(component, fields)] { before.Restore(); });
 }
 
 void ObjectBuilder::ThrowProblems() const {
@@ -167,6 +230,10 @@ Ref<GameObject> ObjectBuilder::BuildUsed(const AssetNode& name) {
 void ObjectBuilder::Describe(GameObject& object, const AssetNode& node, File& file) {
     std::vector<AssetNode::Entry> entries = node.Entries();
     std::ranges::stable_sort(entries, {}, TurnOf);
+    for (const auto& [key, value] : entries) {
+        const bool reshapes = key.Text() == "name" || (IsStructural(key.Text()) && key.Text() != "with");
+        if (Trial_ && reshapes) key.Fail(fmt::format("'{}' cannot be varied", key.Text()));
+    }
     const auto section = [&](std::string_view key) { return node.Find(key) ? *node.Find(key) : AssetNode(); };
     const AssetNode overrides = section("with");
     const AssetNode children = section("children");
@@ -245,6 +312,7 @@ bool ObjectBuilder::ApplyParameter(GameObject& object, const Setting& setting, F
 
 void ObjectBuilder::ApplyOwn(GameObject& object, const Setting& setting, File& file) {
     if (setting.Key == "name") return object.SetName(setting.Value.Text());
+    if (setting.Key == "active" || setting.Key == "rect") BeforeChange(object, setting);
     if (setting.Key == "active") return object.SetActive(setting.Value.Bool());
     if (IsComponentKey(setting.Key)) return ApplyComponent(object, setting, file);
     if (setting.Key != "rect") return ApplyShorthand(object, setting, file);
@@ -256,27 +324,41 @@ void ObjectBuilder::ApplyOwn(GameObject& object, const Setting& setting, File& f
 void ObjectBuilder::ApplyShorthand(GameObject& object, const Setting& setting, File& file) {
     const auto [first, last] = Shorthands().equal_range(setting.Key);
     if (first == last) setting.Where.Fail(fmt::format("'{}' is no key, shorthand or parameter here", setting.Key));
-    const std::ranges::subrange candidates(first, last);
+    const auto candidates = std::ranges::subrange(first, last) | std::views::values;
 
-    // A later component refines an earlier one, as a styled text does its label.
-    for (auto component = object.Components().rbegin(); component != object.Components().rend(); ++component) {
-        for (const auto& [key, shorthand] : candidates) {
-            const ClassType& type = ComponentClassNamed(setting.Where, shorthand.ComponentName);
-            if (!ClassOfComponent(**component).DerivesFrom(type)) continue;
-            return SetField(**component, shorthand.FieldName, setting, file);
+    const auto apply = [&](const Shorthand& shorthand, Component& component) {
+        if (!shorthand.Read) return SetField(component, *shorthand.Meaning.Fields.begin(), setting, file);
+        BeforeChange(component, shorthand.Meaning.Fields, setting);
+        if (!Trial_) RecordOf(component).Where = setting.Where.Where();
+        file.FieldReads.push_back([&shorthand, target = Ref<Component>(&component), setting, &file] {
+            AssetReader reader(*setting.Origin, file.Declared);
+            shorthand.Read(reader, setting.Value, *target);
+        });
+    };
+
+    // A meaning that refines a component goes first, as a styled text's colour does before its label's.
+    for (const bool adds : {false, true}) {
+        for (const auto& component : object.Components() | std::views::reverse) {
+            for (const Shorthand& shorthand : candidates) {
+                if (shorthand.Meaning.AddsComponent != adds) continue;
+                const ClassType& type = ComponentClassNamed(setting.Where, shorthand.Meaning.ComponentName);
+                if (ClassOfComponent(*component).DerivesFrom(type)) return apply(shorthand, *component);
+            }
         }
     }
     std::vector<std::string> names;
     std::vector<const Shorthand*> addable;
-    for (const auto& [key, shorthand] : candidates) {
-        names.push_back(shorthand.ComponentName);
-        if (shorthand.Absent == WhenAbsent::AddComponent) addable.push_back(&shorthand);
+    for (const Shorthand& shorthand : candidates) {
+        names.push_back(shorthand.Meaning.ComponentName);
+        if (shorthand.Meaning.AddsComponent) addable.push_back(&shorthand);
     }
     if (addable.size() != 1) {
         setting.Where.Fail(
             fmt::format("'{}' needs one of these on the object: {}", setting.Key, Strings::Join(names, ", ")));
     }
-    SetField(ComponentFor(object, addable[0]->ComponentName, setting.Where), addable[0]->FieldName, setting, file);
+    const Notation& meaning = addable[0]->Meaning;
+    if (!meaning.Needs.empty()) ComponentFor(object, meaning.Needs, setting.Where);
+    apply(*addable[0], ComponentFor(object, meaning.ComponentName, setting.Where));
 }
 
 void ObjectBuilder::ApplyComponent(GameObject& object, const Setting& setting, File& file) {
@@ -297,20 +379,25 @@ Component& ObjectBuilder::ComponentFor(GameObject& object, const std::string& ke
     const int number = mark == key.npos ? 1 : Strings::ParseInt(key.substr(mark + 1)).value_or(0);
     if (number < 1 || number > count + 1) where.Fail(fmt::format("the next {} would be #{}", type.Name, count + 1));
     if (number > count) {
+        if (Trial_) where.Fail(fmt::format("{} has no {} to vary", object.Name(), type.Name));
         if (!type.CanCreate()) where.Fail(fmt::format("{} is abstract or has no default constructor", type.Name));
         const Instance component = type.Create();
         object.AttachComponent(present.emplace_back(dynamic_cast<Component*>(component.AsObject)));
     }
-    RecordOf(*present[number - 1]).Where = where.Where();
+    if (!Trial_) RecordOf(*present[number - 1]).Where = where.Where();
     return *present[number - 1];
 }
 
 void ObjectBuilder::SetField(Component& component, const std::string& name, const Setting& setting, File& file) {
-    AuthoredComponent& record = RecordOf(component);
-    record.Where = setting.Where.Where();
-    record.GivenFields.insert(name);
-    record.EmptyFields.erase(name);
-    if (setting.Value.IsScalar() && setting.Value.Text() == "none") record.EmptyFields.insert(name);
+    if (Trial_) {
+        BeforeChange(component, {name}, setting);
+    } else {
+        AuthoredComponent& record = RecordOf(component);
+        record.Where = setting.Where.Where();
+        record.GivenFields.insert(name);
+        record.EmptyFields.erase(name);
+        if (setting.Value.IsScalar() && setting.Value.Text() == "none") record.EmptyFields.insert(name);
+    }
 
     file.FieldReads.push_back([target = Instance::Of(&component), name, setting, &file] {
         const ClassType& type = target.Type->As<ClassType>();

@@ -7,13 +7,14 @@
 
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/asset_store.h"
+#include "engine/assets/notation.h"
 
 namespace Velkor {
 
 /// Turns the YAML of scenes and templates into game objects. A file is read in two passes, first its tree and then its
 /// fields, so that a reference may point anywhere in it; a template that it uses goes through both beforehand.
 /// Every fault is noted, and all are thrown at the end as one AssetError, a line each. Internal to the assets.
-class ObjectBuilder {
+class ObjectBuilder final : private IVariationTrier {
 public:
     static void BuildTemplate(const AssetNode& document, Prototype& prototype);
     static void BuildScene(const AssetNode& document, Prototype& prototype);
@@ -46,6 +47,20 @@ private:
         Ref<GameObject> Origin;
     };
 
+    /// A variation that is being tried out, and what takes it back.
+    struct Trial {
+        Footprint& Touched;
+        std::vector<std::function<void()>> Undoings;
+    };
+
+    void Try(const std::vector<Variation>& variations, Footprint& footprint,
+             const std::function<void()>& look) override;
+    /// During a trial, notes a change that is about to be made.
+    void BeforeChange(GameObject& object, const Setting& setting);
+    void BeforeChange(Component& component, const std::set<std::string>& fields, const Setting& setting);
+    Footprint::Entry& FootprintOf(GameObject& object, const Setting& setting) const;
+    void CompleteComponents();
+
     void Noting(const std::function<void()>& step);
     void Finish(GameObject& root, File& file);
     void ThrowProblems() const;
@@ -72,6 +87,7 @@ private:
     std::map<int, Sockets> Sockets_;  ///< By instance id.
     std::vector<std::string> TemplatesInUse_;
     std::vector<std::string> Problems_;
+    Trial* Trial_ = nullptr;
 };
 
 }  // namespace Velkor

@@ -15,14 +15,6 @@ std::unordered_set<std::type_index>& SharedTypes() {
     return types;
 }
 
-void Copy(const TypeInfo& type, void* to, const void* from) {
-    if (type.Copy) return type.Copy(to, from);
-    if (type.Kind != TypeKind::Class) return;
-    for (const Field& field : type.As<ClassType>().Fields()) {
-        Copy(field.Type(), field.AddressIn(to), field.AddressIn(from));
-    }
-}
-
 bool MayHoldPointers(const TypeInfo& type);
 
 /// Worked out once for each class, since most fields are plain values that remapping need not visit.
@@ -94,6 +86,14 @@ void Cloner::InstantiateScene(const GameObject& holder, Scene& scene) {
     }
     for (const auto& root : activeRoots) root->ActiveSelf_ = true;
     Lifecycle::RefreshActivity(activeRoots);
+}
+
+void Cloner::Copy(const TypeInfo& type, void* to, const void* from) {
+    if (type.Copy) return type.Copy(to, from);
+    if (type.Kind != TypeKind::Class) return;
+    for (const Field& field : type.As<ClassType>().Fields()) {
+        Copy(field.Type(), field.AddressIn(to), field.AddressIn(from));
+    }
 }
 
 Ref<GameObject> Cloner::Clone(const GameObject& original) {

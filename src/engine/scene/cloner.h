@@ -30,6 +30,8 @@ public:
     static AnyObject Instantiate(const AnyObject& original, const AnyObject& parent);
     /// Makes clones of the holder's children the roots of `scene`.
     static void InstantiateScene(const GameObject& holder, Scene& scene);
+    /// Assigns a value of any type, a class field by field.
+    static void Copy(const TypeInfo& type, void* to, const void* from);
 
 private:
     Ref<GameObject> Clone(const GameObject& original);

@@ -34,6 +34,8 @@ protected:
     void RecordLooks(const SceneObject& control, IVariationTrier& trier);
 
 private:
+    void CopyLook(const AssetNode& model, const std::string& look);
+    /// Empty for a state of which nothing is said.
     std::vector<Variation> VariationsOf(const std::string& look, DsSelectionState state) const;
 
     /// By "look/state", until they are recorded.

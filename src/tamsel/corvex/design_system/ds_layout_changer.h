@@ -70,6 +70,7 @@ public:
     NamedVariations Authored;
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
 
 private:

@@ -69,9 +69,10 @@ protected:
 private:
     void ChangeToPreset(const LayoutHelperPreset& preset);
     void ChangeLayout(int position, int layoutIndex);
-    void RegisterFields(const Variation& choice);
     void SelectAsAuthored();
-    void Select(const Variation& choice);
+    void Select(const Variation& choice, IVariationTrier& trier);
+    /// False when the object has no layout or look of that name.
+    bool Select(const GameObject& object, const std::string& name);
     void MirrorOwnObject();
 
     NamedVariations Authored_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct TransitionDsComponent {
     /// For an image, its second colour.
     DsColorComponent OutlineColor;
     DsColorComponent ColorB;
+    /// For a solid, whose colours do not carry theirs.
+    std::optional<float> Opacity;
 };
 
 struct TransitionStateConfig {
