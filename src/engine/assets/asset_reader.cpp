@@ -225,7 +225,7 @@ void AssetReader::ReadPointer(const AssetNode& node, const PointerType& type, vo
 void AssetReader::ReadInline(const AssetNode& node, const PointerType& type, void* pointer) {
     // An override changes the object that its holder has, but never one that others share.
     const Instance present = type.Get(pointer);
-    const bool isOwn = present.Type && !SharedValues::ContainsType(*type.TargetId) &&
+    const bool isOwn = present && present.Type && !SharedValues::ContainsType(*type.TargetId) &&
                        !Stage::Current().System<SharedValues>().Contains(present);
     if (isOwn && !node.Find("type") && !node.Find("use")) return Read(node, *present.Type, present.Address);
     if (!type.TrySet(pointer, ReadObject(node, type.Target()))) node.Fail(fmt::format("this is no {}", type.Name));

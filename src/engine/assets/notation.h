@@ -20,7 +20,7 @@ struct Notation {
     std::string ComponentName;
     /// The fields that it may write. Without any, it cannot stand in a variation.
     std::set<std::string> Fields{};
-    /// False for a key that only refines a component which is there. It then wins over other meanings of the key.
+    /// False for a key that only refines a component which is there.
     bool AddsComponent = true;
     /// A component that is added before this one when the object lacks it.
     std::string Needs{};

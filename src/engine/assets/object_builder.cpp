@@ -336,15 +336,17 @@ void ObjectBuilder::ApplyShorthand(GameObject& object, const Setting& setting, F
         });
     };
 
-    // A meaning that refines a component goes first, as a styled text's colour does before its label's.
-    for (const bool adds : {false, true}) {
-        for (const auto& component : object.Components() | std::views::reverse) {
-            for (const Shorthand& shorthand : candidates) {
-                if (shorthand.Meaning.AddsComponent != adds) continue;
-                const ClassType& type = ComponentClassNamed(setting.Where, shorthand.Meaning.ComponentName);
-                if (ClassOfComponent(*component).DerivesFrom(type)) return apply(shorthand, *component);
-            }
+    // A later component refines an earlier one, as a styled text does its label, and a subclass refines its base.
+    for (const auto& component : object.Components() | std::views::reverse) {
+        const Shorthand* best = nullptr;
+        const ClassType* bestType = &ClassOf<Component>();
+        for (const Shorthand& shorthand : candidates) {
+            const ClassType& type = ComponentClassNamed(setting.Where, shorthand.Meaning.ComponentName);
+            if (!ClassOfComponent(*component).DerivesFrom(type) || !type.DerivesFrom(*bestType)) continue;
+            best = &shorthand;
+            bestType = &type;
         }
+        if (best) return apply(*best, *component);
     }
     std::vector<std::string> names;
     std::vector<const Shorthand*> addable;

@@ -24,8 +24,9 @@ void ReadFontStyles(AssetReader&, const AssetNode& node, FontStyles& styles) {
     }
 }
 
-const bool Registered =
-    RegisterValueReader<FontStyles>(ReadFontStyles) && RegisterShorthand("text", "TextLabel", "Text");
+const bool Registered = RegisterValueReader<FontStyles>(ReadFontStyles) &&
+                        RegisterShorthand("align", "TextLabel", "Alignment") &&
+                        RegisterShorthand("text", "TextLabel", "Text");
 
 }  // namespace
 

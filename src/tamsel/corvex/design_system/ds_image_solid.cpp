@@ -99,7 +99,7 @@ void DsImageSolid::GenerateSlicedSpriteSolid(Mesh& mesh) {
                 .Normal = {ink.R, ink.G, ink.B},
                 .Tangent = {0, 0, 0, ink.B}};
     };
-    for (const glm::ivec2 first : Quadrants) {
+    for (const glm::ivec2& first : Quadrants) {
         for (const int x : {first.x, first.x + 1}) {
             for (const int y : {first.y, first.y + 1}) {
                 mesh.AddQuad({vertexAt(x, y), vertexAt(x, y + 1), vertexAt(x + 1, y + 1), vertexAt(x + 1, y)});
