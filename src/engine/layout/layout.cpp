@@ -25,6 +25,11 @@ LayoutSizes Layout::Measure(const AnyObject& object, int axis) {
     return LayoutSystem::Current().MeasureFit(*object->GetObject(), axis);
 }
 
+LayoutSizes Layout::MeasureContent(const AnyObject& object, int axis) {
+    LayoutSystem::Current().ForgetMeasures();
+    return LayoutSystem::Current().MeasureContent(*object->GetObject(), axis);
+}
+
 float Layout::PreferredWidth(const AnyObject& object) {
     return Measure(object, 0).Preferred;
 }

@@ -37,6 +37,8 @@ void RebuildAllNow();
 /// What the object asks for: its layout elements' word, else its group's or label's, else the size that it has.
 /// All three values are set.
 LayoutSizes Measure(const AnyObject& object, int axis);
+/// What its group or label alone asks for.
+LayoutSizes MeasureContent(const AnyObject& object, int axis);
 float PreferredWidth(const AnyObject& object);
 float PreferredHeight(const AnyObject& object);
 

@@ -36,6 +36,7 @@ public:
     Wish MeasureChild(const GameObject& object, int axis);
     /// What the object's elements and content ask for, whatever its rectangle says.
     LayoutSizes MeasureFit(const GameObject& object, int axis);
+    LayoutSizes MeasureContent(const GameObject& object, int axis);
     void ForgetMeasures() { ++Pass_; }
 
 private:
@@ -45,7 +46,6 @@ private:
     std::vector<Handle<GameObject>> TakeRoots(GameObject* scope);
     void ArrangeTree(GameObject& object, int axis);
     static void Run(LayoutController& controller, int axis);
-    LayoutSizes MeasureContent(const GameObject& object, int axis);
 
     std::vector<Handle<GameObject>> Dirty_;
     std::vector<Handle<LayoutController>> Resized_;

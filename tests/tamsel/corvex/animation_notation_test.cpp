@@ -45,6 +45,7 @@ TEST_F(AnimationNotationTest, TheAssetCheckFindsMistakes) {
         {"animate: {Intro: {scale: 2}}", "needs a `time`"},
         {"animate: {Intro: {scale: [1, 2, 1], time: [1]}}", "expected 2 values"},
         {"animate: {Idle: [{play: pulse, loop: true}]}", "whole preset"},
+        {"{animate: {Equip: {layout: Shut}}, layouts: {Open: {}}}", "no layout 'Shut'"},
         {"animate: {Outro: fade_out, auto: true}", "no Intro"},
         {"{sequence: {Collect: A}, children: [{name: A, animate: fade}]}", "A has no preset Collect"},
         {"{stagger: {of: A}, children: [{name: A}]}", "has no animator"},

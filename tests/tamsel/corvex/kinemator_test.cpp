@@ -1,10 +1,12 @@
-#include "base/lists.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
+#include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "tamsel/corvex/animation_fixture.h"
 #include "tamsel/corvex/kinem/kinem_utils.h"
 #include "tamsel/corvex/kinem/kinemation.h"
+#include "tamsel/engine/base_audio_manager.h"
 
 namespace Velkor::Tamsel::Corvex::Kinem {
 namespace {
@@ -215,6 +217,33 @@ children: [{name: Layer, Canvas: , animate: {Outro: hide}, TriggerAnimator: {Tri
     EXPECT_TRUE(canvas->OverrideSorting());
     EXPECT_EQ(canvas->SortingOrder(), 30);
     EXPECT_EQ(AlphaOf(canvas), 0);
+}
+
+struct Speaker : Engine::BaseAudioManager {
+    Ref<AudioClip> BlipClip() const override { return nullptr; }
+    bool InitialMusicState() const override { return false; }
+    bool InitialSoundState() const override { return true; }
+    float InitialMusicVolume() const override { return 1; }
+    float InitialSoundVolume() const override { return 1; }
+};
+
+TEST_F(KinematorTest, AStepSoundsOnceHoweverManyObjectsItMoves) {
+    const std::string header(
+        "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x40\x1f\0\0", 44);
+    WriteAsset("sounds/Plop.wav", header + std::string(8000, '\x80'));
+    const auto speaker = GameObject::Create("Audio")->AddComponent<Speaker>();
+    speaker->MakePersistent();
+    speaker->Init();
+    speaker->Boot();
+    Audio::ClipStarted().Add(Bind(speaker, Count));
+
+    const auto animator = Start(R"(
+animate: {Intro: [{play: pop_in, on: [A, B], sound: Plop}, {particles: A}]}
+children: [{name: A, ParticleSystem: }, {name: B}])");
+    EXPECT_EQ(Completions, 0);
+    Await(animator->PlayAnimationAsync(Intro));
+    EXPECT_EQ(Completions, 1);
+    EXPECT_TRUE(animator->GetComponentInChildren<ParticleSystem>()->IsEmitting());
 }
 
 TEST_F(KinematorTest, CountsThirtyTimesASecondAndEndsOnTheValue) {

@@ -289,12 +289,77 @@ Rows LayoutRows() {
     };
 }
 
+/// Either side may be empty: no target leaves the start as it is, and no start gives the target at once.
+template <class Reference>
+Reference Blended(const Reference& start, const Reference& target, float fraction) {
+    if (!start || !target) return target ? target : start;
+    // The ends are the references themselves, which go on following their presets.
+    if (fraction <= 0 || fraction >= 1) return fraction <= 0 ? start : target;
+    Reference blend = start.Instance();
+    blend.BlendComponent(target, fraction, true, true);
+    return blend;
+}
+
+/// Blends from the references that the element has as the step is set up. `get` copies those into a value, and `set`
+/// hands them back.
+template <class T>
+AnimatedProperty Blend(DataType type, Handle<T> Entry::* component, ObjectAnimationData::Value (*get)(T&),
+                       void (*set)(T&, Value)) {
+    const auto apply = [set](T& element, Value value) {
+        set(element, value);
+        element.UpdateDesign();
+    };
+    return {type, On(component), [=](Target target, Value value) { apply(*(target.Entry.*component), value); },
+            [=](Target target, Value end, float seconds) {
+                T* element = (target.Entry.*component).Get();
+                return Tweens::Animate(element, seconds, [=, start = get(*element)](float fraction) {
+                    apply(*element, {.FillColor = Blended(start.FillColor, end.FillColor, fraction),
+                                     .OutlineColor = Blended(start.OutlineColor, end.OutlineColor, fraction),
+                                     .DsSolidPreset = Blended(start.DsSolidPreset, end.DsSolidPreset, fraction),
+                                     .DsTextPreset = Blended(start.DsTextPreset, end.DsTextPreset, fraction)});
+                });
+            }};
+}
+
+Rows DesignRows() {
+    using enum DataType;
+    using Holder = ObjectAnimationData::Value;
+    return {
+        Blend<DsImage>(
+            DsImageColor, &Entry::DsImage,
+            [](DsImage& image) { return Holder{.FillColor = image.GetColor1ColorComponent()}; },
+            [](DsImage& image, Value value) { image.SetColor(value.FillColor); }),
+        Blend<DsImageSolid>(
+            DsImageSolidColor, &Entry::DsImageSolid,
+            [](DsImageSolid& solid) {
+                return Holder{.FillColor = solid.GetFillColorComponent(),
+                              .OutlineColor = solid.GetOutlineColorComponent()};
+            },
+            [](DsImageSolid& solid, Value value) { solid.SetColor(value.FillColor, value.OutlineColor); }),
+        Blend<DsImageSolid>(
+            DsImageSolidPreset, &Entry::DsImageSolid,
+            [](DsImageSolid& solid) { return Holder{.DsSolidPreset = solid.GetSolidComponent()}; },
+            [](DsImageSolid& solid, Value value) { solid.SetSolidPreset(value.DsSolidPreset); }),
+        Blend<DsSpriteRenderer>(
+            DsSpriteColor, &Entry::DsSpriteRenderer,
+            [](DsSpriteRenderer& sprite) { return Holder{.FillColor = sprite.GetDsColorComponent()}; },
+            [](DsSpriteRenderer& sprite, Value value) { sprite.SetColor(value.FillColor); }),
+        Blend<DsText>(
+            DsTextColor, &Entry::DsText, [](DsText& text) { return Holder{.FillColor = text.GetDsColorComponent()}; },
+            [](DsText& text, Value value) { text.SetColor(value.FillColor); }),
+        Blend<DsText>(
+            DsTextPreset, &Entry::DsText,
+            [](DsText& text) { return Holder{.DsTextPreset = text.GetDsTextComponent()}; },
+            [](DsText& text, Value value) { text.SetTextPreset(value.DsTextPreset); }),
+    };
+}
+
 }  // namespace
 
 const std::vector<AnimatedProperty>& PropertiesOf(DataType type) {
     static std::map<DataType, Rows> table = [] {
         std::map<DataType, Rows> byType;
-        for (const Rows& rows : {TransformRows(), GraphicRows(), LayoutRows()}) {
+        for (const Rows& rows : {TransformRows(), GraphicRows(), LayoutRows(), DesignRows()}) {
             for (const AnimatedProperty& row : rows) byType[row.Type].push_back(row);
         }
         return byType;

@@ -23,10 +23,22 @@ constexpr std::array PropertyOptions{"keys", "time", "ease", "curve", "delay", "
 
 std::optional<DataType> DataTypeOf(const std::string& key) {
     using enum DataType;
-    static const std::map<std::string, DataType> shortNames{
-        {"fade", GroupFade},       {"alpha", Fade},         {"x", ShiftX},           {"y", ShiftY},
-        {"scale", Scale},          {"angle", Rotation},     {"size", SizeDelta},     {"color", ImageColor},
-        {"text_color", TextColor}, {"active", SceneObject}, {"blocks", CanvasBlock}, {"interactable", Interactable}};
+    static const std::map<std::string, DataType> shortNames{{"fade", GroupFade},
+                                                            {"alpha", Fade},
+                                                            {"x", ShiftX},
+                                                            {"y", ShiftY},
+                                                            {"scale", Scale},
+                                                            {"angle", Rotation},
+                                                            {"size", SizeDelta},
+                                                            {"color", ImageColor},
+                                                            {"text_color", TextColor},
+                                                            {"active", SceneObject},
+                                                            {"blocks", CanvasBlock},
+                                                            {"interactable", Interactable},
+                                                            {"fill", DsImageSolidColor},
+                                                            {"shape", DsImageSolidPreset},
+                                                            {"tint", DsImageColor},
+                                                            {"text_tint", DsTextColor}};
     if (const auto found = shortNames.find(key); found != shortNames.end()) return found->second;
     return key.starts_with('_') ? MaterialPropertyFloat : ParseEnum<DataType>(key);
 }
@@ -66,6 +78,18 @@ Value ReadValue(AssetReader& reader, const AssetNode& node, DataType type) {
         case TextColor:
         case MaterialPropertyColor:
             reader.Read(node, value.ValueColor);
+            break;
+        case DsImageColor:
+        case DsImageSolidColor:
+        case DsSpriteColor:
+        case DsTextColor:
+            reader.Read(node, value.FillColor);
+            break;
+        case DsImageSolidPreset:
+            reader.Read(node, value.DsSolidPreset);
+            break;
+        case DsTextPreset:
+            reader.Read(node, value.DsTextPreset);
             break;
         default:
             IsFlag(type) ? reader.Read(node, value.ValueBool) : reader.Read(node, value.ValueFloat);

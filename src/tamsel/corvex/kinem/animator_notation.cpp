@@ -6,6 +6,7 @@
 
 #include "base/lists.h"
 #include "engine/assets/asset_store.h"
+#include "engine/assets/notation.h"
 #include "tamsel/corvex/kinem/animation_notation.h"
 #include "tamsel/corvex/kinem/kinemation_setup.h"
 #include "tamsel/corvex/kinem/kinemator.h"
@@ -107,8 +108,8 @@ void ReadPresets(AssetReader& reader, const AssetNode& node, Kinemator& animator
     }
 }
 
-void ReadAnimate(AssetReader& reader, const AssetNode& node, Notation<Kinemator>& notation) {
-    ReadPresets(reader, node, notation.Owner, 0);
+void ReadAnimate(AssetReader& reader, const AssetNode& node, Kinemator& animator) {
+    ReadPresets(reader, node, animator, 0);
 }
 
 Handle<KinematorBase> ReadMember(AssetReader& reader, const AssetNode& name, const KinematorBase& group) {
@@ -120,8 +121,7 @@ Handle<KinematorBase> ReadMember(AssetReader& reader, const AssetNode& name, con
     return member;
 }
 
-void ReadStagger(AssetReader& reader, const AssetNode& node, Notation<KinematorHolder>& notation) {
-    KinematorHolder& holder = notation.Owner;
+void ReadStagger(AssetReader& reader, const AssetNode& node, KinematorHolder& holder) {
     if (node.IsMap()) {
         AllowOnly(node, {"by", "of", "auto", "initial", "exclusive"});
         for (const auto& [key, value] : node.Entries()) ReadSetting(key.Text(), value, holder);
@@ -147,8 +147,7 @@ void ReadCues(AssetReader& reader, const AssetNode& node, const KinematorSequenc
     }
 }
 
-void ReadSequence(AssetReader& reader, const AssetNode& node, Notation<KinematorSequencer>& notation) {
-    KinematorSequencer& sequencer = notation.Owner;
+void ReadSequence(AssetReader& reader, const AssetNode& node, KinematorSequencer& sequencer) {
     for (const auto& [key, value] : node.Entries()) {
         if (ReadSetting(key.Text(), value, sequencer)) continue;
         auto* setup = ReplacePreset(sequencer.KinemationSetupList, key, value);
@@ -157,12 +156,9 @@ void ReadSequence(AssetReader& reader, const AssetNode& node, Notation<Kinemator
     }
 }
 
-const bool Registered = RegisterValueReader<Notation<Kinemator>>(ReadAnimate) &&
-                        RegisterValueReader<Notation<KinematorHolder>>(ReadStagger) &&
-                        RegisterValueReader<Notation<KinematorSequencer>>(ReadSequence) &&
-                        RegisterShorthand("animate", "Kinemator", "Animate") &&
-                        RegisterShorthand("stagger", "KinematorHolder", "Stagger") &&
-                        RegisterShorthand("sequence", "KinematorSequencer", "Sequence");
+const bool Registered = RegisterNotation<Kinemator>({"animate", "Kinemator"}, ReadAnimate) &&
+                        RegisterNotation<KinematorHolder>({"stagger", "KinematorHolder"}, ReadStagger) &&
+                        RegisterNotation<KinematorSequencer>({"sequence", "KinematorSequencer"}, ReadSequence);
 
 }  // namespace
 }  // namespace Velkor::Tamsel::Corvex::Kinem

@@ -42,7 +42,7 @@ void KinemationPlayer::PlayKinemationSetup(const StepContext& step) {
         case EngineEvent:
             return PlayerConverterCallback::SetupEngineEvent(Converter_, step.Setup);
         case DsLayoutChanger:
-            return;
+            return PlayerConverterDsLayoutChanger::SetupDsLayoutChanger(Converter_, step);
         case KinemDynamicPosition:
             return PlayerConverterDynamicKinem::SetupDynamicPosition(Converter_, step);
         case KinemDynamicValue:

@@ -14,6 +14,10 @@ class Canvas;
 class ParticleSystem;
 }  // namespace Velkor
 
+namespace Velkor::Tamsel::Corvex {
+class DsLayoutChanger;
+}
+
 namespace Velkor::Tamsel::Corvex::Kinem {
 
 class KinemationBase;
@@ -90,11 +94,15 @@ struct KinemationSetup {
 
     DataEvent EngineEvent;
 
+    /// Without one, that of the step's target.
+    Handle<Corvex::DsLayoutChanger> DsLayoutChanger;
     int LayoutIndex = 0;
     /// Goes before the index.
     std::string LayoutName;
     /// Jumps to the present layout's values first.
     bool ForceSetInitialState = false;
+    /// Also brings about what cannot be animated: objects appear at the start, and all else changes at the end.
+    bool AppliesWholeLayout = false;
     Velkor::EaseType EaseType = Velkor::EaseType::Linear;
     /// From one object of the layout to the next.
     float Delay = 0;
@@ -102,6 +110,9 @@ struct KinemationSetup {
 
     /// The animator's own object unless another is named; null when that is missing.
     Handle<GameObject> FindTarget(const SceneObject& animator) const;
+    Handle<Corvex::DsLayoutChanger> FindLayoutChanger(const SceneObject& animator) const;
+    /// The name of the layout to change to, if the changer has it.
+    std::optional<std::string> FindLayout(const Corvex::DsLayoutChanger& changer) const;
 };
 
 }  // namespace Velkor::Tamsel::Corvex::Kinem

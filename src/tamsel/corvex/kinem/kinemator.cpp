@@ -43,16 +43,24 @@ void CacheDescendants(const GameObject& object, const GameObject* firstChild, Ob
     }
 }
 
-/// The names by which a step looks for objects.
-std::vector<std::string> ObjectNamesOf(const KinemationSetup& step) {
-    std::vector<std::string> names;
-    if (!step.TargetName.empty() && step.TargetName != KinemationSetup::Self) names.push_back(step.TargetName);
+/// What the step names and its animator lacks.
+std::vector<std::string> ProblemsOf(const KinemationSetup& step, const Kinemator& animator) {
+    std::vector<std::string> problems;
+    const auto lacks = [&](const std::string& name) {
+        problems.push_back(fmt::format("there is no object '{}' inside", name));
+    };
+    if (!step.FindTarget(animator)) lacks(step.TargetName);
     if (const auto asset = step.Kinemation.As<TimelineKinemation>()) {
         for (const ObjectAnimationData& data : asset->ObjectAnimationDataList) {
-            if (data.ObjectType == ObjectType::CustomName) names.push_back(data.ObjectName);
+            const bool isNamed = data.ObjectType == ObjectType::CustomName && data.ObjectName != animator.Name();
+            if (isNamed && !animator.FindChild(data.ObjectName)) lacks(data.ObjectName);
         }
     }
-    return names;
+    if (step.AnimationSetupType != AnimationSetupType::DsLayoutChanger || !problems.empty()) return problems;
+    const auto changer = step.FindLayoutChanger(animator);
+    if (changer && step.FindLayout(*changer)) return problems;
+    return {fmt::format("there is no layout '{}'",
+                        step.LayoutName.empty() ? std::to_string(step.LayoutIndex) : step.LayoutName)};
 }
 
 }  // namespace
@@ -69,7 +77,7 @@ struct Kinemator::Run {
 
 FIELD_TABLE(Kinemator::KinemationPresetSetup, (), KinemationPreset, KinemationSetupList, ResetTransformOnInit, Loop,
             DynamicAnimationExtraAttr);
-FIELD_TABLE(Kinemator, (KinematorBase), Animate_, KinemationPresetSetupList, UseFirstChildAsMain);
+FIELD_TABLE(Kinemator, (KinematorBase), KinemationPresetSetupList, UseFirstChildAsMain);
 FIELD_TABLE(KinematorChildConfig, (CorvexViewBase), IgnoredAsFirstChild);
 
 KinematorChildConfig::KinematorChildConfig() {
@@ -201,7 +209,9 @@ void Kinemator::SetAnimationInitialSetup(const KinemationPresetSetup& setup) {
     InitialStateSetOnce_ = true;
     if (setup.KinemationSetupList.empty()) {
         KinemLogger::Warning("No 'KinemationSetupList' on {}", Name());
-        if (setup.ResetTransformOnInit) ObjInfoAndComponentsList_.front()->ResetTransform();
+        if (!setup.ResetTransformOnInit) return;
+        KinemLogger::Warning("Reseting transform on init in special case on {}", Name());
+        ObjInfoAndComponentsList_.front()->ResetTransform();
     }
     for (const auto& step : setup.KinemationSetupList) {
         KinemationPlayer::SetupInitialState(
@@ -280,10 +290,7 @@ void Kinemator::OnValidate(std::vector<std::string>& problems) {
     for (const KinemationPresetSetup& setup : KinemationPresetSetupList) {
         const std::string preset = EnumName(setup.KinemationPreset);
         for (const auto& step : setup.KinemationSetupList) {
-            for (const std::string& name : ObjectNamesOf(*step)) {
-                if (!FindChild(name))
-                    problems.push_back(fmt::format("{}: there is no object '{}' inside", preset, name));
-            }
+            for (const std::string& problem : ProblemsOf(*step, *this)) problems.push_back(preset + ": " + problem);
         }
     }
 }

@@ -81,7 +81,6 @@ private:
     void StartStep(const KinemationSetup& step, float startTime, const Ref<Run>& run);
     void CheckStepComplete(int id, Run& run);
 
-    Notation<Kinemator> Animate_{*this};
     std::vector<Ref<ObjInfoAndComponents>> ObjInfoAndComponentsList_;
     Ref<AnimationExtraAttr> DynamicAnimationExtraAttr_;
     bool UseCustomValues_ = false;

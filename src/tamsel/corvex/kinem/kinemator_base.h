@@ -9,17 +9,6 @@
 
 namespace Velkor::Tamsel::Corvex::Kinem {
 
-/// The field through which a shorthand of docs/animation.md reaches the whole of its component.
-template <class T>
-struct Notation {
-    T& Owner;
-
-    friend const TypeInfo& DescribeType(Tag<Notation>) {
-        static const TypeInfo type(TypeKind::Custom, "Notation", nullptr);
-        return type;
-    }
-};
-
 /// What views hold to animate something: it plays presets and tells when they start and end. docs/animation.md shows
 /// how assets fill it. A play goes on to its end even if the object is deactivated meanwhile.
 class KinematorBase : public CorvexViewBase {

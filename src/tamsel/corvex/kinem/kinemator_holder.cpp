@@ -8,7 +8,7 @@
 
 namespace Velkor::Tamsel::Corvex::Kinem {
 
-FIELD_TABLE(KinematorHolder, (KinematorGroup), Stagger_, OffsetDelay, AutoFindOnPlay, KinematorList);
+FIELD_TABLE(KinematorHolder, (KinematorGroup), OffsetDelay, AutoFindOnPlay, KinematorList);
 
 void KinematorHolder::FindAnimators() {
     if (std::exchange(ChildrenFound_, true)) return;

@@ -43,7 +43,6 @@ private:
     template <class... Ends>
     void AimMembers(const Action<>& onEachTargetReached, const Ends&... ends);
 
-    Notation<KinematorHolder> Stagger_{*this};
     bool ChildrenFound_ = false;
 };
 

@@ -25,7 +25,7 @@ void HandOver(const AnimationExtraAttr& values, KinematorBase& animator) {
 
 FIELD_TABLE(KinematorSequencer::KinematorSetup, (), KinematorBase, KinemationPreset, StartDelay);
 FIELD_TABLE(KinematorSequencer::KinemationSetup, (), KinemationPreset, KinematorSetupList);
-FIELD_TABLE(KinematorSequencer, (KinematorGroup), Sequence_, KinemationSetupList);
+FIELD_TABLE(KinematorSequencer, (KinematorGroup), KinemationSetupList);
 
 float KinematorSequencer::KinemationSetup::GetTotalDuration() const {
     float longest = 0;

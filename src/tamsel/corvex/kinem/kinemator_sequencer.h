@@ -61,7 +61,6 @@ private:
     bool PlaySequence(KinemationPreset preset, bool autoPlay, float delay, const std::string& playingAnimationGuid,
                       Action<> onComplete, bool callStartCallback);
 
-    Notation<KinematorSequencer> Sequence_{*this};
     std::vector<Handle<KinematorBase>> PlayingKinematorList_;
     AnimationExtraAttr DynamicAnimationExtraAttr_;
     bool HasDynamicAnimation_ = false;

@@ -34,6 +34,7 @@ ObjInfoAndComponents::ObjInfoAndComponents(GameObject& object, Kinem::ObjectType
 void ObjInfoAndComponents::Capture(Component& component) {
     if (Take(Image, component)) {
         OriginalImageColor = Image->GetColor();
+        CaptureDesign(component);
     } else if (Take(TextLabel, component)) {
         OriginalTextLabelColor = TextLabel->GetColor();
     } else if (Take(LayoutElement, component)) {
@@ -44,6 +45,24 @@ void ObjInfoAndComponents::Capture(Component& component) {
         OriginalCanvasGroupBlockRaycast = CanvasGroup->BlocksRaycasts();
     } else if (Take(SpriteRenderer, component)) {
         if (!Image) OriginalImageColor = SpriteRenderer->GetColor();
+    } else {
+        CaptureDesign(component);
+    }
+}
+
+void ObjInfoAndComponents::CaptureDesign(Component& component) {
+    if (Take(DsImageSolid, component)) {
+        OriginalDsSolidComponent = DsImageSolid->GetSolidComponent();
+        OriginalFillColor = DsImageSolid->GetFillColorComponent();
+        OriginalOutlineColor = DsImageSolid->GetOutlineColorComponent();
+    } else if (Take(DsText, component)) {
+        OriginalDsTextComponent = DsText->GetDsTextComponent();
+        OriginalDsTextColor = DsText->GetDsColorComponent();
+    } else if (Take(DsImage, component)) {
+        if (DsImage->GetColorScheme() == colorScheme::Presets)
+            OriginalDsImageColor = DsImage->GetColor1ColorComponent();
+    } else if (Take(DsSpriteRenderer, component)) {
+        OriginalSpriteColor = DsSpriteRenderer->GetDsColorComponent();
     }
 }
 
@@ -69,7 +88,27 @@ void ObjInfoAndComponents::ResetTransform() const {
     if (TextLabel) TextLabel->SetColor(OriginalTextLabelColor);
     if (SpriteRenderer) SpriteRenderer->SetColor(OriginalImageColor);
     if (LayoutElement) LayoutElement->SetSettings(OriginalLayoutElement);
+    ResetDesign();
     if (Image) Image->SetColor(OriginalImageColor);
+}
+
+void ObjInfoAndComponents::ResetDesign() const {
+    if (DsImage && DsImage->GetColorScheme() == colorScheme::Presets) {
+        DsImage->SetColor(OriginalDsImageColor);
+        DsImage->UpdateDesign();
+    } else if (DsImageSolid) {
+        DsImageSolid->SetColor(OriginalFillColor, OriginalOutlineColor);
+        DsImageSolid->SetSolidPreset(OriginalDsSolidComponent);
+        DsImageSolid->UpdateDesign();
+    }
+    if (DsSpriteRenderer) {
+        DsSpriteRenderer->SetColor(OriginalSpriteColor);
+        DsSpriteRenderer->UpdateDesign();
+    }
+    if (DsText) {
+        DsText->SetColor(OriginalDsTextColor);
+        DsText->SetTextPreset(OriginalDsTextComponent);
+    }
 }
 
 void ObjInfoAndComponents::RequireCanvasGroup() {

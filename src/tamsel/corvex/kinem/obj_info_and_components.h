@@ -7,6 +7,9 @@
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/text/text_label.h"
+#include "tamsel/corvex/design_system/ds_image.h"
+#include "tamsel/corvex/design_system/ds_image_solid.h"
+#include "tamsel/corvex/design_system/ds_text.h"
 #include "tamsel/corvex/kinem/kinemation_setup.h"
 #include "tamsel/corvex/kinem/object_animation_data.h"
 
@@ -45,6 +48,22 @@ struct ObjInfoAndComponents {
     /// The image's, or else the sprite renderer's.
     Color OriginalImageColor;
 
+    Handle<Corvex::DsImage> DsImage;
+    /// Empty unless the image takes its colour from a preset.
+    DsColorComponent OriginalDsImageColor;
+
+    Handle<Corvex::DsImageSolid> DsImageSolid;
+    DsSolidComponent OriginalDsSolidComponent;
+    DsColorComponent OriginalFillColor;
+    DsColorComponent OriginalOutlineColor;
+
+    Handle<Corvex::DsSpriteRenderer> DsSpriteRenderer;
+    DsColorComponent OriginalSpriteColor;
+
+    Handle<Corvex::DsText> DsText;
+    DsTextComponent OriginalDsTextComponent;
+    DsColorComponent OriginalDsTextColor;
+
     /// Pivot, size, active state and material properties stay as they are.
     void ResetTransform() const;
 
@@ -57,6 +76,8 @@ struct ObjInfoAndComponents {
 
 private:
     void Capture(Component& component);
+    void CaptureDesign(Component& component);
+    void ResetDesign() const;
     Handle<Graphic> MaterialHolder() const;
 
     Ref<Material> MaterialInstance_;

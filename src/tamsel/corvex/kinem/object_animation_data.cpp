@@ -9,7 +9,8 @@ constexpr float PresetFadeSeconds = 0.5f;
 
 }  // namespace
 
-FIELD_TABLE(ObjectAnimationData::Value, (), ValueBool, ValueFloat, ValueVector3, ValueVector2, ValueColor);
+FIELD_TABLE(ObjectAnimationData::Value, (), ValueBool, ValueFloat, ValueVector3, ValueVector2, ValueColor, FillColor,
+            OutlineColor, DsSolidPreset, DsTextPreset);
 FIELD_TABLE(ObjectAnimationData::TimelineSegment, (), Value, Delay, Duration, EaseType, AnimationCurve);
 FIELD_TABLE(ObjectAnimationData::TimelineData, (), DataType, HasStartingValue, Absolute, MaterialPropertyName,
             StartingValue, TimelineSegmentList);

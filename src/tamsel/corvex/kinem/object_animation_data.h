@@ -7,6 +7,7 @@
 #include "engine/math/curve.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/ease.h"
+#include "tamsel/corvex/design_system/ds_components.h"
 
 namespace Velkor::Tamsel::Corvex::Kinem {
 
@@ -40,6 +41,10 @@ struct ObjectAnimationData {
         Vector3 ValueVector3{0};
         Vector2 ValueVector2{0};
         Color ValueColor = Color::Clear;
+        DsColorComponent FillColor{};
+        DsColorComponent OutlineColor{};
+        DsSolidComponent DsSolidPreset{};
+        DsTextComponent DsTextPreset{};
     };
 
     /// One tween. Segments do not chain: each starts at its own delay.

@@ -46,6 +46,12 @@ void SetInitialState(const StepContext& step, bool resetTransformOnInit);
 void SetupDynamicValue(KinemationConverter& converter, const StepContext& step);
 }  // namespace PlayerConverterDynamicKinem
 
+namespace PlayerConverterDsLayoutChanger {
+/// Makes the target the changer's current layout at once. Throws InvalidOperationError when the present layout is
+/// missing or lists fewer objects.
+void SetupDsLayoutChanger(KinemationConverter& converter, const StepContext& step);
+}  // namespace PlayerConverterDsLayoutChanger
+
 namespace PlayerConverterCallback {
 void SetupAnimator(KinemationConverter& converter, const KinemationSetup& setup);
 void SetupParticle(KinemationConverter& converter, const KinemationSetup& setup);

@@ -107,6 +107,7 @@ private:
     void ChangeLayout(const AssetNode& name) {
         Step_.AnimationSetupType = AnimationSetupType::DsLayoutChanger;
         Step_.LayoutName = name.Text();
+        Step_.AppliesWholeLayout = true;
         Step_.UseSpDuration = true;
         Step_.SpDuration = Seconds();
         Step_.EaseType = EaseType::OutCubic;
