@@ -1,0 +1,141 @@
+#include "platform/desktop/simulated_phone.h"
+
+#include "base/threads.h"
+#include "engine/net/http_transfer.h"
+#include "engine/text/rich_text.h"
+#include "engine/window/window.h"
+#include "platform/desktop/web_page.h"
+#include "platform/i_app_environment.h"
+#include "platform/i_share_sheet.h"
+#include "platform/i_url_opener.h"
+#include "support/tamsel/phone_fixture.h"
+#include "tamsel/plugins/review/review_manager.h"
+#include "tamsel/plugins/vibrations/vibrations_manager.h"
+
+namespace Velkor::Platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using SimulatedPhoneTest = PhoneFixture;
+
+TEST_F(SimulatedPhoneTest, AnswersLaterAsItsSwitchSays) {
+    Phone->AddOutcomeSwitch("thing");
+    for (const auto& [position, outcome] : {std::pair{"succeed", Outcome::Succeed}, {"cancel", Outcome::Cancel}, {"fail", Outcome::Fail}}) {
+        Phone->SetSwitch("thing", position);
+        const Task<Outcome> answer = Phone->DecideAsync("thing");
+        EXPECT_FALSE(answer.IsCompleted());
+        EXPECT_EQ(Await(answer), outcome);
+    }
+    Device("set thing silent");
+    const Task<Outcome> answer = Phone->DecideAsync("thing");
+    Advance(5);
+    EXPECT_FALSE(answer.IsCompleted());
+
+    for (const char* line : {"set thing ask", "set nothing fail", "set thing", "dance"}) {
+        EXPECT_THROW(Device(line), ArgumentError) << line;
+    }
+}
+
+TEST_F(SimulatedPhoneTest, ASheetTakesTheAnswerAndTheBackKey) {
+    Phone->AddOutcomeSwitch("thing", /*canAsk=*/true);
+    Device("set thing ask");
+    int backTaps = 0;
+    EventSystem::Current().BackTapped.Add([&] { ++backTaps; });
+    const Sheet sheet{"Buy <b>it</b>?", "", {"Buy", "Break", "Leave"}};
+
+    Task<Outcome> answer = Phone->DecideAsync("thing", sheet);
+    Step();
+    EXPECT_TRUE(Shown("Simulated") && Shown("Buy <b>it</b>?"));
+    Tap(Shown("Break"));
+    EXPECT_EQ(answer.Result(), Outcome::Fail);
+
+    answer = Phone->DecideAsync("thing", sheet);
+    PressKey(Key::Back);
+    EXPECT_EQ(answer.Result(), Outcome::Cancel);
+    EXPECT_FALSE(Shown("Simulated"));
+    EXPECT_EQ(backTaps, 0);
+    PressKey(Key::Back);
+    EXPECT_EQ(backTaps, 1);
+}
+
+TEST_F(SimulatedPhoneTest, KeepsPrivateStateThroughAWipeOfTheGame) {
+    const std::vector<TextMap> rows{{{"name", "a \"b\"\n"}}, {{"name", "ç"}}};
+    Phone->State("box").SetRows("rows", rows);
+    fs::remove_all(Get<IAppEnvironment>()->PersistentDataPath());
+    Reboot();
+
+    EXPECT_EQ(Phone->State("box").Rows("rows"), rows);
+    const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+    for (const char* path : {"phone", "phone/box.json", "phone/record.log"}) {
+        EXPECT_EQ(fs::status(Folder.Path() / path).permissions() & others, fs::perms::none) << path;
+    }
+}
+
+TEST_F(SimulatedPhoneTest, BoundsItsRecord) {
+    Phone->Record().Add("rare", "kept");
+    for (int line = 0; line < 1200; ++line) Phone->Record().Add("chatter", std::string(5000, 'x'));
+
+    EXPECT_EQ(Recorded("chatter").size(), PhoneRecord::LinesPerKind);
+    EXPECT_LT(fs::file_size(Folder.Path() / "phone/record.log"), 2 * PhoneRecord::LargestFileBytes);
+    Device("expect rare kept");
+    EXPECT_THROW(Device("expect no rare"), InvalidOperationError);
+}
+
+TEST_F(SimulatedPhoneTest, OpensOnlyWebAndMailAddressesButAlwaysPausesAndResumes) {
+    std::vector<bool> pauses;
+    Stage::Current().PauseChanged.Add([&](bool paused) { pauses.push_back(paused); });
+    for (const char* url : {"https://a.example", "file:///etc/passwd", "mailto:a@b.example", "--help"}) {
+        Get<IUrlOpener>()->OpenUrl(url);
+        Step();
+        EXPECT_THAT(std::exchange(pauses, {}), ElementsAre(true, false));
+    }
+    EXPECT_THAT(Recorded("url"), ElementsAre("https://a.example", "mailto:a@b.example"));
+}
+
+TEST_F(SimulatedPhoneTest, FailsTransfersWhileOffline) {
+    Device("set network offline");
+    const auto transfer = New<HttpTransfer>(HttpRequest{.Url = "http://127.0.0.1:1"});
+    EXPECT_EQ(Await(transfer->Completion()).Error, "No connection");
+    EXPECT_TRUE(BackgroundWork::IsIdle());
+}
+
+TEST_F(SimulatedPhoneTest, SharesThroughTheClipboard) {
+    Device("set share ask");
+    Get<IShareSheet>()->Share({.Subject = "Play with me", .Text = "https://invite.example"});
+    Step();
+    Tap(Shown("Copy"));
+    EXPECT_EQ(Clipboard::Text(), "https://invite.example");
+}
+
+TEST_F(SimulatedPhoneTest, TheReviewEndsWhetherOrNotTheStoreGrantsOne) {
+    const auto review = New<Tamsel::Plugins::ReviewManager>();
+    for (const std::string position : {"succeed", "cancel", "fail"}) {
+        Device("set review " + position);
+        Await(review->ShowDialog());
+    }
+    EXPECT_THAT(Recorded("review"), ElementsAre("requested", "rated", "requested", "closed", "refused"));
+}
+
+TEST_F(SimulatedPhoneTest, VibratesOnlyWhileThatIsSwitchedOn) {
+    const auto vibrations = New<Tamsel::Plugins::VibrationsManager>()->Initialize();
+    vibrations->PlayFailure();
+    vibrations->PlayEmphasis(1, 1);
+    vibrations->SetEnabled(true);
+    vibrations->PlayMediumImpact();
+    EXPECT_THAT(Recorded("vibration"), ElementsAre("MediumImpact"));
+}
+
+TEST(WebPageTest, KeepsTheTextAndTheLinksAndNothingElse) {
+    const WebPage page = WebPage::FromHtml(
+        "<!doctype html><title>No</title><script>if (a<b) no()</script><!-- <p>no</p> --><H1>Help</H1>\n"
+        "<p>Tom &amp;\n <b>Jerry</b>&#33; &lt;size=99&gt;</p><ul><li><a href='b.html'>one</a><li><A HREF=/c>two</a></ul>"
+        "<a href=\"mailto:a@b.example\">mail</a> <broken",
+        "http://host/pages/a.html?x=/y");
+
+    EXPECT_EQ(RichText::Parse(page.Markup, {}).ToUtf8(), "Help\n\nTom & Jerry! <size=99>\n\n• one\n• two\n\nmail");
+    EXPECT_THAT(page.Links, ElementsAre("http://host/pages/b.html", "http://host/c", "mailto:a@b.example"));
+}
+
+}  // namespace
+}  // namespace Velkor::Platform
