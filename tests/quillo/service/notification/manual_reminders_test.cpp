@@ -29,9 +29,10 @@ protected:
     std::vector<std::string> Planned() { return std::exchange(Planned_, {}); }
 
     VirtualClock Clock;
-    ManualReminders Reminders{TestTrackerContext().Config()->Notification, [this](const auto& builder) {
-                                  Planned_.push_back(builder->Data["Type"].AsString() + " " + builder->Timespan.ToString());
-                              }};
+    ManualReminders Reminders{
+        TestTrackerContext().Config()->Notification, [this](const auto& builder) {
+            Planned_.push_back(builder->Data["Type"].AsString() + " " + builder->Timespan.ToString());
+        }};
 
 private:
     std::vector<std::string> Planned_;
@@ -45,8 +46,10 @@ TEST_F(ManualRemindersTest, LivesAreAnnouncedWhenTheyAreFull) {
 }
 
 TEST_F(ManualRemindersTest, LaddersWarnOfTheEndsThatAreStillAhead) {
-    const auto ladder = [](double hoursLeft, double cooldownMinutes, bool complete = false) {
-        return New<LadderResumo>(Guid::NewGuid(), Guid::NewGuid(), New<StepResumo>(1, 1, nullptr), complete, "Ladder", 3, 3,
+    const auto step =
+        New<StepResumo>(New<ChallengerResumo>(Guid::NewGuid(), "thumb", "full"), LadderStepStatus::Atual, 1, 1);
+    const auto ladder = [&](double hoursLeft, double cooldownMinutes, bool complete = false) {
+        return New<LadderResumo>(Guid::NewGuid(), Guid::NewGuid(), step, complete, "Ladder", 3, 3,
                                  TimeSpan::FromHours(hoursLeft), Minutes(cooldownMinutes), true, false);
     };
     Reminders.ForLadders({ladder(3, 20), ladder(10, 0), ladder(48, 0), ladder(48, 20, /*complete=*/true)});

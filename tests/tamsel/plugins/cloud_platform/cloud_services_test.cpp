@@ -20,7 +20,15 @@ struct PushListener : INotificationReceivedListener {
     std::vector<IReceivedNotification> Heard;
 };
 
-class CloudServicesTest : public Platform::PhoneFixture {
+/// The crash reporting manager stays with the logger, so each test has a logger of its own, as each boot does.
+struct OwnLogger {
+    OwnLogger() {
+        Logger::Setup();
+        Logger::Instance()->RegisterLoggerSink(New<EngineLoggerSink>());
+    }
+};
+
+class CloudServicesTest : public Platform::PhoneFixture, OwnLogger {
 protected:
     Ref<CloudPlatformManager> Cloud = New<CloudPlatformManager>();
     Ref<CrashReportingManager> Crashes = New<CrashReportingManager>(Cloud);
@@ -49,8 +57,9 @@ TEST_F(CloudServicesTest, HoldsEventsAndLinesBackUntilThePlayerIsKnown) {
     Log::V("A", "quiet");
     Log::I("A", std::string(2000, 'x'));
     Log::E("A", IoError("broken"));
-    EXPECT_THAT(Recorded("log"), ElementsAre(AllOf(StartsWith("[A."), EndsWith("] " + std::string(1495, 'x') + "[...]")),
-                                             HasSubstr("][E] Velkor.IoError: broken")));
+    EXPECT_THAT(Recorded("log"),
+                ElementsAre(AllOf(StartsWith("[A."), EndsWith("] " + std::string(1495, 'x') + "[...]")),
+                            HasSubstr("][E] Velkor.IoError: broken")));
     EXPECT_THAT(Recorded("crash"), ElementsAre("error Velkor.IoError: broken"));
 }
 
