@@ -314,6 +314,7 @@ void ObjectBuilder::ApplyOwn(GameObject& object, const Setting& setting, File& f
     if (setting.Key == "name") return object.SetName(setting.Value.Text());
     if (setting.Key == "active" || setting.Key == "rect") BeforeChange(object, setting);
     if (setting.Key == "active") return object.SetActive(setting.Value.Bool());
+    if (setting.Key == "reveal") return object.SetActive(true);
     if (IsComponentKey(setting.Key)) return ApplyComponent(object, setting, file);
     if (setting.Key != "rect") return ApplyShorthand(object, setting, file);
     RectTransform::State state = object.GetTransform()->GetState();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/event.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/component.h"
@@ -39,6 +40,9 @@ public:
     virtual void Setup(Action<> onComplete);
     /// Without completing them.
     void KillSequences();
+
+    /// For tools that replay an effect; the game never raises it.
+    Event<> OnReplay;
 
 protected:
     Sequence NewMainSequence(Action<> onComplete = nullptr);

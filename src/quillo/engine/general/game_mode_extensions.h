@@ -9,7 +9,7 @@
 namespace Velkor::Quillo::Engine::GameModeExtensions {
 
 View::GameMode ToViewState(Domain::GameMode status);
-Domain::GameMode ToGameMode(Domain::MissionGameMode missionGameMode);
+using Domain::ToGameMode;
 Domain::MissionGameMode ToMissionGameMode(Domain::GameMode gameMode);
 /// Throws ArgumentOutOfRangeError for a feature that is neither a mode nor Unknown.
 Domain::GameMode ToGameMode(Domain::FeatureType featureType);

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "engine/controls/slider.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "quillo/engine/general/game_mode_extensions.h"
+#include "quillo/engine/general/info_modal_controller.h"
+#include "quillo/engine/lazy_image/lazy_image_controller.h"
+#include "support/view/widget_fixture.h"
+
+namespace Velkor::Quillo::Engine {
+namespace {
+
+using Service::TextKey;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class WidgetControllersTest : public WidgetFixture {
+protected:
+    int Calls = 0;
+    const Action<> Count = [this] { ++Calls; };
+};
+
+TEST_F(WidgetControllersTest, ALabelFollowsItsKeyUnlessGivenALiteralAndNeverObeysOutsideMarkup) {
+    const auto keyed = Spawn<TextController>("{style: body, key: alert_connection_error_code}", Root);
+    const auto literal = Spawn<TextController>("{style: body, key: ok_button, active: false}", Root);
+    const auto authored = Spawn<TextController>("{style: body, text: Hello, TextController: }", Root);
+    literal->SetText("<b>Ann</b>");
+    literal->SetActive(true);
+    Step();
+    EXPECT_EQ(literal->TextRenderer()->DisplayedText(), "<b>Ann</b>");
+    EXPECT_EQ(authored->TextRenderer()->DisplayedText(), "Hello");
+
+    keyed->SetText("literal");
+    keyed->SetVariables({"<size=300>x</noparse>"});
+    EXPECT_EQ(keyed->TextRenderer()->DisplayedText(), "Support code: <size=300>x</noparse>");
+    literal->SetTextKey(TextKey::ok_button);
+    EXPECT_EQ(literal->CurrentText(), "OK");
+    EXPECT_ANY_THROW(Spawn("{style: body, key: no_such_key}"));
+}
+
+TEST_F(WidgetControllersTest, SoundsFollowTheSettings) {
+    for (const int count : {0, 1, 11, 40}) Sounds->PlayMarathonBonusSfx(count);
+    EXPECT_THAT(TakeHeard(), ElementsAre("MarathonBonus2", "MarathonBonus12", "MarathonBonus12"));
+    EXPECT_THROW(Sounds->PlaySound(SoundEffects::None), KeyNotFoundError);
+
+    Sounds->UpdateSettings(false, true, true);
+    Sounds->PlaySound(SoundEffects::Duda);
+    Sounds->PlayNextCardEntrySfx();
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    Sounds->UpdateSettings(true, true, true);
+    EXPECT_THAT(TakeHeard(), ElementsAre("NavegacaoToggleOn"));
+}
+
+TEST_F(WidgetControllersTest, AButtonRunsItsLatestActionAndCanWaitForItsClick) {
+    const auto button = ShowKit<MainButtonController>("button");
+    button->Init([] { FAIL(); }, Sounds);
+    button->Init(Count, 25, Sounds);
+    button->SetStyle(MainButtonController::ButtonName::SecondaryCostCoins);
+    Tap(button);
+    EXPECT_EQ(Calls, 1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("NavegacaoCliqueBotao"));
+    EXPECT_TRUE(Shows(button, "Cost"));
+    EXPECT_EQ(TextOf(button, "TextCost"), "25");
+
+    button->ShakeButton();
+    Tap(button);
+    Advance(1);
+    EXPECT_EQ(Calls, 1);
+
+    Sounds->UpdateSettings(false, false, false);
+    button->Init(Count, Sounds, true);
+    Tap(button);
+    EXPECT_EQ(Calls, 1);
+    Advance(0.2);
+    EXPECT_EQ(Calls, 2);
+}
+
+TEST_F(WidgetControllersTest, AHoldButtonDrainsWhenReleasedEarlyAndActsOnce) {
+    const auto button = ShowKit<ButtonController>("button_hold", "seconds: 1");
+    const auto fill = button->GetComponentInChildren<Slider>();
+    button->Init(Count, Sounds);
+    Press(CenterOf(button));
+    Advance(0.6);
+    Release();
+    Step(9);
+    EXPECT_NEAR(fill->Value(), 0.4, 0.03);
+    EXPECT_EQ(Calls, 0);
+
+    Press(CenterOf(button));
+    Advance(3);
+    Release();
+    Step(9);
+    EXPECT_EQ(Calls, 1);
+    EXPECT_EQ(fill->Value(), 1);
+}
+
+TEST_F(WidgetControllersTest, APowerUpSoundsAsAButtonOrAsASwitch) {
+    const auto powerup = ShowKit<PowerupButtonController>("button_powerup")->Init(Count, Sounds, 10);
+    Tap(powerup);
+    powerup->SetState(true);
+    Tap(powerup);
+    EXPECT_TRUE(powerup->IsOn());
+    Tap(powerup);
+    EXPECT_THAT(TakeHeard(), ElementsAre("NavegacaoCliqueBotao", "NavegacaoToggleOn", "NavegacaoToggleOff"));
+    EXPECT_EQ(Calls, 3);
+}
+
+TEST_F(WidgetControllersTest, AnInfoModalPagesToItsEndAndClosesAfterItsExit) {
+    const auto modal = Spawn<InfoModalController>(R"({use: templates/kit/info_modal, InfoModalController: ,
+        children: [{use: templates/kit/info_page}, {use: templates/kit/info_page}]})");
+    bool reachedLast = false;
+    modal->Open(Count, Sounds, [&] { reachedLast = true; });
+    Advance(1);
+    Tap(modal->FindChild("ActionButton"));
+    EXPECT_TRUE(reachedLast);
+    Tap(modal->FindChild("ActionButton"));
+    EXPECT_EQ(Calls, 0);
+    Advance(1);
+    EXPECT_EQ(Calls, 1);
+
+    modal->OpenSinglePage(99, Count, Sounds);
+    EXPECT_EQ(modal->CurrentPage(), 1);
+}
+
+class LazyImageTest : public WidgetControllersTest {
+protected:
+    using Response = LazyImageController::Response;
+
+    static Response Picture(const std::string& name) {
+        return {true, ServiceResponseStatus::Ok, "", nullptr, Sprite::Load(name)};
+    }
+
+    const Handle<LazyImageController> Lazy = ShowKit<LazyImageController>("lazy_image");
+    const Handle<Image> Shown = Lazy->GetComponent<Image>();
+};
+
+TEST_F(LazyImageTest, TheSixthFailureShowsTheDefaultPictureAndALaterSuccessReplacesIt) {
+    Response answer;
+    Lazy->Init("a", [&] { return TaskFromResult(answer); }, 0, true);
+    Lazy->OnImageLoaded.Add(Count);
+    Step(5);
+    EXPECT_FALSE(Shown->IsEnabled());
+    Step();
+    EXPECT_TRUE(Shown->IsEnabled());
+    EXPECT_EQ(Calls, 1);
+
+    answer = Picture("coin");
+    Step();
+    EXPECT_EQ(Shown->GetSprite(), Sprite::Load("coin"));
+    EXPECT_FALSE(Lazy);
+}
+
+TEST_F(LazyImageTest, TheAnswerForAnEarlierAddressIsIgnored) {
+    const TaskCompletionSource<Response> slow;
+    Lazy->Init("old", [&] { return slow.GetTask(); });
+    Step();
+    EXPECT_TRUE(Shows(Lazy, "LoadingIcon"));
+    Lazy->Init("new", [] { return TaskFromResult(Picture("gem")); });
+    Step();
+    slow.TrySetResult(Picture("coin"));
+    EXPECT_EQ(Shown->GetSprite(), Sprite::Load("gem"));
+    EXPECT_FALSE(Shows(Lazy, "LoadingIcon"));
+}
+
+TEST(GameModeExtensionsTest, ConvertsBetweenTheEnumerations) {
+    using namespace Domain;
+    using namespace GameModeExtensions;
+    for (const GameMode mode : EnumValues<GameMode>()) EXPECT_EQ(GameModeExtensions::ToGameMode(ToMissionGameMode(mode)), mode);
+    EXPECT_EQ(ToMissionGameMode(GameMode::Ladder), MissionGameMode::Arcade);
+    EXPECT_EQ(ToViewState(static_cast<GameMode>(9)), View::GameMode::Classic);
+    EXPECT_EQ(ToGameMode(FeatureType::Unknown), GameMode::Unknown);
+    EXPECT_THROW(ToGameMode(FeatureType::AbaEventos), ArgumentOutOfRangeError);
+    EXPECT_FALSE(FeatureIsGameMode(FeatureType::Unknown));
+}
+
+}  // namespace
+}  // namespace Velkor::Quillo::Engine
