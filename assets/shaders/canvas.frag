@@ -42,6 +42,13 @@ vec4 SampleSprite(vec2 uv) {
     return inside * textureLod(uAtlas, at, 0.0);
 }
 
+// The size of one of the sprite's own pixels, in Uv0.
+vec2 SpritePixel() {
+    if (vState.z < SOURCE_ATLAS) return abs(UvPerPixelX) + abs(UvPerPixelY);
+    vec2 store = vec2(vState.z >= SOURCE_PICTURE ? textureSize(uPicture, 0) : textureSize(uAtlas, 0));
+    return 1.0 / (abs(vSpriteRect.zw - vSpriteRect.xy) * store);
+}
+
 // Signed distance to a box about the origin; radii are bottom left, bottom right, top left, top right.
 float RoundedBox(vec2 point, vec2 halfSize, vec4 radii) {
     vec2 side = point.y < 0.0 ? radii.xy : radii.zw;
