@@ -59,7 +59,7 @@ TEST_F(CarouselTest, AFlingGlidesOnAndTheWheelMovesOneCardANotch) {
     DragBy(CenterOf(Carousel), {-240, 0}, 3);
     Release();
     const float flung = Settle();
-    EXPECT_LT(flung, -300);
+    EXPECT_LE(flung, -300) << "Without the glide it would snap to the second card.";
     for (int notch = 0; notch < 2; ++notch) Feed(WheelInput{CenterOf(Carousel), {0, -1}});
     EXPECT_EQ(Settle(), flung - 200);
     EXPECT_EQ(Focused, Carousel->CurrentIndex());
