@@ -6,6 +6,9 @@
 #include "quillo/engine/general/game_mode_extensions.h"
 #include "quillo/engine/general/info_modal_controller.h"
 #include "quillo/engine/lazy_image/lazy_image_controller.h"
+#include "quillo/engine/profile/profile_picture_controller.h"
+#include "quillo/service/image/i_image_fetcher_service.h"
+#include "support/domain/samples.h"
 #include "support/view/widget_fixture.h"
 
 namespace Velkor::Quillo::Engine {
@@ -163,10 +166,35 @@ TEST_F(LazyImageTest, TheAnswerForAnEarlierAddressIsIgnored) {
     EXPECT_FALSE(Shows(Lazy, "LoadingIcon"));
 }
 
+TEST_F(LazyImageTest, AProfilePictureShowsItsPlayerOrAPlaceholder) {
+    struct Fetcher : Service::IImageFetcherService {
+        Task<Response> FetchLadderThumb(std::string) override { return {}; }
+        Task<Response> FetchLadderFull(std::string) override { return {}; }
+        Task<Response> FetchFlag(std::string) override { return {}; }
+        Task<Response> FetchPlayerAvatar(std::string) override { return TaskFromResult(Picture("avatar_2")); }
+        bool HasInternet() const override { return Online; }
+
+        bool Online = true;
+    };
+    const auto fetcher = New<Fetcher>();
+    const auto profile = ShowKit<ProfilePictureController>("profile_picture")->Init(nullptr, fetcher);
+    EXPECT_TRUE(Shows(profile, "RandomPlayerAvatar"));
+    EXPECT_THROW(profile->UpdatePicture(), InvalidOperationError);
+
+    fetcher->Online = false;
+    profile->Init(nullptr, fetcher);
+    EXPECT_TRUE(Shows(profile, "PlayerAvatar"));
+
+    profile->Init(Domain::Samples::Player(), fetcher);
+    Step();
+    EXPECT_EQ(profile->UserAvatar()->GetComponent<Image>()->GetSprite(), Sprite::Load("avatar_2"));
+}
+
 TEST(GameModeExtensionsTest, ConvertsBetweenTheEnumerations) {
     using namespace Domain;
     using namespace GameModeExtensions;
-    for (const GameMode mode : EnumValues<GameMode>()) EXPECT_EQ(GameModeExtensions::ToGameMode(ToMissionGameMode(mode)), mode);
+    for (const GameMode mode : EnumValues<GameMode>())
+        EXPECT_EQ(GameModeExtensions::ToGameMode(ToMissionGameMode(mode)), mode);
     EXPECT_EQ(ToMissionGameMode(GameMode::Ladder), MissionGameMode::Arcade);
     EXPECT_EQ(ToViewState(static_cast<GameMode>(9)), View::GameMode::Classic);
     EXPECT_EQ(ToGameMode(FeatureType::Unknown), GameMode::Unknown);

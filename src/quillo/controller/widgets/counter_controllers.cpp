@@ -6,6 +6,8 @@
 
 namespace Velkor::Quillo::Controller {
 
+using Domain::PremioType;
+
 FIELD_TABLE(CircleNotificationController, (Component), NotificationCounter_, NotificationView_);
 
 void CircleNotificationController::Setup(int currentNotificationAmount) {
@@ -44,6 +46,19 @@ void FeedbackController::ShowFeedback(int amount) {
     FeedbackTextController_->SetText(Strings::Format(amount > 0 ? "+{0}" : "{0}", amount));
     if (amount > 0) return FeedbackView_->PositiveFeedback();
     FeedbackView_->NegativeFeedback();
+}
+
+FIELD_TABLE(PrizeCardController, (Component), QuantityText_, XpIconText_, PrizeCardView_, TextAnimView_);
+
+void PrizeCardController::Setup(PremioType type, int quantity) {
+    using Prize = View::PrizeCardView::Prize;
+    XpIconText_->SetActive(type == PremioType::Xp);
+    PrizeCardView_->SetPrize(type == PremioType::Coins ? Prize::Coins
+                             : type == PremioType::Xp  ? Prize::Xp
+                                                       : Prize::Gems);
+    TextAnimView_->UpdateText(0, quantity, Bind(this, &PrizeCardController::UpdatePrizeText),
+                              Bind(this, [this, quantity] { UpdatePrizeText(quantity); }));
+    UpdatePrizeText(quantity);
 }
 
 FIELD_TABLE(RareNumberedTagController, (Component), RareNumberedTagView_, TextController_);

@@ -6,20 +6,25 @@
 #include "quillo/domain/player/player_resumo.h"
 #include "quillo/engine/lazy_image/lazy_image_controller.h"
 #include "quillo/service/image/i_image_fetcher_service.h"
+#include "quillo/view/design_system/ds_views.h"
+#include "quillo/view/skins/skin_views.h"
 
 namespace Velkor::Quillo::Engine {
 
-FIELD_TABLE(ProfilePictureController, (Component), UserAvatar_, Updatable_, ShowFrame_,
-            PlayerAvatar_, RandomPlayerAvatar_);
+FIELD_TABLE(ProfilePictureController, (Component), UserAvatar_, Updatable_, ShowFrame_, (SkinFrameView_, Optional),
+            PlayerAvatar_, RandomPlayerAvatar_, (ProfileDsLayoutView_, Optional));
 
 Handle<ProfilePictureController> ProfilePictureController::Init(const Ref<Domain::IDisplayPlayer>& displayPlayer,
                                                                 const Fetcher& imageFetcherService) {
     DisplayPlayer_ = displayPlayer;
     ImageFetcherService_ = imageFetcherService;
     UserAvatar_->Setup();
+    if (ProfileDsLayoutView_) ProfileDsLayoutView_->UpdateDesignById();
 
     if (displayPlayer) {
         UpdatePicture();
+        const auto resumo = displayPlayer.As<Domain::PlayerResumo>();
+        if (resumo && resumo->Collectibles) SetFrame(resumo->Collectibles->Frame);
     } else if (imageFetcherService->HasInternet()) {
         ShowRandomAvatar(true);
     } else {
@@ -40,6 +45,10 @@ Handle<ProfilePictureController> ProfilePictureController::Init(const Ref<Domain
     UserAvatar_->Setup();
     LoadAvatar(notification->AvatarUrl);
     return this;
+}
+
+void ProfilePictureController::SetFrame(const std::string& identificador) {
+    if (ShowFrame_ && SkinFrameView_) SkinFrameView_->Setup(identificador);
 }
 
 void ProfilePictureController::UpdatePicture(const std::string& url) {

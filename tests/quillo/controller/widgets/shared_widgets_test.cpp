@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/canvas_group.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
 #include "quillo/controller/widgets/async_image_load_handler.h"
 #include "quillo/controller/widgets/counter_controllers.h"
 #include "quillo/controller/widgets/loading_controllers.h"
@@ -94,6 +96,12 @@ TEST_F(SharedWidgetsTest, CountersShowTheirAmounts) {
     feedback->ShowFeedback(5);
     feedback->ShowFeedback(0);
     EXPECT_EQ(TextOf(feedback, "Label"), "+5");
+
+    const auto card = ShowKit<PrizeCardController>("prize_card");
+    card->Setup(Domain::PremioType::Xp, 137);
+    Advance(3);
+    EXPECT_EQ(TextOf(card, "QuantityText"), "137");
+    EXPECT_EQ(card->FindChild("PrizeIcon")->GetComponent<Image>()->GetSprite(), Sprite::Load("xp"));
 
     const auto tag = ShowKit<RareNumberedTagController>("rare_tag");
     int completions = 0;
