@@ -50,7 +50,7 @@ public:
     /// One of the tutorials of the tab pages, by its class; null when the scene has none.
     template <class T>
     Handle<T> GetTutorial() const {
-        return Tutorials_->template GetComponentInChildren<T>(true);
+        return Tutorials_->template GetComponentInChildren<T>();
     }
 
     /// What the opener asked of the page. It is set once the first tab has opened.

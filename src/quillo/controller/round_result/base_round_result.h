@@ -25,6 +25,12 @@ protected:
     virtual void OnPrizeSceneClosed() {}
     virtual void ShowXpRoadHeader(bool withPrize);
 
+    bool XpRoadEnabled() const;
+    /// Sets the panel up with PremiacaoRecebida, and with this screen's ways to an ad, the doubled XP and the XP road.
+    void InitXpPanel(const Ref<Domain::DoubleXpRewardedInfo>& doubleXpRewardedInfo, Domain::OriginXpRoad origin);
+    /// Plays PremiacaoRecebida on the panel, up to OnLevelUpAnimationEnded.
+    void AnimateXpPanel(bool isRewardXp = false);
+
     /// False while the XP road is switched off.
     bool OpenXpRoad(Domain::OriginXpRoad openedFrom, const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida,
                     Domain::GameMode gameMode);

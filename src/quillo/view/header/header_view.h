@@ -1,12 +1,7 @@
 #pragma once
 
 #include "base/enum.h"
-#include "engine/scene/component.h"
-
-namespace Velkor::Tamsel::Corvex {
-class DsLayoutHelper;
-class KinematorBase;
-}  // namespace Velkor::Tamsel::Corvex
+#include "quillo/view/widgets/view_types.h"
 
 namespace Velkor::Quillo::View {
 
@@ -29,8 +24,8 @@ public:
     void OnValidate(std::vector<std::string>& problems) override;
 
 private:
-    Handle<Tamsel::Corvex::DsLayoutHelper> DsLayoutHelper_;
-    Handle<Tamsel::Corvex::KinematorBase> Kinemator_;
+    Handle<DsLayoutHelper> DsLayoutHelper_;
+    Handle<KinematorBase> Kinemator_;
 
     bool Visible_ = false;
     Preset NewPresset_ = Preset::Default;

@@ -20,6 +20,10 @@ public:
     void ShowPointer();
     void HidePointer();
 
+    // Where the hand touches, as fractions of the target from its bottom left corner.
+    void SetVerticalAlignmentPerc(float value) { VerticalAlignmentPerc_ = value; }
+    void SetHorizontalAlignmentPerc(float value) { HorizontalAlignmentPerc_ = value; }
+
     Handle<RectTransform> PointingObj;
 
 private:
@@ -32,7 +36,6 @@ private:
     Handle<GameObject> PointerUp_;
     Handle<GameObject> PointerDown_;
     bool AlwaysUpdatePosition_ = true;
-    // Where the hand touches, as fractions of the target from its bottom left corner.
     float VerticalAlignmentPerc_ = 0.5f;
     float HorizontalAlignmentPerc_ = 0.5f;
 };
@@ -63,6 +66,8 @@ public:
 
     /// Null for no hand.
     void SetPointingObject(const AnyObject& element);
+    void SetVerticalAlignmentPerc(float value) { PointerView_->SetVerticalAlignmentPerc(value); }
+    void SetHorizontalAlignmentPerc(float value) { PointerView_->SetHorizontalAlignmentPerc(value); }
     void SetDialogBoxFocusedObj(const AnyObject& element);
     void ForceDialogBoxTop();
     void ForceDialogBoxBottom();

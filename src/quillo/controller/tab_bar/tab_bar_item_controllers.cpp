@@ -1,0 +1,136 @@
+#include "quillo/controller/tab_bar/tab_bar_item_controllers.h"
+
+#include "base/field_table.h"
+#include "quillo/controller/tab_bar/base_quillo_tab_page_controller.h"
+#include "quillo/controller/tab_bar/tab_bar_controller.h"
+#include "quillo/controller/tooltip/gameplay_tool_tip_controller.h"
+#include "quillo/controller/widgets/counter_controllers.h"
+#include "quillo/domain/ads/ads_cooldown.h"
+#include "quillo/domain/config/config.h"
+#include "quillo/domain/config/global_config.h"
+#include "quillo/engine/audio/i_audio_manager.h"
+#include "quillo/service/ads/i_quillo_ad_service.h"
+#include "quillo/service/collectibles/i_collectible_service.h"
+#include "quillo/service/config/i_config_service.h"
+#include "quillo/service/events_hall/i_events_hall_service.h"
+#include "quillo/service/feature/i_feature_service.h"
+#include "quillo/service/partida/i_partida_service.h"
+#include "quillo/view/tab_bar/tab_bar_item_view.h"
+
+namespace Velkor::Quillo::Controller {
+
+using namespace Service;
+
+FIELD_TABLE(BaseQuilloTabBarItemController, (Tamsel::TabSystem::BaseTabBarItemController), Page_, TabButton_, TabDisabledButton_, TabBarItemView_, TabNotificationController_);
+FIELD_TABLE(CollectibleTabBarItemController, (BaseQuilloTabBarItemController));
+FIELD_TABLE(EventsHallTabBarItemController, (BaseQuilloTabBarItemController));
+FIELD_TABLE(HomeTabBarItemController, (BaseQuilloTabBarItemController), VariationPage_);
+FIELD_TABLE(RankingTabBarItemController, (BaseQuilloTabBarItemController));
+FIELD_TABLE(ShopTabBarItemController, (BaseQuilloTabBarItemController));
+
+void BaseQuilloTabBarItemController::ShowNotifications(int amount) {
+    if (amount < 1) return HideNotification();
+    ShowNotification(amount);
+}
+
+void BaseQuilloTabBarItemController::EnableTabBar() {
+    TabBarItemView_->SetBagItemStatusActive();
+}
+
+void BaseQuilloTabBarItemController::DisableTabBar() {
+    TabBarItemView_->SetBagItemStatusInactive();
+}
+
+bool BaseQuilloTabBarItemController::IsUnlocked() const {
+    const auto feature = RequiredFeature();
+    return !feature || Scene().GetService<IFeatureService>()->IsFeatureUnlocked(*feature);
+}
+
+NavigationScene& BaseQuilloTabBarItemController::Scene() const {
+    return *Context()->Scene;
+}
+
+void BaseQuilloTabBarItemController::OnInit() {
+    TabNotificationController_->Setup(CalculateNotifications());
+    // The padlock lies under the disabled button, so it shows only while the tab is locked.
+    TabBarItemView_->Setup(/*isUnlocked=*/false);
+}
+
+void BaseQuilloTabBarItemController::OnSelect() {
+    TabBarItemView_->OnSelect();
+}
+
+void BaseQuilloTabBarItemController::OnUnselect() {
+    TabBarItemView_->OnUnselect();
+}
+
+void BaseQuilloTabBarItemController::OnDisabledTabClick() {
+    const auto feature = RequiredFeature();
+    if (!feature) return;
+    const int level = Scene().GetService<IFeatureService>()->GetFeature(*feature)->LevelDesbloqueio;
+    Scene().GetManager<Engine::IAudioManager>()->PlaySound(Engine::SoundEffects::CliqueCardBloqueado);
+    Scene().ToolTipController()->ShowWithCustomTextKey(this, TextKey::New_Game_Screen_Banner_Game_Mode_unlocking, {level});
+    TabBarItemView_->OnLockedClick();
+}
+
+void BaseQuilloTabBarItemController::OnShowNotification(int amount) {
+    TabNotificationController_->OnShowNotification(amount);
+}
+
+void BaseQuilloTabBarItemController::OnHideNotification() {
+    TabNotificationController_->OnHideNotification();
+}
+
+int CollectibleTabBarItemController::CalculateNotifications() const {
+    return Scene().GetService<ICollectibleService>()->GetNewUnlockedCollectiblesCount();
+}
+
+void CollectibleTabBarItemController::OnInit() {
+    BaseQuilloTabBarItemController::OnInit();
+    Scene().GetService<ICollectibleService>()->CollectibleInteracted.Add(Bind(this, &BaseQuilloTabBarItemController::RefreshNotifications));
+}
+
+int EventsHallTabBarItemController::CalculateNotifications() const {
+    return IsUnlocked() ? Scene().GetService<IEventsHallService>()->GetTotalEventsHallNotificationCount() : 0;
+}
+
+void EventsHallTabBarItemController::OnInit() {
+    BaseQuilloTabBarItemController::OnInit();
+    Scene().GetService<IDailyGoalService>()->SetListener(this);
+}
+
+int HomeTabBarItemController::CalculateNotifications() const {
+    return Scene().GetService<IPartidaService>()->PartidasPendentes();
+}
+
+HomeTabBarItemController::PageTemplate HomeTabBarItemController::TabPageControllerTemplate() const {
+    return UseVariantTabBar_ ? VariationPage_ : BaseQuilloTabBarItemController::TabPageControllerTemplate();
+}
+
+void HomeTabBarItemController::OnInit() {
+    const auto config = Scene().GetService<IConfigService>()->Config();
+    UseVariantTabBar_ = config->GlobalConfig->Home->ModeloAtual == Domain::HomeLayouts::Variante;
+    BaseQuilloTabBarItemController::OnInit();
+    Scene().GetService<IPartidaService>()->OnPartidasPendentesChanged.Add(Bind(this, &BaseQuilloTabBarItemController::ShowNotifications));
+}
+
+void HomeTabBarItemController::OnSelectedTabClick() {
+    const auto& tab = Scene().TabBarController()->CurrentTab();
+    const auto home = tab ? tab->PageController.As<IHomeTabPage>() : nullptr;
+    if (home && home->ShowingMissionsContent()) home->ReloadHomePage();
+}
+
+int ShopTabBarItemController::CalculateNotifications() const {
+    const auto ads = Scene().GetService<IQuilloAdService>();
+    const auto cooldowns = ads->AdsCooldown();
+    if (!cooldowns || !cooldowns->ShopCoinsRewardedCooldown->Finished()) return 0;
+    const auto placement = ads->GetPlacementService<IShopCoinsRewardedService>();
+    return placement->CanShowOffer(placement->GetParams(), /*tagEvent=*/false) ? 1 : 0;
+}
+
+void ShopTabBarItemController::OnInit() {
+    BaseQuilloTabBarItemController::OnInit();
+    Scene().GetService<IQuilloAdService>()->OnStoreRewardedWatched.Add(Bind(this, &BaseQuilloTabBarItemController::RefreshNotifications));
+}
+
+}  // namespace Velkor::Quillo::Controller

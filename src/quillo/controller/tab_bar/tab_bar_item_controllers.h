@@ -1,0 +1,136 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "quillo/controller/navigation/navigation_scene_data.h"
+#include "quillo/domain/feature/feature.h"
+#include "quillo/service/daily/i_daily_goal_service.h"
+#include "tamsel/tab_system/base_tab_bar_item_controller.h"
+
+namespace Velkor::Quillo::View {
+class TabBarItemView;
+}
+
+namespace Velkor::Quillo::Controller {
+
+class CircleNotificationController;
+class NavigationScene;
+
+/// What every tab is given. The services, the tooltip and the bar are reached through the scene.
+class QuilloTabBarItemContext : public Tamsel::TabSystem::ITabBarItemContext {
+public:
+    explicit QuilloTabBarItemContext(Handle<NavigationScene> scene) : Scene(std::move(scene)) {}
+
+    const Handle<NavigationScene> Scene;
+};
+
+/// One of the five tabs, with its badge. A tab that belongs to a feature is locked until the feature opens.
+class BaseQuilloTabBarItemController : public Tamsel::TabSystem::WithContext<QuilloTabBarItemContext, Tamsel::TabSystem::BaseTabBarItemController> {
+    REFLECTED(BaseQuilloTabBarItemController);
+
+public:
+    virtual NavigationIntent Intent() const = 0;
+    /// The number for the badge, as things stand.
+    virtual int CalculateNotifications() const = 0;
+    /// The badge hides for an amount below 1.
+    void ShowNotifications(int amount);
+    void RefreshNotifications() { ShowNotifications(CalculateNotifications()); }
+    // Whether flying rewards may aim at it.
+    void EnableTabBar();
+    void DisableTabBar();
+
+protected:
+    using PageTemplate = Handle<Tamsel::TabSystem::BaseTabPageController>;
+
+    virtual std::optional<Domain::FeatureType> RequiredFeature() const { return std::nullopt; }
+    bool IsUnlocked() const;
+    NavigationScene& Scene() const;
+
+    PageTemplate TabPageControllerTemplate() const override { return Page_; }
+    void OnInit() override;
+
+private:
+    Handle<Button> TabButton() const override { return TabButton_; }
+    Handle<Button> TabDisabledButton() const override { return TabDisabledButton_; }
+    bool CanEnable() override { return IsUnlocked(); }
+    void OnSelect() override;
+    void OnUnselect() override;
+    void OnDisabledTabClick() override;
+    void OnShowNotification(int amount) override;
+    void OnHideNotification() override;
+
+    PageTemplate Page_;
+    Handle<Button> TabButton_;
+    Handle<Button> TabDisabledButton_;
+    Handle<View::TabBarItemView> TabBarItemView_;
+    Handle<CircleNotificationController> TabNotificationController_;
+};
+
+/// Its badge counts the collectibles that the player has not looked at yet.
+class CollectibleTabBarItemController : public BaseQuilloTabBarItemController {
+    REFLECTED(CollectibleTabBarItemController);
+
+public:
+    NavigationIntent Intent() const override { return NavigationIntent::Collectible; }
+    int CalculateNotifications() const override;
+
+private:
+    void OnInit() override;
+};
+
+/// Its badge counts the events that want attention.
+class EventsHallTabBarItemController : public BaseQuilloTabBarItemController, public Service::IDailyGoalListener {
+    REFLECTED(EventsHallTabBarItemController);
+
+public:
+    NavigationIntent Intent() const override { return NavigationIntent::EventsHall; }
+    int CalculateNotifications() const override;
+    void OnDailyCollect() override { RefreshNotifications(); }
+
+private:
+    std::optional<Domain::FeatureType> RequiredFeature() const override { return Domain::FeatureType::AbaEventos; }
+    void OnInit() override;
+};
+
+/// Its badge counts the matches that wait for the player. The server's configuration chooses between two pages.
+class HomeTabBarItemController : public BaseQuilloTabBarItemController {
+    REFLECTED(HomeTabBarItemController);
+
+public:
+    NavigationIntent Intent() const override { return NavigationIntent::Home; }
+    int CalculateNotifications() const override;
+
+private:
+    PageTemplate TabPageControllerTemplate() const override;
+    void OnInit() override;
+    void OnSelectedTabClick() override;
+
+    PageTemplate VariationPage_;
+    bool UseVariantTabBar_ = false;
+};
+
+class RankingTabBarItemController : public BaseQuilloTabBarItemController {
+    REFLECTED(RankingTabBarItemController);
+
+public:
+    NavigationIntent Intent() const override { return NavigationIntent::Ranking; }
+    int CalculateNotifications() const override { return 0; }
+
+private:
+    std::optional<Domain::FeatureType> RequiredFeature() const override { return Domain::FeatureType::AbaRanking; }
+};
+
+/// Its badge shows while an ad can be watched for free coins.
+class ShopTabBarItemController : public BaseQuilloTabBarItemController {
+    REFLECTED(ShopTabBarItemController);
+
+public:
+    NavigationIntent Intent() const override { return NavigationIntent::Shop; }
+    int CalculateNotifications() const override;
+
+private:
+    void OnInit() override;
+};
+
+}  // namespace Velkor::Quillo::Controller

@@ -1,0 +1,32 @@
+#include "quillo/view/widgets/logo_view.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "base/field_table.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
+#include "tamsel/pellum/locale.h"
+
+namespace Velkor::Quillo::View {
+
+FIELD_TABLE(LogoView::LogoConfig, (), LogoLanguage, Logo);
+FIELD_TABLE(LogoView, (Component), LogoConfigList_, LogoImage_, (Kinemator_, Optional));
+
+void LogoView::SetLogo(Language language) {
+    const auto config = std::ranges::find(LogoConfigList_, language, &LogoConfig::LogoLanguage);
+    if (config != LogoConfigList_.end()) LogoImage_->SetSprite(config->Logo);
+    if (Kinemator_) Kinemator_->PlayAnimation(KinemationPreset::Intro);
+}
+
+LogoView::Language LanguageToLogo(const Ref<Tamsel::Pellum::Language>& language) {
+    using enum LogoView::Language;
+    constexpr std::pair<std::string_view, LogoView::Language> Logos[] = {{"pt", Portuguese}, {"es", Spanish}, {"de", German}, {"fr", French}, {"it", Italian}, {"ru", Russian}};
+    for (const auto& [code, logo] : Logos) {
+        if (language->Code == code) return logo;
+    }
+    return English;
+}
+
+}  // namespace Velkor::Quillo::View
