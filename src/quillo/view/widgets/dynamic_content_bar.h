@@ -30,12 +30,13 @@ protected:
     virtual void OnSetupAnim([[maybe_unused]] float percentage) {}
     virtual void OnUpdateAnim([[maybe_unused]] float percentage) {}
 
+    Orientation Orientation_ = Orientation::Vertical;
+
 private:
     void OnUpdate() override;
     void ShowFill(float percentage);
     void ShowNumber(int number);
 
-    Orientation Orientation_ = Orientation::Vertical;
     float UpdateTime_ = 0.8f;
     AnimationCurve Curve_ = AnimationCurve::EaseInOut();
     bool ShowTotalXp_ = true;
