@@ -18,7 +18,7 @@ struct Sheet {
 };
 
 /// From the back to the front; all of them lie above the game.
-enum class PhoneLayer { Banner, FullScreen, Notifications, Sheets };
+enum class PhoneLayer { Banner, Keyboard, FullScreen, Notifications, Sheets };
 
 /// What the phone draws over the game. It outlasts scene loads and resets of the application, but not the stage.
 namespace PhoneScreen {
