@@ -1,0 +1,76 @@
+#include "quillo/controller/header/header_controller.h"
+
+#include "quillo/controller/header/header_item_controller.h"
+#include "quillo/domain/player/player_bank.h"
+#include "quillo/domain/player/player_local.h"
+#include "quillo/service/account/i_account_service.h"
+#include "support/game/game_fixture.h"
+#include "support/game/prizes.h"
+#include "tamsel/corvex/bag.h"
+
+namespace Velkor::Quillo::Controller {
+namespace {
+
+class HeaderTest : public GameFixture {
+protected:
+    void Start() {
+        Boot(1);
+        Advance(2);
+        Header = App().GetPersistentObject<HeaderController>();
+    }
+
+    Handle<HeaderController> Header;
+};
+
+TEST_F(HeaderTest, GrantsALifeWhenItsCountdownEnds) {
+    Switch("wallet lives 1");
+    Start();
+    Header->Setup<HeaderSetupXpRoadWithCoins>().Show();
+    const auto wallet = App().GetService<Service::IAccountService>()->PlayerLocal()->Bank;
+
+    TestClock.Advance(wallet->TempoParaProximaVida());
+    Step(3);
+    EXPECT_EQ(wallet->Vidas(), 2);
+    EXPECT_EQ(Header->LifeHeaderItemController->PrevValue(), 2);
+    EXPECT_GT(wallet->TempoParaProximaVida(), TimeSpan::Zero());
+}
+
+TEST_F(HeaderTest, PlaysAPrizeLevelByLevelAndHoldsTheCoinsBackAtALevelUp) {
+    Start();
+    EXPECT_THROW(Header->Setup<HeaderSetupWithBackAndTitle>().WithBack([] {}).Show(), InvalidOperationError);
+    EXPECT_THROW(Header->Setup<HeaderSetupWithBackCoinsAndXp>().WithBack([] {}).Show(), InvalidOperationError);
+
+    int ends = 0;
+    const auto twoLevels = SamplePrize({{3, 4, 80, 100, 100}, {4, 5, 0, 120, 120}, {5, 5, 0, 10, 150}});
+    Header->Setup<HeaderSetupWithCoinsAndXp>().WithPremiacao(twoLevels, [&] { ++ends; }).Show();
+    Advance(4);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(TextOf(Header, "Xp/Value"), "5");
+    EXPECT_EQ(TextOf(Header, "Xp/Feedback/Label"), "+150");
+    EXPECT_EQ(TextOf(Header, "Coins/Value"), "100");
+
+    Header->Setup<HeaderSetupWithCoinsAndXp>().WithPremiacao(SamplePrize({{5, 5, 10, 40, 150}}), [&] { ++ends; }).Show();
+    Advance(2);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(TextOf(Header, "Coins/Value"), "130");
+}
+
+TEST_F(HeaderTest, EachFlightOnTheXpRoadAddsTheCoinsOfOneLevel) {
+    Start();
+    const auto gives = [](Domain::PremioType type, int amount) {
+        return New<Domain::Premiacao>(std::vector{New<Domain::Premio>(type, amount)}, std::vector<Ref<Domain::CollectibleResumo>>());
+    };
+    using enum Domain::PremioType;
+    Header->Setup<HeaderSetupWithCoinsAndGems>().WithPremiacao(SamplePrize({}), {gives(Coins, 10), gives(Gems, 1), gives(Coins, 20)}).Show();
+
+    const auto target = Header->CoinsHeaderItemController->GetComponentInChildren<Tamsel::Corvex::BagItem>();
+    for (const int expected : {110, 110, 130, 130}) {
+        target->OnCollectFirstHit.Invoke();
+        EXPECT_EQ(Header->CoinsHeaderItemController->PrevValue(), expected);
+    }
+    Advance(1);
+    EXPECT_EQ(TextOf(Header, "Coins/Value"), "130");
+}
+
+}  // namespace
+}  // namespace Velkor::Quillo::Controller

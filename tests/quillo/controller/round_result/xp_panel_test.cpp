@@ -1,0 +1,48 @@
+#include "quillo/controller/round_result/xp_road_progression_controller.h"
+#include "quillo/domain/ads/double_xp_rewarded_info.h"
+#include "support/game/game_fixture.h"
+#include "support/game/prizes.h"
+
+namespace Velkor::Quillo::Controller {
+namespace {
+
+using XpPanelTest = GameFixture;
+
+TEST_F(XpPanelTest, PlaysEveryLevelAndThenOffersTheDoubledXpOnce) {
+    Boot(20);
+    const auto screen = AwaitScreen("Navigation");
+    const auto panel = Spawn<XpRoadProgressionController>("{use: templates/round_result/xp_panel, Canvas: {OverrideSorting: true, SortingOrder: 100}}", screen->GetCanvas());
+    const auto button = panel->FindChild("DoubleXpRewardedButton");
+    const auto prize = SamplePrize({{3, 4, 80, 100, 100}, {4, 5, 0, 120, 120}, {5, 5, 0, 10, 150}});
+    int ads = 0;
+    int collections = 0;
+    int ends = 0;
+    Advance(3);
+    panel->Init(App(), App(), New<Domain::DoubleXpRewardedInfo>(50, true), prize, {.AbreAdScene = [&](const auto&, const auto&, const Action<bool>& watched) { watched(++ads > 1); }, .PremiarXp = [&] { return ++collections, CompletedTask(); }});
+    EXPECT_EQ(TextOf(panel, "LevelText"), "3");
+
+    panel->AnimateXpPrize(prize, [&] { ++ends; }, false);
+    ASSERT_TRUE(StepUntil([&] { return ends == 1; }));
+    EXPECT_EQ(TextOf(panel, "LevelText"), "5");
+    Tap(button);
+    EXPECT_EQ(ads, 0) << "After a level-up the offer waits for the XP road to close.";
+
+    panel->SetInteractableIfEnabled(true);
+    panel->ShowDoubleRewardedIfEnabled();
+    Advance(1.5);
+    EXPECT_EQ(TextOf(button, "TextContent"), "+50");
+    Tap(button);
+    EXPECT_EQ(collections, 0);
+    Tap(button);
+    EXPECT_EQ(collections, 1);
+
+    Advance(2);
+    panel->SetInteractableIfEnabled(true);
+    panel->ShowDoubleRewardedIfEnabled();
+    Advance(1.5);
+    Tap(button);
+    EXPECT_EQ(ads, 2);
+}
+
+}  // namespace
+}  // namespace Velkor::Quillo::Controller

@@ -1,0 +1,126 @@
+#include "base/console.h"
+#include "base/field_table.h"
+#include "engine/scene/stage.h"
+#include "quillo/controller/ads/ads_scene_data.h"
+#include "quillo/controller/navigation/navigation_scene.h"
+#include "quillo/engine/deeplink/deeplink_manager.h"
+#include "quillo/service/ads/i_quillo_ad_service.h"
+#include "support/game/game_fixture.h"
+#include "tamsel/engine/load/loading_manager.h"
+
+namespace Velkor::Quillo::Controller {
+namespace {
+
+class PlainData : public NotifiedSceneDataOf<"Plain", SceneId::Settings> {};
+class PlainScene : public QuilloBaseScene<PlainData> {
+    REFLECTED(PlainScene);
+};
+FIELD_TABLE(PlainScene, (QuilloScene));
+
+class SheetData : public NotifiedSceneDataOf<"Sheet", SceneId::RateApp> {};
+class SheetScene : public QuilloBaseOverlayScene<SheetData> {
+    REFLECTED(SheetScene);
+};
+FIELD_TABLE(SheetScene, (QuilloOverlayScene));
+
+class ScreenBasesTest : public GameFixture {
+protected:
+    static constexpr const char* LostPodium = "push 1008";
+
+    /// Up to a full screen over the navigation scene.
+    Handle<NavigableScene> Start(int level = 8) {
+        WriteAsset("scenes/plain", "{name: Plain, use: templates/kit/screen, PlainScene: }");
+        WriteAsset("scenes/sheet", "{name: Sheet, use: templates/kit/canvas, SheetScene: }");
+        Boot(level);
+        AwaitScreen("Navigation")->Push(New<PlainData>());
+        return AwaitScreen("Plain");
+    }
+    Handle<SheetScene> OpenSheet(const Handle<NavigableScene>& over) {
+        over->PushOverlay(New<SheetData>(), true);
+        return AwaitScreen("Sheet").As<SheetScene>();
+    }
+    void TapPush() {
+        Stage::Current().SetPaused(true);
+        Switch(LostPodium);
+        Advance(5);
+        Phone->Command({"notification", "tap"});
+        Advance(1);
+    }
+    Ref<NavigationSceneData> AwaitNavigation() { return AwaitScreen("Navigation").As<NavigationScene>()->SceneData(); }
+};
+
+TEST_F(ScreenBasesTest, TakesOneRequestUntilItsOverlayHasClosed) {
+    const auto screen = Start();
+    int loaded = 0;
+    EXPECT_TRUE(screen->PushOverlay(New<SheetData>(), true, nullptr, [&] { ++loaded; }));
+    EXPECT_FALSE(screen->Pop());
+
+    AwaitScreen("Sheet")->PopOverlay();
+    EXPECT_TRUE(AwaitScreen("Plain")->Pop(New<NavigationSceneDataResult>(NavigationIntent::Shop, SceneId::Settings)));
+    EXPECT_EQ(AwaitNavigation()->CurrentIntent, NavigationIntent::Shop);
+    EXPECT_EQ(loaded, 1);
+}
+
+TEST_F(ScreenBasesTest, ATappedNotificationUnwindsTheOverlaysAndALaterPushLeadsNowhere) {
+    OpenSheet(OpenSheet(Start()));
+    TapPush();
+    EXPECT_EQ(AwaitNavigation()->CurrentIntent, NavigationIntent::Ranking);
+    EXPECT_EQ(AwaitNavigation()->Origin, SceneId::RateApp);
+
+    AwaitScreen("Navigation")->Push(New<PlainData>());
+    const auto screen = AwaitScreen("Plain");
+    Switch(LostPodium);
+    Advance(5);
+    EXPECT_EQ(AwaitScreen("Plain"), screen);
+}
+
+TEST_F(ScreenBasesTest, AnOverlayThatMayNotCloseEndsTheUnwinding) {
+    const auto lower = OpenSheet(Start());
+    lower->CanBeClosedByDeeplink = false;
+    OpenSheet(lower);
+    TapPush();
+    EXPECT_EQ(AwaitScreen("Sheet"), lower);
+}
+
+TEST_F(ScreenBasesTest, ADeeplinkToALockedTabOpensTheHome) {
+    Start(1);
+    TapPush();
+    EXPECT_EQ(AwaitNavigation()->CurrentIntent, NavigationIntent::Home);
+}
+
+TEST_F(ScreenBasesTest, ADeeplinkThatFailsLeavesTheScreenUsable) {
+    const auto sheet = OpenSheet(Start());
+    const auto withoutMatch = New<Domain::QuilloNotification>();
+    withoutMatch->Type = Domain::NotificationType::PartidaTurno;
+    withoutMatch->NotificationOpened = true;
+    App().GetManager<Engine::IDeeplinkManager>()->OnNotificationReceived(withoutMatch);
+
+    ConsoleCapture console;
+    sheet->PopOverlay(New<DeeplinkOverlaySceneDataResult>(SceneId::RateApp));
+    Advance(1);
+    EXPECT_EQ(console.TakeErrors().size(), 1u);
+    EXPECT_FALSE(App().GetManager<Tamsel::Engine::LoadingManager>()->IsShowing());
+    EXPECT_TRUE(AwaitScreen("Plain")->Pop());
+}
+
+TEST_F(ScreenBasesTest, AnAdTellsItsOpenerOnceThatMayNavigateAgain) {
+    const auto screen = Start();
+    Advance(3);
+    const auto placement = App().GetService<Service::IQuilloAdService>()->GetPlacementService<Service::IDoubleXpRewardedService>();
+    const auto watch = [&] {
+        std::optional<bool> watched;
+        screen->PushOverlay(New<FullScreenAdSceneData>(placement, placement->GetParams(), [&](bool didWatch) {
+            EXPECT_TRUE(screen->CanNavigate());
+            watched = didWatch;
+        }), false);
+        StepUntil([&] { return watched.has_value(); });
+        Advance(3);
+        return watched;
+    };
+    EXPECT_EQ(watch(), true);
+    Phone->Command({"set", "ad-show", "fail"});
+    EXPECT_EQ(watch(), false);
+}
+
+}  // namespace
+}  // namespace Velkor::Quillo::Controller

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/desktop/simulated_phone.h"
+#include "quillo/controller/scene/navigable_base_scene.h"
+#include "server/local_server.h"
+#include "support/engine/input_fixture.h"
+#include "tamsel/engine/base_application.h"
+
+namespace Velkor::Quillo::Controller {
+
+/// The whole game on a simulated phone and against the local server, for what a journey cannot reach.
+class GameFixture : public InputFixture {
+protected:
+    GameFixture();
+    ~GameFixture() override;
+
+    /// A first launch, up to the navigation scene, as a player of that level.
+    void Boot(int level);
+    /// Runs one of the server's switches, and gives whether it succeeded.
+    bool Switch(const std::string& line);
+
+    static Tamsel::Engine::BaseApplication& App() { return *Tamsel::Engine::BaseApplication::Instance(); }
+    /// The screen on top, once it is of that name and takes requests. Throws if it never is.
+    Handle<NavigableScene> AwaitScreen(const std::string& sceneName);
+    /// What the label on the object at that path shows.
+    static std::string TextOf(const AnyObject& root, std::string_view path);
+
+    TemporaryFolder Data;
+    Velkor::Server::LocalServer Server{{.Seed = 1}};
+    const Ref<Platform::SimulatedPhone> Phone = New<Platform::SimulatedPhone>(Data.Path());
+};
+
+}  // namespace Velkor::Quillo::Controller
