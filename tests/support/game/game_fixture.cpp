@@ -1,14 +1,37 @@
 #include "support/game/game_fixture.h"
 
+#include "base/field_table.h"
 #include "base/strings.h"
 #include "base/threads.h"
 #include "engine/scene/stage.h"
 #include "engine/text/text_label.h"
+#include "quillo/controller/scene/quillo_base_scene.h"
 #include "tamsel/engine/scene/scene_manager.h"
 
 namespace Velkor::Quillo::Controller {
 
+namespace {
+
+class PlainData : public NotifiedSceneDataOf<"Plain", SceneId::Settings> {};
+class PlainScene : public QuilloBaseScene<PlainData> {
+    REFLECTED(PlainScene);
+};
+FIELD_TABLE(PlainScene, (QuilloScene));
+
+/// Null until the boot has got that far.
+Ref<Tamsel::Engine::SceneManager> FindSceneManager() {
+    const auto app = Tamsel::Engine::BaseApplication::Instance();
+    try {
+        return app ? app->GetManager<Tamsel::Engine::SceneManager>() : nullptr;
+    } catch (const KeyNotFoundError&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
 GameFixture::GameFixture() {
+    WriteAsset("scenes/plain", "{name: Plain, use: templates/kit/screen, PlainScene: }");
     Phone->SetServerUrl(Server.BaseUrl());
 }
 
@@ -28,6 +51,11 @@ void GameFixture::Boot(int level) {
     AwaitScreen("Navigation");
 }
 
+Handle<NavigableScene> GameFixture::OpenPlainScreen() {
+    AwaitScreen("Navigation")->Push(New<PlainData>());
+    return AwaitScreen("Plain");
+}
+
 bool GameFixture::Switch(const std::string& line) {
     return Server.Command(Strings::Split(line, " ")).Ok;
 }
@@ -35,8 +63,8 @@ bool GameFixture::Switch(const std::string& line) {
 Handle<NavigableScene> GameFixture::AwaitScreen(const std::string& sceneName) {
     Handle<NavigableScene> screen;
     const bool came = StepUntil([&] {
-        if (!Tamsel::Engine::BaseApplication::Instance()) return false;
-        const auto scenes = App().GetManager<Tamsel::Engine::SceneManager>();
+        const auto scenes = FindSceneManager();
+        if (!scenes) return false;
         screen = scenes->FrontScene().As<NavigableScene>();
         return screen && !scenes->IsTransitioning() && screen->CanNavigate() && screen->GetSceneData()->SceneName() == sceneName;
     });

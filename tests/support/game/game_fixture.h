@@ -18,6 +18,8 @@ protected:
 
     /// A first launch, up to the navigation scene, as a player of that level.
     void Boot(int level);
+    /// Pushes an empty full screen over the navigation scene, out of the way of the home's tutorials and pop-ups.
+    Handle<NavigableScene> OpenPlainScreen();
     /// Runs one of the server's switches, and gives whether it succeeded.
     bool Switch(const std::string& line);
 

@@ -12,7 +12,7 @@ class AlertsTest : public GameFixture {
 protected:
     template <class T>
     Handle<T> Create() {
-        return AwaitScreen("Navigation")->GetManager<Tamsel::Engine::AlertManager>()->Create<T>();
+        return AwaitScreen("Plain")->GetManager<Tamsel::Engine::AlertManager>()->Create<T>();
     }
     void Answer(const AnyObject& alert, std::string_view button) {
         Advance(0.5);
@@ -24,6 +24,7 @@ protected:
 
 TEST_F(AlertsTest, OnlyAConfirmationRunsTheAction) {
     Boot(1);
+    OpenPlainScreen();
     int confirmed = 0;
     int closed = 0;
     for (const char* button : {"CancelButton", "ConfirmButton"}) {

@@ -15,7 +15,7 @@ class HeaderTest : public GameFixture {
 protected:
     void Start() {
         Boot(1);
-        Advance(2);
+        OpenPlainScreen();
         Header = App().GetPersistentObject<HeaderController>();
     }
 

@@ -10,7 +10,7 @@ using XpPanelTest = GameFixture;
 
 TEST_F(XpPanelTest, PlaysEveryLevelAndThenOffersTheDoubledXpOnce) {
     Boot(20);
-    const auto screen = AwaitScreen("Navigation");
+    const auto screen = OpenPlainScreen();
     const auto panel = Spawn<XpRoadProgressionController>("{use: templates/round_result/xp_panel, Canvas: {OverrideSorting: true, SortingOrder: 100}}", screen->GetCanvas());
     const auto button = panel->FindChild("DoubleXpRewardedButton");
     const auto prize = SamplePrize({{3, 4, 80, 100, 100}, {4, 5, 0, 120, 120}, {5, 5, 0, 10, 150}});

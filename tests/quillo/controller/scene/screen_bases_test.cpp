@@ -11,12 +11,6 @@
 namespace Velkor::Quillo::Controller {
 namespace {
 
-class PlainData : public NotifiedSceneDataOf<"Plain", SceneId::Settings> {};
-class PlainScene : public QuilloBaseScene<PlainData> {
-    REFLECTED(PlainScene);
-};
-FIELD_TABLE(PlainScene, (QuilloScene));
-
 class SheetData : public NotifiedSceneDataOf<"Sheet", SceneId::RateApp> {};
 class SheetScene : public QuilloBaseOverlayScene<SheetData> {
     REFLECTED(SheetScene);
@@ -29,11 +23,9 @@ protected:
 
     /// Up to a full screen over the navigation scene.
     Handle<NavigableScene> Start(int level = 8) {
-        WriteAsset("scenes/plain", "{name: Plain, use: templates/kit/screen, PlainScene: }");
         WriteAsset("scenes/sheet", "{name: Sheet, use: templates/kit/canvas, SheetScene: }");
         Boot(level);
-        AwaitScreen("Navigation")->Push(New<PlainData>());
-        return AwaitScreen("Plain");
+        return OpenPlainScreen();
     }
     Handle<SheetScene> OpenSheet(const Handle<NavigableScene>& over) {
         over->PushOverlay(New<SheetData>(), true);
@@ -43,7 +35,7 @@ protected:
         Stage::Current().SetPaused(true);
         Switch(LostPodium);
         Advance(5);
-        Phone->Command({"notification", "tap"});
+        Phone->Run({"notification", "tap"});
         Advance(1);
     }
     Ref<NavigationSceneData> AwaitNavigation() { return AwaitScreen("Navigation").As<NavigationScene>()->SceneData(); }
@@ -67,8 +59,7 @@ TEST_F(ScreenBasesTest, ATappedNotificationUnwindsTheOverlaysAndALaterPushLeadsN
     EXPECT_EQ(AwaitNavigation()->CurrentIntent, NavigationIntent::Ranking);
     EXPECT_EQ(AwaitNavigation()->Origin, SceneId::RateApp);
 
-    AwaitScreen("Navigation")->Push(New<PlainData>());
-    const auto screen = AwaitScreen("Plain");
+    const auto screen = OpenPlainScreen();
     Switch(LostPodium);
     Advance(5);
     EXPECT_EQ(AwaitScreen("Plain"), screen);
@@ -118,7 +109,7 @@ TEST_F(ScreenBasesTest, AnAdTellsItsOpenerOnceThatMayNavigateAgain) {
         return watched;
     };
     EXPECT_EQ(watch(), true);
-    Phone->Command({"set", "ad-show", "fail"});
+    Phone->Run({"set", "ad-show", "cancel"});
     EXPECT_EQ(watch(), false);
 }
 
