@@ -84,6 +84,10 @@ private:
         if (ReportAskedInFrame_ && *ReportAskedInFrame_ < Time::FrameCount()) Report();
     }
 
+    void OnRectResized() override {
+        if (Focused_) ReportAskedInFrame_ = Time::FrameCount();
+    }
+
     void ShowKeys() {
         Keys_->SetActive(true);
         // The game asks for the standard keyboard only where it needs Cyrillic.
