@@ -5,6 +5,7 @@
 #include "quillo/controller/header/header_controller.h"
 #include "quillo/controller/premio/premio_scene_data.h"
 #include "quillo/controller/round_result/xp_road_progression_controller.h"
+#include "quillo/domain/ads/double_xp_rewarded_info.h"
 #include "quillo/domain/config/config.h"
 #include "quillo/domain/config/xp_road_config.h"
 #include "quillo/engine/alert/connection_error_alert_controller.h"
@@ -30,7 +31,8 @@ bool RoundResultBaseScene::XpRoadEnabled() const {
     return GetService<Service::IConfigService>()->Config()->XpRoadConfig->Enabled;
 }
 
-void RoundResultBaseScene::InitXpPanel(const Ref<Domain::DoubleXpRewardedInfo>& doubleXpRewardedInfo, Domain::OriginXpRoad origin) {
+void RoundResultBaseScene::InitXpPanel(const Ref<Domain::DoubleXpRewardedInfo>& doubleXpRewardedInfo,
+                                       Domain::OriginXpRoad origin) {
     const Controller::XpRoadProgressionController::Actions actions{
         .AbreAdScene = Bind(this, &RoundResultBaseScene::ShowRewarded),
         .PremiarXp = Bind(this, [=, this] { return CollectDoubleXpRewardedAd(doubleXpRewardedInfo); }),
@@ -40,7 +42,8 @@ void RoundResultBaseScene::InitXpPanel(const Ref<Domain::DoubleXpRewardedInfo>& 
 }
 
 void RoundResultBaseScene::AnimateXpPanel(bool isRewardXp) {
-    XpRoadProgressionController->AnimateXpPrize(PremiacaoRecebida, Bind(this, &RoundResultBaseScene::OnLevelUpAnimationEnded), isRewardXp);
+    XpRoadProgressionController->AnimateXpPrize(PremiacaoRecebida,
+                                                Bind(this, &RoundResultBaseScene::OnLevelUpAnimationEnded), isRewardXp);
 }
 
 void RoundResultBaseScene::ShowXpRoadHeader(bool withPrize) {
@@ -49,11 +52,15 @@ void RoundResultBaseScene::ShowXpRoadHeader(bool withPrize) {
     header.WithBack(Bind(this, &RoundResultBaseScene::OnBackClick)).Show(1, /*dropDown=*/!withPrize);
 }
 
-bool RoundResultBaseScene::OpenXpRoad(Domain::OriginXpRoad openedFrom, const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida, Domain::GameMode gameMode) {
+bool RoundResultBaseScene::OpenXpRoad(Domain::OriginXpRoad openedFrom,
+                                      const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida,
+                                      Domain::GameMode gameMode) {
     if (!XpRoadEnabled()) return false;
     // The data is the key's only holder, so a dropped push releases it.
     const auto loadingKey = GetManager<LoadingManager>()->Show();
-    PushOverlay(New<XpRoadSceneData>(openedFrom, loadingKey, premiacaoRecebida, gameMode, GetCanvas(), /*sortingOrder=*/1), /*withVisibleOverlay=*/true);
+    PushOverlay(
+        New<XpRoadSceneData>(openedFrom, loadingKey, premiacaoRecebida, gameMode, GetCanvas(), /*sortingOrder=*/1),
+        /*withVisibleOverlay=*/true);
     return true;
 }
 
@@ -68,14 +75,19 @@ Task<> RoundResultBaseScene::CollectDoubleXpRewardedAd(Ref<Domain::DoubleXpRewar
     loading->Hide();
     if (IsDestroyed()) co_return;
     if (!response.Ok) {
-        co_return co_await Engine::OfferRetry(*this, response, Bind(this, [=, this] { return CollectDoubleXpRewardedAd(doubleXpRewardedInfo); }));
+        co_return co_await Engine::OfferRetry(
+            *this, response, Bind(this, [=, this] { return CollectDoubleXpRewardedAd(doubleXpRewardedInfo); }));
     }
+    // The offer outlives the screen, which is loaded anew after a visit to a profile.
+    doubleXpRewardedInfo->DeveExibir = false;
     PremiacaoRecebida = response.Data;
     AnimateXpPanel(/*isRewardXp=*/true);
 }
 
-void RoundResultBaseScene::ShowRewarded(const Ref<Service::IFullScreenAdService>& fullScreenAdService, const Ref<Domain::IFullScreenAdParams>& adParams, Action<bool> collectReward) {
-    PushOverlay(New<FullScreenAdSceneData>(fullScreenAdService, adParams, std::move(collectReward)), /*withVisibleOverlay=*/false);
+void RoundResultBaseScene::ShowRewarded(const Ref<Service::IFullScreenAdService>& fullScreenAdService,
+                                        const Ref<Domain::IFullScreenAdParams>& adParams, Action<bool> collectReward) {
+    PushOverlay(New<FullScreenAdSceneData>(fullScreenAdService, adParams, std::move(collectReward)),
+                /*withVisibleOverlay=*/false);
 }
 
 }  // namespace Velkor::Quillo::Controller

@@ -40,7 +40,8 @@ void SkinComponentBackgroundView::SetSkin(const SkinSetupTheme& theme) {
 }
 
 void SkinComponentBackgroundView::CreateDefaultBackground() {
-    if (!DefaultBackground_) DefaultBackground_ = Instantiate(DefaultBackgroundTemplate_, this);
+    if (!DefaultBackground_ && DefaultBackgroundTemplate_)
+        DefaultBackground_ = Instantiate(DefaultBackgroundTemplate_, this);
 }
 
 void SkinComponentBackgroundView::DestroyDefaultBackground() {

@@ -1,0 +1,48 @@
+#include "quillo/view/round_result/round_result_view.h"
+
+#include "base/field_table.h"
+#include "tamsel/corvex/design_system/ds_layout_changer.h"
+
+namespace Velkor::Quillo::View {
+
+FIELD_TABLE(RoundResultView, (Component), RoundResultKinem_, Pointer_, LayoutChanger_);
+FIELD_TABLE(SuggestionCardView, (Component), KinemSuggestionCard_, LayoutChanger_);
+
+namespace {
+
+constexpr float PointerIntervalSeconds = 5;
+constexpr auto UnderHeaderLayout = "UnderHeader";
+constexpr auto DefaultLayout = "Default";
+constexpr auto XpRoadLayout = "XpRoad";
+
+}  // namespace
+
+void RoundResultView::LeaveRoomForHeader() {
+    LayoutChanger_->ChangeTo(UnderHeaderLayout);
+}
+
+void RoundResultView::ShowButtons() {
+    RoundResultKinem_->PlayAnimation(KinemationPreset::Intro, Bind(this, &RoundResultView::ShowPointer));
+}
+
+Task<> RoundResultView::ShowPointer() {
+    while (true) {
+        co_await WaitSeconds(PointerIntervalSeconds);
+        co_await Pointer_->PlayAnimationAsync(KinemationPreset::Intro);
+    }
+}
+
+void RoundResultView::OnValidate(std::vector<std::string>& problems) {
+    RequireLayouts(problems, LayoutChanger_, {UnderHeaderLayout});
+}
+
+void SuggestionCardView::ShowCard(bool xpRoad) {
+    LayoutChanger_->ChangeTo(xpRoad ? XpRoadLayout : DefaultLayout);
+    KinemSuggestionCard_->PlayAnimation(xpRoad ? KinemationPreset::IntroPositive : KinemationPreset::Intro);
+}
+
+void SuggestionCardView::OnValidate(std::vector<std::string>& problems) {
+    RequireLayouts(problems, LayoutChanger_, {DefaultLayout, XpRoadLayout});
+}
+
+}  // namespace Velkor::Quillo::View
