@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/enum.h"
 #include "engine/scene/component.h"
 
 namespace Velkor {

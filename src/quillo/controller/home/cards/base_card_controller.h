@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/enum.h"
 #include "base/event.h"
 #include "quillo/engine/audio/i_audio_manager.h"
 #include "quillo/engine/general/quillo_infinite_scroll_item.h"
