@@ -23,7 +23,7 @@ void SetupAll(const std::vector<Handle<BaseSkinView>>& views, const SkinId& them
 FIELD_TABLE(BaseSkinView, (Component), SkinsManager_, UserType_);
 FIELD_TABLE(SkinThemeView, (BaseSkinView), SkinComponentBackgroundViewList_, SkinComponentHolderViewList_);
 FIELD_TABLE(SkinThemeCardView, (BaseSkinView), SkinComponentBackgroundViewList_, SkinComponentHolderViewList_,
-            OutlineImageView_, (TooltipCurrencyBgImageView_, Optional));
+            (OutlineImageView_, Optional), (TooltipCurrencyBgImageView_, Optional));
 FIELD_TABLE(SkinTimerView, (BaseSkinView), DudaIcon_);
 FIELD_TABLE(SkinFrameView, (BaseSkinView), (BorderImage_, Optional));
 FIELD_TABLE(SkinsSetupView, (Component), PlayerSkins_, OpponentSkins_);
@@ -46,7 +46,7 @@ void SkinThemeCardView::UpdateSkin() {
     const auto& theme = SetupAs<SkinSetupTheme>();
     for (const auto& background : SkinComponentBackgroundViewList_) background->SetSkin(theme);
     for (const auto& holder : SkinComponentHolderViewList_) holder->SetSkin(theme);
-    OutlineImageView_->SetSkin(theme.CardBackgroundOutline);
+    if (OutlineImageView_) OutlineImageView_->SetSkin(theme.CardBackgroundOutline);
     if (TooltipCurrencyBgImageView_) TooltipCurrencyBgImageView_->SetSkin(theme.CardTooltipCoinBackground);
 }
 
