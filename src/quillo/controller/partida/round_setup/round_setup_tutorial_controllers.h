@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "quillo/controller/partida/round_setup/category_holder_controller.h"
+#include "quillo/controller/tutorial/base_tutorial_controller.h"
+
+namespace Velkor::Quillo::Controller {
+
+class HeaderController;
+
+/// Explains the categories in the first match, and then points at the way on.
+class RoundSetupOnboardingTutorialController : public BaseOnboardingTutorialController {
+    REFLECTED(RoundSetupOnboardingTutorialController);
+
+public:
+    Handle<RoundSetupOnboardingTutorialController> Init(const Ref<Service::ITutorialService>& tutorialService,
+                                                        int orderInLayer,
+                                                        const Ref<Domain::PowerUpConfig>& powerUpConfig,
+                                                        const Handle<Tamsel::Engine::BackManager>& backManager,
+                                                        const Handle<Engine::IAudioManager>& audioManager,
+                                                        const Handle<HeaderController>& headerController);
+    void OnBackClick() override { FinishTutorialStep(); }
+
+private:
+    void ShowTutorialStep() override;
+    void FinishTutorialStep();
+
+    Handle<GameObject> CategoriesArea_;
+    Handle<GameObject> NextButton_;
+
+    Ref<Domain::PowerUpConfig> PowerUpConfig_;
+    Handle<HeaderController> HeaderController_;
+};
+
+/// Teaches how to draw one category again, and on a later visit all five. It makes that draw free; the screen gives
+/// the cost back its value.
+class RoundSetupTriggerTutorialController : public BaseTriggerTutorialController {
+    REFLECTED(RoundSetupTriggerTutorialController);
+
+public:
+    Handle<RoundSetupTriggerTutorialController> Init(const Ref<Service::ITutorialService>& tutorialService,
+                                                     int orderInLayer, const Ref<Domain::PowerUpConfig>& powerUpConfig,
+                                                     std::vector<Handle<RoundSetupItemController>> itemControllers,
+                                                     const Handle<Tamsel::Engine::BackManager>& backManager,
+                                                     const Handle<Engine::IAudioManager>& audioManager);
+    void OnBackClick() override;
+
+private:
+    bool CanShow() override;
+    void ShowTutorialStep() override;
+    void ShowShuffleOne();
+    void ShowShuffleAll();
+    void FinishShuffleOne();
+    void FinishShuffleAll();
+
+    Handle<GameObject> CategoriesArea_;
+    Handle<Engine::ButtonController> ShuffleAllButton_;
+
+    std::vector<Handle<RoundSetupItemController>> ItemControllers_;
+    Ref<Domain::PowerUpConfig> PowerUpConfig_;
+    bool ShowingShuffleOne_ = false;
+    bool ShowingShuffleAll_ = false;
+};
+
+}  // namespace Velkor::Quillo::Controller
