@@ -14,6 +14,8 @@
 #include "quillo/service/account/i_account_service.h"
 #include "quillo/service/feature/i_feature_service.h"
 #include "quillo/service/liga/i_ranking_service.h"
+#include "quillo/controller/shop/no_lifes_alert_controller.h"
+#include "tamsel/engine/alert/alert_manager.h"
 
 namespace Velkor::Quillo::Controller {
 
@@ -117,7 +119,10 @@ void NavigationScene::OpenNoLifesAlert() {
 }
 
 Task<bool> NavigationScene::ShowNoLifesAlert() {
-    throw NotSupportedError("The game has no out-of-lives alert yet.");
+    const auto alert = GetManager<Tamsel::Engine::AlertManager>()->Create<NoCurrencyLifesAlertController>();
+    const auto updateHeader = Bind(this, [this] { HeaderController()->UpdateCurrencies(false); });
+    const Task<bool> closed = co_await alert->ShowFromHeader(SceneId::Navigation, updateHeader);
+    co_return co_await closed;
 }
 
 Task<bool> NavigationScene::MostrarLigaResultadoSeHouver() {

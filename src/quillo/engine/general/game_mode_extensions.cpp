@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/errors.h"
+#include "quillo/service/text/i_text_service.h"
 
 namespace Velkor::Quillo::Engine::GameModeExtensions {
 
@@ -52,6 +53,26 @@ GameMode ToGameMode(FeatureType featureType) {
 
 bool FeatureIsGameMode(FeatureType featureType) {
     return featureType != FeatureType::Unknown && Find(&Mode::Feature, featureType);
+}
+
+std::string ToGameModeName(Domain::GameMode gameMode, const Service::ITextService& textService) {
+    using Service::TextKey;
+    switch (gameMode) {
+        case Domain::GameMode::Classic:
+            return textService[TextKey::classic_game_mode_name_label];
+        case Domain::GameMode::Zen:
+            return textService[TextKey::zen_game_mode_name_label];
+        case Domain::GameMode::Marathon:
+            return textService[TextKey::marathon_game_mode_name_label];
+        case Domain::GameMode::Ladder:
+            return textService[TextKey::ladder_game_mode_name_label];
+        case Domain::GameMode::SecretWord:
+            return textService[TextKey::secret_word_card_title];
+        case Domain::GameMode::Consensus:
+            return textService[TextKey::consensus_card_title];
+        default:
+            throw ArgumentOutOfRangeError("gameMode");
+    }
 }
 
 }  // namespace Velkor::Quillo::Engine::GameModeExtensions

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "quillo/domain/feature/feature.h"
 #include "quillo/domain/gameplay/game_mode.h"
 #include "quillo/domain/mission/mission.h"
 #include "quillo/view/widgets/game_mode.h"
+
+namespace Velkor::Quillo::Service {
+class ITextService;
+}
 
 /// Converts between the enumerations that name game modes. A value that is no member counts as the classic mode.
 namespace Velkor::Quillo::Engine::GameModeExtensions {
@@ -14,5 +20,7 @@ Domain::MissionGameMode ToMissionGameMode(Domain::GameMode gameMode);
 /// Throws ArgumentOutOfRangeError for a feature that is neither a mode nor Unknown.
 Domain::GameMode ToGameMode(Domain::FeatureType featureType);
 bool FeatureIsGameMode(Domain::FeatureType featureType);
+/// Throws ArgumentOutOfRangeError for a mode without a name.
+std::string ToGameModeName(Domain::GameMode gameMode, const Service::ITextService& textService);
 
 }  // namespace Velkor::Quillo::Engine::GameModeExtensions

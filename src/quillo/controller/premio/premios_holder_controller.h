@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "quillo/domain/feature/feature.h"
+#include "quillo/domain/premio/premio.h"
+#include "quillo/engine/audio/i_audio_manager.h"
+#include "quillo/engine/quillo_scene_data.h"
+#include "tamsel/core/i_service.h"
+
+namespace Velkor::Quillo::Domain {
+class Categoria;
+class CollectibleResumo;
+class LevelInfo;
+class Premiacao;
+class Product;
+}  // namespace Velkor::Quillo::Domain
+
+namespace Velkor::Quillo::Controller {
+
+class AvatarItemController;
+class CategoryItemController;
+class CollectiblePrizeCardController;
+class FeatureItemController;
+class PremioItemController;
+class ShopPackItemController;
+
+/// Turns a prize set, a level or a bought product into items, and records the collectibles among them as new once
+/// they are collected. An asset needs only the rows and templates of the forms that its screen uses.
+class PremiosHolderController : public Component {
+    REFLECTED(PremiosHolderController);
+
+public:
+    /// A prize set. That of a level-up shows no XP.
+    Handle<PremiosHolderController> Init(const Tamsel::Core::IServiceProvider& services,
+                                         const Tamsel::Core::IManagerProvider& managers,
+                                         const Ref<Domain::Premiacao>& premiacao, SceneId origin,
+                                         Domain::GameMode gameMode, bool isPremioLevelUp);
+    /// A level of the XP road, as a pyramid: the first thing that it unlocks stands above all the rest.
+    Handle<PremiosHolderController> Init(const Tamsel::Core::IServiceProvider& services,
+                                         const Tamsel::Core::IManagerProvider& managers,
+                                         const Domain::LevelInfo& levelInfo, SceneId origin,
+                                         const Ref<Domain::Categoria>& categoria,
+                                         const std::vector<Domain::FeatureType>& features);
+    /// A product of the shop.
+    Handle<PremiosHolderController> Init(const Handle<Engine::IAudioManager>& audioManager, const Ref<Domain::Product>& product);
+
+    /// Shows the amounts of the doubled set on the items that there are.
+    void UpdatePremiacaoDoubleReward(const Ref<Domain::Premiacao>& premiacao);
+    /// Collects the collectibles without waiting for their flights.
+    void ForceCollectUpdate();
+    void DeletePyramidObjects();
+
+private:
+    void Keep(const Tamsel::Core::IServiceProvider& services, const Tamsel::Core::IManagerProvider& managers,
+              const Ref<Domain::Premiacao>& premiacao, SceneId origin, Domain::GameMode gameMode, bool isPremioLevelUp);
+    Handle<PremioItemController> TemplateFor(Domain::PremioType type) const;
+    void InstantiatePremio(const Domain::Premio& premio, const Handle<GameObject>& row);
+    void InstantiateCollectible(const Ref<Domain::CollectibleResumo>& collectible, const Handle<GameObject>& row);
+    Handle<GameObject> NextPyramidRow();
+    void Collect(const Ref<Domain::CollectibleResumo>& collectible, Domain::GameMode gameMode);
+
+    Handle<GameObject> PremioItemHolder_;
+    Handle<GameObject> CollectiblesHolder_;
+    Handle<GameObject> FirstRowHolder_;
+    Handle<GameObject> SecondRowHolder_;
+    Handle<PremioItemController> CoinsTemplate_;
+    Handle<PremioItemController> GemsTemplate_;
+    Handle<PremioItemController> XpTemplate_;
+    Handle<CollectiblePrizeCardController> CollectibleTemplate_;
+    Handle<ShopPackItemController> CoinsPackTemplate_;
+    Handle<ShopPackItemController> GemsPackTemplate_;
+    Handle<ShopPackItemController> NoAdsPackTemplate_;
+    Handle<ShopPackItemController> InfiniteLivesPackTemplate_;
+    Handle<FeatureItemController> FeatureTemplate_;
+    Handle<CategoryItemController> CategoryTemplate_;
+    Handle<AvatarItemController> AvatarTemplate_;
+
+    Weak<const Tamsel::Core::IServiceProvider> Services_;
+    Handle<Engine::IAudioManager> AudioManager_;
+    Ref<Domain::Premiacao> Premiacao_;
+    SceneId Origin_ = SceneId::Unknown;
+    Domain::GameMode GameMode_ = Domain::GameMode::Unknown;
+    bool IsPremioLevelUp_ = false;
+    int PyramidPremioInstance_ = 0;
+    std::map<Domain::PremioType, Handle<PremioItemController>> PremioItemControllerDictionary_;
+    std::vector<Ref<Domain::CollectibleResumo>> SavedCollectibles_;
+};
+
+}  // namespace Velkor::Quillo::Controller
