@@ -5,6 +5,7 @@
 #include "quillo/controller/profile/profile_scene_data.h"
 #include "quillo/controller/ranking/ranking_scene_data.h"
 #include "quillo/controller/settings/settings_scene_data.h"
+#include "quillo/controller/shop/no_lifes_alert_controller.h"
 #include "quillo/controller/tab_bar/base_quillo_tab_page_controller.h"
 #include "quillo/controller/tab_bar/tab_bar_controller.h"
 #include "quillo/controller/tooltip/gameplay_tool_tip_controller.h"
@@ -14,7 +15,6 @@
 #include "quillo/service/account/i_account_service.h"
 #include "quillo/service/feature/i_feature_service.h"
 #include "quillo/service/liga/i_ranking_service.h"
-#include "quillo/controller/shop/no_lifes_alert_controller.h"
 #include "tamsel/engine/alert/alert_manager.h"
 
 namespace Velkor::Quillo::Controller {
@@ -22,7 +22,8 @@ namespace Velkor::Quillo::Controller {
 using namespace Tamsel::TabSystem;
 using Engine::IAudioManager;
 
-FIELD_TABLE(NavigationScene, (QuilloScene), TabBarTemplate_, TabPageContainer_, Content_, Tutorials_, ToolTipController_);
+FIELD_TABLE(NavigationScene, (QuilloScene), TabBarTemplate_, TabPageContainer_, Content_, Tutorials_,
+            ToolTipController_);
 
 // This replaces the base's step, so the scene does not listen for notifications.
 Task<> NavigationScene::Load() {

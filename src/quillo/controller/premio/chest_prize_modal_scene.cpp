@@ -22,7 +22,8 @@ const Vector2 MysterySpacing{100, 5};
 
 }  // namespace
 
-FIELD_TABLE(PrizeController, (Component), CollectibleName_, CurrencyQuantity_, CoinsImage_, GemsImage_, XpImage_, SkinIconView_);
+FIELD_TABLE(PrizeController, (Component), CollectibleName_, CurrencyQuantity_, CoinsImage_, GemsImage_, XpImage_,
+            SkinIconView_);
 
 Handle<PrizeController> PrizeController::InitPremio(const Domain::Premio& premio) {
     ShowCollectible(false);
@@ -46,10 +47,12 @@ void PrizeController::ShowCollectible(bool isCollectible) {
     SkinIconView_->SetActive(isCollectible);
 }
 
-FIELD_TABLE(ChestPrizeModalController, (Component), BalloonRect_, BalloonGrid_, Prize_, SparklesView_, ChestPrizeModalView_);
+FIELD_TABLE(ChestPrizeModalController, (Component), BalloonRect_, BalloonGrid_, Prize_, SparklesView_,
+            ChestPrizeModalView_);
 
 Handle<ChestPrizeModalController> ChestPrizeModalController::Init(const std::vector<Ref<Domain::Premio>>& premios,
-    const std::vector<std::string>& collectibles, bool goldenChest, bool showMysteryCollectibles) {
+                                                                  const std::vector<std::string>& collectibles,
+                                                                  bool goldenChest, bool showMysteryCollectibles) {
     SparklesView_->ShowSparkles();
     ChestPrizeModalView_->Setup(goldenChest, showMysteryCollectibles);
     if (showMysteryCollectibles) {
@@ -59,14 +62,16 @@ Handle<ChestPrizeModalController> ChestPrizeModalController::Init(const std::vec
     for (const auto& premio : premios) Instantiate(Prize_, BalloonRect_)->InitPremio(*premio);
     for (const std::string& skinId : collectibles) Instantiate(Prize_, BalloonRect_)->InitCollectible(skinId);
     const int totalPrizes = Lists::Count(premios) + Lists::Count(collectibles);
-    BalloonGrid_->SetConstraint(totalPrizes >= BalloonColumns ? GridConstraint::FixedColumnCount : GridConstraint::Flexible);
+    BalloonGrid_->SetConstraint(totalPrizes >= BalloonColumns ? GridConstraint::FixedColumnCount
+                                                              : GridConstraint::Flexible);
     BalloonGrid_->SetConstraintCount(BalloonColumns);
     return this;
 }
 
 FIELD_TABLE(PrizeModalController, (Component), CloseButton_);
 
-Handle<PrizeModalController> PrizeModalController::Init(Action<> onCloseClicked, const Handle<Engine::IAudioManager>& audioManager) {
+Handle<PrizeModalController> PrizeModalController::Init(Action<> onCloseClicked,
+                                                        const Handle<Engine::IAudioManager>& audioManager) {
     CloseButton_->Init(std::move(onCloseClicked), audioManager);
     return this;
 }
@@ -77,8 +82,10 @@ Task<> ChestPrizeModalScene::Load() {
     co_await QuilloOverlayScene::Load();
     PrizeModalController_->Init(Bind(this, &ChestPrizeModalScene::OnBackClick), GetManager<Engine::IAudioManager>());
     const Ref<ChestPrizeModalSceneData> data = SceneData();
-    const auto skinIds = Lists::Select(data->Premiacao->Collectibles, [](const auto& each) { return each->Identificador; });
-    ChestPrizeModalController_->Init(data->Premiacao->Premios, skinIds, data->GoldenChest, data->ShowMysteryCollectibles);
+    const auto skinIds =
+        Lists::Select(data->Premiacao->Collectibles, [](const auto& each) { return each->Identificador; });
+    ChestPrizeModalController_->Init(data->Premiacao->Premios, skinIds, data->GoldenChest,
+                                     data->ShowMysteryCollectibles);
 }
 
 }  // namespace Velkor::Quillo::Controller

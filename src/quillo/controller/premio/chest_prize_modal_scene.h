@@ -52,8 +52,9 @@ class ChestPrizeModalController : public Component {
     REFLECTED(ChestPrizeModalController);
 
 public:
-    Handle<ChestPrizeModalController> Init(const std::vector<Ref<Domain::Premio>>& premios, const std::vector<std::string>& collectibles,
-                                           bool goldenChest, bool showMysteryCollectibles);
+    Handle<ChestPrizeModalController> Init(const std::vector<Ref<Domain::Premio>>& premios,
+                                           const std::vector<std::string>& collectibles, bool goldenChest,
+                                           bool showMysteryCollectibles);
 
 private:
     Handle<GameObject> BalloonRect_;

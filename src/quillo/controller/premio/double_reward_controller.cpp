@@ -28,7 +28,8 @@ private:
 
 class DoubleDailyHandler : public PlacementHandler<IDoubleDailyRewardedService> {
 public:
-    DoubleDailyHandler(const Ref<IDailyGoalService>& dailyGoalService, const Ref<IDoubleDailyRewardedService>& placement)
+    DoubleDailyHandler(const Ref<IDailyGoalService>& dailyGoalService,
+                       const Ref<IDoubleDailyRewardedService>& placement)
         : PlacementHandler(placement), DailyGoalService_(dailyGoalService) {}
 
     RewardTask CollectReward() override { return DailyGoalService_->CollectDouble(); }
@@ -54,7 +55,8 @@ private:
 
 FIELD_TABLE(DoubleRewardController, (Component), DoubleRewardButton_);
 
-Handle<DoubleRewardController> DoubleRewardController::Init(const Handle<IDoubleCollectorScene>& doubleCollectorScene, Action<> onClick) {
+Handle<DoubleRewardController> DoubleRewardController::Init(const Handle<IDoubleCollectorScene>& doubleCollectorScene,
+                                                            Action<> onClick) {
     DoubleCollectorScene_ = doubleCollectorScene;
     Hide();
     const auto click = [this, onClick] {
@@ -65,13 +67,14 @@ Handle<DoubleRewardController> DoubleRewardController::Init(const Handle<IDouble
     return this;
 }
 
-Handle<DoubleRewardController> DoubleRewardController::ShowDoubleDaily(const Ref<IDailyGoalService>& dailyGoalService,
-                                                                       const Ref<IDoubleDailyRewardedService>& placement) {
+Handle<DoubleRewardController> DoubleRewardController::ShowDoubleDaily(
+    const Ref<IDailyGoalService>& dailyGoalService, const Ref<IDoubleDailyRewardedService>& placement) {
     return Offer(New<DoubleDailyHandler>(dailyGoalService, placement));
 }
 
-Handle<DoubleRewardController> DoubleRewardController::ShowDoubleMission(const Ref<IMissionService>& missionService,
-    const Ref<IDoubleMissionRewardedService>& placement, const Ref<Domain::Mission>& mission) {
+Handle<DoubleRewardController> DoubleRewardController::ShowDoubleMission(
+    const Ref<IMissionService>& missionService, const Ref<IDoubleMissionRewardedService>& placement,
+    const Ref<Domain::Mission>& mission) {
     return Offer(New<DoubleMissionHandler>(missionService, mission, placement));
 }
 

@@ -21,13 +21,16 @@ Task<> PremioLevelUpScene::Load() {
     const Ref<Domain::PremiacaoRecebida> prize = SceneData()->PremiacaoRecebida;
     const auto& levels = prize->ProgressaoPremiacaoProgressaoXp->ProgressaoPorLevel;
     const int level = levels.at(levels.size() - 1)->LevelInicial;
-    LevelUpTittle_->SetText(GetService<Service::ITextService>()->GetString(Service::PluralVariationTextKey::level_up_tittle, level));
+    LevelUpTittle_->SetText(
+        GetService<Service::ITextService>()->GetString(Service::PluralVariationTextKey::level_up_tittle, level));
     BadgeText_->SetNumber(level);
-    PremiosHolderController_->Init(*this, *this, prize, SceneId::PremioLevelUp, Domain::GameMode::Unknown, /*isPremioLevelUp=*/true);
+    PremiosHolderController_->Init(*this, *this, prize, SceneId::PremioLevelUp, Domain::GameMode::Unknown,
+                                   /*isPremioLevelUp=*/true);
     for (const auto& button : {ContinueButton_, CloseButton_}) {
         button->Init(Bind(this, &PremioLevelUpScene::OnBackClick), GetManager<Engine::IAudioManager>());
     }
-    PremioView_->Setup(View::PremioView::PremioViewSceneType::NoChestWithButtons, nullptr, /*isGoldenChest=*/false, /*hasDoubleReward=*/false);
+    PremioView_->Setup(View::PremioView::PremioViewSceneType::NoChestWithButtons, nullptr, /*isGoldenChest=*/false,
+                       /*hasDoubleReward=*/false);
 }
 
 Task<> PremioLevelUpScene::DidAppear() {

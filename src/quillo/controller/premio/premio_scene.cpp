@@ -60,7 +60,8 @@ void PremioScene::FillPrizeList() {
     if (data->Product) {
         PremiosHolderController_->Init(AudioManager_, data->Product);
     } else {
-        PremiosHolderController_->Init(*this, *this, data->Premiacao, SceneId::Premio, data->GameMode, /*isPremioLevelUp=*/false);
+        PremiosHolderController_->Init(*this, *this, data->Premiacao, SceneId::Premio, data->GameMode,
+                                       /*isPremioLevelUp=*/false);
     }
 }
 
@@ -81,7 +82,9 @@ bool PremioScene::OfferDoubleReward() {
             return false;
         case DoubleRewardedType::Missions: {
             const auto placement = OfferOf<IDoubleMissionRewardedService>(*ads);
-            if (placement) DoubleRewardController_->ShowDoubleMission(GetService<IMissionService>(), placement, SceneData()->Mission);
+            if (placement)
+                DoubleRewardController_->ShowDoubleMission(GetService<IMissionService>(), placement,
+                                                           SceneData()->Mission);
             return static_cast<bool>(placement);
         }
         case DoubleRewardedType::Daily: {
@@ -120,7 +123,8 @@ void PremioScene::OpenLevelUp(const Ref<Domain::PremiacaoRecebida>& prize) {
 
 Task<> PremioScene::OnOverlayExit() {
     co_await QuilloOverlayScene::OnOverlayExit();
-    if (TryGetOverlaySceneDataResult<PremioLevelUpSceneDataResult>() || TryGetOverlaySceneDataResult<XpRoadSceneDataResult>()) {
+    if (TryGetOverlaySceneDataResult<PremioLevelUpSceneDataResult>() ||
+        TryGetOverlaySceneDataResult<XpRoadSceneDataResult>()) {
         Reveal();
     }
 }
@@ -131,8 +135,9 @@ void PremioScene::Reveal() {
 }
 
 void PremioScene::AbreAdScene(const IDoubleCollectorHandler& handler, Action<bool> callback) {
-    PushOverlay(New<FullScreenAdSceneData>(handler.FullScreenAdService(), handler.FullSreenAdParams(), std::move(callback)),
-                /*withVisibleOverlay=*/false);
+    PushOverlay(
+        New<FullScreenAdSceneData>(handler.FullScreenAdService(), handler.FullSreenAdParams(), std::move(callback)),
+        /*withVisibleOverlay=*/false);
 }
 
 void PremioScene::OnDoubleCollected(const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida) {

@@ -65,7 +65,8 @@ void PremiosHolderController::Keep(const IServiceProvider& services, const IMana
     IsPremioLevelUp_ = isPremioLevelUp;
 }
 
-Handle<PremiosHolderController> PremiosHolderController::Init(const IServiceProvider& services, const IManagerProvider& managers,
+Handle<PremiosHolderController> PremiosHolderController::Init(const IServiceProvider& services,
+                                                              const IManagerProvider& managers,
                                                               const Ref<Domain::Premiacao>& premiacao, SceneId origin,
                                                               Domain::GameMode gameMode, bool isPremioLevelUp) {
     Keep(services, managers, premiacao, origin, gameMode, isPremioLevelUp);
@@ -74,17 +75,20 @@ Handle<PremiosHolderController> PremiosHolderController::Init(const IServiceProv
     return this;
 }
 
-Handle<PremiosHolderController> PremiosHolderController::Init(const IServiceProvider& services, const IManagerProvider& managers,
+Handle<PremiosHolderController> PremiosHolderController::Init(const IServiceProvider& services,
+                                                              const IManagerProvider& managers,
                                                               const Domain::LevelInfo& levelInfo, SceneId origin,
                                                               const Ref<Domain::Categoria>& categoria,
                                                               const std::vector<FeatureType>& features) {
     Keep(services, managers, levelInfo.Premiacao, origin, Domain::GameMode::Unknown, /*isPremioLevelUp=*/true);
     DeletePyramidObjects();
     PyramidPremioInstance_ = 0;
-    for (const FeatureType feature : features) AddItem(FeatureTemplate_, NextPyramidRow())->Init(feature, AudioManager_);
+    for (const FeatureType feature : features)
+        AddItem(FeatureTemplate_, NextPyramidRow())->Init(feature, AudioManager_);
     if (categoria) AddItem(CategoryTemplate_, NextPyramidRow())->Init(categoria, AudioManager_);
     for (const auto& avatar : levelInfo.Avatares) {
-        AddItem(AvatarTemplate_, NextPyramidRow())->Init(services.GetService<Service::IImageFetcherService>(), AudioManager_, avatar);
+        AddItem(AvatarTemplate_, NextPyramidRow())
+            ->Init(services.GetService<Service::IImageFetcherService>(), AudioManager_, avatar);
     }
     for (const auto& collectible : Premiacao_->Collectibles) InstantiateCollectible(collectible, NextPyramidRow());
     for (const auto& premio : Premiacao_->Premios) InstantiatePremio(*premio, SecondRowHolder_);
@@ -132,8 +136,11 @@ void PremiosHolderController::InstantiatePremio(const Domain::Premio& premio, co
     PremioItemControllerDictionary_[premio.Tipo] = AddItem(itemTemplate, row)->Init(AudioManager_, premio.Quantidade);
 }
 
-void PremiosHolderController::InstantiateCollectible(const Ref<Domain::CollectibleResumo>& collectible, const Handle<GameObject>& row) {
-    AddItem(CollectibleTemplate_, row)->Setup(collectible, AudioManager_, Bind(this, [this, collectible] { Collect(collectible, GameMode_); }));
+void PremiosHolderController::InstantiateCollectible(const Ref<Domain::CollectibleResumo>& collectible,
+                                                     const Handle<GameObject>& row) {
+    AddItem(CollectibleTemplate_, row)->Setup(collectible, AudioManager_, Bind(this, [this, collectible] {
+                                                  Collect(collectible, GameMode_);
+                                              }));
 }
 
 Handle<GameObject> PremiosHolderController::NextPyramidRow() {
@@ -156,10 +163,12 @@ void PremiosHolderController::Collect(const Ref<Domain::CollectibleResumo>& coll
     // Each record counts on the tab's badge, and a visit takes only one away.
     if (!Lists::Contains(SavedCollectibles_, collectible)) {
         SavedCollectibles_.push_back(collectible);
-        Services_->GetService<Service::ICollectibleService>()->SaveNewCollectible(collectible, Domain::CollectibleFlag::RecemDesbloqueado);
+        Services_->GetService<Service::ICollectibleService>()->SaveNewCollectible(
+            collectible, Domain::CollectibleFlag::RecemDesbloqueado);
     }
     Services_->GetService<Service::IQuilloAnalyticsService>()->item_unlocked(
-        Origin_, Services_->GetService<Service::IAccountService>()->PlayerLocal(), gameMode, FeatureType::Unknown, nullptr, collectible, nullptr);
+        Origin_, Services_->GetService<Service::IAccountService>()->PlayerLocal(), gameMode, FeatureType::Unknown,
+        nullptr, collectible, nullptr);
 }
 
 void PremiosHolderController::DeletePyramidObjects() {

@@ -45,7 +45,8 @@ public:
                                          const Ref<Domain::Categoria>& categoria,
                                          const std::vector<Domain::FeatureType>& features);
     /// A product of the shop.
-    Handle<PremiosHolderController> Init(const Handle<Engine::IAudioManager>& audioManager, const Ref<Domain::Product>& product);
+    Handle<PremiosHolderController> Init(const Handle<Engine::IAudioManager>& audioManager,
+                                         const Ref<Domain::Product>& product);
 
     /// Shows the amounts of the doubled set on the items that there are.
     void UpdatePremiacaoDoubleReward(const Ref<Domain::Premiacao>& premiacao);

@@ -58,11 +58,13 @@ void ShowName(const Handle<Engine::TextController>& label, bool shown, TextKey n
 View::FeatureTypeIconView::FeatureType XpRoadExtensions::ToViewState(FeatureType feature) {
     using ViewFeature = View::FeatureTypeIconView::FeatureType;
     if (feature == FeatureType::Ranking || feature == FeatureType::AllCategories) return ViewFeature::Unknown;
-    if (const auto sameName = ParseEnum<ViewFeature>(EnumName(feature)); sameName && IsDefined(feature)) return *sameName;
+    if (const auto sameName = ParseEnum<ViewFeature>(EnumName(feature)); sameName && IsDefined(feature))
+        return *sameName;
     throw ArgumentOutOfRangeError("feature");
 }
 
-FIELD_TABLE(PremioItemController, (Component), (PremioText_, Optional), (PremioTextVariable_, Optional), PremioItemView_);
+FIELD_TABLE(PremioItemController, (Component), (PremioText_, Optional), (PremioTextVariable_, Optional),
+            PremioItemView_);
 
 Handle<PremioItemController> PremioItemController::Init(const Handle<IAudioManager>& audioManager, int quantidade) {
     if (PremioText_) PremioText_->SetNumber(quantidade);
@@ -85,7 +87,8 @@ FIELD_TABLE(FeatureItemController, (Component), (GameModeIconDsLayoutChanger_, O
             (TextControllerTab_, Optional), (TextControllerModeName_, Optional), (FeatureItemView_, Optional),
             ForceShowGameModeTitle_);
 
-Handle<FeatureItemController> FeatureItemController::Init(FeatureType featureType, const Handle<IAudioManager>& audioManager) {
+Handle<FeatureItemController> FeatureItemController::Init(FeatureType featureType,
+                                                          const Handle<IAudioManager>& audioManager) {
     const auto look = std::ranges::find(FeatureLooks, featureType, &FeatureLook::Feature);
     if (look == FeatureLooks.end()) return this;
 

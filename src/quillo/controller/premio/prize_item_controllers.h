@@ -66,7 +66,8 @@ class FeatureItemController : public Component {
 
 public:
     /// A feature that has no look leaves the item as it is.
-    Handle<FeatureItemController> Init(Domain::FeatureType featureType, const Handle<Engine::IAudioManager>& audioManager);
+    Handle<FeatureItemController> Init(Domain::FeatureType featureType,
+                                       const Handle<Engine::IAudioManager>& audioManager);
 
 private:
     Handle<View::DsLayoutChanger> GameModeIconDsLayoutChanger_;
@@ -85,7 +86,8 @@ class CategoryItemController : public Component {
     REFLECTED(CategoryItemController);
 
 public:
-    Handle<CategoryItemController> Init(const Ref<Domain::Categoria>& categoria, const Handle<Engine::IAudioManager>& audioManager);
+    Handle<CategoryItemController> Init(const Ref<Domain::Categoria>& categoria,
+                                        const Handle<Engine::IAudioManager>& audioManager);
 
 private:
     Handle<Engine::TextController> CategoryText_;

@@ -15,7 +15,8 @@ constexpr int UnderLoadingSortingOrder = 28;
 
 }  // namespace
 
-FIELD_TABLE(BaseShopAlertController, (Engine::QuilloBaseAlertController), ProductsArea_, ContainerLoadingController_, Button_);
+FIELD_TABLE(BaseShopAlertController, (Engine::QuilloBaseAlertController), ProductsArea_, ContainerLoadingController_,
+            Button_);
 
 void BaseShopAlertController::Open(SceneId origin, Action<> onClose) {
     Init(/*canClose=*/true, std::move(onClose));

@@ -17,7 +17,8 @@ FIELD_TABLE(NoAdsAlertController, (BaseShopAlertController), RemoverAnunciosCard
 Task<> NoAdsAlertController::Show(SceneId origin, Action<> openShop) {
     Open(origin, nullptr);
     Button_->Init(Bind(this, [this, openShop] { GoToShop(openShop); }), AudioManager_);
-    PurchaseHandler_ = New<PurchaseHandler>(this, origin, Domain::PurchaseSource::NoAdsAlert, ContainerLoadingController_);
+    PurchaseHandler_ =
+        New<PurchaseHandler>(this, origin, Domain::PurchaseSource::NoAdsAlert, ContainerLoadingController_);
     const Task<> closed = BaseAlertController::Show();
     LoadProduct();
     return closed;
@@ -27,7 +28,8 @@ Task<> NoAdsAlertController::LoadProduct() {
     const auto products = co_await PurchaseHandler_->GetShopProducts();
     if (!products) co_return;
     ProductsArea_->SetActive(true);
-    RemoverAnunciosCard_->Init(0, AudioManager_, products->NoAdsPermanenteProduct, Bind(this, &NoAdsAlertController::Comprar));
+    RemoverAnunciosCard_->Init(0, AudioManager_, products->NoAdsPermanenteProduct,
+                               Bind(this, &NoAdsAlertController::Comprar));
 }
 
 void NoAdsAlertController::GoToShop(const Action<>& openShop) {
@@ -39,7 +41,8 @@ void NoAdsAlertController::GoToShop(const Action<>& openShop) {
 
 void NoAdsAlertController::Comprar(const Ref<Domain::Product>& product, Action<bool> callback) {
     Tracker()->modal_no_ads_clicked(Option::Comprar);
-    PurchaseHandler_->RealizaCompraComResetApp(product, std::move(callback), Bind(this, [this] { EscolheuAlgo_ = true; }));
+    PurchaseHandler_->RealizaCompraComResetApp(product, std::move(callback),
+                                               Bind(this, [this] { EscolheuAlgo_ = true; }));
 }
 
 Task<> NoAdsAlertController::Close() {

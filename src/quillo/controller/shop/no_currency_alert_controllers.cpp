@@ -43,12 +43,14 @@ Task<> BaseNoCurrencyAlertController::Init(Despesa despesaNaoRealizada, SceneId 
 
 Task<> BaseNoCurrencyAlertController::LoadProducts(Despesa despesa) {
     const Ref<IQuilloShopService> shop = GetService<IQuilloShopService>();
-    ScopeGuard loading = shop->ProductsReady() ? ScopeGuard() : LoadingManager_->ShowScoped(ContainerLoadingController_);
+    ScopeGuard loading =
+        shop->ProductsReady() ? ScopeGuard() : LoadingManager_->ShowScoped(ContainerLoadingController_);
     const auto response = co_await shop->GetProductsForDespesa(despesa);
     loading.Release();
     if (IsDestroyed() || Hidden()) co_return;
     if (!response.Ok) {
-        co_return ContainerLoadingController_->ShowRetry(response, Bind(this, [this, despesa] { LoadProducts(despesa); }));
+        co_return ContainerLoadingController_->ShowRetry(response,
+                                                         Bind(this, [this, despesa] { LoadProducts(despesa); }));
     }
     ProductsArea_->SetActive(true);
     OnProductsReceived(response.Data);
@@ -59,8 +61,9 @@ Task<> BaseNoCurrencyAlertController::Comprar(Product product, Action<> callback
         if (!Hidden()) callback();
     });
     if (!DespesasParaSincronizar_) return PurchaseHandler_->RealizaCompra(product, onEnded);
-    return PurchaseHandler_->SincronizaDespesaERealizaCompra(*DespesasParaSincronizar_, product, onEnded,
-                                                             Bind(this, &BaseNoCurrencyAlertController::OnDespesasSincronizadas));
+    return PurchaseHandler_->SincronizaDespesaERealizaCompra(
+        *DespesasParaSincronizar_, product, onEnded,
+        Bind(this, &BaseNoCurrencyAlertController::OnDespesasSincronizadas));
 }
 
 void BaseNoCurrencyAlertController::OnDespesasSincronizadas() {
@@ -85,11 +88,13 @@ void BaseNoCurrencyAlertController::BindShopButton(Action<> openShop) {
     Button_->Init(Bind(this, leave), GetManager<Engine::IAudioManager>());
 }
 
-void BaseNoCurrencyAlertController::OpenAd(const Ref<IFullScreenAdService>& placement, const Ref<Domain::IFullScreenAdParams>& params,
+void BaseNoCurrencyAlertController::OpenAd(const Ref<IFullScreenAdService>& placement,
+                                           const Ref<Domain::IFullScreenAdParams>& params,
                                            Action<bool> onFinished) const {
     const auto scenes = GetManager<Tamsel::Engine::SceneManager>();
     if (scenes->IsTransitioning()) return;
-    scenes->LoadOverlay(New<FullScreenAdSceneData>(placement, params, std::move(onFinished)), /*withVisibleOverlay=*/false);
+    scenes->LoadOverlay(New<FullScreenAdSceneData>(placement, params, std::move(onFinished)),
+                        /*withVisibleOverlay=*/false);
 }
 
 // Coins
@@ -97,26 +102,31 @@ void BaseNoCurrencyAlertController::OpenAd(const Ref<IFullScreenAdService>& plac
 FIELD_TABLE(NoCurrencyCoinsAlertController, (BaseNoCurrencyAlertController), LeftShopCardController_,
             RightShopCardController_, NoCoinsAlertView_, NoCoinslertCanvasGroup_, CoinsAmount_);
 
-Task<> NoCurrencyCoinsAlertController::ShowWithRewarded(Despesa despesaNaoRealizada, SceneId origin, Action<> onCloseCallback) {
+Task<> NoCurrencyCoinsAlertController::ShowWithRewarded(Despesa despesaNaoRealizada, SceneId origin,
+                                                        Action<> onCloseCallback) {
     Button_->SetTextKey(TextKey::alert_no_currency_coins_button);
     Tracker()->modal_low_coins();
     return Init(std::move(despesaNaoRealizada), origin, std::move(onCloseCallback));
 }
 
 Task<> NoCurrencyCoinsAlertController::ShowWithRewardedAndSincronizarDespesas(std::vector<Despesa> despesas,
-    Despesa despesaNaoRealizada, SceneId origin, Action<> onCloseCallback, Action<> onSincronizadas) {
+                                                                              Despesa despesaNaoRealizada,
+                                                                              SceneId origin, Action<> onCloseCallback,
+                                                                              Action<> onSincronizadas) {
     DespesasParaSincronizar_ = std::move(despesas);
     OnSincronizadas_ = std::move(onSincronizadas);
     return ShowWithRewarded(std::move(despesaNaoRealizada), origin, std::move(onCloseCallback));
 }
 
-Task<> NoCurrencyCoinsAlertController::ShowWithShop(Despesa despesaNaoRealizada, SceneId origin, Action<> onCloseCallback, Action<> openShop) {
+Task<> NoCurrencyCoinsAlertController::ShowWithShop(Despesa despesaNaoRealizada, SceneId origin,
+                                                    Action<> onCloseCallback, Action<> openShop) {
     BindShopButton(std::move(openShop));
     return ShowWithRewarded(std::move(despesaNaoRealizada), origin, std::move(onCloseCallback));
 }
 
 void NoCurrencyCoinsAlertController::OnProductsReceived(const std::vector<Product>& produtos) {
-    ShowPacks(produtos, *LeftShopCardController_, *RightShopCardController_, Bind(this, &NoCurrencyCoinsAlertController::Close));
+    ShowPacks(produtos, *LeftShopCardController_, *RightShopCardController_,
+              Bind(this, &NoCurrencyCoinsAlertController::Close));
     SetupRewarded();
 }
 
@@ -136,7 +146,8 @@ void NoCurrencyCoinsAlertController::SetupRewarded() {
 
 void NoCurrencyCoinsAlertController::ShowRewarded() {
     SkippedAd_ = false;
-    OpenAd(NoCoinsRewardedService_, NoCoinsRewardedService_->GetParams(), Bind(this, &NoCurrencyCoinsAlertController::CollectReward));
+    OpenAd(NoCoinsRewardedService_, NoCoinsRewardedService_->GetParams(),
+           Bind(this, &NoCurrencyCoinsAlertController::CollectReward));
 }
 
 void NoCurrencyCoinsAlertController::CollectReward(bool didWatch) {
@@ -152,7 +163,8 @@ Task<> NoCurrencyCoinsAlertController::SincronizaDespesaECollect() {
     if (response.Ok) OnDespesasSincronizadas();
     if (IsDestroyed()) co_return;
     if (response.Ok) co_return co_await Collect();
-    co_await Engine::DemandRetry(*this, response, Bind(this, &NoCurrencyCoinsAlertController::SincronizaDespesaECollect));
+    co_await Engine::DemandRetry(*this, response,
+                                 Bind(this, &NoCurrencyCoinsAlertController::SincronizaDespesaECollect));
 }
 
 Task<> NoCurrencyCoinsAlertController::Collect() {
@@ -171,9 +183,11 @@ Task<> NoCurrencyCoinsAlertController::Close() {
 
 // Gems
 
-FIELD_TABLE(NoCurrencyGemsAlertController, (BaseNoCurrencyAlertController), LeftShopCardController_, RightShopCardController_);
+FIELD_TABLE(NoCurrencyGemsAlertController, (BaseNoCurrencyAlertController), LeftShopCardController_,
+            RightShopCardController_);
 
-Task<> NoCurrencyGemsAlertController::Show(Despesa despesa, SceneId origin, Action<> onOfferAccepted, Action<> openShop) {
+Task<> NoCurrencyGemsAlertController::Show(Despesa despesa, SceneId origin, Action<> onOfferAccepted,
+                                           Action<> openShop) {
     OnOfferAccepted_ = std::move(onOfferAccepted);
     BindShopButton(std::move(openShop));
     return Init(std::move(despesa), origin, nullptr);

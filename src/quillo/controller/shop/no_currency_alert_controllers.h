@@ -47,7 +47,8 @@ protected:
                    ConsumableShopCardController& right, const Action<>& onPurchaseEnded);
     /// Makes the main button run `openShop` and close.
     void BindShopButton(Action<> openShop);
-    void OpenAd(const Ref<Service::IFullScreenAdService>& placement, const Ref<Domain::IFullScreenAdParams>& params, Action<bool> onFinished) const;
+    void OpenAd(const Ref<Service::IFullScreenAdService>& placement, const Ref<Domain::IFullScreenAdParams>& params,
+                Action<bool> onFinished) const;
     void OnDespesasSincronizadas();
 
     /// What the opener has spent and not yet told the server; a purchase or a reward would overwrite it.
@@ -65,8 +66,8 @@ class NoCurrencyCoinsAlertController : public BaseNoCurrencyAlertController {
 public:
     Task<> ShowWithRewarded(Despesa despesaNaoRealizada, SceneId origin, Action<> onCloseCallback);
     /// `onSincronizadas` runs when the server has taken `despesas`, which the opener must then forget.
-    Task<> ShowWithRewardedAndSincronizarDespesas(std::vector<Despesa> despesas, Despesa despesaNaoRealizada, SceneId origin,
-                                                  Action<> onCloseCallback, Action<> onSincronizadas);
+    Task<> ShowWithRewardedAndSincronizarDespesas(std::vector<Despesa> despesas, Despesa despesaNaoRealizada,
+                                                  SceneId origin, Action<> onCloseCallback, Action<> onSincronizadas);
     /// The main button leads to the shop for as long as the products are missing.
     Task<> ShowWithShop(Despesa despesaNaoRealizada, SceneId origin, Action<> onCloseCallback, Action<> openShop);
 

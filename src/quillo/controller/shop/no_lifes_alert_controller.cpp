@@ -38,7 +38,8 @@ Task<> NoCurrencyLifesAlertController::Show(Despesa despesa, SceneId origin, Act
     return Init(despesa, origin, nullptr);
 }
 
-Task<> NoCurrencyLifesAlertController::ShowFromTask(SceneId origin, Action<> onOfferAccepted, TaskCompletionSource<bool> tsc) {
+Task<> NoCurrencyLifesAlertController::ShowFromTask(SceneId origin, Action<> onOfferAccepted,
+                                                    TaskCompletionSource<bool> tsc) {
     OnOfferAccepted_ = std::move(onOfferAccepted);
     const Despesa despesa = GetService<IPlayerService>()->FazerDespesaZeroVidas();
     SetupString(despesa->SaldoAnterior);
@@ -54,7 +55,8 @@ Task<Task<bool>> NoCurrencyLifesAlertController::ShowFromHeader(SceneId origin, 
 
 void NoCurrencyLifesAlertController::SetupString(int saldoDeVidas) {
     if (saldoDeVidas == 0) return TitleText_->SetTextKey(TextKey::alert_no_currency_0lifes_title);
-    TitleText_->SetText(GetService<ITextService>()->GetString(PluralVariationTextKey::alert_no_currency_haslifes_title, saldoDeVidas));
+    TitleText_->SetText(
+        GetService<ITextService>()->GetString(PluralVariationTextKey::alert_no_currency_haslifes_title, saldoDeVidas));
 }
 
 void NoCurrencyLifesAlertController::OnProductsReceived(const std::vector<Product>& produtos) {
@@ -75,7 +77,8 @@ void NoCurrencyLifesAlertController::SetupRewarded() {
 
 void NoCurrencyLifesAlertController::SetupEventsButton() {
     EventsCardHolder_->SetActive(GetService<IFeatureService>()->IsFeatureUnlocked(Domain::FeatureType::AbaEventos));
-    EventsButton_->Init(Bind(this, &NoCurrencyLifesAlertController::GoToEventsScene), GetManager<Engine::IAudioManager>());
+    EventsButton_->Init(Bind(this, &NoCurrencyLifesAlertController::GoToEventsScene),
+                        GetManager<Engine::IAudioManager>());
 }
 
 void NoCurrencyLifesAlertController::Choose(Option option) {
@@ -86,7 +89,8 @@ void NoCurrencyLifesAlertController::Choose(Option option) {
 void NoCurrencyLifesAlertController::ShowRewarded() {
     SkippedAd_ = false;
     Choose(Option::Ad);
-    OpenAd(PlayVidasRewardedService_, PlayVidasRewardedService_->GetParams(), Bind(this, &NoCurrencyLifesAlertController::CollectReward));
+    OpenAd(PlayVidasRewardedService_, PlayVidasRewardedService_->GetParams(),
+           Bind(this, &NoCurrencyLifesAlertController::CollectReward));
 }
 
 Task<> NoCurrencyLifesAlertController::CollectReward(bool didWatch) {
@@ -111,7 +115,8 @@ void NoCurrencyLifesAlertController::Accept() {
 
 void NoCurrencyLifesAlertController::GoToEventsScene() {
     Choose(Option::Arcade);
-    GetManager<Tamsel::Engine::SceneManager>()->ReplaceStack(New<NavigationSceneData>(NavigationIntent::EventsHall, Origin_));
+    GetManager<Tamsel::Engine::SceneManager>()->ReplaceStack(
+        New<NavigationSceneData>(NavigationIntent::EventsHall, Origin_));
     ChangingContext_ = true;
     Close();
 }

@@ -28,7 +28,8 @@ constexpr float DpPerInch = 160;
 FIELD_TABLE(ModalIapLifeTimeController, (Component), ModalIapLifetimeView_, BuyButton_, CloseButton_, BuyButtonText_);
 
 void ModalIapLifeTimeController::Init(const Handle<Engine::IAudioManager>& audioManager, OfferType offerType,
-    const Ref<Domain::Product>& product, Ref<PurchaseHandler> purchaseHandler, Action<> close, Action<bool> sendAnalytics) {
+                                      const Ref<Domain::Product>& product, Ref<PurchaseHandler> purchaseHandler,
+                                      Action<> close, Action<bool> sendAnalytics) {
     OfferType_ = offerType;
     Product_ = product;
     PurchaseHandler_ = std::move(purchaseHandler);
@@ -76,7 +77,8 @@ Task<> OfferModalScene::DidAppear() {
     Produto_ = products->GetProductFromOffer(offer);
     if (Produto_) {
         ModalIapLifeTimeController_->Init(GetManager<Engine::IAudioManager>(), offer, Produto_, purchaseHandler,
-                                          Bind(this, &OfferModalScene::CloseModal), Bind(this, &OfferModalScene::SendOfferAnalytics));
+                                          Bind(this, &OfferModalScene::CloseModal),
+                                          Bind(this, &OfferModalScene::SendOfferAnalytics));
         ModalIapLifeTimeController_->Show();
         if (SceneData()->IsIapOffer) offers->UpdateLastTimeShown(offer);
     }
@@ -89,7 +91,8 @@ Task<> OfferModalScene::DidAppear() {
 void OfferModalScene::MakeRoomForBanner() {
     const Screen& screen = Screen::Current();
     const float widthDp = static_cast<float>(screen.Width()) * DpPerInch / screen.Dpi();
-    const float height = GetService<IQuilloAdService>()->GetPlacementService<IHomeBannerService>()->GetBannerHeightInDp(widthDp);
+    const float height =
+        GetService<IQuilloAdService>()->GetPlacementService<IHomeBannerService>()->GetBannerHeightInDp(widthDp);
     Frame_->SetOffsetMax({Frame_->OffsetMax().x, -height});
 }
 

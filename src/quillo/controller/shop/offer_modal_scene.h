@@ -27,8 +27,9 @@ class ModalIapLifeTimeController : public Component {
 
 public:
     /// `sendAnalytics` takes whether the product was bought.
-    void Init(const Handle<Engine::IAudioManager>& audioManager, Domain::OfferType offerType, const Ref<Domain::Product>& product,
-              Ref<PurchaseHandler> purchaseHandler, Action<> close, Action<bool> sendAnalytics);
+    void Init(const Handle<Engine::IAudioManager>& audioManager, Domain::OfferType offerType,
+              const Ref<Domain::Product>& product, Ref<PurchaseHandler> purchaseHandler, Action<> close,
+              Action<bool> sendAnalytics);
     void Show();
     void Hide();
 

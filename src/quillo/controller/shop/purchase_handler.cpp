@@ -19,7 +19,8 @@ using Service::IQuilloShopService;
 using Tamsel::Engine::AlertManager;
 using Tamsel::Engine::LoadingManager;
 
-PurchaseHandler::PurchaseHandler(const Handle<Component>& owner, SceneId analyticsIdentifier, Domain::PurchaseSource purchaseSource,
+PurchaseHandler::PurchaseHandler(const Handle<Component>& owner, SceneId analyticsIdentifier,
+                                 Domain::PurchaseSource purchaseSource,
                                  Handle<ContainerLoadingController> containerLoadingController)
     : Services_(owner.As<Tamsel::Core::IServiceProvider>()),
       Managers_(owner.As<Tamsel::Core::IManagerProvider>()),
@@ -35,7 +36,8 @@ Task<Ref<Domain::ShopProductList>> PurchaseHandler::GetShopProducts() {
 
 Task<> PurchaseHandler::LoadProducts(TaskCompletionSource<Ref<Domain::ShopProductList>> list) {
     const auto loadingManager = Managers_->GetManager<LoadingManager>();
-    ScopeGuard loading = ContainerLoadingController_ ? loadingManager->ShowScoped(ContainerLoadingController_) : loadingManager->ShowScoped();
+    ScopeGuard loading = ContainerLoadingController_ ? loadingManager->ShowScoped(ContainerLoadingController_)
+                                                     : loadingManager->ShowScoped();
     const auto response = co_await Services_->GetService<IQuilloShopService>()->GetProducts();
     loading.Release();
     if (!Services_ || response.Ok) {
@@ -52,7 +54,8 @@ Task<> PurchaseHandler::LoadProducts(TaskCompletionSource<Ref<Domain::ShopProduc
 
 Task<> PurchaseHandler::RealizaCompra(Product product, Action<bool> callback, Action<> responseOkCallback) {
     ScopeGuard loading = Managers_->GetManager<LoadingManager>()->ShowScoped();
-    const auto response = co_await Services_->GetService<IQuilloShopService>()->Purchase(product, AnalyticsIdentifier_, PurchaseSource_);
+    const auto response =
+        co_await Services_->GetService<IQuilloShopService>()->Purchase(product, AnalyticsIdentifier_, PurchaseSource_);
     loading.Release();
     if (!Services_) co_return;
 
@@ -71,7 +74,8 @@ Task<> PurchaseHandler::RealizaCompra(Product product, Action<bool> callback, Ac
         const auto prize = New<PremioSceneData>(product, Action<>([callback] { callback(true); }), /*aboveAll=*/true);
         co_await Managers_->GetManager<Tamsel::Engine::SceneManager>()->LoadOverlay(prize, /*withVisibleOverlay=*/true);
     } else if (status == PurchaseStatus::Pending) {
-        Managers_->GetManager<AlertManager>()->Create<PendingPurchaseAlertController>()->Show(product, [callback] { callback(false); });
+        Managers_->GetManager<AlertManager>()->Create<PendingPurchaseAlertController>()->Show(
+            product, [callback] { callback(false); });
     } else {
         callback(false);
     }
@@ -94,7 +98,9 @@ Task<> PurchaseHandler::SincronizaDespesaERealizaCompra(std::vector<Ref<Domain::
     if (response.Ok) onSincronizadas();
     if (!Services_) co_return;
     if (response.Ok) co_return co_await RealizaCompra(product, callback);
-    co_await ShowError(response, Bind(this, [=, this] { return SincronizaDespesaERealizaCompra(despesas, product, callback, onSincronizadas); }));
+    co_await ShowError(response, Bind(this, [=, this] {
+                           return SincronizaDespesaERealizaCompra(despesas, product, callback, onSincronizadas);
+                       }));
 }
 
 // The alert can either be retried or closed, never both.

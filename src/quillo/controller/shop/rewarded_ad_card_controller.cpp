@@ -29,10 +29,13 @@ constexpr int LastAnimatedCard = 6;
 FIELD_TABLE(RewardedAdCardController, (BaseCardController), CountdownTimerController_, TittleText_, RewardAmountText_,
             TimerText_, ShopCardRewardedView_, InternalButton_, NotificationController_);
 
-void RewardedAdCardController::Init(int index, const Ref<IQuilloAdService>& adService, const Ref<IConfigService>& configService,
-                                    const Handle<Engine::IAudioManager>& audioManager, const Handle<TabBarController>& tabBar,
-                                    OpenAdAction abreAdScene, CollectAction collectAdReward) {
-    SetupCard(audioManager, CardType::RewardedCard, Bind(this, &RewardedAdCardController::OnShowAdClicked), /*clickAfterSound=*/true);
+void RewardedAdCardController::Init(int index, const Ref<IQuilloAdService>& adService,
+                                    const Ref<IConfigService>& configService,
+                                    const Handle<Engine::IAudioManager>& audioManager,
+                                    const Handle<TabBarController>& tabBar, OpenAdAction abreAdScene,
+                                    CollectAction collectAdReward) {
+    SetupCard(audioManager, CardType::RewardedCard, Bind(this, &RewardedAdCardController::OnShowAdClicked),
+              /*clickAfterSound=*/true);
     QuilloAdService_ = adService;
     ConfigService_ = configService;
     TabBarController_ = tabBar;
@@ -81,7 +84,8 @@ void RewardedAdCardController::OnShowAdClicked() {
     if (ShowingAd_ || !CanShowCurrentOffer()) return;
     SkippedAd_ = false;
     ShowingAd_ = true;
-    AbreAdScene_(ShopCoinsRewardedService_, ShopCoinsRewardedService_->GetParams(), Bind(this, &RewardedAdCardController::OnCloseRewarded));
+    AbreAdScene_(ShopCoinsRewardedService_, ShopCoinsRewardedService_->GetParams(),
+                 Bind(this, &RewardedAdCardController::OnCloseRewarded));
 }
 
 void RewardedAdCardController::OnCloseRewarded(bool didReward) {

@@ -34,14 +34,15 @@ class RewardedAdCardController : public BaseCardController, public ICountdownLis
     REFLECTED(RewardedAdCardController);
 
 public:
-    using OpenAdAction = Action<const Ref<Service::IFullScreenAdService>&, const Ref<Domain::IFullScreenAdParams>&, Action<bool>>;
+    using OpenAdAction =
+        Action<const Ref<Service::IFullScreenAdService>&, const Ref<Domain::IFullScreenAdParams>&, Action<bool>>;
     /// Takes what to run once the reward has been shown.
     using CollectAction = Action<Action<>>;
 
     /// The card stays blank until ShowUpdatedCard.
-    void Init(int index, const Ref<Service::IQuilloAdService>& adService, const Ref<Service::IConfigService>& configService,
-              const Handle<Engine::IAudioManager>& audioManager, const Handle<TabBarController>& tabBar,
-              OpenAdAction abreAdScene, CollectAction collectAdReward);
+    void Init(int index, const Ref<Service::IQuilloAdService>& adService,
+              const Ref<Service::IConfigService>& configService, const Handle<Engine::IAudioManager>& audioManager,
+              const Handle<TabBarController>& tabBar, OpenAdAction abreAdScene, CollectAction collectAdReward);
     void ShowUpdatedCard();
     /// Reports an offer that was shown and not taken.
     void CheckSkippedAd();

@@ -37,8 +37,10 @@ void ConsumableShopCardController::Init(int index, const Handle<IAudioManager>& 
 
 FIELD_TABLE(GameModeShopCardController, (BaseCardController), GameModeText_, CostText_, ShopCardView_);
 
-void GameModeShopCardController::Init(int index, const Service::ITextService& textService, const Handle<IAudioManager>& audioManager,
-                                      const Ref<Domain::Product>& gameModeShopItem, BuyAction realizaCompra, Action<> onCompraRealizada) {
+void GameModeShopCardController::Init(int index, const Service::ITextService& textService,
+                                      const Handle<IAudioManager>& audioManager,
+                                      const Ref<Domain::Product>& gameModeShopItem, BuyAction realizaCompra,
+                                      Action<> onCompraRealizada) {
     const Action<bool> onEnded = Bind(this, [this, onCompraRealizada](bool bought) {
         if (!bought) return;
         SetAdquirido();
@@ -88,8 +90,9 @@ void LifetimeShopCardController::SetAdquirido() {
 
 FIELD_TABLE(RemoveAnunciosCard, (LifetimeShopCardController));
 
-void RemoveAnunciosCard::Init(int index, const Handle<IAudioManager>& audioManager, const Ref<Domain::Product>& lifetimeShopItem,
-                              BuyAction onCardClick, Action<bool> onComplete) {
+void RemoveAnunciosCard::Init(int index, const Handle<IAudioManager>& audioManager,
+                              const Ref<Domain::Product>& lifetimeShopItem, BuyAction onCardClick,
+                              Action<bool> onComplete) {
     OnComplete_ = std::move(onComplete);
     LifetimeShopCardController::Init(index, audioManager, lifetimeShopItem, std::move(onCardClick));
 }

@@ -31,7 +31,8 @@ class ConsumableShopCardController : public BaseCardController {
     REFLECTED(ConsumableShopCardController);
 
 public:
-    void Init(int index, const Handle<Engine::IAudioManager>& audioManager, const Ref<Domain::Product>& consumableShopItem, BuyPackAction onCardClick);
+    void Init(int index, const Handle<Engine::IAudioManager>& audioManager,
+              const Ref<Domain::Product>& consumableShopItem, BuyPackAction onCardClick);
 
 private:
     Handle<Engine::TextController> TittleText_;
@@ -59,7 +60,8 @@ class LifetimeShopCardController : public BaseCardController {
     REFLECTED(LifetimeShopCardController);
 
 public:
-    void Init(int index, const Handle<Engine::IAudioManager>& audioManager, const Ref<Domain::Product>& lifetimeShopItem, BuyAction onCardClick);
+    void Init(int index, const Handle<Engine::IAudioManager>& audioManager,
+              const Ref<Domain::Product>& lifetimeShopItem, BuyAction onCardClick);
     void SetAdquirido();
 
 protected:
@@ -79,8 +81,8 @@ class RemoveAnunciosCard : public LifetimeShopCardController {
     REFLECTED(RemoveAnunciosCard);
 
 public:
-    void Init(int index, const Handle<Engine::IAudioManager>& audioManager, const Ref<Domain::Product>& lifetimeShopItem,
-              BuyAction onCardClick, Action<bool> onComplete = nullptr);
+    void Init(int index, const Handle<Engine::IAudioManager>& audioManager,
+              const Ref<Domain::Product>& lifetimeShopItem, BuyAction onCardClick, Action<bool> onComplete = nullptr);
 };
 
 }  // namespace Velkor::Quillo::Controller

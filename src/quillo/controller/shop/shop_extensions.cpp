@@ -51,7 +51,8 @@ int ShopCardExtentions::GetPackNumber(const Domain::Product& product) {
     std::string digits = product.Id.substr(product.Id.rfind('.') + 1);
     std::erase_if(digits, [](unsigned char each) { return !std::isdigit(each); });
     int number = 0;
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc()) throw FormatError(product.Id);
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc())
+        throw FormatError(product.Id);
     return number;
 }
 
@@ -62,7 +63,8 @@ RewardType ShopExtensions::ToViewRewardType(PremioType type) {
 }
 
 Service::TextKey ShopExtensions::ToRewardTittle(PremioType type) {
-    return ToViewRewardType(type) == RewardType::CoinsReward ? Service::TextKey::shop_rewarded_ad_coins : Service::TextKey::shop_rewarded_ad_item;
+    return ToViewRewardType(type) == RewardType::CoinsReward ? Service::TextKey::shop_rewarded_ad_coins
+                                                             : Service::TextKey::shop_rewarded_ad_item;
 }
 
 }  // namespace Velkor::Quillo::Controller

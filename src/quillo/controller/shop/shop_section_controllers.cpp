@@ -29,18 +29,23 @@ constexpr int FirstIndexAfterAdvantages = 4;
 
 FIELD_TABLE(AdvantagesContainerController, (Component), VidasInfinitasCard_, RemoverAnunciosCard_, RewardedCard_);
 
-void AdvantagesContainerController::Init(const BaseQuilloTabPageController& page, const Domain::ShopProductList& products,
-    const Handle<TabBarController>& tabBar, RewardedAdCardController::OpenAdAction openAd,
-    RewardedAdCardController::CollectAction collect, BuyAction buy, BuyAction buyWithReset) {
+void AdvantagesContainerController::Init(const BaseQuilloTabPageController& page,
+                                         const Domain::ShopProductList& products,
+                                         const Handle<TabBarController>& tabBar,
+                                         RewardedAdCardController::OpenAdAction openAd,
+                                         RewardedAdCardController::CollectAction collect, BuyAction buy,
+                                         BuyAction buyWithReset) {
     const Handle<IAudioManager> audio = page.GetManager<IAudioManager>();
     VidasInfinitasCard_->Init(1, audio, products.VidasInfinitasProduct, std::move(buy));
     RemoverAnunciosCard_->Init(2, audio, products.NoAdsPermanenteProduct, std::move(buyWithReset));
-    RewardedCard_->Init(3, page.GetService<IQuilloAdService>(), page.GetService<IConfigService>(), audio, tabBar, std::move(openAd), std::move(collect));
+    RewardedCard_->Init(3, page.GetService<IQuilloAdService>(), page.GetService<IConfigService>(), audio, tabBar,
+                        std::move(openAd), std::move(collect));
 }
 
 FIELD_TABLE(GameModeShopContainerController, (Component), GameModeShopCardController_, ContentHolder_);
 
-void GameModeShopContainerController::Init(const BaseQuilloTabPageController& page, std::vector<Ref<Domain::Product>> products, const BuyAction& buy) {
+void GameModeShopContainerController::Init(const BaseQuilloTabPageController& page,
+                                           std::vector<Ref<Domain::Product>> products, const BuyAction& buy) {
     ConfigService_ = page.GetService<IConfigService>();
     FeatureService_ = page.GetService<IFeatureService>();
     Products_ = std::move(products);
@@ -56,13 +61,17 @@ void GameModeShopContainerController::Init(const BaseQuilloTabPageController& pa
 }
 
 void GameModeShopContainerController::UpdateVisibility() {
-    std::erase_if(Products_, [this](const auto& product) { return FeatureService_->IsFeatureUnlocked(Domain::ToFeatureType(product->GameMode)); });
+    std::erase_if(Products_, [this](const auto& product) {
+        return FeatureService_->IsFeatureUnlocked(Domain::ToFeatureType(product->GameMode));
+    });
     SetActive(!Products_.empty() && ConfigService_->Config()->XpRoadConfig->Enabled);
 }
 
 FIELD_TABLE(ConsumablePackageContainerController, (Component), CardTemplate_, ContentHolder_);
 
-void ConsumablePackageContainerController::Init(const Handle<IAudioManager>& audioManager, const std::vector<Ref<Domain::Product>>& packs, const BuyPackAction& buy) {
+void ConsumablePackageContainerController::Init(const Handle<IAudioManager>& audioManager,
+                                                const std::vector<Ref<Domain::Product>>& packs,
+                                                const BuyPackAction& buy) {
     SetActive(!packs.empty());
     int index = FirstIndexAfterAdvantages;
     for (const auto& pack : packs) Instantiate(CardTemplate_, ContentHolder_)->Init(index++, audioManager, pack, buy);
@@ -70,12 +79,15 @@ void ConsumablePackageContainerController::Init(const Handle<IAudioManager>& aud
 
 FIELD_TABLE(FreeRewardsContainerController, (Component), ConectarFacebookController_, ConvidarAmigosController_);
 
-void FreeRewardsContainerController::Init(const BaseQuilloTabPageController& page, SceneId origin, ShowConflictAction showConflict) {
+void FreeRewardsContainerController::Init(const BaseQuilloTabPageController& page, SceneId origin,
+                                          ShowConflictAction showConflict) {
     const auto loading = page.GetManager<Tamsel::Engine::LoadingManager>();
     const auto alerts = page.GetManager<Tamsel::Engine::AlertManager>();
     const auto audio = page.GetManager<IAudioManager>();
-    ConectarFacebookController_->Init(loading, alerts, audio, page.GetService<ISocialService>(), 0, std::move(showConflict));
-    ConvidarAmigosController_->Init(1, page.GetService<IInviteFriendsService>(), page.GetService<IQuilloAnalyticsService>(), loading, alerts, audio, origin);
+    ConectarFacebookController_->Init(loading, alerts, audio, page.GetService<ISocialService>(), 0,
+                                      std::move(showConflict));
+    ConvidarAmigosController_->Init(1, page.GetService<IInviteFriendsService>(),
+                                    page.GetService<IQuilloAnalyticsService>(), loading, alerts, audio, origin);
 }
 
 }  // namespace Velkor::Quillo::Controller

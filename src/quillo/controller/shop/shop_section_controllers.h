@@ -23,8 +23,9 @@ class AdvantagesContainerController : public Component {
     REFLECTED(AdvantagesContainerController);
 
 public:
-    void Init(const BaseQuilloTabPageController& page, const Domain::ShopProductList& products, const Handle<TabBarController>& tabBar,
-              RewardedAdCardController::OpenAdAction openAd, RewardedAdCardController::CollectAction collect, BuyAction buy, BuyAction buyWithReset);
+    void Init(const BaseQuilloTabPageController& page, const Domain::ShopProductList& products,
+              const Handle<TabBarController>& tabBar, RewardedAdCardController::OpenAdAction openAd,
+              RewardedAdCardController::CollectAction collect, BuyAction buy, BuyAction buyWithReset);
     void ShowRewardedCard() { RewardedCard_->ShowUpdatedCard(); }
     void CheckSkippedAd() { RewardedCard_->CheckSkippedAd(); }
 
@@ -39,7 +40,8 @@ class GameModeShopContainerController : public Component {
     REFLECTED(GameModeShopContainerController);
 
 public:
-    void Init(const BaseQuilloTabPageController& page, std::vector<Ref<Domain::Product>> products, const BuyAction& buy);
+    void Init(const BaseQuilloTabPageController& page, std::vector<Ref<Domain::Product>> products,
+              const BuyAction& buy);
 
 private:
     void UpdateVisibility();
@@ -57,7 +59,8 @@ class ConsumablePackageContainerController : public Component {
     REFLECTED(ConsumablePackageContainerController);
 
 public:
-    void Init(const Handle<Engine::IAudioManager>& audioManager, const std::vector<Ref<Domain::Product>>& packs, const BuyPackAction& buy);
+    void Init(const Handle<Engine::IAudioManager>& audioManager, const std::vector<Ref<Domain::Product>>& packs,
+              const BuyPackAction& buy);
 
 private:
     Handle<ConsumableShopCardController> CardTemplate_;

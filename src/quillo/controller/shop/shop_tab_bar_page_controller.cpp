@@ -29,7 +29,8 @@ void ShopTabBarPageController::WillShow() {
     const auto tracker = GetService<IQuilloAnalyticsService>();
     Navigation().TaskHandler()->Clear();
     ContainerLoadingController_->Init(tracker, GetManager<Engine::IAudioManager>());
-    PurchaseHandler_ = New<PurchaseHandler>(this, SceneId::Shop, Domain::PurchaseSource::Shop, ContainerLoadingController_);
+    PurchaseHandler_ =
+        New<PurchaseHandler>(this, SceneId::Shop, Domain::PurchaseSource::Shop, ContainerLoadingController_);
     ShopContent_->SetActive(false);
     DefaultHeader().Show(1, /*dropDown=*/true);
     tracker->store_opened();
@@ -45,14 +46,19 @@ Task<> ShopTabBarPageController::LoadProducts() {
 
 void ShopTabBarPageController::ShowProducts(const Domain::ShopProductList& products) {
     using Page = ShopTabBarPageController;
-    const auto buy = Bind(this, [this](const auto& product, Action<bool> callback) { PurchaseHandler_->RealizaCompra(product, callback); });
-    const auto buyWithReset = Bind(this, [this](const auto& product, Action<bool> callback) { PurchaseHandler_->RealizaCompraComResetApp(product, callback); });
+    const auto buy = Bind(this, [this](const auto& product, Action<bool> callback) {
+        PurchaseHandler_->RealizaCompra(product, callback);
+    });
+    const auto buyWithReset = Bind(this, [this](const auto& product, Action<bool> callback) {
+        PurchaseHandler_->RealizaCompraComResetApp(product, callback);
+    });
     const auto buyPack = Bind(PurchaseHandler_, &PurchaseHandler::RealizaCompraSemCallback);
     const auto audio = GetManager<Engine::IAudioManager>();
 
     ShopContent_->SetActive(true);
-    AdvantagesContainerController_->Init(*this, products, Navigation().TabBarController(), Bind(this, &Page::AbreAdScene),
-                                         Bind(this, &Page::CollectReward), buy, buyWithReset);
+    AdvantagesContainerController_->Init(*this, products, Navigation().TabBarController(),
+                                         Bind(this, &Page::AbreAdScene), Bind(this, &Page::CollectReward), buy,
+                                         buyWithReset);
     GameModeShopContainerController_->Init(*this, products.GameModesProducts, buy);
     CoinsPackageContainerController_->Init(audio, products.CoinsProductList, buyPack);
     GemsPackageContainerController_->Init(audio, products.GemsProductList, buyPack);
@@ -62,7 +68,9 @@ void ShopTabBarPageController::ShowProducts(const Domain::ShopProductList& produ
 
 void ShopTabBarPageController::AbreAdScene(const Ref<IFullScreenAdService>& fullScreenAdService,
                                            const Ref<Domain::IFullScreenAdParams>& adParams, Action<bool> onFinish) {
-    if (!Navigation().PushOverlay(New<FullScreenAdSceneData>(fullScreenAdService, adParams, onFinish), /*withVisibleOverlay=*/false)) onFinish(false);
+    if (!Navigation().PushOverlay(New<FullScreenAdSceneData>(fullScreenAdService, adParams, onFinish),
+                                  /*withVisibleOverlay=*/false))
+        onFinish(false);
 }
 
 Task<> ShopTabBarPageController::CollectReward(Action<> onComplete) {
@@ -71,14 +79,17 @@ Task<> ShopTabBarPageController::CollectReward(Action<> onComplete) {
     loading.Release();
     if (IsDestroyed()) co_return;
     if (!response.Ok) {
-        co_return co_await Engine::OfferRetry(*this, response, Bind(this, [this, onComplete] { return CollectReward(onComplete); }));
+        co_return co_await Engine::OfferRetry(*this, response,
+                                              Bind(this, [this, onComplete] { return CollectReward(onComplete); }));
     }
-    Navigation().PushOverlay(New<PremioSceneData>(response.Data, PremioSceneType::NoChestAutoHide, onComplete, /*useOverlayDataResult=*/true,
-                                                  /*goldenChest=*/false, DoubleRewardedType::NoDoubleReward, Domain::GameMode::Unknown),
-                             /*withVisibleOverlay=*/true);
+    Navigation().PushOverlay(
+        New<PremioSceneData>(response.Data, PremioSceneType::NoChestAutoHide, onComplete, /*useOverlayDataResult=*/true,
+                             /*goldenChest=*/false, DoubleRewardedType::NoDoubleReward, Domain::GameMode::Unknown),
+        /*withVisibleOverlay=*/true);
 }
 
-void ShopTabBarPageController::ShowConflict(Ref<Domain::PlayerSocialConnect> conflictPlayer, Domain::LoginType loginType) {
+void ShopTabBarPageController::ShowConflict(Ref<Domain::PlayerSocialConnect> conflictPlayer,
+                                            Domain::LoginType loginType) {
     Navigation().PushOverlay(New<ConflictSceneData>(std::move(conflictPlayer), loginType), /*withVisibleOverlay=*/true);
 }
 

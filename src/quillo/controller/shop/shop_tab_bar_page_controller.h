@@ -30,7 +30,8 @@ public:
 private:
     Task<> LoadProducts();
     void ShowProducts(const Domain::ShopProductList& products);
-    void AbreAdScene(const Ref<Service::IFullScreenAdService>& fullScreenAdService, const Ref<Domain::IFullScreenAdParams>& adParams, Action<bool> onFinish);
+    void AbreAdScene(const Ref<Service::IFullScreenAdService>& fullScreenAdService,
+                     const Ref<Domain::IFullScreenAdParams>& adParams, Action<bool> onFinish);
     Task<> CollectReward(Action<> onComplete);
     void ShowConflict(Ref<Domain::PlayerSocialConnect> conflictPlayer, Domain::LoginType loginType);
     void CheckSkippedAd() { AdvantagesContainerController_->CheckSkippedAd(); }

@@ -65,7 +65,8 @@ void FeatureItemView::Setup(FeatureType featureType, const Handle<IAudioManager>
     FeatureType_ = featureType;
     AudioManager_ = audioManager;
     if (!FromIconBagItem_) return AimAtDestination();
-    if (const auto source = FindActiveBagItem(FromIconBagItem_)) FlyInFrom(source, *IconKinemator_, ToObject_, BorrowedIcon_);
+    if (const auto source = FindActiveBagItem(FromIconBagItem_))
+        FlyInFrom(source, *IconKinemator_, ToObject_, BorrowedIcon_);
     IconKinemator_->SetOnCompleteCallbackByPreset(Preset::Intro, Bind(this, &FeatureItemView::AimAtDestination));
 }
 
@@ -135,10 +136,11 @@ void CollectiblePrizeCardView::AimAt(const Handle<BagItem>& target, const Action
         arrive();
         onCollect();
     });
-    Kinemator_->SetOnCompleteCallbackByPreset(Preset::Collect, Bind(this, [this, target] {
-        if (target) Kinemator_->GetTransform()->SetPosition(target->GetTransform()->Position());
-        Kinemator_->PlayAnimation(Preset::OutroPositive);
-    }));
+    Kinemator_->SetOnCompleteCallbackByPreset(
+        Preset::Collect, Bind(this, [this, target] {
+            if (target) Kinemator_->GetTransform()->SetPosition(target->GetTransform()->Position());
+            Kinemator_->PlayAnimation(Preset::OutroPositive);
+        }));
     KinematorSequencer_->SetOnCompleteCallbackByPreset(Preset::Outro, Raise(target, OnUnfocus));
 }
 

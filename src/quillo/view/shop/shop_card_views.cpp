@@ -40,7 +40,8 @@ void ShopCardView::SetActiveBagItem() {
 
 void ShopCardView::OnValidate(std::vector<std::string>& problems) {
     RequireLayouts<ProductPack>(problems, PackIconLayoutChanger_);
-    if (CurrencyIconLayoutChanger_) RequireLayouts(problems, CurrencyIconLayoutChanger_, {"Currency/Coin", "Currency/Gem"});
+    if (CurrencyIconLayoutChanger_)
+        RequireLayouts(problems, CurrencyIconLayoutChanger_, {"Currency/Coin", "Currency/Gem"});
 }
 
 FIELD_TABLE(ShopCardLifeTimePurchaseView, (Component), SparklesView_, (NoAdsBg_, Optional),
