@@ -23,7 +23,8 @@ protected:
         Second = inputs[1];
         Keyboard = Instantiate<NativeKeyboardController>("templates/keyboard/native_keyboard", form);
         Keyboard->Init(
-            inputs, [](const auto&, const std::string& text) { return Strings::Replace(WithoutSymbols(text), " ", ""); },
+            inputs,
+            [](const auto&, const std::string& text) { return Strings::Replace(WithoutSymbols(text), " ", ""); },
             [](const std::string& text) { return Strings::ToUpper(text); }, std::move(submit), false, /*fieldGap=*/100);
         Keyboard->OpenKeyboard();
         First->Focus(true);
