@@ -29,9 +29,10 @@ void RemainingTimeController::WriteDuration() {
     if (left > TimeSpan::FromDays(1)) {
         DurationText_->SetTextKey(Service::TextKey::timer_remaining_time_days, {left.Days(), left.Hours()});
     } else if (left > TimeSpan::FromHours(1)) {
-        DurationText_->SetTextKey(Service::TextKey::timer_remaining_time_hours, {static_cast<int>(left.TotalHours()), left.Minutes()});
+        DurationText_->SetTextKey(Service::TextKey::timer_remaining_time_hours,
+                                  {static_cast<int>(left.TotalHours()), left.Minutes()});
     } else {
-        DurationText_->SetText(std::to_string(left.Minutes()) + ":" + std::to_string(left.Seconds()));
+        DurationText_->SetText(left.ToString("mm\\:ss"));
         CountdownTimerController_->Init(left, this);
         CountdownTimerController_->StartTimer();
     }
