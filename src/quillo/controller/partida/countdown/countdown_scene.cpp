@@ -3,6 +3,7 @@
 #include "base/field_table.h"
 #include "quillo/controller/game_mode/game_mode_setup_controller.h"
 #include "quillo/controller/header/header_controller.h"
+#include "quillo/controller/partida/partida_display.h"
 #include "quillo/controller/skins/skin_setup_controller.h"
 #include "quillo/controller/timer/timer_controller.h"
 #include "quillo/domain/content/categoria.h"
@@ -45,8 +46,7 @@ Task<> CountdownScene::DidLoad() {
     CountDownView_->Setup();
     ShowRound(*partida);
     GameModeSetupController_->Init(partida->GameMode());
-    SkinSetupController_->Setup(partida->Player->PlayerPublico->Collectibles,
-                                partida->Oponente ? partida->Oponente->PlayerPublico->Collectibles : nullptr);
+    SkinSetupController_->Setup(CollectiblesOf(partida->Player), CollectiblesOf(partida->Oponente));
     TimerController_->Setup(CountdownTime, GetManager<IAudioManager>(),
                             GetManager<Tamsel::Plugins::IVibrationsManager>(), Bind(this, &CountdownScene::StartGame));
 }

@@ -3,6 +3,7 @@
 #include "base/field_table.h"
 #include "quillo/controller/game_mode/game_mode_setup_controller.h"
 #include "quillo/controller/header/header_controller.h"
+#include "quillo/controller/partida/partida_display.h"
 #include "quillo/controller/profile/profile_card_controllers.h"
 #include "quillo/controller/skins/skin_setup_controller.h"
 #include "quillo/controller/widgets/loading_controllers.h"
@@ -58,9 +59,7 @@ void MatchMakingScene::ShowPlayers() {
 }
 
 void MatchMakingScene::SetupSkins() {
-    const Ref<Domain::PartidaPlayer>& opponent = Partida_->Oponente;
-    SkinSetupController_->Setup(Partida_->Player->PlayerPublico->Collectibles,
-                                opponent ? opponent->PlayerPublico->Collectibles : nullptr);
+    SkinSetupController_->Setup(CollectiblesOf(Partida_->Player), CollectiblesOf(Partida_->Oponente));
 }
 
 Task<> MatchMakingScene::WillAppear() {
