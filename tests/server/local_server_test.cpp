@@ -18,7 +18,8 @@ unsigned char* Bytes(std::string& text) {
 
 std::string Decode(std::string body) {
     const Json settings = Json::parse(Files::Read(AssetRoots().front() / "tamsel/appsettings.json"));
-    std::string key = Strings::Replace(settings.front().at("CipherKey").get<std::string>(), "-", "");
+    std::string key = Strings::Replace(
+        settings.at("Velkor.Tamsel.Core.Interface.ITamselSettings").at("CipherKey").get<std::string>(), "-", "");
     std::string digest = key + key.substr(24);
     for (int round = 0; round < 4096; ++round) {
         SHA1(Bytes(digest), digest.size(), Bytes(digest));
