@@ -33,6 +33,10 @@ void TutorialOverlayController::SetContentText(Service::TextKey textKey) {
     ContentText_->SetTextKey(textKey);
 }
 
+void TutorialOverlayController::SetContentText(Service::TextKey textKey, std::vector<FormatArgument> variables) {
+    ContentText_->SetTextKey(textKey, std::move(variables));
+}
+
 void TutorialOverlayController::SetContentText(const std::string& text) {
     ContentText_->SetMarkup(text);
 }

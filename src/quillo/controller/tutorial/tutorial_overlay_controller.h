@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/format.h"
+
 #include <string>
 #include <vector>
 
@@ -51,6 +53,7 @@ public:
     void ShowHeaderText() { Overlay().ShowHeaderText(); }
     void SetHeaderText(Service::TextKey textKey);
     void SetContentText(Service::TextKey textKey);
+    void SetContentText(Service::TextKey textKey, std::vector<FormatArgument> variables);
     /// It may hold markup, as the texts of the interface do.
     void SetContentText(const std::string& text);
     /// Shows the button.
