@@ -90,6 +90,7 @@ const Switchboard::Command Switchboard::Commands[] = {
     {"answer", 1, &Switchboard::TellAnswer},
     {"word", 2, &Switchboard::TellWord},
     {"secret", 0, &Switchboard::TellSecret},
+    {"beside-secret", 1, &Switchboard::TellWordBesideSecret},
     {"consensus", 1, &Switchboard::TellConsensusWord},
 };
 
@@ -278,6 +279,16 @@ void Switchboard::TellSecret(Arguments) {
     WithPlayer([&](const World&, Account& player) {
         if (!player.SecretWord) throw InvalidOperationError("no secret word is being played");
         told_ = player.SecretWord->Secret;
+    });
+}
+
+void Switchboard::TellWordBesideSecret(Arguments arguments) {
+    WithPlayer([&](const World& world, Account& player) {
+        if (!player.SecretWord) throw InvalidOperationError("no secret word is being played");
+        const Category& category = world.Data.CategoryOf(player.SecretWord->Category);
+        const int last = Lists::Count(category.Alphabetical()) - 1;
+        const int position = category.PositionOf(player.SecretWord->Secret) + Number(arguments[0], -1000);
+        told_ = Lists::At(category.Alphabetical(), std::clamp(position, 0, last)).Plain;
     });
 }
 

@@ -57,6 +57,7 @@ private:
     void TellAnswer(Arguments arguments);
     void TellWord(Arguments arguments);
     void TellSecret(Arguments arguments);
+    void TellWordBesideSecret(Arguments arguments);
     void TellConsensusWord(Arguments arguments);
 
     void WithPlayer(const PlayerChange& action);

@@ -21,7 +21,8 @@ std::string Coloured(Color color, const std::string& text) {
 
 }  // namespace
 
-Handle<ConsensusAnswerController> ConsensusAnswerController::Init(const Ref<Service::ITextService>& textService, const Ref<Domain::PalavraConsensus>& palavra) {
+Handle<ConsensusAnswerController> ConsensusAnswerController::Init(const Ref<Service::ITextService>& textService,
+                                                                  const Ref<Domain::PalavraConsensus>& palavra) {
     TextService_ = textService;
     PalavraConsensus_ = palavra;
     AnswerIndex_->SetNumber(palavra->Posicao + 1);

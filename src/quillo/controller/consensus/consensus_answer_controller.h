@@ -22,7 +22,8 @@ class ConsensusAnswerController : public Component {
     REFLECTED(ConsensusAnswerController);
 
 public:
-    Handle<ConsensusAnswerController> Init(const Ref<Service::ITextService>& textService, const Ref<Domain::PalavraConsensus>& palavra);
+    Handle<ConsensusAnswerController> Init(const Ref<Service::ITextService>& textService,
+                                           const Ref<Domain::PalavraConsensus>& palavra);
 
     void RevelarResposta(bool acertou);
     void RevelarLetra();

@@ -17,7 +17,8 @@ void ConsensusChargeBarsController::Setup(Action<> onFillAnimationEnd) {
     FillAnimationEnd_ = std::move(onFillAnimationEnd);
     ChargeBarIndex_ = 0;
     for (const auto& bar : ChargerBarList_) bar->Setup();
-    Lists::At(ChargerBarList_, Lists::Count(ChargerBarList_) - 1)->OnFilledUp = Bind(this, &ConsensusChargeBarsController::OnChargeBarFilled);
+    Lists::At(ChargerBarList_, Lists::Count(ChargerBarList_) - 1)->OnFilledUp =
+        Bind(this, &ConsensusChargeBarsController::OnChargeBarFilled);
 }
 
 bool ConsensusChargeBarsController::AddCharge() {

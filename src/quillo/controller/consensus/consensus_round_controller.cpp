@@ -19,8 +19,11 @@ FIELD_TABLE(ConsensusRoundController, (Component), AnswerTemplate_, ConsensusAns
             LetterController_, EnergyController, RevealLetterPowerupButton, RevealSizePowerupButton);
 FIELD_TABLE(ConsensusPowerUpController, (Component), ButtonController_);
 
-Handle<ConsensusRoundController> ConsensusRoundController::Init(const Ref<Domain::ConsensusPartida>& partida, const Ref<Domain::PowerUpConfig>& powerUpConfig,
-    const Handle<Engine::IAudioManager>& audioManager, const Ref<Service::ITextService>& textService, const Action<Ref<Domain::PowerUp>>& onPowerUpClick) {
+Handle<ConsensusRoundController> ConsensusRoundController::Init(const Ref<Domain::ConsensusPartida>& partida,
+                                                                const Ref<Domain::PowerUpConfig>& powerUpConfig,
+                                                                const Handle<Engine::IAudioManager>& audioManager,
+                                                                const Ref<Service::ITextService>& textService,
+                                                                const Action<Ref<Domain::PowerUp>>& onPowerUpClick) {
     Partida_ = partida;
     CategoryTextController_->SetText(partida->Rodada->Categoria->Nome);
     LetterController_->SetText(partida->Rodada->Letra);
@@ -50,7 +53,8 @@ void ConsensusRoundController::RevelarResposta(Action<> onComplete) {
         return onComplete();
     }
     cell.RevelarResposta(/*acertou=*/true);
-    EnergyController->AddCharge(Partida_->PartidaFinalizada(), Bind(this, &ConsensusRoundController::CancelFeedbackAnimation));
+    EnergyController->AddCharge(Partida_->PartidaFinalizada(),
+                                Bind(this, &ConsensusRoundController::CancelFeedbackAnimation));
     cell.CorrectFeedbackAnimation(std::move(onComplete));
 }
 
@@ -103,7 +107,8 @@ void ConsensusRoundController::TerminarPartida() {
     }
 }
 
-Handle<ConsensusPowerUpController> ConsensusPowerUpController::Init(Ref<Domain::IConsensusPowerUp> powerUp, Action<> powerUpUsed) {
+Handle<ConsensusPowerUpController> ConsensusPowerUpController::Init(Ref<Domain::IConsensusPowerUp> powerUp,
+                                                                    Action<> powerUpUsed) {
     PowerUp_ = std::move(powerUp);
     PowerUpUsed_ = std::move(powerUpUsed);
     return this;

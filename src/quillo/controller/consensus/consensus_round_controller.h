@@ -30,8 +30,10 @@ class ConsensusRoundController : public Component {
     REFLECTED(ConsensusRoundController);
 
 public:
-    Handle<ConsensusRoundController> Init(const Ref<Domain::ConsensusPartida>& partida, const Ref<Domain::PowerUpConfig>& powerUpConfig,
-                                          const Handle<Engine::IAudioManager>& audioManager, const Ref<Service::ITextService>& textService,
+    Handle<ConsensusRoundController> Init(const Ref<Domain::ConsensusPartida>& partida,
+                                          const Ref<Domain::PowerUpConfig>& powerUpConfig,
+                                          const Handle<Engine::IAudioManager>& audioManager,
+                                          const Ref<Service::ITextService>& textService,
                                           const Action<Ref<Domain::PowerUp>>& onPowerUpClick);
 
     /// Reveals the word that the latest verdict names. Never calls back for a verdict that names none.

@@ -19,10 +19,13 @@
 namespace Velkor::Quillo::Controller {
 
 FIELD_TABLE(ConsensusStatsHolder, (Component), ScoreText_, CategoriaText_, LetterText_, TentativasText_, CorretasText_,
-            RecordeDoDiaText_, RecordeDaSemanaText_, NovoRecordDia_, NovoRecordSemana_, ConsensusScoreHolderListController_);
-FIELD_TABLE(ConsensusRoundResultsScene, (GuessResultScene), PlayAgainButton_, ShareButton_, ConsensusShareScreenController_, StatsHolder_);
+            RecordeDoDiaText_, RecordeDaSemanaText_, NovoRecordDia_, NovoRecordSemana_,
+            ConsensusScoreHolderListController_);
+FIELD_TABLE(ConsensusRoundResultsScene, (GuessResultScene), PlayAgainButton_, ShareButton_,
+            ConsensusShareScreenController_, StatsHolder_);
 
-void ConsensusStatsHolder::Init(const Domain::ConsensusPartidaResultado& partidaResultado, const Ref<Domain::Profile>& profile) {
+void ConsensusStatsHolder::Init(const Domain::ConsensusPartidaResultado& partidaResultado,
+                                const Ref<Domain::Profile>& profile) {
     const Domain::ConsensusPlayerStatusResumo& resumo = *partidaResultado.PlayerStatsConsensusResumo;
     ScoreText_->SetMarkup(fmt::format("<b>{}</b>", resumo.Pontuacao));
     CategoriaText_->SetText(resumo.Categoria->Nome);
@@ -48,7 +51,9 @@ Task<> ConsensusRoundResultsScene::DidLoad() {
     ConsensusShareScreenController_->Init(*this, *resultado);
 
     const auto audio = GetManager<Engine::IAudioManager>();
-    PlayAgainButton_->Init(Bind(this, [this] { ShowModeInterstitial(Bind(this, &ConsensusRoundResultsScene::OpenConsensusRound)); }), audio);
+    PlayAgainButton_->Init(
+        Bind(this, [this] { ShowModeInterstitial(Bind(this, &ConsensusRoundResultsScene::OpenConsensusRound)); }),
+        audio);
     ShareButton_->Init(Bind(this, &ConsensusRoundResultsScene::Share), audio);
 }
 
@@ -69,8 +74,9 @@ void ConsensusRoundResultsScene::Share() {
 }
 
 void ConsensusRoundResultsScene::OpenConsensusRound() {
-    Replace(New<GameModeCountdownSceneData>(New<ConsensusRoundSceneData>(), SceneData()->PartidaResultado->Partida->Language, AnalyticsIdentifier(),
-                                            Domain::TipoPartidaAnalyticsIdentifier::ConsensusPlayAgain, GetService<Service::IConsensusService>()));
+    Replace(New<GameModeCountdownSceneData>(
+        New<ConsensusRoundSceneData>(), SceneData()->PartidaResultado->Partida->Language, AnalyticsIdentifier(),
+        Domain::TipoPartidaAnalyticsIdentifier::ConsensusPlayAgain, GetService<Service::IConsensusService>()));
 }
 
 }  // namespace Velkor::Quillo::Controller

@@ -44,7 +44,8 @@ private:
 };
 
 /// The end of a consensus match: its score, the player's records, and the prize.
-class ConsensusRoundResultsScene : public Tamsel::Engine::WithSceneData<ConsensusRoundResultSceneData, GuessResultScene> {
+class ConsensusRoundResultsScene
+    : public Tamsel::Engine::WithSceneData<ConsensusRoundResultSceneData, GuessResultScene> {
     REFLECTED(ConsensusRoundResultsScene);
 
 public:

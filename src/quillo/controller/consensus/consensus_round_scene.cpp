@@ -54,10 +54,12 @@ Task<> ConsensusRoundScene::DidLoad() {
         .HeaderSortingOrder = HeaderSortingOrder,
         .MatchLanguageCode = Partida_->Language->Code,
         .FieldGap = FieldGap,
-        .BannerService = GetService<Service::IQuilloAdService>()->GetPlacementService<Service::IConsensusBannerService>(),
+        .BannerService =
+            GetService<Service::IQuilloAdService>()->GetPlacementService<Service::IConsensusBannerService>(),
     });
-    ConsensusRoundController_->Init(Partida_, GetService<Service::IConfigService>()->Config()->GlobalConfig->PowerUpConfig, AudioManager,
-                                    GetService<Service::ITextService>(), Bind(this, &ConsensusRoundScene::OnPowerUpClick));
+    ConsensusRoundController_->Init(
+        Partida_, GetService<Service::IConfigService>()->Config()->GlobalConfig->PowerUpConfig, AudioManager,
+        GetService<Service::ITextService>(), Bind(this, &ConsensusRoundScene::OnPowerUpClick));
     TutorialController_->Init(this, Partida_, ConsensusRoundController_);
     ConsensusReportTutorial_->Init(this, ReportButton);
     GameplayToolTipController_->Init();
@@ -115,7 +117,8 @@ void ConsensusRoundScene::OnCorrectAnswer() {
 
 void ConsensusRoundScene::OnRepeatedAnswer(const std::string& guess) {
     WrongAnswerFeedback();
-    GameplayToolTipController_->ShowWithCustomTextKey(ConsensusSceneView_->FeedbackKinemator, Service::TextKey::consensus_already_attempted_guess_tooltip, {guess});
+    GameplayToolTipController_->ShowWithCustomTextKey(
+        ConsensusSceneView_->FeedbackKinemator, Service::TextKey::consensus_already_attempted_guess_tooltip, {guess});
 }
 
 void ConsensusRoundScene::OnInvalidAnswer(const std::string& guess) {
@@ -152,7 +155,8 @@ void ConsensusRoundScene::OnPowerUpClick(const Ref<Domain::PowerUp>& powerUp) {
 }
 
 Ref<Domain::Custo> ConsensusRoundScene::GetPowerUpCusto(const Domain::PowerUp& powerUp) const {
-    return TutorialController_->IsCostFree(powerUp.Tipo) ? New<Domain::Custo>(Domain::CustoType::Free, 0) : powerUp.Custo;
+    return TutorialController_->IsCostFree(powerUp.Tipo) ? New<Domain::Custo>(Domain::CustoType::Free, 0)
+                                                         : powerUp.Custo;
 }
 
 bool ConsensusRoundScene::Reveal(const Domain::PowerUp& powerUp, const Ref<Domain::Custo>& cost) {

@@ -30,7 +30,8 @@ void ConsensusScoreHolderListController::Init(const Domain::ConsensusPartida& pa
     for (const auto& palavra : partida.Palavras) Instantiate(ItemTemplate_, Content_)->ShowCheckmarkOrWrong(*palavra);
 }
 
-void ConsensusShareScreenController::Init(const Tamsel::Engine::BaseScene& scene, const Domain::ConsensusPartidaResultado& resultado) {
+void ConsensusShareScreenController::Init(const Tamsel::Engine::BaseScene& scene,
+                                          const Domain::ConsensusPartidaResultado& resultado) {
     InitWithPlayer(scene);
     const Domain::ConsensusPlayerStatusResumo& resumo = *resultado.PlayerStatsConsensusResumo;
     CategoriaText_->SetText(resumo.Categoria->Nome);

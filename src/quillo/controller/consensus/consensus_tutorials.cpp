@@ -31,7 +31,9 @@ constexpr int GuessesBeforeSizeStep = 5;
 
 }  // namespace
 
-void ConsensusRoundTutorialController::Init(const Handle<GuessRoundScene>& round, const Ref<Domain::ConsensusPartida>& partida, const Handle<ConsensusRoundController>& board) {
+void ConsensusRoundTutorialController::Init(const Handle<GuessRoundScene>& round,
+                                            const Ref<Domain::ConsensusPartida>& partida,
+                                            const Handle<ConsensusRoundController>& board) {
     using Guide = ConsensusRoundTutorialController;
     Partida_ = partida;
     Board_ = board;
@@ -47,13 +49,21 @@ void ConsensusRoundTutorialController::Init(const Handle<GuessRoundScene>& round
         .OnClosed = activateInput,
     };
     const Step letter{
-        .IsDue = Bind(this, [this] { return CurrentSubmitCount_ >= GuessesBeforeLetterStep && Partida_->RevelarLetrasRestantes() > 0; }),
-        .Open = Bind(this, [this] { ExplainPowerUp(PowerupType::PowerupConsensusHint, TextKey::consensus_tutorial_4); }),
+        .IsDue = Bind(this,
+                      [this] {
+                          return CurrentSubmitCount_ >= GuessesBeforeLetterStep &&
+                                 Partida_->RevelarLetrasRestantes() > 0;
+                      }),
+        .Open =
+            Bind(this, [this] { ExplainPowerUp(PowerupType::PowerupConsensusHint, TextKey::consensus_tutorial_4); }),
         .OnClosed = activateInput,
     };
     const Step size{
-        .IsDue = Bind(this, [this] { return CurrentSubmitCount_ >= GuessesBeforeSizeStep && Partida_->RevelarTamanhoRestantes() > 0; }),
-        .Open = Bind(this, [this] { ExplainPowerUp(PowerupType::PowerupConsensusSize, TextKey::consensus_tutorial_5); }),
+        .IsDue = Bind(
+            this,
+            [this] { return CurrentSubmitCount_ >= GuessesBeforeSizeStep && Partida_->RevelarTamanhoRestantes() > 0; }),
+        .Open =
+            Bind(this, [this] { ExplainPowerUp(PowerupType::PowerupConsensusSize, TextKey::consensus_tutorial_5); }),
         .OnClosed = activateInput,
     };
     InitGuide(round, {category, typing, energy, letter, size});
@@ -72,7 +82,8 @@ void ConsensusRoundTutorialController::ExplainTyping() {
     SetHintsInteractable(false);
     EndStepOnSubmit();
     auto& overlay = PointAt(Round->InputContent, {CategoryLetterHolder_, BottomArea_});
-    overlay.SetContentText(TextKey::consensus_tutorial_2, {Partida_->Rodada->Categoria->Nome, Strings::ToUpper(Partida_->Rodada->Letra)});
+    overlay.SetContentText(TextKey::consensus_tutorial_2,
+                           {Partida_->Rodada->Categoria->Nome, Strings::ToUpper(Partida_->Rodada->Letra)});
     overlay.ForceDialogBoxTop();
     overlay.ShowTutorial();
 }

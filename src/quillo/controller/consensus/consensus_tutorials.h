@@ -14,12 +14,14 @@ namespace Velkor::Quillo::Controller {
 
 class ConsensusRoundController;
 
-/// The guide of the first consensus match: the category and letter, typing, the energy, and a free use of each power-up.
+/// The guide of the first consensus match: the category and letter, typing, the energy, and a free use of each
+/// power-up.
 class ConsensusRoundTutorialController : public GuessTutorialController {
     REFLECTED(ConsensusRoundTutorialController);
 
 public:
-    void Init(const Handle<GuessRoundScene>& round, const Ref<Domain::ConsensusPartida>& partida, const Handle<ConsensusRoundController>& board);
+    void Init(const Handle<GuessRoundScene>& round, const Ref<Domain::ConsensusPartida>& partida,
+              const Handle<ConsensusRoundController>& board);
     /// Counts a judged guess, on which the later steps wait.
     void IncreaseSubmitCount() { ++CurrentSubmitCount_; }
 

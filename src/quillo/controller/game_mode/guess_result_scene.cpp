@@ -11,7 +11,8 @@ namespace Velkor::Quillo::Controller {
 
 FIELD_TABLE(GuessResultScene, (RoundResultBaseScene), View_);
 
-void GuessResultScene::PreparePrize(Ref<Domain::PremiacaoRecebida> prize, const Ref<Domain::DoubleXpRewardedInfo>& doubleXp, Domain::OriginXpRoad origin) {
+void GuessResultScene::PreparePrize(Ref<Domain::PremiacaoRecebida> prize,
+                                    const Ref<Domain::DoubleXpRewardedInfo>& doubleXp, Domain::OriginXpRoad origin) {
     PremiacaoRecebida = std::move(prize);
     HeaderController()->Hide();
     if (PremiacaoRecebida && XpRoadEnabled()) return InitXpPanel(doubleXp, origin);
@@ -26,7 +27,8 @@ void GuessResultScene::ShowResult() {
         ShowXpRoadHeader(/*withPrize=*/true);
         View_->Show(/*xpRoad=*/true, Bind(this, [this] { AnimateXpPanel(); }));
     } else {
-        HeaderController()->Setup<HeaderSetupWithBackCoinsAndXp>()
+        HeaderController()
+            ->Setup<HeaderSetupWithBackCoinsAndXp>()
             .WithPremiacao(PremiacaoRecebida, Bind(this, &GuessResultScene::OnLevelUpAnimationEnded))
             .WithBack(Bind(this, &GuessResultScene::OnBackClick))
             .Show();
@@ -35,7 +37,9 @@ void GuessResultScene::ShowResult() {
 }
 
 void GuessResultScene::OnLevelUpAnimationEnded() {
-    if (PremiacaoRecebida->ProgressaoPremiacaoProgressaoXp->SubiuDeNivel()) OpenLevelUpScene(Mode());
+    if (PremiacaoRecebida->ProgressaoPremiacaoProgressaoXp->SubiuDeNivel()) return OpenLevelUpScene(Mode());
+    // The panel plays only the XP, and the header beside it still shows the coins from before the prize.
+    if (XpRoadEnabled()) HeaderController()->UpdateCurrencies(/*firstTimeSetup=*/false);
 }
 
 void GuessResultScene::OnBackClick() {

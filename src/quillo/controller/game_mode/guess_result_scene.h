@@ -23,7 +23,8 @@ protected:
     virtual void ShowModeInterstitial(Action<> then) = 0;
 
     /// While the screen loads. `prize` is null when the match earned nothing.
-    void PreparePrize(Ref<Domain::PremiacaoRecebida> prize, const Ref<Domain::DoubleXpRewardedInfo>& doubleXp, Domain::OriginXpRoad origin);
+    void PreparePrize(Ref<Domain::PremiacaoRecebida> prize, const Ref<Domain::DoubleXpRewardedInfo>& doubleXp,
+                      Domain::OriginXpRoad origin);
     /// Brings the header and the screen in, and plays the prize.
     void ShowResult();
     void GoToHome();

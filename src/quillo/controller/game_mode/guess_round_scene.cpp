@@ -39,15 +39,25 @@ constexpr float KeyboardCheckSeconds = 2;
 
 void GuessRoundScene::SetUpRound(const RoundSetup& setup) {
     AudioManager = GetManager<Engine::IAudioManager>();
-    CultureInfo = GetService<Service::ILanguageService>()->GetCultureInfo(GetService<Tamsel::Pellum::ILocaleService>()->Locale()->Language);
-    HeaderController()->Setup<HeaderSetupWithBackLogoAndCoins>().WithLogo().WithBack(Bind(this, &GuessRoundScene::OnBackClick)).Show(setup.HeaderSortingOrder);
+    CultureInfo = GetService<Service::ILanguageService>()->GetCultureInfo(
+        GetService<Tamsel::Pellum::ILocaleService>()->Locale()->Language);
+    HeaderController()
+        ->Setup<HeaderSetupWithBackLogoAndCoins>()
+        .WithLogo()
+        .WithBack(Bind(this, &GuessRoundScene::OnBackClick))
+        .Show(setup.HeaderSortingOrder);
+    HeaderController()->UpdateCurrencies(/*firstTimeSetup=*/true);
     SetUpKeyboard(setup);
 
     SubmitButton_->Init(Bind(this, &GuessRoundScene::OnClickSubmit), AudioManager);
     SetSubmitEnabled(false);
     ContainerLoadingController->Init(Analytics(), AudioManager);
     ContinueButton_->Init(Bind(this, &GuessRoundScene::Continue), AudioManager);
-    ReportButton->Init(Bind(this, [this] { if (CanContinue_) OnReportWordClicked(); }), AudioManager);
+    ReportButton->Init(Bind(this,
+                            [this] {
+                                if (CanContinue_) OnReportWordClicked();
+                            }),
+                       AudioManager);
 
     const bool noAds = GetService<Service::IConfigService>()->Config()->NoAdsConfig->Active;
     BannerController_->Init(GetCanvas(), HeaderController(), noAds, setup.BannerService);
@@ -55,13 +65,16 @@ void GuessRoundScene::SetUpRound(const RoundSetup& setup) {
 
 void GuessRoundScene::SetUpKeyboard(const RoundSetup& setup) {
     NativeKeyboardController_->Init(
-        {NativeKeyboardInput}, [](const NativeKeyboardController::Input&, const std::string& text) { return WithoutSymbols(text); },
+        {NativeKeyboardInput},
+        [](const NativeKeyboardController::Input&, const std::string& text) { return WithoutSymbols(text); },
         [culture = CultureInfo](const std::string& text) { return Strings::ToUpper(text, culture); },
-        Bind(this, &GuessRoundScene::OnClickSubmit), /*useDefaultInput=*/setup.MatchLanguageCode == "ru", setup.FieldGap);
+        Bind(this, &GuessRoundScene::OnClickSubmit), /*useDefaultInput=*/setup.MatchLanguageCode == "ru",
+        setup.FieldGap);
     NativeKeyboardController_->SetLanguage(setup.MatchLanguageCode);
     NativeKeyboardController_->OnKeyboardOpenStateChanged.Add(Bind(this, &GuessRoundScene::OnKeyboardStateChanged));
     NativeKeyboardInput->OnInputValueChanged.Add(Bind(this, &GuessRoundScene::UpdateSubmitButtonState));
-    GetService<Service::IKeyboardService>()->OnKeyboardSizeChanged.Add(Bind(this, &GuessRoundScene::UpdateAvailableArea));
+    GetService<Service::IKeyboardService>()->OnKeyboardSizeChanged.Add(
+        Bind(this, &GuessRoundScene::UpdateAvailableArea));
     UpdateAvailableArea();
 }
 
@@ -82,7 +95,8 @@ void GuessRoundScene::StartGameplay() {
 Task<> GuessRoundScene::AfterAppear() {
     co_await EndOfFrame();
     CheckKeyboardLoop_.Cancel();
-    if (!KeyboardOpened_) CheckKeyboardLoop_ = CallRepeating(KeyboardCheckSeconds, KeyboardCheckSeconds, [this] { OpenKeyboard(); });
+    if (!KeyboardOpened_)
+        CheckKeyboardLoop_ = CallRepeating(KeyboardCheckSeconds, KeyboardCheckSeconds, [this] { OpenKeyboard(); });
     OpenKeyboard();
 }
 
@@ -160,7 +174,8 @@ void GuessRoundScene::OnClickSubmit() {
 
 Task<> GuessRoundScene::OfferToResend(const ServiceResponse<>& response, const std::string& guess) {
     PauseInput();
-    return Engine::OfferRetry(*this, response, Bind(this, [this, guess] { return ValidateGuess(guess); }), Bind(this, &GuessRoundScene::ResetValidation));
+    return Engine::OfferRetry(*this, response, Bind(this, [this, guess] { return ValidateGuess(guess); }),
+                              Bind(this, &GuessRoundScene::ResetValidation));
 }
 
 void GuessRoundScene::ResetValidation() {
@@ -181,7 +196,8 @@ Ref<Domain::Despesa> GuessRoundScene::FazerDespesa(const Ref<Domain::Custo>& cus
         ResumeInput();
     };
     GetManager<AlertManager>()->Create<NoCurrencyCoinsAlertController>()->ShowWithRewardedAndSincronizarDespesas(
-        UnsentSpendings(), despesa, AnalyticsIdentifier(), Bind(this, resume), Bind(this, &GuessRoundScene::OnSpendingsSent));
+        UnsentSpendings(), despesa, AnalyticsIdentifier(), Bind(this, resume),
+        Bind(this, &GuessRoundScene::OnSpendingsSent));
     return nullptr;
 }
 
@@ -202,7 +218,8 @@ void GuessRoundScene::ConfirmQuit() {
         ConfirmingQuit_ = false;
         ResumeInput();
     };
-    GetManager<AlertManager>()->Create<QuitConfirmationAlertController>()->ShowQuitGameplay(Bind(this, quit), Bind(this, playOn));
+    GetManager<AlertManager>()->Create<QuitConfirmationAlertController>()->ShowQuitGameplay(Bind(this, quit),
+                                                                                            Bind(this, playOn));
 }
 
 void GuessRoundScene::EndPlay() {
@@ -225,7 +242,8 @@ void GuessRoundScene::Continue() {
 }
 
 Task<> GuessRoundScene::OfferToEndAgain(const ServiceResponse<>& response) {
-    return Engine::OfferRetry(*this, response, Bind(this, &GuessRoundScene::ProceedToMatchResultScene), Bind(this, &GuessRoundScene::ReturnHomeFallback));
+    return Engine::OfferRetry(*this, response, Bind(this, &GuessRoundScene::ProceedToMatchResultScene),
+                              Bind(this, &GuessRoundScene::ReturnHomeFallback));
 }
 
 void GuessRoundScene::ReturnHomeFallback() {

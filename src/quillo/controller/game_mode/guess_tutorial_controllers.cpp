@@ -22,8 +22,8 @@ void GuessTutorialController::InitGuide(const Handle<GuessRoundScene>& round, st
     Round = round;
     AnalyticsService = round->GetService<Service::IQuilloAnalyticsService>();
     Steps_ = std::move(steps);
-    Init(round->GetService<Service::ITutorialService>(), OverlaySortingOrder, round->GetManager<Engine::IAudioManager>(),
-         round->GetManager<Tamsel::Engine::BackManager>());
+    Init(round->GetService<Service::ITutorialService>(), OverlaySortingOrder,
+         round->GetManager<Engine::IAudioManager>(), round->GetManager<Tamsel::Engine::BackManager>());
 }
 
 void GuessTutorialController::ShowTutorialStep() {
@@ -36,7 +36,8 @@ void GuessTutorialController::ShowTutorialStep() {
     step.Open();
 }
 
-TutorialOverlayController& GuessTutorialController::PointAt(const AnyObject& target, const std::vector<AnyObject>& highlighted) {
+TutorialOverlayController& GuessTutorialController::PointAt(const AnyObject& target,
+                                                            const std::vector<AnyObject>& highlighted) {
     auto& overlay = BeginStep();
     overlay.SetDialogBoxFocusedObj(target);
     overlay.HighlightObject(highlighted);
@@ -44,7 +45,8 @@ TutorialOverlayController& GuessTutorialController::PointAt(const AnyObject& tar
     return overlay;
 }
 
-TutorialOverlayController& GuessTutorialController::PointAtPowerUp(const Handle<Engine::PowerupButtonController>& button) {
+TutorialOverlayController& GuessTutorialController::PointAtPowerUp(
+    const Handle<Engine::PowerupButtonController>& button) {
     Round->SetInputActivated(false);
     ListenedButton_ = button;
     button->SetClickListener(Bind(this, &GuessTutorialController::FinishTutorialStep));
@@ -79,7 +81,8 @@ void GuessTutorialController::FinishGuideplay() {
     OnGuideFinished();
 }
 
-void ReportButtonTutorialController::Init(const Handle<GuessRoundScene>& round, const Handle<Engine::SmallButtonController>& reportButton) {
+void ReportButtonTutorialController::Init(const Handle<GuessRoundScene>& round,
+                                          const Handle<Engine::SmallButtonController>& reportButton) {
     ReportButtonController_ = reportButton;
     InitGuide(round, {{.Open = Bind(this, &ReportButtonTutorialController::GuideplayReport),
                        .OnClosed = Bind(reportButton, &Engine::ButtonController::RemoveClickListener)}});

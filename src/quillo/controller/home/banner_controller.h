@@ -51,7 +51,7 @@ private:
     Handle<Engine::SmallButtonController> CloseButton_;
     float BannerPixelSize_ = 0;
 
-    Weak<Service::IQuilloBaseBannerService> BannerService_;
+    Ref<Service::IQuilloBaseBannerService> BannerService_;
     Handle<HeaderController> HeaderController_;
     bool Initialized_ = false;
     bool NoAdsActivated_ = false;

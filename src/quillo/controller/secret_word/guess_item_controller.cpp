@@ -14,11 +14,16 @@ FIELD_TABLE(GuessItemFeedbackController, (Component), GuessItemController_, Gues
 
 ViewStatus SecretWordExtensions::ToViewStatus(Domain::GuessStatus status) {
     switch (status) {
-        case Domain::GuessStatus::Far: return ViewStatus::Far;
-        case Domain::GuessStatus::OnTheWay: return ViewStatus::OnTheWay;
-        case Domain::GuessStatus::Near: return ViewStatus::Near;
-        case Domain::GuessStatus::Correct: return ViewStatus::Correct;
-        default: return ViewStatus::Unknown;
+        case Domain::GuessStatus::Far:
+            return ViewStatus::Far;
+        case Domain::GuessStatus::OnTheWay:
+            return ViewStatus::OnTheWay;
+        case Domain::GuessStatus::Near:
+            return ViewStatus::Near;
+        case Domain::GuessStatus::Correct:
+            return ViewStatus::Correct;
+        default:
+            return ViewStatus::Unknown;
     }
 }
 
@@ -34,7 +39,10 @@ void GuessItemController::SetGuessText(const std::string& text, const Culture& c
     GuessTextController_->SetText(Strings::ToTitleCase(text, culture));
 }
 
-Handle<GuessItemFeedbackController> GuessItemFeedbackController::Init(const Ref<Domain::Guess>& guess, const Culture& culture, const AnyObject& newParent, Action<> onComplete, bool isCorrectAnswer) {
+Handle<GuessItemFeedbackController> GuessItemFeedbackController::Init(const Ref<Domain::Guess>& guess,
+                                                                      const Culture& culture,
+                                                                      const AnyObject& newParent, Action<> onComplete,
+                                                                      bool isCorrectAnswer) {
     GuessItemController_->Init(guess, culture);
     const auto land = [this, onComplete] {
         onComplete();

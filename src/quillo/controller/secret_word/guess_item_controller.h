@@ -38,7 +38,9 @@ public:
     void CanReceiveFeedback() { GuessItemView_->CanReceiveFeedback(); }
     void Select() { GuessItemView_->Select(); }
     void UnSelect() { GuessItemView_->UnSelect(); }
-    void SetIndex(int index, bool animate, Action<> onComplete) { GuessItemView_->SetIndex(index, animate, std::move(onComplete)); }
+    void SetIndex(int index, bool animate, Action<> onComplete) {
+        GuessItemView_->SetIndex(index, animate, std::move(onComplete));
+    }
     void UpdateOrder() { GuessItemView_->UpdateOrder(); }
 
     Handle<Engine::TextController> PositionTextController;

@@ -18,7 +18,8 @@ FIELD_TABLE(GuessesHolderController, (Component), RowTemplate_, GuessItemHolder_
             GuessItemFeedbackHolder_, GlowKinem_, QuilloScrollRectView_);
 FIELD_TABLE(LettersFeedbackController, (Component), LettersFeedbackView_);
 
-Handle<GuessesHolderController> GuessesHolderController::Init(const Ref<Service::ISecretWordService>& service, Culture cultureInfo) {
+Handle<GuessesHolderController> GuessesHolderController::Init(const Ref<Service::ISecretWordService>& service,
+                                                              Culture cultureInfo) {
     CultureInfo_ = std::move(cultureInfo);
     QuilloScrollRectView_->ForceReturnOnEndDrag = true;
     QuilloScrollRectView_->Interactable = true;
@@ -34,7 +35,8 @@ bool GuessesHolderController::CheckDuplicate(int distance) {
     return true;
 }
 
-Handle<GuessItemController> GuessesHolderController::InsertNewGuess(const Ref<Domain::Guess>& guess, Action<> onComplete) {
+Handle<GuessItemController> GuessesHolderController::InsertNewGuess(const Ref<Domain::Guess>& guess,
+                                                                    Action<> onComplete) {
     UnSelectNewGuess();
     NewGuessItem_ = AddRow(guess);
     SendFlyingCopy(guess, std::move(onComplete), /*isCorrectAnswer=*/false);
@@ -104,8 +106,10 @@ Handle<GuessItemController> GuessesHolderController::AddRow(const Ref<Domain::Gu
     return GuessObjects_[guess->Distance] = Instantiate(RowTemplate_, GuessItemHolder_)->Init(guess, CultureInfo_);
 }
 
-void GuessesHolderController::SendFlyingCopy(const Ref<Domain::Guess>& guess, Action<> onComplete, bool isCorrectAnswer) {
-    Instantiate(FeedbackTemplate_, GuessItemFeedbackHolder_)->Init(guess, CultureInfo_, GuessItemHolder_, std::move(onComplete), isCorrectAnswer);
+void GuessesHolderController::SendFlyingCopy(const Ref<Domain::Guess>& guess, Action<> onComplete,
+                                             bool isCorrectAnswer) {
+    Instantiate(FeedbackTemplate_, GuessItemFeedbackHolder_)
+        ->Init(guess, CultureInfo_, GuessItemHolder_, std::move(onComplete), isCorrectAnswer);
 }
 
 void GuessesHolderController::UnSelectNewGuess() {
@@ -116,7 +120,8 @@ void GuessesHolderController::CentreSecretWord(bool correctGuess) {
     QuilloScrollRectView_->FocusOnIndex(InitialGuessItem_->SiblingIndex(), correctGuess);
 }
 
-Handle<LettersFeedbackController> LettersFeedbackController::Init(const Ref<Domain::LanguageContent>& content, const Ref<Domain::SecretWordResposta>& secretWord) {
+Handle<LettersFeedbackController> LettersFeedbackController::Init(const Ref<Domain::LanguageContent>& content,
+                                                                  const Ref<Domain::SecretWordResposta>& secretWord) {
     LettersFeedbackView_->Setup(content->Letras, secretWord->FirstLetter());
     return this;
 }

@@ -74,7 +74,8 @@ class LettersFeedbackController : public Component {
     REFLECTED(LettersFeedbackController);
 
 public:
-    Handle<LettersFeedbackController> Init(const Ref<Domain::LanguageContent>& content, const Ref<Domain::SecretWordResposta>& secretWord);
+    Handle<LettersFeedbackController> Init(const Ref<Domain::LanguageContent>& content,
+                                           const Ref<Domain::SecretWordResposta>& secretWord);
     void UpdateGuessFeedback(const Ref<Domain::Guess>& guess);
     void ShowCorrectLetter(const Ref<Domain::SecretWordResposta>& secretWord);
 

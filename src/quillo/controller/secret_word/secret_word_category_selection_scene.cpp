@@ -50,8 +50,14 @@ Task<> SecretWordCategorySelectionScene::Initialize() {
     loading->Hide();
     if (IsDestroyed()) co_return;
     // Also after a failure, since the header has the only way back that a player can see.
-    HeaderController()->Setup<HeaderSetupWithBackTitleAndCoins>().WithTitle(Service::TextKey::sw_categ_draw_header_label).WithBack(Bind(this, &SecretWordCategorySelectionScene::OnBackClick)).Show();
-    if (!response.Ok) co_return co_await Engine::OfferRetry(*this, response, Bind(this, &SecretWordCategorySelectionScene::Initialize));
+    HeaderController()
+        ->Setup<HeaderSetupWithBackTitleAndCoins>()
+        .WithTitle(Service::TextKey::sw_categ_draw_header_label)
+        .WithBack(Bind(this, &SecretWordCategorySelectionScene::OnBackClick))
+        .Show();
+    if (!response.Ok)
+        co_return co_await Engine::OfferRetry(*this, response,
+                                              Bind(this, &SecretWordCategorySelectionScene::Initialize));
     SecretWordRodadaSetup_ = response.Data;
     Build();
 }
@@ -60,13 +66,18 @@ void SecretWordCategorySelectionScene::Build() {
     Content_->SetActive(true);
     const auto audio = GetManager<Engine::IAudioManager>();
     SecretWordRodadaSetup_->SortearOpcoesDaRodada(CategoriesOnOffer);
-    const auto allCategories = Lists::Where(SecretWordRodadaSetup_->Content->Categorias, [](const auto& each) { return each != nullptr; });
-    CategoryHolderController_->Init(SecretWordRodadaSetup_->CategoriasSorteadas, allCategories, audio, Bind(this, &SecretWordCategorySelectionScene::OnShuffleComplete));
-    CategoryHolderController_->SetupCategorySelectionOnClick(Bind(this, &SecretWordCategorySelectionScene::OpenSecretWordMatch));
+    const auto allCategories =
+        Lists::Where(SecretWordRodadaSetup_->Content->Categorias, [](const auto& each) { return each != nullptr; });
+    CategoryHolderController_->Init(SecretWordRodadaSetup_->CategoriasSorteadas, allCategories, audio,
+                                    Bind(this, &SecretWordCategorySelectionScene::OnShuffleComplete));
+    CategoryHolderController_->SetupCategorySelectionOnClick(
+        Bind(this, &SecretWordCategorySelectionScene::OpenSecretWordMatch));
     CategoryHolderController_->Show();
 
-    const auto powerUp = GetService<Service::IConfigService>()->Config()->GlobalConfig->PowerUpConfig->SortearCategoriaPalavraSecreta;
-    PowerUpButton_->Init(Bind(this, [this, powerUp] { TentaUtilizarPowerUp(powerUp); }), powerUp->Custo->Valor(), audio);
+    const auto powerUp =
+        GetService<Service::IConfigService>()->Config()->GlobalConfig->PowerUpConfig->SortearCategoriaPalavraSecreta;
+    PowerUpButton_->Init(Bind(this, [this, powerUp] { TentaUtilizarPowerUp(powerUp); }), powerUp->Custo->Valor(),
+                         audio);
     ChangeButtonsInteraction(false);
     SetSceneObjectsState(false);
 }
@@ -95,14 +106,16 @@ void SecretWordCategorySelectionScene::StartSceneAnimations() {
 }
 
 void SecretWordCategorySelectionScene::SetSceneObjectsState(bool shown) {
-    for (const AnyObject& object : std::initializer_list<AnyObject>{CategoryHolderController_, PowerUpButton_, GameModeLogo_, TitleText_, TipText_}) {
+    for (const AnyObject& object : std::initializer_list<AnyObject>{CategoryHolderController_, PowerUpButton_,
+                                                                    GameModeLogo_, TitleText_, TipText_}) {
         object->SetActive(shown);
     }
 }
 
 void SecretWordCategorySelectionScene::TentaUtilizarPowerUp(const Ref<Domain::PowerUp>& powerUp) {
     const Ref<Domain::Custo> custo = powerUp->Custo;
-    if (const auto despesa = FazerDespesa(custo)) SincronizarDespesas(despesa, Bind(this, [this, custo] { Redraw(custo); }));
+    if (const auto despesa = FazerDespesa(custo))
+        SincronizarDespesas(despesa, Bind(this, [this, custo] { Redraw(custo); }));
 }
 
 Ref<Domain::Despesa> SecretWordCategorySelectionScene::FazerDespesa(const Ref<Domain::Custo>& custo) {
@@ -111,7 +124,8 @@ Ref<Domain::Despesa> SecretWordCategorySelectionScene::FazerDespesa(const Ref<Do
         UpdateCurrencies();
         return despesa;
     }
-    GetManager<AlertManager>()->Create<NoCurrencyCoinsAlertController>()->ShowWithRewarded(despesa, AnalyticsIdentifier(), Bind(this, &SecretWordCategorySelectionScene::UpdateCurrencies));
+    GetManager<AlertManager>()->Create<NoCurrencyCoinsAlertController>()->ShowWithRewarded(
+        despesa, AnalyticsIdentifier(), Bind(this, &SecretWordCategorySelectionScene::UpdateCurrencies));
     return nullptr;
 }
 
@@ -121,7 +135,8 @@ Task<> SecretWordCategorySelectionScene::SincronizarDespesas(Ref<Domain::Despesa
     loading->Hide();
     if (IsDestroyed()) co_return;
     if (!response.Ok) {
-        co_return co_await Engine::DemandRetry(*this, response, Bind(this, [=, this] { return SincronizarDespesas(despesa, onSynchronised); }));
+        co_return co_await Engine::DemandRetry(
+            *this, response, Bind(this, [=, this] { return SincronizarDespesas(despesa, onSynchronised); }));
     }
     UpdateCurrencies();
     onSynchronised();
@@ -133,7 +148,8 @@ void SecretWordCategorySelectionScene::Redraw(const Ref<Domain::Custo>& custo) {
     draw.SortearOpcoesDaRodada(CategoriesOnOffer);
     ChangeButtonsInteraction(false);
     CategoryHolderController_->RessortearTodasCategorias(draw.CategoriasSorteadas);
-    GetService<Service::IQuilloAnalyticsService>()->powerup_shuffleall(draw.Language, draw.CategoriasTrocadas, draw.CategoriasSorteadas, custo, AnalyticsIdentifier());
+    GetService<Service::IQuilloAnalyticsService>()->powerup_shuffleall(
+        draw.Language, draw.CategoriasTrocadas, draw.CategoriasSorteadas, custo, AnalyticsIdentifier());
 }
 
 void SecretWordCategorySelectionScene::ChangeButtonsInteraction(bool interactable) {
@@ -149,7 +165,8 @@ void SecretWordCategorySelectionScene::OpenSecretWordMatch(const Ref<Domain::Cat
     const auto service = GetService<Service::ISecretWordService>();
     service->SetCategoria(categoria);
     GetService<Service::IQuilloAnalyticsService>()->categories_shuffle_continue(categoria, SecretWordRodadaSetup_);
-    Push(New<GameModeCountdownSceneData>(New<SecretWordRoundSceneData>(SecretWordRodadaSetup_), SceneData()->Language, AnalyticsIdentifier(), SceneData()->TipoPartida, service));
+    Push(New<GameModeCountdownSceneData>(New<SecretWordRoundSceneData>(SecretWordRodadaSetup_), SceneData()->Language,
+                                         AnalyticsIdentifier(), SceneData()->TipoPartida, service));
 }
 
 }  // namespace Velkor::Quillo::Controller

@@ -19,7 +19,8 @@ namespace Velkor::Quillo::Controller {
 
 using Service::TextKey;
 
-FIELD_TABLE(SecretWordStatsHolder, (Component), NearGuessesValue_, OnTheWayGuessesValue_, FarGuessesValue_, HolderView_);
+FIELD_TABLE(SecretWordStatsHolder, (Component), NearGuessesValue_, OnTheWayGuessesValue_, FarGuessesValue_,
+            HolderView_);
 FIELD_TABLE(SecretWordRoundResultScene, (GuessResultScene), MainButton_, ShareButton_, SecretWordShareScreenController_,
             StatsHolder_, UserStatusWonText_, CorrectGuessItem_, CategoryText_);
 
@@ -27,7 +28,8 @@ void SecretWordStatsHolder::Init(const Domain::SecretWordPartidaResultado& parti
     NearGuessesValue_->SetNumber(partidaResultado.NearGuesses);
     OnTheWayGuessesValue_->SetNumber(partidaResultado.OnTheWayGuesses);
     FarGuessesValue_->SetNumber(partidaResultado.FarGuesses);
-    HolderView_->Setup(partidaResultado.NearGuessesPercentual(), partidaResultado.OnTheWayGuessesPercentual(), partidaResultado.FarGuessesPercentual());
+    HolderView_->Setup(partidaResultado.NearGuessesPercentual(), partidaResultado.OnTheWayGuessesPercentual(),
+                       partidaResultado.FarGuessesPercentual());
 }
 
 Task<> SecretWordRoundResultScene::DidLoad() {
@@ -39,7 +41,9 @@ Task<> SecretWordRoundResultScene::DidLoad() {
     SecretWordShareScreenController_->Init(*this, *resultado);
 
     const auto audio = GetManager<Engine::IAudioManager>();
-    MainButton_->Init(Bind(this, [this] { ShowModeInterstitial(Bind(this, &SecretWordRoundResultScene::OpenSecretWordRound)); }), audio);
+    MainButton_->Init(
+        Bind(this, [this] { ShowModeInterstitial(Bind(this, &SecretWordRoundResultScene::OpenSecretWordRound)); }),
+        audio);
     ShareButton_->Init(Bind(this, &SecretWordRoundResultScene::Share), audio);
 }
 
@@ -75,12 +79,14 @@ void SecretWordRoundResultScene::ShowModeInterstitial(Action<> then) {
 
 void SecretWordRoundResultScene::Share() {
     SecretWordShareScreenController_->Share();
-    GetService<Service::IQuilloAnalyticsService>()->share_secret_word(SceneData()->Partida, SceneData()->PartidaResultado);
+    GetService<Service::IQuilloAnalyticsService>()->share_secret_word(SceneData()->Partida,
+                                                                      SceneData()->PartidaResultado);
 }
 
 void SecretWordRoundResultScene::OpenSecretWordRound() {
-    Push(New<SecretWordCategorySelectionSceneData>(AnalyticsIdentifier(), Domain::TipoPartidaAnalyticsIdentifier::SecretWordPlayAgain,
-                                                   SceneData()->PartidaResultado->Language, GetService<Service::ISecretWordService>()));
+    Push(New<SecretWordCategorySelectionSceneData>(
+        AnalyticsIdentifier(), Domain::TipoPartidaAnalyticsIdentifier::SecretWordPlayAgain,
+        SceneData()->PartidaResultado->Language, GetService<Service::ISecretWordService>()));
 }
 
 }  // namespace Velkor::Quillo::Controller

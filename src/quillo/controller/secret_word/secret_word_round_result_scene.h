@@ -33,7 +33,8 @@ private:
 };
 
 /// The end of a secret-word match: the word, found or not, how close the guesses came, and the prize.
-class SecretWordRoundResultScene : public Tamsel::Engine::WithSceneData<SecretWordRoundResultSceneData, GuessResultScene> {
+class SecretWordRoundResultScene
+    : public Tamsel::Engine::WithSceneData<SecretWordRoundResultSceneData, GuessResultScene> {
     REFLECTED(SecretWordRoundResultScene);
 
 public:

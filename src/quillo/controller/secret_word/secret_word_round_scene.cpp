@@ -49,16 +49,19 @@ Task<> SecretWordRoundScene::DidLoad() {
         .HeaderSortingOrder = HeaderSortingOrder,
         .MatchLanguageCode = Partida_->Language->Code,
         .FieldGap = RoundToInt(PowerupButtonController->GetTransform()->Width()) + PowerUpGap,
-        .BannerService = GetService<Service::IQuilloAdService>()->GetPlacementService<Service::ISecretWordBannerService>(),
+        .BannerService =
+            GetService<Service::IQuilloAdService>()->GetPlacementService<Service::ISecretWordBannerService>(),
     });
     OnSubmitEventInvoked.Add(Bind(this, &SecretWordRoundScene::OnSubmit));
 
     GuessesHolder->Init(service, CultureInfo);
-    LettersFeedbackController_->Init(GetService<Service::ILanguageContentService>()->GetContent(Partida_->Language), Partida_->SecretWord);
+    LettersFeedbackController_->Init(GetService<Service::ILanguageContentService>()->GetContent(Partida_->Language),
+                                     Partida_->SecretWord);
     PrevAmountTextController_->SetNumber(Partida_->TotalGuesses);
     NextAmountTextController_->SetNumber(Partida_->TotalGuesses);
     CategoryTextController_->SetText(Partida_->Categoria->Nome);
-    PowerupButtonController->Init(Bind(this, &SecretWordRoundScene::OnPowerUpClick), AudioManager, Partida_->PowerUpLetterReveal->Custo->Valor());
+    PowerupButtonController->Init(Bind(this, &SecretWordRoundScene::OnPowerUpClick), AudioManager,
+                                  Partida_->PowerUpLetterReveal->Custo->Valor());
 
     RoundTriggerTutorial_->Init(this);
     RoundPowerUpTriggerTutorial_->Init(this);
@@ -131,20 +134,22 @@ void SecretWordRoundScene::OnCorrectAnswer(const Ref<Domain::Guess>& guess) {
     LettersFeedbackController_->UpdateGuessFeedback(guess);
     EncerrarGameplay();
     GuessesHolder->ShowCorrectAnswer(guess, Bind(this, [this] {
-        UpdateGuessAmountView();
-        FinalizarPartida();
-    }));
+                                         UpdateGuessAmountView();
+                                         FinalizarPartida();
+                                     }));
     AudioManager->Duda();
     SecretWordRoundSceneView_->Win();
 }
 
 void SecretWordRoundScene::UpdateGuessAmountView() {
     PrevAmountTextController_->SetNumber(Partida_->TotalGuesses);
-    SecretWordRoundSceneView_->UpdateAmount(Bind(this, [this] { NextAmountTextController_->SetNumber(Partida_->TotalGuesses); }));
+    SecretWordRoundSceneView_->UpdateAmount(
+        Bind(this, [this] { NextAmountTextController_->SetNumber(Partida_->TotalGuesses); }));
 }
 
 void SecretWordRoundScene::TryShowPowerUpTooltip() {
-    if (RoundTriggerTutorial_->Ongoing() || PowerUpTooltipShown_ || !SecretWordService_->CanShowPowerUpTooltip()) return;
+    if (RoundTriggerTutorial_->Ongoing() || PowerUpTooltipShown_ || !SecretWordService_->CanShowPowerUpTooltip())
+        return;
     SecretWordRoundSceneView_->ShowTooltip();
     PowerupButtonController->TooltipAttention();
     PowerUpTooltipShown_ = true;
@@ -207,7 +212,8 @@ void SecretWordRoundScene::OnQuit() {
 }
 
 void SecretWordRoundScene::EncerrarGameplay() {
-    AudioManager->PlaySound(Partida_->PlayerWon ? SoundEffects::TelaResultadosSecretWord : SoundEffects::DerrotaConsensus);
+    AudioManager->PlaySound(Partida_->PlayerWon ? SoundEffects::TelaResultadosSecretWord
+                                                : SoundEffects::DerrotaConsensus);
     EndPlay();
 }
 
@@ -226,9 +232,10 @@ void SecretWordRoundScene::FinalizarPartida() {
 
 void SecretWordRoundScene::OnReportWordClicked() {
     using enum Domain::PalavraReportadaType;
-    PushOverlay(New<ReportePalavraSceneData>(ReportePalavraSceneData::Options{Invalido, Ofensivo}, Partida_, Partida_->Categoria,
-                                             Partida_->SecretWord, Domain::GameMode::SecretWord, ""),
-                /*withVisibleOverlay=*/true);
+    PushOverlay(
+        New<ReportePalavraSceneData>(ReportePalavraSceneData::Options{Invalido, Ofensivo}, Partida_,
+                                     Partida_->Categoria, Partida_->SecretWord, Domain::GameMode::SecretWord, ""),
+        /*withVisibleOverlay=*/true);
 }
 
 Task<> SecretWordRoundScene::ProceedToMatchResultScene() {

@@ -15,12 +15,15 @@ namespace Velkor::Quillo::Controller {
 using Domain::Posicao;
 using Service::TextKey;
 
-FIELD_TABLE(SecretWordShareScreenController, (ModeShareScreenController), BaloonText_, CategoriaText_, TotalGuessesText_,
-            GuessAcima_, GuessCorreto_, GuessAbaixo_, GuessesText_, NearText_, OnTheWayText_, FarText_, ShareScreenView_);
+FIELD_TABLE(SecretWordShareScreenController, (ModeShareScreenController), BaloonText_, CategoriaText_,
+            TotalGuessesText_, GuessAcima_, GuessCorreto_, GuessAbaixo_, GuessesText_, NearText_, OnTheWayText_,
+            FarText_, ShareScreenView_);
 
-void SecretWordShareScreenController::Init(const Tamsel::Engine::BaseScene& scene, const Domain::SecretWordPartidaResultado& resultado) {
+void SecretWordShareScreenController::Init(const Tamsel::Engine::BaseScene& scene,
+                                           const Domain::SecretWordPartidaResultado& resultado) {
     InitWithPlayer(scene);
-    BaloonText_->SetTextKey(resultado.PlayerWon ? TextKey::secret_word_share_card_player_wins_baloon : TextKey::secret_word_share_card_player_loses_baloon);
+    BaloonText_->SetTextKey(resultado.PlayerWon ? TextKey::secret_word_share_card_player_wins_baloon
+                                                : TextKey::secret_word_share_card_player_loses_baloon);
     CategoriaText_->SetText(resultado.Categoria->Nome);
     TotalGuessesText_->SetNumber(resultado.TotalGuesses);
 
@@ -31,10 +34,12 @@ void SecretWordShareScreenController::Init(const Tamsel::Engine::BaseScene& scen
     NearText_->SetNumber(resultado.NearGuesses);
     OnTheWayText_->SetNumber(resultado.OnTheWayGuesses);
     FarText_->SetNumber(resultado.FarGuesses);
-    ShareScreenView_->Setup(resultado.PlayerWon, resultado.NearGuessesPercentual(), resultado.OnTheWayGuessesPercentual(), resultado.FarGuessesPercentual());
+    ShareScreenView_->Setup(resultado.PlayerWon, resultado.NearGuessesPercentual(),
+                            resultado.OnTheWayGuessesPercentual(), resultado.FarGuessesPercentual());
 }
 
-void SecretWordShareScreenController::ShowBestGuesses(const Domain::SecretWordPartidaResultado& resultado, const Culture& culture) {
+void SecretWordShareScreenController::ShowBestGuesses(const Domain::SecretWordPartidaResultado& resultado,
+                                                      const Culture& culture) {
     for (const auto& [side, row] : {std::pair(Posicao::Acima, GuessAcima_), std::pair(Posicao::Abaixo, GuessAbaixo_)}) {
         const Ref<Domain::Guess>* guess = resultado.BestGuesses.Find(side);
         row->SetActive(guess != nullptr);

@@ -7,8 +7,8 @@
 #include "quillo/controller/tutorial/tutorial_overlay_controller.h"
 #include "quillo/domain/analytics/events_count.h"
 #include "quillo/domain/content/categoria.h"
-#include "quillo/domain/secret_word/secret_word_partida.h"
 #include "quillo/domain/gameplay/game_mode.h"
+#include "quillo/domain/secret_word/secret_word_partida.h"
 #include "quillo/domain/tutorial/trigger_tutorials.h"
 #include "quillo/engine/general/button_controller.h"
 #include "quillo/engine/text/text_controller.h"
@@ -37,11 +37,16 @@ void SecretWordRoundTutorialController::Init(const Handle<SecretWordRoundScene>&
         activateInput();
     };
     InitGuide(round, {
-        {.Open = Bind(this, &Guide::ExplainSecretWord), .OnClosed = Bind(round, startPlay)},
-        {.Open = Bind(this, &Guide::ExplainTyping), .OnClosed = Bind(round, &SecretWordRoundScene::UpdatePowerUpButton)},
-        {.IsDue = Bind(this, [this] { return ValidAnswersCount_ > 0; }), .Open = Bind(this, &Guide::ExplainDistance), .OnClosed = activateInput},
-        {.IsDue = Bind(this, [this] { return ValidAnswersCount_ >= ValidAnswersToTriggerFourthStep; }), .Open = Bind(this, &Guide::ExplainLetterReveal), .OnClosed = activateInput},
-    });
+                         {.Open = Bind(this, &Guide::ExplainSecretWord), .OnClosed = Bind(round, startPlay)},
+                         {.Open = Bind(this, &Guide::ExplainTyping),
+                          .OnClosed = Bind(round, &SecretWordRoundScene::UpdatePowerUpButton)},
+                         {.IsDue = Bind(this, [this] { return ValidAnswersCount_ > 0; }),
+                          .Open = Bind(this, &Guide::ExplainDistance),
+                          .OnClosed = activateInput},
+                         {.IsDue = Bind(this, [this] { return ValidAnswersCount_ >= ValidAnswersToTriggerFourthStep; }),
+                          .Open = Bind(this, &Guide::ExplainLetterReveal),
+                          .OnClosed = activateInput},
+                     });
 }
 
 void SecretWordRoundTutorialController::OnValidGuess(const Handle<GuessItemController>& row) {
@@ -61,7 +66,8 @@ void SecretWordRoundTutorialController::ExplainSecretWord() {
 
 void SecretWordRoundTutorialController::ExplainTyping() {
     EndStepOnSubmit();
-    auto& overlay = PointAt(Round->InputContent, {Scene_->CategoryHolder, Round->InputContent, Scene_->PowerupButtonController});
+    auto& overlay =
+        PointAt(Round->InputContent, {Scene_->CategoryHolder, Round->InputContent, Scene_->PowerupButtonController});
     overlay.SetContentText(TextKey::secret_word_tutorial_1, {Strings::ToUpper(Scene_->Partida()->Categoria->Nome)});
     overlay.ForceDialogBoxTop();
     overlay.ShowTutorial();

@@ -17,7 +17,8 @@ void ModeShareScreenController::InitWithPlayer(const Tamsel::Engine::BaseScene& 
     Init(scene, {PlayerProfile_->GetProfilePictureController()});
     const Ref<Domain::PlayerLocal> player = scene.GetService<Service::IAccountService>()->PlayerLocal();
     SkinSetup_->Setup(player->Collectibles, nullptr);
-    PlayerProfile_->Init(player, scene.GetService<Service::IImageFetcherService>(), /*hideNameIfMissing=*/true, /*showCreatorBadge=*/false);
+    PlayerProfile_->Init(player, scene.GetService<Service::IImageFetcherService>(), /*hideNameIfMissing=*/true,
+                         /*showCreatorBadge=*/false);
 }
 
 }  // namespace Velkor::Quillo::Controller

@@ -12,7 +12,7 @@ namespace Velkor::Quillo::Engine {
 class IAudioManager;
 class MainButtonController;
 class TextController;
-}
+}  // namespace Velkor::Quillo::Engine
 
 namespace Velkor::Quillo::Controller {
 
@@ -32,7 +32,9 @@ public:
     /// They stay lit and touchable.
     void HighlightObject(const std::vector<AnyObject>& objects) { Overlay().HighlightObject(objects); }
     /// The edges of the darkened part, as fractions of the screen.
-    void SetOverlayMargin(float bottom, float top, float left, float right) { Overlay().SetOverlayMargin(bottom, top, left, right); }
+    void SetOverlayMargin(float bottom, float top, float left, float right) {
+        Overlay().SetOverlayMargin(bottom, top, left, right);
+    }
 
     /// Null for no hand.
     void SetPointingObject(const AnyObject& object) { Overlay().SetPointingObject(object); }

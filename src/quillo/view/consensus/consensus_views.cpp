@@ -19,9 +19,12 @@ constexpr float EnergyTextDelaySeconds = 0.5f;
 
 KinemationPreset PresetOf(ConsensusSceneView::EndAnimation endAnimation) {
     switch (endAnimation) {
-        case ConsensusSceneView::EndAnimation::SuperVictory: return KinemationPreset::ActionPositive;
-        case ConsensusSceneView::EndAnimation::Defeat: return KinemationPreset::ActionNegative;
-        default: return KinemationPreset::Action;
+        case ConsensusSceneView::EndAnimation::SuperVictory:
+            return KinemationPreset::ActionPositive;
+        case ConsensusSceneView::EndAnimation::Defeat:
+            return KinemationPreset::ActionNegative;
+        default:
+            return KinemationPreset::Action;
     }
 }
 

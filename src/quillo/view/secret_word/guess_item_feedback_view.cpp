@@ -50,11 +50,16 @@ void GuessItemFeedbackView::Setup(int position, GuessItemView::GuessStatus statu
 void GuessItemFeedbackView::ChooseLook(GuessItemView::GuessStatus status) {
     using enum GuessItemView::GuessStatus;
     switch (status) {
-        case Far: return UseLook(VfxColorConfigFar_, KinemationPreset::IntroNegative, FarPauseSeconds);
-        case OnTheWay: return UseLook(VfxColorConfigOnTheWay_, KinemationPreset::Intro, ClosePauseSeconds);
-        case Near: return UseLook(VfxColorConfigNear_, KinemationPreset::IntroPositive, ClosePauseSeconds);
-        case Correct: return UseLook(VfxColorConfigCorrect_, KinemationPreset::Collect, CorrectPauseSeconds);
-        case Unknown: return;
+        case Far:
+            return UseLook(VfxColorConfigFar_, KinemationPreset::IntroNegative, FarPauseSeconds);
+        case OnTheWay:
+            return UseLook(VfxColorConfigOnTheWay_, KinemationPreset::Intro, ClosePauseSeconds);
+        case Near:
+            return UseLook(VfxColorConfigNear_, KinemationPreset::IntroPositive, ClosePauseSeconds);
+        case Correct:
+            return UseLook(VfxColorConfigCorrect_, KinemationPreset::Collect, CorrectPauseSeconds);
+        case Unknown:
+            return;
     }
 }
 

@@ -32,7 +32,8 @@ void GuessItemView::Init(GuessStatus status, int position) {
         BagItem_->SetStatus(BagItem::status::Inactive);
         return;
     }
-    BagItem_->OnCollectFirstHit.Add(Bind(this, [this] { GuessItemKinemator_->PlayAnimation(KinemationPreset::Intro); }));
+    BagItem_->OnCollectFirstHit.Add(
+        Bind(this, [this] { GuessItemKinemator_->PlayAnimation(KinemationPreset::Intro); }));
     BagItem_->OnCollect.Add(Bind(this, [this] { GuessItemKinemator_->PlayAnimation(KinemationPreset::Collect); }));
 }
 
@@ -105,11 +106,20 @@ void GuessItemView::ShowAnswered() {
 
 void GuessItemView::Fill(GuessStatus status) {
     switch (status) {
-        case GuessStatus::Far: Background_->SetColor(ColorFar_, {}); break;
-        case GuessStatus::OnTheWay: Background_->SetColor(ColorOnTheWay_, {}); break;
-        case GuessStatus::Near: Background_->SetColor(ColorNear_, {}); break;
-        case GuessStatus::Correct: Background_->SetColor(ColorCorrect_, {}); break;
-        case GuessStatus::Unknown: break;
+        case GuessStatus::Far:
+            Background_->SetColor(ColorFar_, {});
+            break;
+        case GuessStatus::OnTheWay:
+            Background_->SetColor(ColorOnTheWay_, {});
+            break;
+        case GuessStatus::Near:
+            Background_->SetColor(ColorNear_, {});
+            break;
+        case GuessStatus::Correct:
+            Background_->SetColor(ColorCorrect_, {});
+            break;
+        case GuessStatus::Unknown:
+            break;
     }
     Background_->UpdateDesign();
 }

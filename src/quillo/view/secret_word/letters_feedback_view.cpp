@@ -68,7 +68,8 @@ void LettersFeedbackView::UpdateLetter(const std::string& letter, int position) 
         RuleOutBelow(index);
         return;
     }
-    const bool comesBefore = index == CorrectLetterIndex_ || CorrectLetterIndex_ < 0 ? position < 0 : index < CorrectLetterIndex_;
+    const bool comesBefore =
+        index == CorrectLetterIndex_ || CorrectLetterIndex_ < 0 ? position < 0 : index < CorrectLetterIndex_;
     if (comesBefore) return RuleOutBelow(index);
     RuleOutAbove(index);
 }

@@ -31,7 +31,9 @@ void SecretWordRoundSceneView::Outro(Action<> onComplete) {
 }
 
 void SecretWordRoundSceneView::ShowTooltip() {
-    const auto leaveLater = [this] { TooltipKinemator_->PlayAnimation(KinemationPreset::Outro, nullptr, TooltipSeconds); };
+    const auto leaveLater = [this] {
+        TooltipKinemator_->PlayAnimation(KinemationPreset::Outro, nullptr, TooltipSeconds);
+    };
     TooltipKinemator_->PlayAnimation(KinemationPreset::Intro, Bind(this, leaveLater));
 }
 

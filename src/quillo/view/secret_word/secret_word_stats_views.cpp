@@ -28,13 +28,15 @@ void SecretWordStatsView::FillStatsNoAnimation(float fillPercentage) {
 }
 
 void SecretWordStatsHolderView::Setup(float nearPercentage, float onTheWayPercentage, float farPercentage) {
-    Log::V(this, fmt::format("[DEBUG] NEAR: {0} - ontheway: {1} - far: {2}", nearPercentage, onTheWayPercentage, farPercentage));
+    Log::V(this, fmt::format("[DEBUG] NEAR: {0} - ontheway: {1} - far: {2}", nearPercentage, onTheWayPercentage,
+                             farPercentage));
     NearGuessesView_->FillStats(nearPercentage);
     OnTheWayGuessesView_->FillStats(onTheWayPercentage);
     FarGuessesView_->FillStats(farPercentage);
 }
 
-void SecretWordShareScreenView::Setup(bool playerWon, float nearPercentage, float onTheWayPercentage, float farPercentage) {
+void SecretWordShareScreenView::Setup(bool playerWon, float nearPercentage, float onTheWayPercentage,
+                                      float farPercentage) {
     IllustrationLayoutChanger_->ChangeTo(playerWon ? "Victory" : "Defeat");
     NearStatsBar_->FillStatsNoAnimation(nearPercentage);
     OnTheWayStatsBar_->FillStatsNoAnimation(onTheWayPercentage);
