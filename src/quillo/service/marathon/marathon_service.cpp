@@ -85,6 +85,8 @@ Task<ServiceResponse<Ref<MarathonPartida>>> MarathonService::ValidateRodada(std:
     const auto answer = co_await Post<Response::MarathonPartida>(EndPoints::Marathon_Play,
                                                                  Request::MarathonRodadaRequest(resposta, partida));
     if (!answer.Ok) co_return answer;
+    // An answer without a verdict has not been judged, and can be sent again.
+    if (answer.Record->RodadaResultado->Resultado == Resultado::Unknown) co_return Failure(EndPoints::Marathon_Play);
 
     Partida_ = answer.Record->ToDomain(partida->RodadaSetup, partida);
     const bool wasWrong = Partida_->RespostaValida == MarathonRespostaStatus::Errada;
