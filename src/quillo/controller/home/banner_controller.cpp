@@ -54,7 +54,7 @@ void BannerController::StartBanner() {
 }
 
 void BannerController::OnUpdate() {
-    if (!AwaitsBanner_ || !BannerService_ || !BannerService_->IsReady()) return;
+    if (!AwaitsBanner_ || !BannerService_->IsReady()) return;
     AwaitsBanner_ = false;
     ShowBanner();
 }
