@@ -51,9 +51,10 @@ public:
     int HeldCalls() const;
 
     /// The switches for tests. "The player" is whoever called last; until somebody has registered, `level`, `xp`,
-    /// `wallet` and `name` wait for the first account. A route is written as in "partida/play".
+    /// `wallet`, `name` and `league` wait for the first account. A route is written as in "partida/play".
     ///
     ///     level N | xp N | name TEXT      set the player's level, XP within it, or name
+    ///     league join                     seat a player whose level allows it in Bronze, with no welcome due
     ///     wallet coins|gems|lives N
     ///     config PATH VALUE               change config.yaml in memory: config Ads.Banner.Enabled true
     ///     rule PATH VALUE                 the same for rules.yaml: rule Classic.JoinBotPercent 0

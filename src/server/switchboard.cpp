@@ -68,6 +68,7 @@ struct Switchboard::Command {
 
 const Switchboard::Command Switchboard::Commands[] = {
     {"level", 1, &Switchboard::SetLevel},
+    {"league", 1, &Switchboard::JoinLeague},
     {"xp", 1, &Switchboard::SetXp},
     {"name", 1, &Switchboard::SetName},
     {"wallet", 2, &Switchboard::SetWallet},
@@ -134,6 +135,17 @@ void Switchboard::SetLevel(Arguments arguments) {
     ChangePlayer([level = Number(arguments[0], 1)](const World&, Account& player) {
         player.Level = level;
         player.Xp = 0;
+    });
+}
+
+void Switchboard::JoinLeague(Arguments arguments) {
+    Choice(arguments[0], {"join"});
+    ChangePlayer([](const World& world, Account& player) {
+        LeagueSeat& seat = player.League;
+        if (seat.Tier > 0 || player.Level < world.Data.IntSetting("/Liga/MinLevel")) return;
+        seat.Id = Guid::NewGuid();
+        seat.Tier = seat.BestTier = 1;
+        seat.EndsAt = world.Now + world.Data.Rules.League.Duration;
     });
 }
 

@@ -35,6 +35,7 @@ private:
     static const Command Commands[];
 
     void SetLevel(Arguments arguments);
+    void JoinLeague(Arguments arguments);
     void SetXp(Arguments arguments);
     void SetName(Arguments arguments);
     void SetWallet(Arguments arguments);

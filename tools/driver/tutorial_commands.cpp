@@ -1,7 +1,5 @@
 #include "driver/session.h"
 #include "quillo/domain/tutorial/trigger_tutorials.h"
-#include "quillo/service/feature/i_feature_service.h"
-#include "quillo/service/liga/i_ranking_service.h"
 #include "quillo/service/tutorial/i_tutorial_service.h"
 #include "tamsel/engine/base_application.h"
 
@@ -12,7 +10,44 @@ using Seen = Quillo::Domain::TriggerTutorials;
 
 constexpr TimeSpan LongestWait = TimeSpan::FromSeconds(60);
 
-constexpr void (Seen::*Tutorials[])() = {&Seen::FinishShuffleOne,&Seen::FinishShuffleAll,&Seen::FinishRespin,&Seen::FinishHint,&Seen::FinishDuda,&Seen::FinishCorrect,&Seen::FinishHalf,&Seen::FinishWrong,&Seen::FinishRare,&Seen::FinishReveal,&Seen::FinishReport,&Seen::FinishSuggestionCards,&Seen::FinishGameModesCarousel,&Seen::FinishOngoingGames,&Seen::FinishResultCard,&Seen::FinishGameScore,&Seen::FinishProfile,&Seen::FinishRankingUnlocked,&Seen::FinishEventsTab,&Seen::FinishEventsInfo,&Seen::FinishCollectiblesTab,&Seen::FinishCollectiblesInfo,&Seen::FinishLightiningInfo,&Seen::FinishMissionsInfo,&Seen::FinishZenModeUnlockedInfo,&Seen::FinishSecretWordInfo,&Seen::FinishSecretWordUnlockedInfo,&Seen::FinishConsensusUnlockedInfo,&Seen::FinishLadderUnlockedInfo,&Seen::FinishMarathonUnlockedInfo,&Seen::FinishMissionsUnlockedInfo,&Seen::FinishOpponentChallenge,&Seen::FinishMarathonGuide,&Seen::FinishMarathonCorrectAnswer,&Seen::FinishSecretWordGuide,&Seen::FinishSecretWordReport,&Seen::FinishConsensusGuide,&Seen::FinishConsensusReport};
+constexpr void (Seen::* Tutorials[])() = {&Seen::FinishShuffleOne,
+                                          &Seen::FinishShuffleAll,
+                                          &Seen::FinishRespin,
+                                          &Seen::FinishHint,
+                                          &Seen::FinishDuda,
+                                          &Seen::FinishCorrect,
+                                          &Seen::FinishHalf,
+                                          &Seen::FinishWrong,
+                                          &Seen::FinishRare,
+                                          &Seen::FinishReveal,
+                                          &Seen::FinishReport,
+                                          &Seen::FinishSuggestionCards,
+                                          &Seen::FinishGameModesCarousel,
+                                          &Seen::FinishOngoingGames,
+                                          &Seen::FinishResultCard,
+                                          &Seen::FinishGameScore,
+                                          &Seen::FinishProfile,
+                                          &Seen::FinishRankingUnlocked,
+                                          &Seen::FinishEventsTab,
+                                          &Seen::FinishEventsInfo,
+                                          &Seen::FinishCollectiblesTab,
+                                          &Seen::FinishCollectiblesInfo,
+                                          &Seen::FinishLightiningInfo,
+                                          &Seen::FinishMissionsInfo,
+                                          &Seen::FinishZenModeUnlockedInfo,
+                                          &Seen::FinishSecretWordInfo,
+                                          &Seen::FinishSecretWordUnlockedInfo,
+                                          &Seen::FinishConsensusUnlockedInfo,
+                                          &Seen::FinishLadderUnlockedInfo,
+                                          &Seen::FinishMarathonUnlockedInfo,
+                                          &Seen::FinishMissionsUnlockedInfo,
+                                          &Seen::FinishOpponentChallenge,
+                                          &Seen::FinishMarathonGuide,
+                                          &Seen::FinishMarathonCorrectAnswer,
+                                          &Seen::FinishSecretWordGuide,
+                                          &Seen::FinishSecretWordReport,
+                                          &Seen::FinishConsensusGuide,
+                                          &Seen::FinishConsensusReport};
 
 void SkipTutorials(Session& session, Arguments&) {
     const auto service = Tamsel::Engine::BaseApplication::Instance()->GetService<Quillo::Service::ITutorialService>();
@@ -24,25 +59,8 @@ void SkipTutorials(Session& session, Arguments&) {
     for (const auto finish : Tutorials) std::invoke(finish, *service->TriggerTutorials());
 }
 
-void SkipLeagueResult(Session& session, Arguments&) {
-    const auto application = Tamsel::Engine::BaseApplication::Instance();
-    session.WaitFor(LongestWait, [&]() -> std::optional<std::string> {
-        if (!application->GetService<Quillo::Service::IFeatureService>()->Features().empty()) return std::nullopt;
-        return "the boot has not set up the features";
-    });
-    const auto service = application->GetService<Quillo::Service::IRankingService>();
-    if (!service->ShouldGetLeagueResult()) return;
-    const Task<> fetch = service->GetLeagueResult();
-    session.WaitFor(LongestWait, [&]() -> std::optional<std::string> {
-        if (fetch.IsCompleted()) return std::nullopt;
-        return "the league's result has not arrived";
-    });
-    if (service->TemLigaResultadoPraVer()) service->VerLigaResultado();
-}
-
 const bool Registered = RegisterCommands({
     {"skip tutorials", "", "after the consent: count the onboarding and all one-time tutorials as seen", SkipTutorials},
-    {"skip league result", "", "after the consent: fetch the welcome or result that is due, and count it as seen", SkipLeagueResult},
 });
 
 }  // namespace

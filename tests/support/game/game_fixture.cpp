@@ -43,6 +43,7 @@ GameFixture::~GameFixture() {
 
 void GameFixture::Boot(int level) {
     Switch("level " + std::to_string(level));
+    Switch("league join");
     Phone->StartApp();
     Stage::Current().LoadScene("Bootstrapper");
     const auto consent = AwaitScreen("Consent");
@@ -66,7 +67,8 @@ Handle<NavigableScene> GameFixture::AwaitScreen(const std::string& sceneName) {
         const auto scenes = FindSceneManager();
         if (!scenes) return false;
         screen = scenes->FrontScene().As<NavigableScene>();
-        return screen && !scenes->IsTransitioning() && screen->CanNavigate() && screen->GetSceneData()->SceneName() == sceneName;
+        return screen && !scenes->IsTransitioning() && screen->CanNavigate() &&
+               screen->GetSceneData()->SceneName() == sceneName;
     });
     if (!came) throw InvalidOperationError("The screen " + sceneName + " did not come.");
     return screen;

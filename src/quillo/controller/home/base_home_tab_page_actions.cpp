@@ -49,10 +49,12 @@ Task<> BaseHomeTabPageController::IniciarPartidaAleatoria(GameMode gameMode) {
     if (life->NaoRealizada()) co_return co_await ShowNoLivesAlert(life);
 
     auto loading = GetManager<LoadingManager>()->ShowScoped();
-    const auto response = co_await GetService<IGameplayClassicService>()->IniciarPartidaAleatoria(life, LocaleLanguage(), gameMode, AnalyticsIdentifier(), MatchOrigin::HomeRandomMatch);
+    const auto response = co_await GetService<IGameplayClassicService>()->IniciarPartidaAleatoria(
+        life, LocaleLanguage(), gameMode, AnalyticsIdentifier(), MatchOrigin::HomeRandomMatch);
     loading.Release();
     if (!response.Ok) {
-        co_return co_await OfferRetry(*this, response, Bind(this, [this, gameMode] { return IniciarPartidaAleatoria(gameMode); }));
+        co_return co_await OfferRetry(*this, response,
+                                      Bind(this, [this, gameMode] { return IniciarPartidaAleatoria(gameMode); }));
     }
     if (response.Data->CriandoRodada()) {
         Navigation().PushStack(New<RoundSetupSceneData>(response.Data, AnalyticsIdentifier()));
@@ -63,7 +65,8 @@ Task<> BaseHomeTabPageController::IniciarPartidaAleatoria(GameMode gameMode) {
 
 Task<> BaseHomeTabPageController::AbrirPartida(Ref<PartidaResumo> partida) {
     auto loading = GetManager<LoadingManager>()->ShowScoped();
-    const auto response = co_await GetService<IGameplayClassicService>()->AbrirPartida(partida, AnalyticsIdentifier(), MatchOrigin::HomeMatchCard);
+    const auto response = co_await GetService<IGameplayClassicService>()->AbrirPartida(partida, AnalyticsIdentifier(),
+                                                                                       MatchOrigin::HomeMatchCard);
     loading.Release();
     if (!response.Ok) {
         co_return co_await OfferRetry(*this, response, Bind(this, [this, partida] { return AbrirPartida(partida); }));
@@ -81,7 +84,8 @@ Task<> BaseHomeTabPageController::AbrirDesafio(Ref<Desafio> desafio) {
 
     const MatchOrigin origin = CardExtensions::ToTipoPartidaAnalyticsIdentifier(desafio->TipoDesafio);
     auto loading = GetManager<LoadingManager>()->ShowScoped();
-    const auto response = co_await GetService<IGameplayClassicService>()->DesafiarPlayer(life, LocaleLanguage(), GameMode::Classic, desafio->Player, AnalyticsIdentifier(), origin);
+    const auto response = co_await GetService<IGameplayClassicService>()->DesafiarPlayer(
+        life, LocaleLanguage(), GameMode::Classic, desafio->Player, AnalyticsIdentifier(), origin);
     loading.Release();
     if (!response.Ok) {
         co_return co_await OfferRetry(*this, response, Bind(this, [this, desafio] { return AbrirDesafio(desafio); }));
@@ -92,11 +96,14 @@ Task<> BaseHomeTabPageController::AbrirDesafio(Ref<Desafio> desafio) {
 Task<> BaseHomeTabPageController::ShowNoLivesAlert(Ref<Despesa> refusedSpending) {
     // The onboarding's dark layer never leaves, and would cover an ordinary alert.
     const auto alerts = GetManager<Tamsel::Engine::AlertManager>();
-    const auto alert = OnboardingOngoing() ? alerts->CreateAboveAll<NoCurrencyLifesAlertController>() : alerts->Create<NoCurrencyLifesAlertController>();
-    co_await alert->Show(refusedSpending, AnalyticsIdentifier(), Bind(this, &BaseHomeTabPageController::UpdateHeaderCurrencies));
+    const auto alert = OnboardingOngoing() ? alerts->CreateAboveAll<NoCurrencyLifesAlertController>()
+                                           : alerts->Create<NoCurrencyLifesAlertController>();
+    co_await alert->Show(refusedSpending, AnalyticsIdentifier(),
+                         Bind(this, &BaseHomeTabPageController::UpdateHeaderCurrencies));
 }
 
-void BaseHomeTabPageController::AbreAdScene(Ref<IFullScreenAdService> service, Ref<IFullScreenAdParams> params, Action<bool> onComplete) {
+void BaseHomeTabPageController::AbreAdScene(Ref<IFullScreenAdService> service, Ref<IFullScreenAdParams> params,
+                                            Action<bool> onComplete) {
     const auto collect = Bind(this, [this, onComplete](bool watched) { CollectReward(watched, onComplete); });
     Navigation().PushOverlay(New<FullScreenAdSceneData>(service, params, collect), /*withVisibleOverlay=*/false);
 }
@@ -109,7 +116,8 @@ Task<> BaseHomeTabPageController::CollectReward(bool watched, Action<bool> onCom
     loading.Release();
     if (HasLeft()) co_return;
     if (!response.Ok) {
-        co_return co_await Engine::DemandRetry(*this, response, Bind(this, [this, onComplete] { return CollectReward(true, onComplete); }));
+        co_return co_await Engine::DemandRetry(
+            *this, response, Bind(this, [this, onComplete] { return CollectReward(true, onComplete); }));
     }
     UpdateHeaderCurrencies();
     onComplete(true);
@@ -120,11 +128,15 @@ void BaseHomeTabPageController::ShowGameModeScene(SceneNavigationIntent intent, 
     switch (intent) {
         case ChooseOpponentClassic:
         case ChooseOpponentZen:
-            Navigation().PushStack(New<ChooseOpponentSceneData>(LocaleLanguage(), intent == ChooseOpponentZen ? GameMode::Zen : GameMode::Classic));
+            Navigation().PushStack(New<ChooseOpponentSceneData>(
+                LocaleLanguage(), intent == ChooseOpponentZen ? GameMode::Zen : GameMode::Classic));
             return;
-        case Marathon: return OpenMarathonScene();
-        case Events: return OpenEventsHall();
-        case SecretWord: return OpenSecretWordRoundSetup();
+        case Marathon:
+            return OpenMarathonScene();
+        case Events:
+            return OpenEventsHall();
+        case SecretWord:
+            return OpenSecretWordRoundSetup();
         case Consensus:
             Navigation().PushStack(New<GameInitSceneData>(GameMode::Consensus));
             return;
@@ -137,11 +149,14 @@ void BaseHomeTabPageController::OpenMarathonScene() {
 }
 
 void BaseHomeTabPageController::OpenSecretWordRoundSetup() {
-    Navigation().PushStack(New<SecretWordCategorySelectionSceneData>(AnalyticsIdentifier(), MatchOrigin::CardHome, LocaleLanguage(), GetService<ISecretWordService>()));
+    Navigation().PushStack(New<SecretWordCategorySelectionSceneData>(
+        AnalyticsIdentifier(), MatchOrigin::CardHome, LocaleLanguage(), GetService<ISecretWordService>()));
 }
 
 void BaseHomeTabPageController::OpenConsensusMatch() {
-    Navigation().PushStack(New<GameModeCountdownSceneData>(New<ConsensusRoundSceneData>(), LocaleLanguage(), AnalyticsIdentifier(), MatchOrigin::CardHome, GetService<IConsensusService>()));
+    Navigation().PushStack(New<GameModeCountdownSceneData>(New<ConsensusRoundSceneData>(), LocaleLanguage(),
+                                                           AnalyticsIdentifier(), MatchOrigin::CardHome,
+                                                           GetService<IConsensusService>()));
 }
 
 void BaseHomeTabPageController::OpenLadderScene(Ref<LadderIdentificavel> ladder) {
@@ -157,7 +172,8 @@ void BaseHomeTabPageController::OpenShop() {
 }
 
 void BaseHomeTabPageController::OpenProfile(const Ref<PlayerResumo>& player) {
-    Navigation().PushStack(New<ProfileSceneData>(player, MatchOrigin::Unknown, TipoAmizadeAnalyticsIdentifier::Unknown));
+    Navigation().PushStack(
+        New<ProfileSceneData>(player, MatchOrigin::Unknown, TipoAmizadeAnalyticsIdentifier::Unknown));
 }
 
 void BaseHomeTabPageController::OpenXpRoad() {
@@ -165,12 +181,14 @@ void BaseHomeTabPageController::OpenXpRoad() {
     if (!GetService<IConfigService>()->Config()->XpRoadConfig->Enabled) return;
 
     const auto loading = GetManager<LoadingManager>()->Show();
-    const auto road = New<XpRoadSceneData>(OriginXpRoad::Home, loading, nullptr, GameMode::Unknown, Context()->Canvas, Navigation().SortingOrderRequiredSpace());
+    const auto road = New<XpRoadSceneData>(OriginXpRoad::Home, loading, nullptr, GameMode::Unknown, Context()->Canvas,
+                                           Navigation().SortingOrderRequiredSpace());
     if (!Navigation().PushOverlay(road, /*withVisibleOverlay=*/true)) return loading->Hide();
     Context()->TabBarController->DisableTabBar();
 }
 
-void BaseHomeTabPageController::OpenMissionPrizeScene(Ref<PremiacaoRecebida> prize, Ref<Mission> mission, Action<> onComplete, bool goldenChest) {
+void BaseHomeTabPageController::OpenMissionPrizeScene(Ref<PremiacaoRecebida> prize, Ref<Mission> mission,
+                                                      Action<> onComplete, bool goldenChest) {
     HeaderController()->PremiacaoRecebida = prize;
     HeaderController()->SetupCurrenciesPrizeAnimation();
     const auto onClose = Bind(this, [this, onComplete] {
@@ -180,8 +198,10 @@ void BaseHomeTabPageController::OpenMissionPrizeScene(Ref<PremiacaoRecebida> pri
     Navigation().PushOverlay(New<PremioSceneData>(prize, onClose, goldenChest, mission), /*withVisibleOverlay=*/true);
 }
 
-void BaseHomeTabPageController::OpenChestPrizeModal(Ref<Premiacao> prize, bool goldenChest, bool showMysteryCollectibles) {
-    Navigation().PushOverlay(New<ChestPrizeModalSceneData>(prize, showMysteryCollectibles, goldenChest), /*withVisibleOverlay=*/true);
+void BaseHomeTabPageController::OpenChestPrizeModal(Ref<Premiacao> prize, bool goldenChest,
+                                                    bool showMysteryCollectibles) {
+    Navigation().PushOverlay(New<ChestPrizeModalSceneData>(prize, showMysteryCollectibles, goldenChest),
+                             /*withVisibleOverlay=*/true);
 }
 
 void BaseHomeTabPageController::ShowMissionsInfo(bool firstTime) {
@@ -194,7 +214,8 @@ void BaseHomeTabPageController::OpenNoAdsModal() {
 
 void BaseHomeTabPageController::OpenIapOfferModal(Action<> onClose) {
     // The tutorials wait for the offer to close, so one that cannot open counts as closed.
-    if (!Navigation().PushOverlay(New<OfferModalSceneData>(onClose), /*withVisibleOverlay=*/true)) CallNextFrame(onClose);
+    if (!Navigation().PushOverlay(New<OfferModalSceneData>(onClose), /*withVisibleOverlay=*/true))
+        CallNextFrame(onClose);
 }
 
 void BaseHomeTabPageController::ShowConflict(Ref<PlayerSocialConnect> conflict, LoginType loginType) {

@@ -39,12 +39,14 @@ using Engine::IAudioManager;
 using Tamsel::Engine::AlertManager;
 using Page = BaseHomeTabPageController;
 
-FIELD_TABLE(BaseHomeTabPageController, (BaseQuilloTabPageController), HomeBannerController_, MatchCardsHolderController, HomeContentParent_);
+FIELD_TABLE(BaseHomeTabPageController, (BaseQuilloTabPageController), HomeBannerController_, MatchCardsHolderController,
+            HomeContentParent_);
 
 HomeTabPageContext::HomeTabPageContext(const Handle<NavigationScene>& scene)
     : BaseQuilloTabPageContext(scene, SceneId::Home),
       OnboardingTutorialController(scene->GetTutorial<HomeOnboardingTutorialController>()),
-      HomeVarianteOnboardingTutorialController(scene->GetTutorial<Controller::HomeVarianteOnboardingTutorialController>()),
+      HomeVarianteOnboardingTutorialController(
+          scene->GetTutorial<Controller::HomeVarianteOnboardingTutorialController>()),
       TriggerTutorialController(scene->GetTutorial<HomeTriggerTutorialController>()),
       BannerNotificationController(scene->GetPersistentObject<Engine::BannerNotificationController>()) {
     TriggerTutorialController->SetNavigationButtons(TabBarController);
@@ -55,13 +57,16 @@ void BaseHomeTabPageController::WillShow() {
     Navigation().TaskHandler()->Clear();
     if (OnboardingOngoing()) InitOnboardingController();
     SetupHeader();
-    HomeBannerController_->OnBannerShowEvent.Add(Bind(Context()->BannerNotificationController, &Engine::BannerNotificationController::ApplyOffset));
+    HomeBannerController_->OnBannerShowEvent.Add(
+        Bind(Context()->BannerNotificationController, &Engine::BannerNotificationController::ApplyOffset));
     StartBanner();
     InitMissions();
-    Context()->TriggerTutorialController->Init(Context()->Scene, TutorialOrderInLayer(), SuggestionCardsHolder(), MatchCardsHolderController,
-        Bind(this, &Page::OpenIapOfferModal), Bind(HeaderController(), &Controller::HeaderController::UpdatePicture));
+    Context()->TriggerTutorialController->Init(Context()->Scene, TutorialOrderInLayer(), SuggestionCardsHolder(),
+                                               MatchCardsHolderController, Bind(this, &Page::OpenIapOfferModal),
+                                               Bind(HeaderController(), &Controller::HeaderController::UpdatePicture));
     GetService<IQuilloAnalyticsService>()->home_opened();
-    MatchCardsHolderController->Init(Context()->Scene, AnalyticsIdentifier(), Bind(this, &Page::OnMatchCardsUpdate), Bind(this, &Page::AbrirPartida), Bind(this, &Page::IniciarPartidaAleatoria));
+    MatchCardsHolderController->Init(Context()->Scene, AnalyticsIdentifier(), Bind(this, &Page::OnMatchCardsUpdate),
+                                     Bind(this, &Page::AbrirPartida), Bind(this, &Page::IniciarPartidaAleatoria));
     MatchCardsHolderController->OnRetryShown.Add(Bind(this, &Page::UncoverPage));
     SuggestionCardsHolder()->OnRetryShown.Add(Bind(this, &Page::UncoverPage));
 }
@@ -69,12 +74,16 @@ void BaseHomeTabPageController::WillShow() {
 void BaseHomeTabPageController::SetupHeader() {
     Context()->TabBarController->EnableTabBar();
     const bool hasXpRoad = GetService<IConfigService>()->Config()->XpRoadConfig->Enabled;
-    DefaultHeader().WithProfileProgress(LocalPlayer(), GetService<IImageFetcherService>(), GetManager<IAudioManager>(), Bind(this, &Page::OpenProfile), Bind(this, &Page::OpenXpRoad), hasXpRoad).Show();
+    DefaultHeader()
+        .WithProfileProgress(LocalPlayer(), GetService<IImageFetcherService>(), GetManager<IAudioManager>(),
+                             Bind(this, &Page::OpenProfile), Bind(this, &Page::OpenXpRoad), hasXpRoad)
+        .Show();
 }
 
 void BaseHomeTabPageController::StartBanner() {
     const bool hidden = GetService<IConfigService>()->Config()->NoAdsConfig->Active || OnboardingOngoing();
-    HomeBannerController_->Init(Context()->Canvas, HeaderController(), hidden, GetService<IQuilloAdService>()->GetPlacementService<IHomeBannerService>());
+    HomeBannerController_->Init(Context()->Canvas, HeaderController(), hidden,
+                                GetService<IQuilloAdService>()->GetPlacementService<IHomeBannerService>());
     HomeBannerController_->SetupNoAdsButton(GetManager<IAudioManager>(), Bind(this, &Page::OpenNoAdsModal));
     HomeBannerController_->StartBanner();
 }
@@ -94,7 +103,8 @@ void BaseHomeTabPageController::InitMissions() {
         MissionsController_->Init(Context()->Scene, std::move(actions), Context()->BannerNotificationController);
     }
     if (MissionsToastsHolder_) {
-        MissionsToastsHolder_->Init(GetService<IMissionService>()->MissionResumo(), Bind(this, &Page::ShowMissionsContent), GetManager<IAudioManager>());
+        MissionsToastsHolder_->Init(GetService<IMissionService>()->MissionResumo(),
+                                    Bind(this, &Page::ShowMissionsContent), GetManager<IAudioManager>());
     }
 }
 
@@ -121,7 +131,8 @@ void BaseHomeTabPageController::DestroyComponents() {
 
 void BaseHomeTabPageController::UnregisterListeners() {
     HomeBannerController_->OnBannerShowEvent.Clear();
-    if (const auto tutorials = Context()->TriggerTutorialController) tutorials->OnTutorialFinished.Remove(Bind(this, &Page::OnTutorialFinished));
+    if (const auto tutorials = Context()->TriggerTutorialController)
+        tutorials->OnTutorialFinished.Remove(Bind(this, &Page::OnTutorialFinished));
 }
 
 void BaseHomeTabPageController::UncoverPage() {
@@ -207,14 +218,16 @@ void BaseHomeTabPageController::OnTutorialFinished(bool changingContext) {
 }
 
 Task<bool> BaseHomeTabPageController::ShowMissionToasts() {
-    if (MissionsToastsHolder_ && GetService<IFeatureService>()->IsFeatureUnlocked(FeatureType::Missoes)) MissionsToastsHolder_->ShowMissionToasts();
+    if (MissionsToastsHolder_ && GetService<IFeatureService>()->IsFeatureUnlocked(FeatureType::Missoes))
+        MissionsToastsHolder_->ShowMissionToasts();
     co_return true;
 }
 
 Task<bool> BaseHomeTabPageController::ShowOutOfLivesModalIfNecessary() {
     if (!LocalPlayer()->DeveExibirModalDeSemVidas()) return TaskFromResult(true);
     const TaskCompletionSource<bool> closed;
-    GetManager<AlertManager>()->Create<NoCurrencyLifesAlertController>()->ShowFromTask(AnalyticsIdentifier(), Bind(this, &Page::UpdateHeaderCurrencies), closed);
+    GetManager<AlertManager>()->Create<NoCurrencyLifesAlertController>()->ShowFromTask(
+        AnalyticsIdentifier(), Bind(this, &Page::UpdateHeaderCurrencies), closed);
     LocalPlayer()->BloqueiaProximaExibicaoModalDeSemVidas();
     return closed.GetTask();
 }

@@ -18,7 +18,7 @@ class LadderIdentificavel;
 class PartidaResumo;
 class PlayerLocal;
 class PlayerResumo;
-}
+}  // namespace Velkor::Quillo::Domain
 
 namespace Velkor::Quillo::Controller {
 
@@ -85,7 +85,8 @@ protected:
     Task<> AbrirDesafio(Ref<Domain::Desafio> desafio);
 
     /// For the ad that is rewarded with a life.
-    void AbreAdScene(Ref<Service::IFullScreenAdService> service, Ref<Domain::IFullScreenAdParams> params, Action<bool> onComplete);
+    void AbreAdScene(Ref<Service::IFullScreenAdService> service, Ref<Domain::IFullScreenAdParams> params,
+                     Action<bool> onComplete);
     void OpenMarathonScene();
     void OpenSecretWordRoundSetup();
     void OpenConsensusMatch();
@@ -119,7 +120,8 @@ private:
     void ShowGameModeScene(SceneNavigationIntent intent, Ref<NavigationIntentInfo> info);
     void OpenProfile(const Ref<Domain::PlayerResumo>& player);
     void OpenXpRoad();
-    void OpenMissionPrizeScene(Ref<Domain::PremiacaoRecebida> prize, Ref<Domain::Mission> mission, Action<> onComplete, bool goldenChest);
+    void OpenMissionPrizeScene(Ref<Domain::PremiacaoRecebida> prize, Ref<Domain::Mission> mission, Action<> onComplete,
+                               bool goldenChest);
     void OpenChestPrizeModal(Ref<Domain::Premiacao> prize, bool goldenChest, bool showMysteryCollectibles);
     void ShowMissionsInfo(bool firstTime);
     void OpenNoAdsModal();

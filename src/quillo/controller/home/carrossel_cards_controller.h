@@ -23,8 +23,9 @@ class CarrosselCardsController : public Component {
 public:
     using Cards = std::vector<Handle<BaseCardController>>;
 
-    Handle<CarrosselCardsController> Init(const Handle<NavigableScene>& scene, OpenAdAction abreAdScene, Action<> refreshHome,
-        ShowConflictAction showConflict, SceneId sceneAnalyticsIdentifier);
+    Handle<CarrosselCardsController> Init(const Handle<NavigableScene>& scene, OpenAdAction abreAdScene,
+                                          Action<> refreshHome, ShowConflictAction showConflict,
+                                          SceneId sceneAnalyticsIdentifier);
     /// Promotions begin when the player first sees the missions.
     bool ShowsPromotions() const;
     /// Adds at most one card, and gives all that it has made.

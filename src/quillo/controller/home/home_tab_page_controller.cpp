@@ -28,12 +28,14 @@ using Domain::GameMode;
 using Engine::IAudioManager;
 using Page = HomeTabPageController;
 
-FIELD_TABLE(HomeTabPageController, (BaseHomeTabPageController), NewGameButton_, CarrosselCardsHolder_, MediumCardsHolderController_);
+FIELD_TABLE(HomeTabPageController, (BaseHomeTabPageController), NewGameButton_, CarrosselCardsHolder_,
+            MediumCardsHolderController_);
 
 void HomeTabPageController::WillShow() {
     BaseHomeTabPageController::WillShow();
     NewGameButton_->Init(Bind(this, &Page::OnNewGameClick), GetManager<IAudioManager>());
-    CarrosselCardsHolder_->Init(Context()->Scene, Bind(this, &Page::AbreAdScene), Bind(this, &Page::ReloadHomePage), Bind(this, &Page::ShowConflict), AnalyticsIdentifier());
+    CarrosselCardsHolder_->Init(Context()->Scene, Bind(this, &Page::AbreAdScene), Bind(this, &Page::ReloadHomePage),
+                                Bind(this, &Page::ShowConflict), AnalyticsIdentifier());
     MediumCardsHolderController::Actions actions{
         .ShowMissionsContent = Bind(this, &Page::ShowMissionsContent),
         .OpenDesafio = Bind(this, &Page::AbrirDesafio),
@@ -65,7 +67,8 @@ void HomeTabPageController::StartHomeSequence() {
 Task<bool> HomeTabPageController::FinishLoadingShopProductsIfNecessary() {
     if (!CarrosselCardsHolder_->ShowsPromotions()) co_return true;
     if (!GetService<IHomeService>()->PeekNextCarrosselCard().Is<NoAdsCardCarrosselManager>()) co_return true;
-    const auto purchases = New<PurchaseHandler>(Handle<Page>(this), AnalyticsIdentifier(), Domain::PurchaseSource::HomeCard);
+    const auto purchases =
+        New<PurchaseHandler>(Handle<Page>(this), AnalyticsIdentifier(), Domain::PurchaseSource::HomeCard);
     co_return static_cast<bool>(co_await purchases->GetShopProducts());
 }
 
@@ -76,16 +79,18 @@ Task<bool> HomeTabPageController::MontarScrollsHome() {
     co_await WhenAll({suggestions, matches});
 
     const auto outcome = [](const Task<bool>& build) { return build.Result() ? "True" : "False"; };
-    Log::I(this, fmt::format("[HOME] Scrolls da home montado. Suggestions {0}; Match cards: {1}", outcome(suggestions), outcome(matches)));
+    Log::I(this, fmt::format("[HOME] Scrolls da home montado. Suggestions {0}; Match cards: {1}", outcome(suggestions),
+                             outcome(matches)));
     if (!suggestions.Result() || !matches.Result()) co_return false;
     uncover.Dismiss();
     co_return true;
 }
 
 void HomeTabPageController::InitOnboardingController() {
-    Context()->OnboardingTutorialController->Init(GetService<ITutorialService>(), LocalPlayer(), TutorialOrderInLayer(),
-        GetManager<Tamsel::Engine::LoadingManager>(), GetManager<Tamsel::Engine::BackManager>(), GetManager<IAudioManager>(),
-        Bind(this, [this] { IniciarPartidaAleatoria(GameMode::Classic); }));
+    Context()->OnboardingTutorialController->Init(
+        GetService<ITutorialService>(), LocalPlayer(), TutorialOrderInLayer(),
+        GetManager<Tamsel::Engine::LoadingManager>(), GetManager<Tamsel::Engine::BackManager>(),
+        GetManager<IAudioManager>(), Bind(this, [this] { IniciarPartidaAleatoria(GameMode::Classic); }));
 }
 
 void HomeTabPageController::ShowOnboarding() {
@@ -110,11 +115,16 @@ void HomeTabPageController::OnOverlayExit() {
     switch (announcement->FeatureType) {
         case FeatureType::PalavraSecreta:
         case FeatureType::Consensus:
-        case FeatureType::Zen: return OnNewGameClick();
+        case FeatureType::Zen:
+            return OnNewGameClick();
         case FeatureType::Arcade:
-        case FeatureType::Marathon: return OpenEventsHall();
-        case FeatureType::Missoes: ShowMissionsContent(); return;
-        default: return;
+        case FeatureType::Marathon:
+            return OpenEventsHall();
+        case FeatureType::Missoes:
+            ShowMissionsContent();
+            return;
+        default:
+            return;
     }
 }
 

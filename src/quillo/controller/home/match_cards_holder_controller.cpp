@@ -19,10 +19,15 @@ namespace Velkor::Quillo::Controller {
 using namespace Domain;
 using namespace Service;
 
-FIELD_TABLE(MatchCardsHolderController, (HomeCardsHolder), ResumoHolder_, MatchCardTemplate_, ConvidarAmigosTemplate_, PartidaAleatoriaTemplate_, CardsHolderView_, OngoingOnboardingTarget, MostraCardsDePartidaAleatoria_, MatchCardsTittle_);
+FIELD_TABLE(MatchCardsHolderController, (HomeCardsHolder), ResumoHolder_, MatchCardTemplate_, ConvidarAmigosTemplate_,
+            PartidaAleatoriaTemplate_, CardsHolderView_, OngoingOnboardingTarget, MostraCardsDePartidaAleatoria_,
+            MatchCardsTittle_);
 
-Handle<MatchCardsHolderController> MatchCardsHolderController::Init(const Handle<Tamsel::Engine::BaseScene>& scene, SceneId analyticsIdentifier,
-    Action<> onCardsUpdated, Action<Ref<PartidaResumo>> abrirPartida, Action<GameMode> abrirPartidaAleatoria) {
+Handle<MatchCardsHolderController> MatchCardsHolderController::Init(const Handle<Tamsel::Engine::BaseScene>& scene,
+                                                                    SceneId analyticsIdentifier,
+                                                                    Action<> onCardsUpdated,
+                                                                    Action<Ref<PartidaResumo>> abrirPartida,
+                                                                    Action<GameMode> abrirPartidaAleatoria) {
     InitHolder(scene);
     AnalyticsIdentifier_ = analyticsIdentifier;
     CardsUpdated_ = std::move(onCardsUpdated);
@@ -33,7 +38,9 @@ Handle<MatchCardsHolderController> MatchCardsHolderController::Init(const Handle
     const Ref<INotificationService> notifications = scene->GetService<INotificationService>();
     const NotificationListener listener = Bind(this, &MatchCardsHolderController::OnNotificationReceived);
     notifications->AddRemoteNotificationListener(listener);
-    StopListening_ = Bind(notifications, [service = notifications.Get(), listener] { service->RemoveRemoteNotificationListener(listener); });
+    StopListening_ = Bind(notifications, [service = notifications.Get(), listener] {
+        service->RemoveRemoteNotificationListener(listener);
+    });
     return this;
 }
 
@@ -88,23 +95,27 @@ Task<ServiceResponse<>> MatchCardsHolderController::GetAndCreateCards() {
 
 void MatchCardsHolderController::CreateCards(const std::vector<Ref<PartidaResumo>>& matches) {
     for (const auto& match : matches) {
-        if (match->Status == PartidaStatus::SeuTurno || match->Status == PartidaStatus::VerResultado) CreateMatchCard(match);
+        if (match->Status == PartidaStatus::SeuTurno || match->Status == PartidaStatus::VerResultado)
+            CreateMatchCard(match);
     }
     if (MostraCardsDePartidaAleatoria_) {
         CreateRandomMatchCard(GameMode::Classic);
-        if (Scene().GetService<IFeatureService>()->IsFeatureUnlocked(FeatureType::Zen)) CreateRandomMatchCard(GameMode::Zen);
+        if (Scene().GetService<IFeatureService>()->IsFeatureUnlocked(FeatureType::Zen))
+            CreateRandomMatchCard(GameMode::Zen);
         CreateInviteCard();
     }
     for (const auto& match : matches) {
         if (match->Status == PartidaStatus::Aguardando) CreateMatchCard(match);
     }
     CardsHolderView_->CheckNoMatchesLayout(/*hasMatches=*/!CardList_.empty());
-    MatchCardsTittle_->SetTextKey(matches.empty() ? TextKey::home_no_ongoing_matches_text : TextKey::home_yes_ongoing_matches_text);
+    MatchCardsTittle_->SetTextKey(matches.empty() ? TextKey::home_no_ongoing_matches_text
+                                                  : TextKey::home_yes_ongoing_matches_text);
 }
 
 void MatchCardsHolderController::CreateMatchCard(const Ref<PartidaResumo>& match) {
     const auto card = AddCard(MatchCardTemplate_, ResumoHolder_);
-    card->Init(match, Scene().GetService<IPartidaService>(), Scene().GetService<IImageFetcherService>(), AbrirPartida_, Audio(), LastIndex());
+    card->Init(match, Scene().GetService<IPartidaService>(), Scene().GetService<IImageFetcherService>(), AbrirPartida_,
+               Audio(), LastIndex());
 }
 
 void MatchCardsHolderController::CreateRandomMatchCard(GameMode gameMode) {
@@ -115,7 +126,8 @@ void MatchCardsHolderController::CreateRandomMatchCard(GameMode gameMode) {
 void MatchCardsHolderController::CreateInviteCard() {
     const auto card = AddCard(ConvidarAmigosTemplate_, ResumoHolder_);
     card->Init(LastIndex(), Scene().GetService<IInviteFriendsService>(), Scene().GetService<IQuilloAnalyticsService>(),
-        Scene().GetManager<Tamsel::Engine::LoadingManager>(), Scene().GetManager<Tamsel::Engine::AlertManager>(), Audio(), AnalyticsIdentifier_);
+               Scene().GetManager<Tamsel::Engine::LoadingManager>(), Scene().GetManager<Tamsel::Engine::AlertManager>(),
+               Audio(), AnalyticsIdentifier_);
 }
 
 }  // namespace Velkor::Quillo::Controller

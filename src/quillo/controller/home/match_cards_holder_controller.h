@@ -23,7 +23,8 @@ class MatchCardsHolderController : public HomeCardsHolder {
 
 public:
     Handle<MatchCardsHolderController> Init(const Handle<Tamsel::Engine::BaseScene>& scene, SceneId analyticsIdentifier,
-        Action<> onCardsUpdated, Action<Ref<Domain::PartidaResumo>> abrirPartida, Action<Domain::GameMode> abrirPartidaAleatoria);
+                                            Action<> onCardsUpdated, Action<Ref<Domain::PartidaResumo>> abrirPartida,
+                                            Action<Domain::GameMode> abrirPartidaAleatoria);
     /// Replaces all cards; see Build. Throws InvalidOperationError before Init.
     Task<bool> MontarScrollPartidas();
     void DidResume();

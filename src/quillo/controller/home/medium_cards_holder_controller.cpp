@@ -25,7 +25,9 @@ using namespace Service;
 using Tamsel::Pellum::ILocaleService;
 
 FIELD_TABLE(NoCardsPlaceholderController, (Component), TextController_, Logo_);
-FIELD_TABLE(MediumCardsHolderController, (HomeCardsHolder), DesafioHolder_, DesafioTemplate_, LadderTemplate_, MarathonTemplate_, ConsensusTemplate_, SecretWordTemplate_, MissionsTemplate_, NoCardsPlaceholderController_);
+FIELD_TABLE(MediumCardsHolderController, (HomeCardsHolder), DesafioHolder_, DesafioTemplate_, LadderTemplate_,
+            MarathonTemplate_, ConsensusTemplate_, SecretWordTemplate_, MissionsTemplate_,
+            NoCardsPlaceholderController_);
 
 Handle<NoCardsPlaceholderController> NoCardsPlaceholderController::Init(const Ref<ILocaleService>& localeService) {
     TextController_->SetTextKey(TextKey::xp_road_1st_home_intro_text);
@@ -33,8 +35,9 @@ Handle<NoCardsPlaceholderController> NoCardsPlaceholderController::Init(const Re
     return this;
 }
 
-Handle<MediumCardsHolderController> MediumCardsHolderController::Init(const Handle<Tamsel::Engine::BaseScene>& scene,
-    const Handle<CarrosselCardsController>& carrosselCardsController, Actions actions, bool firstTimeMissions) {
+Handle<MediumCardsHolderController> MediumCardsHolderController::Init(
+    const Handle<Tamsel::Engine::BaseScene>& scene, const Handle<CarrosselCardsController>& carrosselCardsController,
+    Actions actions, bool firstTimeMissions) {
     InitHolder(scene);
     CarrosselCardsController_ = carrosselCardsController;
     Actions_ = std::move(actions);
@@ -78,7 +81,8 @@ void MediumCardsHolderController::CreateMissionsCard() {
     const auto feature = ShownFeature(FeatureType::Missoes);
     if (!feature) return;
     const auto card = AddCard(MissionsTemplate_, CarrosselCardsController_);
-    card->Init(PlayerLocal_, feature, Scene().GetService<IMissionService>()->MissionResumo(), Actions_.ShowMissionsContent, Audio(), LastIndex(), FirstTimeMissions_);
+    card->Init(PlayerLocal_, feature, Scene().GetService<IMissionService>()->MissionResumo(),
+               Actions_.ShowMissionsContent, Audio(), LastIndex(), FirstTimeMissions_);
 }
 
 void MediumCardsHolderController::CreateLadderCard() {
@@ -86,7 +90,8 @@ void MediumCardsHolderController::CreateLadderCard() {
     const auto feature = ShownFeature(FeatureType::Arcade);
     if (!feature || !ladders->PossuiLadderAtiva()) return;
     const auto card = AddCard(LadderTemplate_, DesafioHolder_);
-    card->Init(ladders, Audio(), PlayerLocal_, feature, Actions_.OpenLadderScene, Scene().GetService<IImageFetcherService>(), LastIndex(), Actions_.OpenShop);
+    card->Init(ladders, Audio(), PlayerLocal_, feature, Actions_.OpenLadderScene,
+               Scene().GetService<IImageFetcherService>(), LastIndex(), Actions_.OpenShop);
 }
 
 void MediumCardsHolderController::CreateMarathonCard() {
@@ -97,7 +102,9 @@ void MediumCardsHolderController::CreateMarathonCard() {
     card->Init(marathon, Audio(), PlayerLocal_, feature, Actions_.OpenMarathonScene, LastIndex(), Actions_.OpenShop);
 }
 
-void MediumCardsHolderController::CreateModeCard(FeatureType type, const Handle<UnlockableFeatureCardController>& cardTemplate, const Action<>& open) {
+void MediumCardsHolderController::CreateModeCard(FeatureType type,
+                                                 const Handle<UnlockableFeatureCardController>& cardTemplate,
+                                                 const Action<>& open) {
     const auto feature = ShownFeature(type);
     if (!feature) return;
     const auto card = AddCard(cardTemplate, DesafioHolder_);

@@ -10,7 +10,7 @@ class ILocaleService;
 namespace Velkor::Quillo::Domain {
 class Desafio;
 class LadderResumo;
-}
+}  // namespace Velkor::Quillo::Domain
 
 namespace Velkor::Quillo::Engine {
 class TextController;
@@ -59,7 +59,8 @@ public:
     };
 
     Handle<MediumCardsHolderController> Init(const Handle<Tamsel::Engine::BaseScene>& scene,
-        const Handle<CarrosselCardsController>& carrosselCardsController, Actions actions, bool firstTimeMissions);
+                                             const Handle<CarrosselCardsController>& carrosselCardsController,
+                                             Actions actions, bool firstTimeMissions);
     /// Replaces all cards; see Build. Throws InvalidOperationError before Init.
     Task<bool> MontarScrollDeSugestoes();
 
@@ -70,7 +71,8 @@ private:
     void CreateMissionsCard();
     void CreateLadderCard();
     void CreateMarathonCard();
-    void CreateModeCard(Domain::FeatureType type, const Handle<UnlockableFeatureCardController>& cardTemplate, const Action<>& open);
+    void CreateModeCard(Domain::FeatureType type, const Handle<UnlockableFeatureCardController>& cardTemplate,
+                        const Action<>& open);
     void CreateDesafioCard(const Ref<Domain::Desafio>& desafio);
 
     Handle<RectTransform> DesafioHolder_;

@@ -9,12 +9,12 @@ class Mission;
 class MissionResumo;
 class Premiacao;
 class PremiacaoRecebida;
-}
+}  // namespace Velkor::Quillo::Domain
 
 namespace Velkor::Quillo::Engine {
 class BannerNotificationController;
 class IAudioManager;
-}
+}  // namespace Velkor::Quillo::Engine
 
 // What the home page needs of the missions' panel and toasts, which it finds among its own objects.
 namespace Velkor::Quillo::Controller {
@@ -22,7 +22,8 @@ namespace Velkor::Quillo::Controller {
 class NavigationScene;
 
 /// Where a mission can be played.
-NAMED_ENUM(SceneNavigationIntent, ChooseOpponentClassic = 0, ChooseOpponentZen, Marathon, Events, SecretWord, Consensus);
+NAMED_ENUM(SceneNavigationIntent, ChooseOpponentClassic = 0, ChooseOpponentZen, Marathon, Events, SecretWord,
+           Consensus);
 
 /// The panel that takes the place of the home's own content.
 class IMissionsContent : public virtual Object {
@@ -40,7 +41,8 @@ public:
         Action<Ref<Domain::Premiacao>, bool, bool> OpenChestPrizeModal;
     };
 
-    virtual void Init(const Handle<NavigationScene>& scene, Actions actions, const Handle<Engine::BannerNotificationController>& bannerNotification) = 0;
+    virtual void Init(const Handle<NavigationScene>& scene, Actions actions,
+                      const Handle<Engine::BannerNotificationController>& bannerNotification) = 0;
     /// Ends when the first load has. Fails while missions are locked.
     virtual Task<> Show() = 0;
     virtual void WillDestroy() = 0;
@@ -50,7 +52,8 @@ public:
 class IMissionToasts : public virtual Object {
 public:
     /// The summary may be null.
-    virtual void Init(const Ref<Domain::MissionResumo>& missionResumo, Action<> openMissions, const Handle<Engine::IAudioManager>& audioManager) = 0;
+    virtual void Init(const Ref<Domain::MissionResumo>& missionResumo, Action<> openMissions,
+                      const Handle<Engine::IAudioManager>& audioManager) = 0;
     virtual void ShowMissionToasts() = 0;
 };
 

@@ -20,19 +20,26 @@ using namespace Domain;
 using namespace Service;
 using Engine::IAudioManager;
 
-FIELD_TABLE(HomeLadderCardController, (UnlockableFeatureCardController), ChallengerIcon_, TittleText_, DurationController_);
+FIELD_TABLE(HomeLadderCardController, (UnlockableFeatureCardController), ChallengerIcon_, TittleText_,
+            DurationController_);
 FIELD_TABLE(HomeMarathonCardController, (UnlockableFeatureCardController), DurationController_);
-FIELD_TABLE(MissionsButtonController, (UnlockableFeatureCardController), MissionsCircleNotification_, MissionsButtonCardView_, ShowMissions);
+FIELD_TABLE(MissionsButtonController, (UnlockableFeatureCardController), MissionsCircleNotification_,
+            MissionsButtonCardView_, ShowMissions);
 
-Handle<HomeLadderCardController> HomeLadderCardController::Init(const Ref<ILadderService>& ladderService, const Handle<IAudioManager>& audioManager,
+Handle<HomeLadderCardController> HomeLadderCardController::Init(
+    const Ref<ILadderService>& ladderService, const Handle<IAudioManager>& audioManager,
     const Ref<PlayerLocal>& playerLocal, const Ref<Feature>& feature, Action<Ref<LadderResumo>> openLadder,
     const Ref<IImageFetcherService>& imageFetcherService, int index, Action<> onLockedClick) {
     const Ref<LadderResumo> ladder = ladderService->HomeCardLadderResumo();
     TittleText_->SetText(ladder->Titulo);
-    DurationController_->Init(ladder->TempoRestante(), /*usesPrefix=*/false, Bind(this, &HomeLadderCardController::CloseCard));
+    DurationController_->Init(ladder->TempoRestante(), /*usesPrefix=*/false,
+                              Bind(this, &HomeLadderCardController::CloseCard));
     ChallengerIcon_->OnImageLoaded.Add(Bind(this, &HomeLadderCardController::UpdateView));
-    ChallengerIcon_->Setup()->Init(ladder->CurrentStep->Challenger->AvatarFull, Bind(imageFetcherService, &IImageFetcherService::FetchLadderFull));
-    UnlockableFeatureCardController::Init(playerLocal, audioManager, feature, index, [openLadder, ladder] { openLadder(ladder); }, std::move(onLockedClick));
+    ChallengerIcon_->Setup()->Init(ladder->CurrentStep->Challenger->AvatarFull,
+                                   Bind(imageFetcherService, &IImageFetcherService::FetchLadderFull));
+    UnlockableFeatureCardController::Init(
+        playerLocal, audioManager, feature, index, [openLadder, ladder] { openLadder(ladder); },
+        std::move(onLockedClick));
     return this;
 }
 
@@ -45,11 +52,16 @@ void HomeLadderCardController::UnregisterFromChallenderIconUpdate() {
     if (ChallengerIcon_) ChallengerIcon_->OnImageLoaded.Remove(Bind(this, &HomeLadderCardController::UpdateView));
 }
 
-Handle<HomeMarathonCardController> HomeMarathonCardController::Init(const Ref<IMarathonService>& marathonService, const Handle<IAudioManager>& audioManager,
-    const Ref<PlayerLocal>& playerLocal, const Ref<Feature>& feature, Action<> openMarathon, int index, Action<> onLockedClick) {
-    const TimeSpan left = feature->IsUnlocked(playerLocal) ? marathonService->MarathonResumo()->TempoRestante() : TimeSpan();
+Handle<HomeMarathonCardController> HomeMarathonCardController::Init(const Ref<IMarathonService>& marathonService,
+                                                                    const Handle<IAudioManager>& audioManager,
+                                                                    const Ref<PlayerLocal>& playerLocal,
+                                                                    const Ref<Feature>& feature, Action<> openMarathon,
+                                                                    int index, Action<> onLockedClick) {
+    const TimeSpan left =
+        feature->IsUnlocked(playerLocal) ? marathonService->MarathonResumo()->TempoRestante() : TimeSpan();
     DurationController_->Init(left, /*usesPrefix=*/false, Bind(this, &HomeMarathonCardController::DeactivateTimer));
-    UnlockableFeatureCardController::Init(playerLocal, audioManager, feature, index, std::move(openMarathon), std::move(onLockedClick));
+    UnlockableFeatureCardController::Init(playerLocal, audioManager, feature, index, std::move(openMarathon),
+                                          std::move(onLockedClick));
     return this;
 }
 
@@ -57,8 +69,9 @@ void HomeMarathonCardController::DeactivateTimer() {
     DurationController_->SetActive(false);
 }
 
-Handle<MissionsButtonController> MissionsButtonController::Init(const Ref<PlayerLocal>& playerLocal, const Ref<Feature>& feature,
-    const Ref<MissionResumo>& missionResumo, Action<> showMissionsContent, const Handle<IAudioManager>& audioManager, int index, bool firstTime) {
+Handle<MissionsButtonController> MissionsButtonController::Init(
+    const Ref<PlayerLocal>& playerLocal, const Ref<Feature>& feature, const Ref<MissionResumo>& missionResumo,
+    Action<> showMissionsContent, const Handle<IAudioManager>& audioManager, int index, bool firstTime) {
     ShowMissionsContent_ = std::move(showMissionsContent);
     const int prizes = missionResumo ? missionResumo->MissaoParaColetar() : 0;
     MissionsCircleNotification_->Setup(prizes);

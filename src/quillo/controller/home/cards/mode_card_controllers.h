@@ -5,18 +5,18 @@
 namespace Velkor::Quillo::Domain {
 class LadderResumo;
 class MissionResumo;
-}
+}  // namespace Velkor::Quillo::Domain
 
 namespace Velkor::Quillo::Service {
 class IImageFetcherService;
 class ILadderService;
 class IMarathonService;
-}
+}  // namespace Velkor::Quillo::Service
 
 namespace Velkor::Quillo::Engine {
 class LazyImageController;
 class TextController;
-}
+}  // namespace Velkor::Quillo::Engine
 
 namespace Velkor::Quillo::View {
 class MissionsButtonCardView;
@@ -32,9 +32,13 @@ class HomeLadderCardController : public UnlockableFeatureCardController {
     REFLECTED(HomeLadderCardController);
 
 public:
-    Handle<HomeLadderCardController> Init(const Ref<Service::ILadderService>& ladderService, const Handle<Engine::IAudioManager>& audioManager,
-        const Ref<Domain::PlayerLocal>& playerLocal, const Ref<Domain::Feature>& feature, Action<Ref<Domain::LadderResumo>> openLadder,
-        const Ref<Service::IImageFetcherService>& imageFetcherService, int index, Action<> onLockedClick);
+    Handle<HomeLadderCardController> Init(const Ref<Service::ILadderService>& ladderService,
+                                          const Handle<Engine::IAudioManager>& audioManager,
+                                          const Ref<Domain::PlayerLocal>& playerLocal,
+                                          const Ref<Domain::Feature>& feature,
+                                          Action<Ref<Domain::LadderResumo>> openLadder,
+                                          const Ref<Service::IImageFetcherService>& imageFetcherService, int index,
+                                          Action<> onLockedClick);
 
 private:
     void OnDestroy() override { UnregisterFromChallenderIconUpdate(); }
@@ -51,8 +55,11 @@ class HomeMarathonCardController : public UnlockableFeatureCardController {
     REFLECTED(HomeMarathonCardController);
 
 public:
-    Handle<HomeMarathonCardController> Init(const Ref<Service::IMarathonService>& marathonService, const Handle<Engine::IAudioManager>& audioManager,
-        const Ref<Domain::PlayerLocal>& playerLocal, const Ref<Domain::Feature>& feature, Action<> openMarathon, int index, Action<> onLockedClick);
+    Handle<HomeMarathonCardController> Init(const Ref<Service::IMarathonService>& marathonService,
+                                            const Handle<Engine::IAudioManager>& audioManager,
+                                            const Ref<Domain::PlayerLocal>& playerLocal,
+                                            const Ref<Domain::Feature>& feature, Action<> openMarathon, int index,
+                                            Action<> onLockedClick);
 
 private:
     void DeactivateTimer();
@@ -66,8 +73,10 @@ class MissionsButtonController : public UnlockableFeatureCardController {
 
 public:
     /// The summary may be null.
-    Handle<MissionsButtonController> Init(const Ref<Domain::PlayerLocal>& playerLocal, const Ref<Domain::Feature>& feature,
-        const Ref<Domain::MissionResumo>& missionResumo, Action<> showMissionsContent, const Handle<Engine::IAudioManager>& audioManager, int index, bool firstTime);
+    Handle<MissionsButtonController> Init(const Ref<Domain::PlayerLocal>& playerLocal,
+                                          const Ref<Domain::Feature>& feature,
+                                          const Ref<Domain::MissionResumo>& missionResumo, Action<> showMissionsContent,
+                                          const Handle<Engine::IAudioManager>& audioManager, int index, bool firstTime);
     /// For a control on the card to call.
     void ShowMissions();
 

@@ -13,15 +13,17 @@ using namespace Service;
 
 FIELD_TABLE(RewardedLifeCardController, (BaseCardController), CountdownTimerController_);
 
-Handle<RewardedLifeCardController> RewardedLifeCardController::Init(const Ref<IAccountService>& accountService,
-    const Ref<IPlayVidasRewardedService>& rewardedService, const Handle<Engine::IAudioManager>& audioManager,
-    const Ref<IQuilloAnalyticsService>& analyticsService, int index, OpenAdAction abreAdScene, Action<> rewardedTimeDuda) {
+Handle<RewardedLifeCardController> RewardedLifeCardController::Init(
+    const Ref<IAccountService>& accountService, const Ref<IPlayVidasRewardedService>& rewardedService,
+    const Handle<Engine::IAudioManager>& audioManager, const Ref<IQuilloAnalyticsService>& analyticsService, int index,
+    OpenAdAction abreAdScene, Action<> rewardedTimeDuda) {
     AccountService_ = accountService;
     PlayVidasRewardedService_ = rewardedService;
     AnalyticsService_ = analyticsService;
     AbreAdScene_ = std::move(abreAdScene);
     RewardedTimeDuda_ = std::move(rewardedTimeDuda);
-    SetupCard(audioManager, CardType::RewardedCard, Bind(this, &RewardedLifeCardController::ShowRewarded), /*clickAfterSound=*/true);
+    SetupCard(audioManager, CardType::RewardedCard, Bind(this, &RewardedLifeCardController::ShowRewarded),
+              /*clickAfterSound=*/true);
     ResetVidasTimer();
     ShowWithEntrySound(index, HomeAnimatedCards);
     return this;
@@ -29,7 +31,8 @@ Handle<RewardedLifeCardController> RewardedLifeCardController::Init(const Ref<IA
 
 void RewardedLifeCardController::ResetVidasTimer() {
     CountdownTimerController_->FullDuda();
-    if (!PlayVidasRewardedService_->CanShowOffer(PlayVidasRewardedService_->GetParams(), /*tagEvent=*/true)) return RewardedTimeDuda_();
+    if (!PlayVidasRewardedService_->CanShowOffer(PlayVidasRewardedService_->GetParams(), /*tagEvent=*/true))
+        return RewardedTimeDuda_();
 
     SkippedAd_ = true;
     const TimeSpan untilNextLife = AccountService_->PlayerLocal()->Bank->TempoParaProximaVida();
@@ -45,7 +48,8 @@ void RewardedLifeCardController::OnTimerStopped() {
 
 void RewardedLifeCardController::ShowRewarded() {
     SkippedAd_ = false;
-    AbreAdScene_(PlayVidasRewardedService_, PlayVidasRewardedService_->GetParams(), Bind(this, &RewardedLifeCardController::WatchAdCallback));
+    AbreAdScene_(PlayVidasRewardedService_, PlayVidasRewardedService_->GetParams(),
+                 Bind(this, &RewardedLifeCardController::WatchAdCallback));
 }
 
 void RewardedLifeCardController::WatchAdCallback(bool watched) {

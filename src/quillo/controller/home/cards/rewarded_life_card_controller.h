@@ -12,7 +12,7 @@ class IAccountService;
 class IFullScreenAdService;
 class IPlayVidasRewardedService;
 class IQuilloAnalyticsService;
-}
+}  // namespace Velkor::Quillo::Service
 
 namespace Velkor::Quillo::Controller {
 
@@ -26,8 +26,10 @@ class RewardedLifeCardController : public BaseCardController, public ICountdownL
 public:
     /// `rewardedTimeDuda` runs once the offer can no longer be made.
     Handle<RewardedLifeCardController> Init(const Ref<Service::IAccountService>& accountService,
-        const Ref<Service::IPlayVidasRewardedService>& rewardedService, const Handle<Engine::IAudioManager>& audioManager,
-        const Ref<Service::IQuilloAnalyticsService>& analyticsService, int index, OpenAdAction abreAdScene, Action<> rewardedTimeDuda);
+                                            const Ref<Service::IPlayVidasRewardedService>& rewardedService,
+                                            const Handle<Engine::IAudioManager>& audioManager,
+                                            const Ref<Service::IQuilloAnalyticsService>& analyticsService, int index,
+                                            OpenAdAction abreAdScene, Action<> rewardedTimeDuda);
 
     void OnTimePassed(TimeSpan, bool, TimeSpan) override {}
     void OnTimerStopped() override;

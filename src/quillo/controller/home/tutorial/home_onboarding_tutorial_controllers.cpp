@@ -27,7 +27,9 @@ FIELD_TABLE(BaseHomeOnboardingTutorialController, (BaseOnboardingTutorialControl
 FIELD_TABLE(HomeOnboardingTutorialController, (BaseHomeOnboardingTutorialController));
 FIELD_TABLE(HomeVarianteOnboardingTutorialController, (BaseHomeOnboardingTutorialController));
 
-void BaseHomeOnboardingTutorialController::Prepare(const Ref<PlayerLocal>& playerLocal, const Handle<LoadingManager>& loadingManager, Action<> iniciarPartidaAleatoria) {
+void BaseHomeOnboardingTutorialController::Prepare(const Ref<PlayerLocal>& playerLocal,
+                                                   const Handle<LoadingManager>& loadingManager,
+                                                   Action<> iniciarPartidaAleatoria) {
     PlayerLocal_ = playerLocal;
     IniciarPartidaAleatoria_ = std::move(iniciarPartidaAleatoria);
     OnboardingSetupKey_ = loadingManager->ShowScoped();
@@ -60,8 +62,9 @@ void BaseHomeOnboardingTutorialController::OnDestroy() {
     BaseOnboardingTutorialController::OnDestroy();
 }
 
-Handle<HomeOnboardingTutorialController> HomeOnboardingTutorialController::Init(const Ref<ITutorialService>& tutorialService, const Ref<PlayerLocal>& playerLocal,
-    int orderInLayer, const Handle<LoadingManager>& loadingManager, const Handle<Tamsel::Engine::BackManager>& backManager,
+Handle<HomeOnboardingTutorialController> HomeOnboardingTutorialController::Init(
+    const Ref<ITutorialService>& tutorialService, const Ref<PlayerLocal>& playerLocal, int orderInLayer,
+    const Handle<LoadingManager>& loadingManager, const Handle<Tamsel::Engine::BackManager>& backManager,
     const Handle<IAudioManager>& audioManager, Action<> iniciarPartidaAleatoria) {
     Prepare(playerLocal, loadingManager, std::move(iniciarPartidaAleatoria));
     BaseTutorialController::Init(tutorialService, orderInLayer, audioManager, backManager);
@@ -83,7 +86,8 @@ void HomeOnboardingTutorialController::ShowTutorialStep() {
     TutorialStep(CardPartidaAleatoria_, /*balloonBelow=*/false);
 }
 
-Handle<HomeVarianteOnboardingTutorialController> HomeVarianteOnboardingTutorialController::Init(const Ref<ITutorialService>& tutorialService, int orderInLayer,
+Handle<HomeVarianteOnboardingTutorialController> HomeVarianteOnboardingTutorialController::Init(
+    const Ref<ITutorialService>& tutorialService, int orderInLayer,
     const Handle<Tamsel::Engine::BackManager>& backManager, const Handle<IAudioManager>& audioManager,
     const Handle<LoadingManager>& loadingManager, const Ref<PlayerLocal>& playerLocal,
     const Handle<Engine::MainButtonController>& randomMatchButton, Action<> iniciarPartidaAleatoria) {

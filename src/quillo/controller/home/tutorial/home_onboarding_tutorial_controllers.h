@@ -31,7 +31,8 @@ public:
     void OnBackClick() override;
 
 protected:
-    void Prepare(const Ref<Domain::PlayerLocal>& playerLocal, const Handle<Tamsel::Engine::LoadingManager>& loadingManager, Action<> iniciarPartidaAleatoria);
+    void Prepare(const Ref<Domain::PlayerLocal>& playerLocal,
+                 const Handle<Tamsel::Engine::LoadingManager>& loadingManager, Action<> iniciarPartidaAleatoria);
     void TutorialStep(const AnyObject& target, bool balloonBelow);
     void OnDestroy() override;
 
@@ -48,9 +49,12 @@ class HomeOnboardingTutorialController : public BaseHomeOnboardingTutorialContro
     REFLECTED(HomeOnboardingTutorialController);
 
 public:
-    Handle<HomeOnboardingTutorialController> Init(const Ref<Service::ITutorialService>& tutorialService, const Ref<Domain::PlayerLocal>& playerLocal,
-        int orderInLayer, const Handle<Tamsel::Engine::LoadingManager>& loadingManager, const Handle<Tamsel::Engine::BackManager>& backManager,
-        const Handle<Engine::IAudioManager>& audioManager, Action<> iniciarPartidaAleatoria);
+    Handle<HomeOnboardingTutorialController> Init(const Ref<Service::ITutorialService>& tutorialService,
+                                                  const Ref<Domain::PlayerLocal>& playerLocal, int orderInLayer,
+                                                  const Handle<Tamsel::Engine::LoadingManager>& loadingManager,
+                                                  const Handle<Tamsel::Engine::BackManager>& backManager,
+                                                  const Handle<Engine::IAudioManager>& audioManager,
+                                                  Action<> iniciarPartidaAleatoria);
     void SetTutorialCard(const Handle<PartidaAleatoriaController>& card) { CardPartidaAleatoria_ = card; }
     /// Without a card to point at, this ends the onboarding for good.
     void FinishTutorialSetup();
@@ -68,7 +72,8 @@ class HomeVarianteOnboardingTutorialController : public BaseHomeOnboardingTutori
     REFLECTED(HomeVarianteOnboardingTutorialController);
 
 public:
-    Handle<HomeVarianteOnboardingTutorialController> Init(const Ref<Service::ITutorialService>& tutorialService, int orderInLayer,
+    Handle<HomeVarianteOnboardingTutorialController> Init(
+        const Ref<Service::ITutorialService>& tutorialService, int orderInLayer,
         const Handle<Tamsel::Engine::BackManager>& backManager, const Handle<Engine::IAudioManager>& audioManager,
         const Handle<Tamsel::Engine::LoadingManager>& loadingManager, const Ref<Domain::PlayerLocal>& playerLocal,
         const Handle<Engine::MainButtonController>& randomMatchButton, Action<> iniciarPartidaAleatoria);

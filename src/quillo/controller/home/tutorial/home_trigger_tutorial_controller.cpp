@@ -32,16 +32,20 @@ using Tutorials = HomeTriggerTutorialController;
 
 FIELD_TABLE(HomeTriggerTutorialController, (BaseTriggerTutorialController));
 
-Handle<HomeTriggerTutorialController> HomeTriggerTutorialController::Init(const Handle<Tamsel::Engine::BaseScene>& scene, int orderInLayer,
-    const Handle<HomeCardsHolder>& suggestionCardsHolder, const Handle<MatchCardsHolderController>& matchCardsHolderController,
-    Action<Action<>> showIapOfferModal, Action<> onPlayerUpdated) {
+Handle<HomeTriggerTutorialController> HomeTriggerTutorialController::Init(
+    const Handle<Tamsel::Engine::BaseScene>& scene, int orderInLayer,
+    const Handle<HomeCardsHolder>& suggestionCardsHolder,
+    const Handle<MatchCardsHolderController>& matchCardsHolderController, Action<Action<>> showIapOfferModal,
+    Action<> onPlayerUpdated) {
     Scene_ = scene;
     SuggestionCardsHolder_ = suggestionCardsHolder;
     MatchCardsHolderController_ = matchCardsHolderController;
     ShowIapOfferModal_ = std::move(showIapOfferModal);
     OnPlayerUpdated_ = std::move(onPlayerUpdated);
     TutorialList_.clear();
-    BaseTutorialController::Init(scene->GetService<ITutorialService>(), orderInLayer, scene->GetManager<Engine::IAudioManager>(), scene->GetManager<Tamsel::Engine::BackManager>());
+    BaseTutorialController::Init(scene->GetService<ITutorialService>(), orderInLayer,
+                                 scene->GetManager<Engine::IAudioManager>(),
+                                 scene->GetManager<Tamsel::Engine::BackManager>());
     return this;
 }
 
@@ -51,7 +55,8 @@ void HomeTriggerTutorialController::SetNavigationButtons(const Handle<TabBarCont
 }
 
 bool HomeTriggerTutorialController::MayShow() {
-    return TriggerTutorials()->CanShowOnHome(TutorialService->OnboardingTutorial()) || TutorialService->GetAvailableTimedTutorialType() != TimedTutorialType::None;
+    return TriggerTutorials()->CanShowOnHome(TutorialService->OnboardingTutorial()) ||
+           TutorialService->GetAvailableTimedTutorialType() != TimedTutorialType::None;
 }
 
 bool HomeTriggerTutorialController::CanShow() {
@@ -65,18 +70,25 @@ void HomeTriggerTutorialController::SetupTutorialList() {
     const auto seen = TriggerTutorials();
     const auto player = LocalPlayer();
     const auto config = Scene_->GetService<IConfigService>()->Config();
-    const auto feature = [features = Scene_->GetService<IFeatureService>()](FeatureType type) { return features->GetFeature(type); };
-    const auto add = [this](Domain::HomeModalsPriority::HomeModal modal, bool isDue, auto show) {
-        if (isDue) TutorialList_.push_back({Bind(this, show), TutorialService->HomeModalsPriority()->GetPriority(modal)});
+    const auto feature = [features = Scene_->GetService<IFeatureService>()](FeatureType type) {
+        return features->GetFeature(type);
     };
-    const auto announce = [this](FeatureType type, auto... records) { return [=, this] { ShowFeatureUnlocked(type, {records...}); }; };
+    const auto add = [this](Domain::HomeModalsPriority::HomeModal modal, bool isDue, auto show) {
+        if (isDue)
+            TutorialList_.push_back({Bind(this, show), TutorialService->HomeModalsPriority()->GetPriority(modal)});
+    };
+    const auto announce = [this](FeatureType type, auto... records) {
+        return [=, this] { ShowFeatureUnlocked(type, {records...}); };
+    };
     const bool isPlayersTurn = IsFirstCardType(Card::YourTurn);
     const TimedTutorialType reminder = TutorialService->GetAvailableTimedTutorialType();
 
     TutorialList_.clear();
-    add(OngoingGames, seen->CanShowOngoingGames() && (isPlayersTurn || IsFirstCardType(Card::WaitingOpponent)), &Tutorials::ShowOngoingGames);
+    add(OngoingGames, seen->CanShowOngoingGames() && (isPlayersTurn || IsFirstCardType(Card::WaitingOpponent)),
+        &Tutorials::ShowOngoingGames);
     add(OpponentChallenge, isPlayersTurn && seen->CanShowOpponentChallenge(), &Tutorials::ShowOpponentChallenge);
-    add(EventsTabTutorial, seen->CanShowEventsTab(player, config, feature(FeatureType::AbaEventos)), &Tutorials::ShowEventsTabTutorial);
+    add(EventsTabTutorial, seen->CanShowEventsTab(player, config, feature(FeatureType::AbaEventos)),
+        &Tutorials::ShowEventsTabTutorial);
     add(SecretWordUnlocked, seen->CanShowSecretWordUnlockedInfo(player, config, feature(FeatureType::PalavraSecreta)),
         announce(FeatureType::PalavraSecreta, &Seen::FinishSecretWordUnlockedInfo, &Seen::FinishSecretWordInfo));
     add(ProfileTutorial, seen->CanShowProfile(player, config), &Tutorials::ShowProfile);
@@ -85,11 +97,16 @@ void HomeTriggerTutorialController::SetupTutorialList() {
     add(ResultCard, seen->CanShowResultCard() && IsFirstCardType(Card::Result), &Tutorials::ShowResultCard);
     add(LightningInfo, seen->CanShowLightiningInfo(), &Tutorials::ShowLightningInfoTutorial);
     add(CollectiblesTabTutorial, seen->CanShowCollectiblesTab(player, config), &Tutorials::ShowCollectiblesTabTutorial);
-    add(ZenModeUnlocked, seen->CanShowZenModeUnlockedInfo(player, feature(FeatureType::Zen)), announce(FeatureType::Zen, &Seen::FinishZenModeUnlockedInfo));
-    add(ConsensusUnlocked, seen->CanShowConsensusUnlockedInfo(player, config, feature(FeatureType::Consensus)), announce(FeatureType::Consensus, &Seen::FinishConsensusUnlockedInfo));
-    add(MissionsUnlocked, seen->CanShowMissionsUnlockedInfo(player, config, feature(FeatureType::Missoes)), announce(FeatureType::Missoes, &Seen::FinishMissionsUnlockedInfo));
-    add(ArcadeUnlocked, seen->CanShowLadderUnlockedInfo(player, config, feature(FeatureType::Arcade)), announce(FeatureType::Arcade, &Seen::FinishLadderUnlockedInfo));
-    add(MarathonUnlocked, seen->CanShowMarathonUnlockedInfo(player, config, feature(FeatureType::Marathon)), announce(FeatureType::Marathon, &Seen::FinishMarathonUnlockedInfo));
+    add(ZenModeUnlocked, seen->CanShowZenModeUnlockedInfo(player, feature(FeatureType::Zen)),
+        announce(FeatureType::Zen, &Seen::FinishZenModeUnlockedInfo));
+    add(ConsensusUnlocked, seen->CanShowConsensusUnlockedInfo(player, config, feature(FeatureType::Consensus)),
+        announce(FeatureType::Consensus, &Seen::FinishConsensusUnlockedInfo));
+    add(MissionsUnlocked, seen->CanShowMissionsUnlockedInfo(player, config, feature(FeatureType::Missoes)),
+        announce(FeatureType::Missoes, &Seen::FinishMissionsUnlockedInfo));
+    add(ArcadeUnlocked, seen->CanShowLadderUnlockedInfo(player, config, feature(FeatureType::Arcade)),
+        announce(FeatureType::Arcade, &Seen::FinishLadderUnlockedInfo));
+    add(MarathonUnlocked, seen->CanShowMarathonUnlockedInfo(player, config, feature(FeatureType::Marathon)),
+        announce(FeatureType::Marathon, &Seen::FinishMarathonUnlockedInfo));
     add(LifeTimeIapOffer, Scene_->GetService<IOfferService>()->ShouldShowLifetimeIapOffer(), &Tutorials::ShowIapOffer);
     add(TimedTutorial, reminder != TimedTutorialType::None, [this, reminder] { ShowTimedTutorial(reminder); });
     std::ranges::stable_sort(TutorialList_, {}, &Entry::Priority);
@@ -107,7 +124,8 @@ void HomeTriggerTutorialController::ShowTutorialStep() {
 }
 
 void HomeTriggerTutorialController::ShowOngoingGames() {
-    ShowMatchBalloon(TextKey::tutorial_guidedplay_step_08, MatchCardsHolderController_->OngoingOnboardingTarget, MatchCardsHolderController_, &Seen::FinishOngoingGames);
+    ShowMatchBalloon(TextKey::tutorial_guidedplay_step_08, MatchCardsHolderController_->OngoingOnboardingTarget,
+                     MatchCardsHolderController_, &Seen::FinishOngoingGames);
 }
 
 void HomeTriggerTutorialController::ShowOpponentChallenge() {
@@ -127,7 +145,8 @@ void HomeTriggerTutorialController::ShowSuggestionCards() {
 }
 
 void HomeTriggerTutorialController::ShowGameModesCarousel() {
-    for (const auto& card : SuggestionCardsHolder_->CardList()) Listen(card->OnCardClicked, card, &Tutorials::FinishByChangingContext);
+    for (const auto& card : SuggestionCardsHolder_->CardList())
+        Listen(card->OnCardClicked, card, &Tutorials::FinishByChangingContext);
     ShowSuggestionBalloon(TextKey::new_home_carousel_cards_balloon_text, &Seen::FinishGameModesCarousel);
 }
 
@@ -140,7 +159,9 @@ void HomeTriggerTutorialController::ShowProfile() {
 
 void HomeTriggerTutorialController::ShowRankingUnlocked() {
     SetActive(true);
-    auto& overlay = BeginTabBalloon(TextKey::tutorial_ranking_unlocked, TabBarController_->RankingTabBarItemController, &IQuilloAnalyticsService::onboarding_ranking_tab_finished, &Seen::FinishRankingUnlocked);
+    auto& overlay =
+        BeginTabBalloon(TextKey::tutorial_ranking_unlocked, TabBarController_->RankingTabBarItemController,
+                        &IQuilloAnalyticsService::onboarding_ranking_tab_finished, &Seen::FinishRankingUnlocked);
     overlay.SetDialogBoxHorizontalMargin(0, 1);
     overlay.SetDialogBoxSizeToLarge();
     overlay.ShowTutorial();
@@ -148,7 +169,9 @@ void HomeTriggerTutorialController::ShowRankingUnlocked() {
 
 void HomeTriggerTutorialController::ShowEventsTab() {
     LocalPlayer()->BloqueiaProximaExibicaoModalDeSemVidas();
-    auto& overlay = BeginTabBalloon(TextKey::events_tutorial_balloon_text, TabBarController_->EventsHallTabBarItemController, &IQuilloAnalyticsService::onboarding_events_tab_finished, &Seen::FinishEventsTab);
+    auto& overlay =
+        BeginTabBalloon(TextKey::events_tutorial_balloon_text, TabBarController_->EventsHallTabBarItemController,
+                        &IQuilloAnalyticsService::onboarding_events_tab_finished, &Seen::FinishEventsTab);
     overlay.SetButtonText(TextKey::events_tutorial_balloon_ok_button);
     overlay.SetDialogBoxHorizontalMargin(0, 1);
     overlay.SetDialogBoxSizeToLarge();
@@ -156,7 +179,9 @@ void HomeTriggerTutorialController::ShowEventsTab() {
 }
 
 void HomeTriggerTutorialController::ShowCollectiblesTab() {
-    auto& overlay = BeginTabBalloon(TextKey::collectibles_tutorial_balloon_text, TabBarController_->CollectiblesTabBarItemController, &IQuilloAnalyticsService::onboarding_custom_tab_finished, &Seen::FinishCollectiblesTab);
+    auto& overlay = BeginTabBalloon(
+        TextKey::collectibles_tutorial_balloon_text, TabBarController_->CollectiblesTabBarItemController,
+        &IQuilloAnalyticsService::onboarding_custom_tab_finished, &Seen::FinishCollectiblesTab);
     overlay.SetButtonText(TextKey::collectibles_tutorial_balloon_ok_button);
     overlay.ShowTutorial();
 }
@@ -170,7 +195,8 @@ TutorialOverlayController& HomeTriggerTutorialController::BeginBalloon(TextKey t
     return overlay;
 }
 
-void HomeTriggerTutorialController::ShowMatchBalloon(TextKey text, const AnyObject& focus, const AnyObject& lifted, Record record) {
+void HomeTriggerTutorialController::ShowMatchBalloon(TextKey text, const AnyObject& focus, const AnyObject& lifted,
+                                                     Record record) {
     auto& overlay = BeginBalloon(text, Bind(this, [this, record](bool leaving) { CloseBalloon(record, leaving); }));
     overlay.SetDialogBoxFocusedObj(focus);
     overlay.HighlightObject({lifted});
@@ -192,7 +218,8 @@ void HomeTriggerTutorialController::ShowSuggestionBalloon(TextKey text, Record r
     overlay.ShowTutorial();
 }
 
-TutorialOverlayController& HomeTriggerTutorialController::BeginTabBalloon(TextKey text, const AnyObject& tab, TrackedEvent event, Record record) {
+TutorialOverlayController& HomeTriggerTutorialController::BeginTabBalloon(TextKey text, const AnyObject& tab,
+                                                                          TrackedEvent event, Record record) {
     const auto finish = [this, event, record](bool leaving) {
         std::invoke(event, *Tracker());
         CloseBalloon(record, leaving);
@@ -215,7 +242,8 @@ void HomeTriggerTutorialController::Listen(Event<>& event, const AnyObject& owne
 
 void HomeTriggerTutorialController::RegisterCardsToFinishTutorial(const HomeCardsHolder& holder) {
     for (const auto& card : holder.CardList()) {
-        Listen(card->OnCardClicked, card, card->IsKeepingContext() ? &Tutorials::FinishTutorial : &Tutorials::FinishByChangingContext);
+        Listen(card->OnCardClicked, card,
+               card->IsKeepingContext() ? &Tutorials::FinishTutorial : &Tutorials::FinishByChangingContext);
     }
 }
 
@@ -230,7 +258,8 @@ void HomeTriggerTutorialController::FinishBalloon(bool changingContext) {
 void HomeTriggerTutorialController::CloseBalloon(Record record, bool changingContext) {
     std::invoke(record, *TriggerTutorials());
     IsOpen_ = false;
-    TutorialOverlayController->CloseTutorial(Bind(this, [this, changingContext] { OnTutorialFinished.Invoke(changingContext); }));
+    TutorialOverlayController->CloseTutorial(
+        Bind(this, [this, changingContext] { OnTutorialFinished.Invoke(changingContext); }));
 }
 
 void HomeTriggerTutorialController::FinishProfile() {

@@ -29,8 +29,9 @@ class HomeTriggerTutorialController : public BaseTriggerTutorialController {
 
 public:
     Handle<HomeTriggerTutorialController> Init(const Handle<Tamsel::Engine::BaseScene>& scene, int orderInLayer,
-        const Handle<HomeCardsHolder>& suggestionCardsHolder, const Handle<MatchCardsHolderController>& matchCardsHolderController,
-        Action<Action<>> showIapOfferModal, Action<> onPlayerUpdated);
+                                               const Handle<HomeCardsHolder>& suggestionCardsHolder,
+                                               const Handle<MatchCardsHolderController>& matchCardsHolderController,
+                                               Action<Action<>> showIapOfferModal, Action<> onPlayerUpdated);
     void SetNavigationButtons(const Handle<TabBarController>& tabBarController);
     /// It is not among those that Show chooses from: the home puts it before them all.
     void ShowRankingUnlocked();
@@ -69,7 +70,8 @@ private:
     Controller::TutorialOverlayController& BeginBalloon(Service::TextKey text, Action<bool> finish);
     void ShowMatchBalloon(Service::TextKey text, const AnyObject& focus, const AnyObject& lifted, Record record);
     void ShowSuggestionBalloon(Service::TextKey text, Record record);
-    Controller::TutorialOverlayController& BeginTabBalloon(Service::TextKey text, const AnyObject& tab, TrackedEvent event, Record record);
+    Controller::TutorialOverlayController& BeginTabBalloon(Service::TextKey text, const AnyObject& tab,
+                                                           TrackedEvent event, Record record);
     /// Until the balloon ends.
     void Listen(Event<>& event, const AnyObject& owner, void (HomeTriggerTutorialController::*finish)());
     void RegisterCardsToFinishTutorial(const HomeCardsHolder& holder);

@@ -22,7 +22,8 @@ FIELD_TABLE(InviteFriendsTutorialScene, (QuilloOverlayScene), InviteButton_, Clo
 
 Task<> FacebookConnectTutorialScene::DidLoad() {
     co_await QuilloBaseOverlayScene::DidLoad();
-    FacebookConnectButton_->Init(Bind(this, &FacebookConnectTutorialScene::OnFacebookConnectClick), GetManager<IAudioManager>());
+    FacebookConnectButton_->Init(Bind(this, &FacebookConnectTutorialScene::OnFacebookConnectClick),
+                                 GetManager<IAudioManager>());
     CloseButton_->Init(Bind(this, &FacebookConnectTutorialScene::CloseModal), GetManager<IAudioManager>());
     GetService<IQuilloAnalyticsService>()->modal_fb_appear();
 }
@@ -33,11 +34,14 @@ Task<> FacebookConnectTutorialScene::OnFacebookConnectClick() {
     const auto response = co_await GetService<ISocialService>()->FacebookHandler()->Login();
     loading.Release();
     if (IsDestroyed()) co_return;
-    if (!response.Ok) co_return co_await Engine::OfferRetry(*this, response, Bind(this, &FacebookConnectTutorialScene::OnFacebookConnectClick));
+    if (!response.Ok)
+        co_return co_await Engine::OfferRetry(*this, response,
+                                              Bind(this, &FacebookConnectTutorialScene::OnFacebookConnectClick));
 
     if (!response.Data) co_return;
     if (response.Data->Result == Domain::LoginResult::PlayerConflict) {
-        PushOverlay(New<ConflictSceneData>(response.Data->SocialLogin, Domain::LoginType::Facebook), /*withVisibleOverlay=*/true);
+        PushOverlay(New<ConflictSceneData>(response.Data->SocialLogin, Domain::LoginType::Facebook),
+                    /*withVisibleOverlay=*/true);
     } else if (response.Data->Result == Domain::LoginResult::PlayerSaved) {
         CloseModal();
     }
@@ -72,7 +76,8 @@ Task<> InviteFriendsTutorialScene::OnInviteClick() {
 
     CanBeClosedByDeeplink = response.Ok;
     if (response.Ok) co_return SceneData()->CloseCallback();
-    co_await Engine::OfferRetry(*this, response, Bind(this, &InviteFriendsTutorialScene::OnInviteClick), Bind(this, [this] { CanBeClosedByDeeplink = true; }));
+    co_await Engine::OfferRetry(*this, response, Bind(this, &InviteFriendsTutorialScene::OnInviteClick),
+                                Bind(this, [this] { CanBeClosedByDeeplink = true; }));
 }
 
 void InviteFriendsTutorialScene::CloseModal() {

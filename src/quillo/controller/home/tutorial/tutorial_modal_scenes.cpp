@@ -31,12 +31,18 @@ struct Announcement {
 };
 
 constexpr std::array<Announcement, 6> Announcements{{
-    {FeatureType::Arcade, ModalLayout::Arcade, TextKey::arcade_onboarding_home_title, TextKey::arcade_onboarding_home_body, TextKey::arcade_onboarding_home_button},
-    {FeatureType::PalavraSecreta, ModalLayout::SecretWord, TextKey::secret_word_cta_modal_title, TextKey::secret_word_cta_modal_body, TextKey::secret_word_cta_modal_button},
-    {FeatureType::Marathon, ModalLayout::Marathon, TextKey::marathon_onboarding_home_title, TextKey::marathon_onboarding_home_body, TextKey::marathon_onboarding_home_button},
-    {FeatureType::Consensus, ModalLayout::Consensus, TextKey::consensus_cta_modal_title, TextKey::consensus_cta_modal_body, TextKey::consensus_cta_modal_button},
-    {FeatureType::Zen, ModalLayout::ZenMedium, TextKey::Title_Zen_mode_unlock_modal, TextKey::Text_Zen_mode_unlock_modal, TextKey::Button_Zen_mode_unlock_modal},
-    {FeatureType::Missoes, ModalLayout::Missions, TextKey::missions_onboarding_home_title, TextKey::missions_onboarding_home_body, TextKey::missions_onboarding_home_button},
+    {FeatureType::Arcade, ModalLayout::Arcade, TextKey::arcade_onboarding_home_title,
+     TextKey::arcade_onboarding_home_body, TextKey::arcade_onboarding_home_button},
+    {FeatureType::PalavraSecreta, ModalLayout::SecretWord, TextKey::secret_word_cta_modal_title,
+     TextKey::secret_word_cta_modal_body, TextKey::secret_word_cta_modal_button},
+    {FeatureType::Marathon, ModalLayout::Marathon, TextKey::marathon_onboarding_home_title,
+     TextKey::marathon_onboarding_home_body, TextKey::marathon_onboarding_home_button},
+    {FeatureType::Consensus, ModalLayout::Consensus, TextKey::consensus_cta_modal_title,
+     TextKey::consensus_cta_modal_body, TextKey::consensus_cta_modal_button},
+    {FeatureType::Zen, ModalLayout::ZenMedium, TextKey::Title_Zen_mode_unlock_modal,
+     TextKey::Text_Zen_mode_unlock_modal, TextKey::Button_Zen_mode_unlock_modal},
+    {FeatureType::Missoes, ModalLayout::Missions, TextKey::missions_onboarding_home_title,
+     TextKey::missions_onboarding_home_body, TextKey::missions_onboarding_home_button},
 }};
 
 const Announcement& AnnouncementOf(FeatureType feature) {
@@ -50,7 +56,8 @@ const Announcement& AnnouncementOf(FeatureType feature) {
 FIELD_TABLE(EventsTabTutorialScene, (QuilloOverlayScene), ConfirmButton_, PopupView_);
 FIELD_TABLE(CollectiblesTabTutorialScene, (QuilloOverlayScene), ConfirmButton_, CloseButton_, PopupView_);
 FIELD_TABLE(LightningTutorialModalScene, (QuilloOverlayScene), PopupView_, CloseButton_);
-FIELD_TABLE(FeatureUnlockedTutorialScene, (QuilloOverlayScene), PrimaryButton_, CloseButton_, ModalView_, TitleText_, BodyText_);
+FIELD_TABLE(FeatureUnlockedTutorialScene, (QuilloOverlayScene), PrimaryButton_, CloseButton_, ModalView_, TitleText_,
+            BodyText_);
 FIELD_TABLE(ReportTutorialScene, (QuilloOverlayScene), PrimaryButton_, CloseButton_);
 
 Task<> EventsTabTutorialScene::DidLoad() {
@@ -71,7 +78,8 @@ void EventsTabTutorialScene::OnConfirm() {
 
 Task<> CollectiblesTabTutorialScene::DidLoad() {
     co_await QuilloBaseOverlayScene::DidLoad();
-    for (const auto& button : {ConfirmButton_, CloseButton_}) button->Init(Bind(this, &CollectiblesTabTutorialScene::OnConfirm), GetManager<IAudioManager>());
+    for (const auto& button : {ConfirmButton_, CloseButton_})
+        button->Init(Bind(this, &CollectiblesTabTutorialScene::OnConfirm), GetManager<IAudioManager>());
     PopupView_->ShowPopup();
     GetService<IQuilloAnalyticsService>()->onboarding_custom_appear();
 }
@@ -142,7 +150,8 @@ void FeatureUnlockedTutorialScene::DeeplinkForceClose(const Ref<DeeplinkOverlayS
 
 Task<> ReportTutorialScene::DidLoad() {
     co_await QuilloBaseOverlayScene::DidLoad();
-    for (const auto& button : {PrimaryButton_, CloseButton_}) button->Init(Bind(this, &ReportTutorialScene::CloseModal), GetManager<IAudioManager>());
+    for (const auto& button : {PrimaryButton_, CloseButton_})
+        button->Init(Bind(this, &ReportTutorialScene::CloseModal), GetManager<IAudioManager>());
 }
 
 void ReportTutorialScene::CloseModal() {

@@ -6,12 +6,12 @@
 namespace Velkor::Quillo::Engine {
 class ButtonController;
 class TextController;
-}
+}  // namespace Velkor::Quillo::Engine
 
 namespace Velkor::Quillo::View {
 class NewFeatureInviteView;
 class PopupView;
-}
+}  // namespace Velkor::Quillo::View
 
 // The modals that explain a tab or a rule, or announce a feature. Each hands back through its data's close action.
 namespace Velkor::Quillo::Controller {
