@@ -18,7 +18,7 @@ protected:
     Handle<Dropdown> Dropdown_;
 };
 
-/// A choice among items of type T, which have `Equals`. Its FIELD_TABLE names SelectorController as the base.
+/// A choice among items of type T. Its FIELD_TABLE names SelectorController as the base.
 template <class T>
 class BaseSelectorController : public SelectorController {
 public:
@@ -30,7 +30,7 @@ public:
         Dropdown_->OnValueChanged.Clear();
         Dropdown_->ClearOptions();
         AddItemsToOptions(items);
-        const auto found = std::ranges::find_if(items, [&](const Ref<T>& item) { return item->Equals(current); });
+        const auto found = std::ranges::find_if(items, [&](const Ref<T>& item) { return IsSame(item, current); });
         if (found != items.end()) Dropdown_->SetValue(static_cast<int>(found - items.begin()));
         Dropdown_->OnValueChanged.Add([items, onChanged](int index) { onChanged(Lists::At(items, index)); });
         if (labelKey != Service::TextKey::unknown) TextController_->SetTextKey(labelKey);
@@ -40,6 +40,15 @@ public:
 
 protected:
     virtual void AddItemsToOptions(const Items& items) = 0;
+
+private:
+    static bool IsSame(const Ref<T>& item, const Ref<T>& other) {
+        if constexpr (requires { item->Equals(other); }) {
+            return item->Equals(other);
+        } else {
+            return item == other;
+        }
+    }
 };
 
 class LanguageSelectorController : public BaseSelectorController<Tamsel::Pellum::ILanguage> {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/enum.h"
+#include "quillo/view/widgets/view_types.h"
+
+namespace Velkor::Quillo::View {
+
+NAMED_ENUM(BlockPreset, ConfirmBlock = 0, BlockSuccesful, ReportBlock);
+
+/// The buttons of the pop-up that blocks a player. Once there is nothing to cancel, the other one moves over.
+class PopUpBlockPlayerView : public Component {
+    REFLECTED(PopUpBlockPlayerView);
+
+public:
+    void SetLayout(BlockPreset preset);
+
+private:
+    Handle<GameObject> CancelButton_;
+    Handle<RectTransform> ConfirmButton_;
+};
+
+}  // namespace Velkor::Quillo::View
