@@ -1,4 +1,4 @@
-#include "driver/session.h"
+#include "driver/game_waits.h"
 #include "quillo/controller/header/header_controller.h"
 #include "quillo/controller/partida/partida_scene_data.h"
 #include "quillo/controller/scene/navigable_base_scene.h"
@@ -8,7 +8,6 @@
 #include "quillo/service/partida/i_gameplay_classic_service.h"
 #include "quillo/service/player/i_player_service.h"
 #include "tamsel/engine/base_application.h"
-#include "tamsel/engine/scene/scene_manager.h"
 #include "tamsel/pellum/i_locale_service.h"
 
 namespace Velkor::Drive {
@@ -17,27 +16,6 @@ namespace {
 using namespace Quillo;
 using namespace Quillo::Domain;
 using Service::IGameplayClassicService;
-
-constexpr TimeSpan LongestWait = TimeSpan::FromSeconds(30);
-
-Ref<Partida> Await(Session& session, const IGameplayClassicService::PartidaTask& call) {
-    session.WaitFor(LongestWait, [&]() -> std::optional<std::string> {
-        if (call.IsCompleted()) return std::nullopt;
-        return "the server has not answered";
-    });
-    if (!call.Result().Ok) throw CommandError("the server refused the match");
-    return call.Result().Data;
-}
-
-Handle<Controller::NavigableScene> AwaitScreen(Session& session, Tamsel::Engine::SceneManager& scenes) {
-    Handle<Controller::NavigableScene> screen;
-    session.WaitFor(LongestWait, [&]() -> std::optional<std::string> {
-        screen = scenes.FrontScene().As<Controller::NavigableScene>();
-        if (screen && screen->CanNavigate() && !scenes.IsTransitioning()) return std::nullopt;
-        return "no screen takes requests";
-    });
-    return screen;
-}
 
 void OpenRound(Session& session, Arguments& arguments) {
     const GameMode gameMode = arguments.Accept("zen") ? GameMode::Zen : GameMode::Classic;
@@ -52,7 +30,7 @@ void OpenRound(Session& session, Arguments& arguments) {
     Await(session, classic->PrepararRodada(partida));
     if (!arguments.IsEmpty()) partida->RodadaAtual->TempoDisponivel = arguments.Duration();
 
-    const auto screen = AwaitScreen(session, *app->GetManager<Tamsel::Engine::SceneManager>());
+    const auto screen = AwaitScreen(session);
     screen->HeaderController()->Hide();
     screen->PushStack(New<Controller::RoundSceneData>(partida));
     session.RunLine("wait scene Round");

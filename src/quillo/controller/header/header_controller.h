@@ -62,6 +62,11 @@ public:
         UsePreset(preset);
         return *preset;
     }
+    template <class T>
+    bool HasSetup() const {
+        return Preset_.Is<T>();
+    }
+
     /// `afterShow` runs at once when the bar is up already.
     void Show(int sortingOrder, Action<> afterShow, bool dropDown);
     void Hide(float delay = 0);

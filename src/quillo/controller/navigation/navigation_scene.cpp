@@ -87,6 +87,9 @@ Task<> NavigationScene::OnOverlayExit() {
             PushStack(result->NextScene);
         } else {
             result->CloseCallback();
+            // A prize that brought a new level has been through the XP road.
+            const auto page = ActivePage();
+            if (page && !HeaderController()->HasSetup<HeaderSetupDefault>()) page->RestoreHeader();
         }
     } else if (const auto page = ActivePage()) {
         page->OnOverlayExit();

@@ -123,10 +123,12 @@ void PremioScene::OpenLevelUp(const Ref<Domain::PremiacaoRecebida>& prize) {
 
 Task<> PremioScene::OnOverlayExit() {
     co_await QuilloOverlayScene::OnOverlayExit();
-    if (TryGetOverlaySceneDataResult<PremioLevelUpSceneDataResult>() ||
-        TryGetOverlaySceneDataResult<XpRoadSceneDataResult>()) {
-        Reveal();
-    }
+    if (TryGetOverlaySceneDataResult<PremioLevelUpSceneDataResult>()) Reveal();
+    if (!TryGetOverlaySceneDataResult<XpRoadSceneDataResult>()) co_return;
+    // The road has put the header away, and this prize has yet to fly to it.
+    HeaderController()->PremiacaoXpRoad.clear();
+    HeaderController()->Show(1, nullptr, /*dropDown=*/true);
+    Reveal();
 }
 
 void PremioScene::Reveal() {

@@ -36,6 +36,10 @@ Handle<HeaderController> BaseQuilloTabPageController::HeaderController() const {
     return Navigation().HeaderController();
 }
 
+void BaseQuilloTabPageController::RestoreHeader() {
+    DefaultHeader().Show();
+}
+
 HeaderSetupDefault& BaseQuilloTabPageController::DefaultHeader() const {
     return HeaderController()->Setup<HeaderSetupDefault>().WithDefaultButtons(&Navigation());
 }

@@ -33,6 +33,8 @@ public:
     virtual void DidResume() {}
     virtual void SceneDidDisappear() {}
     virtual void OnOverlayExit() {}
+    /// Puts the page's header back after an overlay has dressed it otherwise.
+    virtual void RestoreHeader();
 
     Ref<Tamsel::Core::IService> ResolveService(const std::type_info& type, bool isInterface) const override;
     Ref<Tamsel::Core::IManager> ResolveManager(const std::type_info& type) const override;

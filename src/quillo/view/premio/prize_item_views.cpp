@@ -100,7 +100,7 @@ void FeatureItemView::AimAtDestination() {
     icon.SetOnCompleteCallbackByPreset(Preset::GoToTarget, Raise(destination, OnCollect));
 }
 
-FIELD_TABLE(ItemViewBase, (Component), GoToBagItem_, Kinemator_, UnlockSfx_);
+FIELD_TABLE(ItemViewBase, (Component), (GoToBagItem_, Optional), Kinemator_, UnlockSfx_);
 
 void ItemViewBase::Setup(const Handle<IAudioManager>& audioManager) {
     Kinemator_->SetOnStartCallbackByPreset(Preset::GoToTarget, Sound(audioManager, UnlockSfx_));
