@@ -33,7 +33,8 @@ void OpenPrize(Session& session, Arguments& arguments) {
         for (const Ref<Mission>& mission : period->Missions) {
             if (!mission->Completed || mission->PremiacaoRetirada || mission->Premio->Tipo != wanted) continue;
             const auto prize = Await(session, missions->CollectMission(mission))->PremiacaoRecebida;
-            screen->PushOverlay(New<PremioSceneData>(prize, nullptr, /*goldenChest=*/inChest, inChest ? nullptr : mission), true);
+            screen->PushOverlay(
+                New<PremioSceneData>(prize, nullptr, /*goldenChest=*/inChest, inChest ? nullptr : mission), true);
             return;
         }
     }
@@ -42,12 +43,14 @@ void OpenPrize(Session& session, Arguments& arguments) {
 
 void OpenChest(Session& session, Arguments& arguments) {
     const auto screen = AwaitScreen(session);
-    const auto prize = Await(session, screen->GetService<IMissionService>()->GetMissionList())->Milestone->ThirdPrize->Premiacao;
+    const auto prize =
+        Await(session, screen->GetService<IMissionService>()->GetMissionList())->Milestone->ThirdPrize->Premiacao;
     screen->PushOverlay(New<ChestPrizeModalSceneData>(prize, arguments.Accept("mystery"), /*goldenChest=*/true), true);
 }
 
 void OpenOffer(Session& session, Arguments& arguments) {
-    const auto offer = arguments.Accept("lives") ? New<OfferModalSceneData>(OfferType::InfiniteLives) : New<OfferModalSceneData>(Action<>());
+    const auto offer = arguments.Accept("lives") ? New<OfferModalSceneData>(OfferType::InfiniteLives)
+                                                 : New<OfferModalSceneData>(Action<>());
     AwaitScreen(session)->PushOverlay(offer, true);
 }
 
@@ -62,7 +65,8 @@ void OpenAlert(Session& session, Arguments& arguments) {
         alerts->Create<NoCurrencyCoinsAlertController>()->ShowWithRewardedAndSincronizarDespesas(
             {unsent}, spend(CustoType::Coins, UnaffordableCoins), SceneId::Navigation, nullptr, nullptr);
     } else if (arguments.Accept("gems")) {
-        alerts->Create<NoCurrencyGemsAlertController>()->Show(spend(CustoType::Gems, UnaffordableGems), SceneId::Navigation, nullptr, nullptr);
+        alerts->Create<NoCurrencyGemsAlertController>()->Show(spend(CustoType::Gems, UnaffordableGems),
+                                                              SceneId::Navigation, nullptr, nullptr);
     } else if (arguments.Accept("no-ads")) {
         alerts->Create<NoAdsAlertController>()->Show(SceneId::Navigation, nullptr);
     } else {
@@ -74,7 +78,8 @@ const bool Registered = RegisterCommands({
     {"open prize", "[chest] [xp]", "collect a completed mission that pays coins, or XP, and show its prize", OpenPrize},
     {"open chest", "[mystery]", "show what the missions' last chest holds", OpenChest},
     {"open offer", "[lives]", "show the periodic offer, or that of infinite lives", OpenOffer},
-    {"open alert", "coins|gems|no-ads", "show that alert; the one for coins comes with an unsent spending of 10", OpenAlert},
+    {"open alert", "coins|gems|no-ads", "show that alert; the one for coins comes with an unsent spending of 10",
+     OpenAlert},
 });
 
 }  // namespace

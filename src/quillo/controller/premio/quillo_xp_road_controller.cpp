@@ -20,8 +20,8 @@ using Engine::SoundEffects;
 using View::KinemationPreset;
 
 QuilloXpRoadData::QuilloXpRoadData(Ref<Domain::LevelInfo> levelInfo, const Domain::PlayerLevel& playerLevel,
-                                   const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida, Ref<Domain::Categoria> categoria,
-                                   std::vector<Domain::FeatureType> features)
+                                   const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida,
+                                   Ref<Domain::Categoria> categoria, std::vector<Domain::FeatureType> features)
     : LevelInfo(std::move(levelInfo)),
       Categoria(std::move(categoria)),
       Features(std::move(features)),
@@ -157,8 +157,9 @@ void QuilloXpRoadItem::OnCollapsed() {
 
 FIELD_TABLE(QuilloXpRoadController, (View::DynamicContentScrollBase), SafeArea_, BgKinemator_, BottomOffset_);
 
-void QuilloXpRoadController::Setup(std::vector<Ref<QuilloXpRoadData>> xpRoadDataList, const Handle<NavigableScene>& scene,
-                                   int focusedLevel, HeaderAndNavbarAction updateHeaderAndNavbarState) {
+void QuilloXpRoadController::Setup(std::vector<Ref<QuilloXpRoadData>> xpRoadDataList,
+                                   const Handle<NavigableScene>& scene, int focusedLevel,
+                                   HeaderAndNavbarAction updateHeaderAndNavbarState) {
     SafeArea_->ForceUpdate();
     XpRoadDataList_ = std::move(xpRoadDataList);
     Scene_ = scene;

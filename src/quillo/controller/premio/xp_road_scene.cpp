@@ -41,7 +41,11 @@ Task<> XpRoadScene::Load() {
     XpRoadTabBarView_->Setup(features->WasFeatureUnlockedLastLevel(FeatureType::AbaEventos),
                              features->WasFeatureUnlockedLastLevel(FeatureType::AbaRanking));
     if (SceneData()->FromLevelUp()) co_return PrepareLevelUp();
-    HeaderController()->Setup<HeaderSetupWithBackAndTitle>().WithTitle(TextKey::xp_road_header).WithBack(Bind(this, &XpRoadScene::Close)).Show(HeaderOrder(), /*dropDown=*/true);
+    HeaderController()
+        ->Setup<HeaderSetupWithBackAndTitle>()
+        .WithTitle(TextKey::xp_road_header)
+        .WithBack(Bind(this, &XpRoadScene::Close))
+        .Show(HeaderOrder(), /*dropDown=*/true);
 }
 
 int XpRoadScene::StartingLevel() const {
@@ -62,12 +66,14 @@ void XpRoadScene::PrepareLevelUp() {
         if (Lists::Contains(CurrentLevelUps_, level->Level)) levelPrizes.push_back(level->Premiacao);
     }
     HeaderController()->Hide();
-    PrizeHeader_ = &HeaderController()->Setup<HeaderSetupWithCoinsAndGems>().WithPremiacao(prize, std::move(levelPrizes));
+    PrizeHeader_ =
+        &HeaderController()->Setup<HeaderSetupWithCoinsAndGems>().WithPremiacao(prize, std::move(levelPrizes));
 }
 
 Task<> XpRoadScene::DidAppear() {
     co_await QuilloOverlayScene::DidAppear();
-    GetService<IQuilloAnalyticsService>()->xp_road_opened(SceneData()->OpenedFrom, GetService<IAccountService>()->PlayerLocal());
+    GetService<IQuilloAnalyticsService>()->xp_road_opened(SceneData()->OpenedFrom,
+                                                          GetService<IAccountService>()->PlayerLocal());
     co_await ShowCards();
 }
 
@@ -86,7 +92,8 @@ Task<> XpRoadScene::ShowCards() {
     if (data->FromLevelUp()) RecordUnlocks(cards);
     ShowBaseCanvas(false);
     QuilloXpRoadController_->Setup(cards, this, StartingLevel(), Bind(this, &XpRoadScene::UpdateHeaderAndNavbar));
-    QuilloXpRoadController_->StartAnimation(Bind(this, &XpRoadScene::ShowBottomCard), /*delayStart=*/data->FromLevelUp());
+    QuilloXpRoadController_->StartAnimation(Bind(this, &XpRoadScene::ShowBottomCard),
+                                            /*delayStart=*/data->FromLevelUp());
     XpRoadSceneView_->Intro();
 }
 
@@ -96,18 +103,22 @@ std::vector<XpRoadScene::Card> XpRoadScene::BuildCards(const std::vector<Ref<Dom
     return Lists::Select(GetService<IConfigService>()->Config()->XpRoadConfig->LevelInfoList, [&](const auto& info) {
         std::vector<FeatureType> unlocked;
         for (const auto& feature : features) {
-            if (feature->LevelDesbloqueio == info->Level && feature->ShowOnXpRoadScene) unlocked.push_back(feature->Type);
+            if (feature->LevelDesbloqueio == info->Level && feature->ShowOnXpRoadScene)
+                unlocked.push_back(feature->Type);
         }
-        const auto category = Lists::FirstOrDefault(categories, [&](const auto& each) { return each->LevelUnlock == info->Level; });
+        const auto category =
+            Lists::FirstOrDefault(categories, [&](const auto& each) { return each->LevelUnlock == info->Level; });
         return New<QuilloXpRoadData>(info, *playerLevel, SceneData()->PremiacaoRecebida, category, std::move(unlocked));
     });
 }
 
 void XpRoadScene::RecordUnlocks(const std::vector<Card>& cards) const {
     const auto track = [this](FeatureType feature, const Ref<Domain::Categoria>& category,
-                              const Ref<Domain::BaseCollectible>& collectible, const Ref<Domain::AvatarIdentificavel>& avatar) {
-        GetService<IQuilloAnalyticsService>()->item_unlocked(SceneId::XpRoad, GetService<IAccountService>()->PlayerLocal(),
-                                                             SceneData()->GameMode, feature, category, collectible, avatar);
+                              const Ref<Domain::BaseCollectible>& collectible,
+                              const Ref<Domain::AvatarIdentificavel>& avatar) {
+        GetService<IQuilloAnalyticsService>()->item_unlocked(
+            SceneId::XpRoad, GetService<IAccountService>()->PlayerLocal(), SceneData()->GameMode, feature, category,
+            collectible, avatar);
     };
     const std::string language = GetService<Tamsel::Pellum::ILocaleService>()->Locale()->Language->Code;
     for (const Card& card : cards) {
@@ -118,7 +129,8 @@ void XpRoadScene::RecordUnlocks(const std::vector<Card>& cards) const {
         track(FeatureType::Unknown, card->Categoria, nullptr, nullptr);
         GetService<ILanguageContentService>()->SetCategoryRecentlyUnlocked(language, card->Categoria);
     }
-    for (const auto& collectible : SceneData()->PremiacaoRecebida->Collectibles) track(FeatureType::Unknown, nullptr, collectible, nullptr);
+    for (const auto& collectible : SceneData()->PremiacaoRecebida->Collectibles)
+        track(FeatureType::Unknown, nullptr, collectible, nullptr);
 }
 
 void XpRoadScene::ShowBottomCard() {

@@ -8,7 +8,10 @@ namespace Velkor::Quillo::Controller {
 FIELD_TABLE(BaseQuilloTabPageController, (Tamsel::TabSystem::BaseTabPageController));
 
 BaseQuilloTabPageContext::BaseQuilloTabPageContext(const Handle<NavigationScene>& scene, SceneId analyticsIdentifier)
-    : Scene(scene), AnalyticsIdentifier(analyticsIdentifier), TabBarController(scene->TabBarController()), Canvas(scene->GetCanvas()) {}
+    : Scene(scene),
+      AnalyticsIdentifier(analyticsIdentifier),
+      TabBarController(scene->TabBarController()),
+      Canvas(scene->GetCanvas()) {}
 
 Ref<BaseQuilloTabPageContext> BaseQuilloTabPageController::CreateContext(const Handle<NavigationScene>& scene) const {
     return New<BaseQuilloTabPageContext>(scene, SceneId::Unknown);
@@ -18,7 +21,8 @@ SceneId BaseQuilloTabPageController::AnalyticsIdentifier() const {
     return Context().Cast<BaseQuilloTabPageContext>()->AnalyticsIdentifier;
 }
 
-Ref<Tamsel::Core::IService> BaseQuilloTabPageController::ResolveService(const std::type_info& type, bool isInterface) const {
+Ref<Tamsel::Core::IService> BaseQuilloTabPageController::ResolveService(const std::type_info& type,
+                                                                        bool isInterface) const {
     return Navigation().ResolveService(type, isInterface);
 }
 

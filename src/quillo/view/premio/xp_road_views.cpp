@@ -42,7 +42,8 @@ FIELD_TABLE(XpRoadCardLayoutAdjuster, (Component), CardRectTransform_, ContentRe
 void XpRoadCardLayoutAdjuster::SetupXpBar() {
     ContentRectTransform_->SetAnchoredPosition({0, 0});
     StartContentSize_ = {ContentRectTransform_->Width(), ContentRectTransform_->Height()};
-    XpBarRectTransform_->SetSizeDelta({XpBarRectTransform_->SizeDelta().x, CardRectTransform_->Height() - StartContentSize_.y});
+    XpBarRectTransform_->SetSizeDelta(
+        {XpBarRectTransform_->SizeDelta().x, CardRectTransform_->Height() - StartContentSize_.y});
 }
 
 void XpRoadCardLayoutAdjuster::OnLateUpdate() {
@@ -86,7 +87,8 @@ FIELD_TABLE(XpRoadTabBarView, (Component), CollectiblesTabBarItemView_, EventsTa
             RankingTabBarItemView_, ShopTabBarItemView_, Kinemator_);
 
 void XpRoadTabBarView::Setup(bool eventsUnlocked, bool rankingUnlocked) {
-    for (const auto& tab : {CollectiblesTabBarItemView_, HomeTabBarItemView_, ShopTabBarItemView_}) tab->XpRoadSetup(true);
+    for (const auto& tab : {CollectiblesTabBarItemView_, HomeTabBarItemView_, ShopTabBarItemView_})
+        tab->XpRoadSetup(true);
     EventsTabBarItemView_->XpRoadSetup(eventsUnlocked);
     RankingTabBarItemView_->XpRoadSetup(rankingUnlocked);
 }

@@ -28,7 +28,9 @@ public:
     void OnValidate(std::vector<std::string>& problems) override;
 
 private:
-    void Play(KinemationPreset preset, Action<> onComplete) { Kinemator_->PlayAnimation(preset, std::move(onComplete)); }
+    void Play(KinemationPreset preset, Action<> onComplete) {
+        Kinemator_->PlayAnimation(preset, std::move(onComplete));
+    }
 
     Handle<DsLayoutHelper> DsLayoutHelper_;
     Handle<DsLayoutChanger> BackgroundLayoutChanger_;
