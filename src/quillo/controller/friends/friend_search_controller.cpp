@@ -99,7 +99,6 @@ void FriendSearchController::Tick() {
 }
 
 Task<> FriendSearchController::DoSearch() {
-    ContainerLoadingController_->HideError();
     auto spinner =
         Actions_.Screen->GetManager<Tamsel::Engine::LoadingManager>()->ShowScoped(ContainerLoadingController_);
     HideResults();

@@ -82,12 +82,12 @@ void ContainerLoadingController::HideError() {
 
 void ContainerLoadingController::ShowRetry(const ServiceResponse<>& response, Action<> onRetry) {
     if (!DidInit_) throw InvalidOperationError("Show retry chamado sem ser inicializado");
-    SetActive(true);
     RetryButton_->Init(Bind(this, [this, onRetry] { Retry(onRetry); }), AudioManager_);
     ShowPanel(response, true);
 }
 
 void ContainerLoadingController::ShowPanel(const ServiceResponse<>& response, bool offersRetry) {
+    SetActive(true);
     ShowingError_ = !offersRetry;
     ErrorText_->SetVariables({response.ServiceSupportCode->Code()});
     RetryButton_->SetActive(offersRetry);
