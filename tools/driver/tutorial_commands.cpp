@@ -1,3 +1,4 @@
+#include "base/reflection.h"
 #include "driver/session.h"
 #include "quillo/domain/tutorial/trigger_tutorials.h"
 #include "quillo/service/tutorial/i_tutorial_service.h"
@@ -59,8 +60,19 @@ void SkipTutorials(Session& session, Arguments&) {
     for (const auto finish : Tutorials) std::invoke(finish, *service->TriggerTutorials());
 }
 
+void ReplayTutorials(Session&, Arguments& arguments) {
+    const auto service = Tamsel::Engine::BaseApplication::Instance()->GetService<Quillo::Service::ITutorialService>();
+    for (const std::string& name : arguments.Words()) {
+        const Field* finished = ClassOf<Seen>().FindField("Finished" + name);
+        if (!finished) throw CommandError("there is no tutorial " + name);
+        *static_cast<bool*>(finished->AddressIn(service->TriggerTutorials().Get())) = false;
+    }
+}
+
 const bool Registered = RegisterCommands({
     {"skip tutorials", "", "after the consent: count the onboarding and all one-time tutorials as seen", SkipTutorials},
+    {"replay tutorial", "NAME...", "make one-time tutorials due again: replay tutorial ConsensusGuide",
+     ReplayTutorials},
 });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "quillo/domain/config/no_ads_config.h"
 #include "quillo/domain/custo/despesa.h"
 #include "quillo/engine/general/button_controller.h"
+#include "quillo/service/ads/placement_services.h"
 #include "quillo/service/analytics/i_quillo_analytics_service.h"
 #include "quillo/service/config/i_config_service.h"
 #include "quillo/service/language/i_language_service.h"
@@ -59,7 +60,9 @@ void GuessRoundScene::SetUpRound(const RoundSetup& setup) {
                             }),
                        AudioManager);
 
-    const bool noAds = GetService<Service::IConfigService>()->Config()->NoAdsConfig->Active;
+    // Above a keyboard there is no room to spare for a banner that cannot come.
+    const bool noAds =
+        GetService<Service::IConfigService>()->Config()->NoAdsConfig->Active || !setup.BannerService->CanShowOffer();
     BannerController_->Init(GetCanvas(), HeaderController(), noAds, setup.BannerService);
 }
 
