@@ -44,9 +44,10 @@ protected:
 TEST_F(PartidaUpdateHandlerTest, GivingUpOnTheSendEndsTheReportOfMissions) {
     Boot(12);
     const auto screen = OpenPlainScreen();
-    const auto handler = New<PartidaUpdateHandler>(
-        FinishedRound(), App().GetManager<Tamsel::Engine::LoadingManager>(), App().GetService<IGameplayClassicService>(),
-        App().GetService<ILadderService>(), App().GetService<IQuilloAnalyticsService>());
+    const auto handler =
+        New<PartidaUpdateHandler>(FinishedRound(), App().GetManager<Tamsel::Engine::LoadingManager>(),
+                                  App().GetService<IGameplayClassicService>(), App().GetService<ILadderService>(),
+                                  App().GetService<IQuilloAnalyticsService>());
     EXPECT_EQ(CompleteAMission(), 1);
 
     Switch("fail partida/play");
