@@ -30,7 +30,12 @@ void OpenRound(Session& session, Arguments& arguments) {
     Await(session, classic->PrepararRodada(partida));
     if (!arguments.IsEmpty()) partida->RodadaAtual->TempoDisponivel = arguments.Duration();
 
-    const auto screen = AwaitScreen(session);
+    // The home may have pop-ups queued.
+    auto screen = AwaitScreen(session);
+    while (screen->GetSceneType() == Tamsel::Engine::SceneType::Overlay) {
+        screen->PopOverlay();
+        screen = AwaitScreen(session);
+    }
     screen->HeaderController()->Hide();
     screen->PushStack(New<Controller::RoundSceneData>(partida));
     session.RunLine("wait scene Round");
