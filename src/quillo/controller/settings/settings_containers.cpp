@@ -26,6 +26,10 @@ FIELD_TABLE(SocialLinkContainerController, (Component), FacebookButton_, Instagr
             TiktokButton_);
 FIELD_TABLE(CommunityLinkContainerController, (Component), FacebookButton_, DiscordButton_);
 
+std::string DisplayNameOf(const Tamsel::Pellum::Country& country) {
+    return country.Name.empty() ? "—" : country.Name;
+}
+
 Handle<SettingToggleItemController> SettingToggleItemController::Init(bool initialToggleValue,
                                                                       const Handle<IAudioManager>& audioManager,
                                                                       Action<bool> onValueChanged, TextKey textKey) {
@@ -66,7 +70,7 @@ Handle<LocaleContainerController> LocaleContainerController::Init(
     const Ref<Tamsel::Pellum::ILocaleService>& localeService, const Handle<IAudioManager>& audioManager,
     Action<> openCountryModal, Action<> openLanguageModal) {
     const auto locale = localeService->Locale();
-    CountryModalButton_->SetText(locale->Country->Name);
+    CountryModalButton_->SetText(DisplayNameOf(*locale->Country));
     LanguageModalButton_->SetText(locale->Language->Name);
     CountryModalButton_->Init(std::move(openCountryModal), audioManager);
     LanguageModalButton_->Init(std::move(openLanguageModal), audioManager);

@@ -8,8 +8,9 @@ class Toggle;
 }
 
 namespace Velkor::Tamsel::Pellum {
+class Country;
 class ILocaleService;
-}
+}  // namespace Velkor::Tamsel::Pellum
 
 namespace Velkor::Quillo::Service {
 class ISettingsService;
@@ -28,6 +29,9 @@ class SettingToggleItemView;
 
 // The boxes of the settings screen. What they show lives in the services behind them.
 namespace Velkor::Quillo::Controller {
+
+/// The default country has no name of its own.
+std::string DisplayNameOf(const Tamsel::Pellum::Country& country);
 
 /// A switch with its label.
 class SettingToggleItemController : public Component {

@@ -137,7 +137,7 @@ private:
         }
         const auto modal = New<SelectorListModalSceneData>(
             TextKey::settings_country_selection_modal_tittle, std::move(options),
-            Bind(this, &SettingsScene::CountrySelectorHasChanged), current->Name,
+            Bind(this, &SettingsScene::CountrySelectorHasChanged), DisplayNameOf(*current),
             Bind(Tracker(), &IQuilloAnalyticsService::country_choose), Bind(this, &SettingsScene::ChangeCountry));
         PushOverlay(modal, true);
     }
