@@ -127,17 +127,19 @@ void QuilloXpRoadItem::OnExpand(Action<> onCollapseStart, Action<> onCollapseEnd
     OnCollapseEnd_ = std::move(onCollapseEnd);
     CardCanvas_->SetOverrideSorting(true);
     CardCanvas_->SetSortingOrder(CardCanvasCollectOrder_);
+    ButtonController_->SetBlockRaycasts(false);  // Until there is somewhere for the prizes to fly.
     XpRoadCardView_->Open(Bind(this, [this] {
         const Domain::Premiacao& prizes = *CardData()->LevelInfo->Premiacao;
         UpdateHeaderAndNavbarState_(/*showNavbar=*/true, prizes.PossuiPremiosDeCoins() || prizes.PossuiPremiosDeGems());
-        AwaitsCollect_ = true;
+        ButtonController_->SetBlockRaycasts(true);
     }));
     ButtonController_->Init(Bind(this, &QuilloXpRoadItem::Collect), AudioManager_);
     AudioManager_->PlaySound(SoundEffects::ExpansaoBox);
 }
 
 void QuilloXpRoadItem::Collect() {
-    if (std::exchange(AwaitsCollect_, false)) XpRoadCardView_->Collect(Bind(this, &QuilloXpRoadItem::OnCollapse));
+    ButtonController_->SetBlockRaycasts(false);
+    XpRoadCardView_->Collect(Bind(this, &QuilloXpRoadItem::OnCollapse));
 }
 
 void QuilloXpRoadItem::OnCollapse() {

@@ -102,7 +102,6 @@ private:
     Action<> OnCollapseStart_;
     Action<> OnCollapseEnd_;
     HeaderAndNavbarAction UpdateHeaderAndNavbarState_;
-    bool AwaitsCollect_ = false;
 };
 
 /// The list of level cards, which opens on the next level.

@@ -11,7 +11,8 @@ namespace Velkor::Quillo::Controller {
 
 namespace {
 
-constexpr int UnderLoadingSortingOrder = 28;
+/// Under the loading overlay, so that a purchase takes no second tap, and under the alerts that a purchase raises.
+constexpr int SortingOrder = 28;
 
 }  // namespace
 
@@ -23,7 +24,7 @@ void BaseShopAlertController::Open(SceneId origin, Action<> onClose) {
     ContainerLoadingController_->Init(Tracker(), AudioManager_);
     LoadingManager_ = GetManager<Tamsel::Engine::LoadingManager>();
     Origin_ = origin;
-    SortingOrder_ = GetCanvas()->SortingOrder();
+    GetCanvas()->SetSortingOrder(SortingOrder);
     ProductsArea_->SetActive(false);
     AudioManager_->PlaySound(Engine::SoundEffects::ModalAviso);
     GetCanvas()->SetActive(true);
@@ -31,13 +32,6 @@ void BaseShopAlertController::Open(SceneId origin, Action<> onClose) {
 
 Ref<Service::IQuilloAnalyticsService> BaseShopAlertController::Tracker() const {
     return GetService<Service::IQuilloAnalyticsService>();
-}
-
-// Alerts lie over the loading overlay, but this one must take no second tap while a purchase or a reward is under way.
-void BaseShopAlertController::OnUpdate() {
-    if (!LoadingManager_) return;
-    const int order = LoadingManager_->IsShowing() ? UnderLoadingSortingOrder : SortingOrder_;
-    if (GetCanvas()->SortingOrder() != order) GetCanvas()->SetSortingOrder(order);
 }
 
 }  // namespace Velkor::Quillo::Controller

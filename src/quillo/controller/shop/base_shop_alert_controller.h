@@ -33,11 +33,6 @@ protected:
     Handle<Tamsel::Engine::LoadingManager> LoadingManager_;
     Ref<PurchaseHandler> PurchaseHandler_;
     SceneId Origin_ = SceneId::Unknown;
-
-private:
-    void OnUpdate() override;
-
-    int SortingOrder_ = 0;
 };
 
 }  // namespace Velkor::Quillo::Controller

@@ -90,7 +90,10 @@ void PremioView::Play(KinemationPreset preset, const Action<>& callback) {
                                 }));
     if (!ButtonsKinem_ || PremioViewSceneType_ == PremioViewSceneType::NoChestAutoHide) return;
     ButtonsKinem_->SetActive(true);
-    ButtonsKinem_->PlayAnimation(HasDoubleReward_ ? KinemationPreset::IntroPositive : KinemationPreset::Intro);
+    // The buttons arrive as the reveal ends, however long a chest takes to open.
+    const KinemationPreset entrance = HasDoubleReward_ ? KinemationPreset::IntroPositive : KinemationPreset::Intro;
+    const float lead = PremioKinem_->GetAnimDuration(preset) - ButtonsKinem_->GetAnimDuration(entrance);
+    ButtonsKinem_->PlayAnimation(entrance, nullptr, std::max(lead, 0.f));
 }
 
 void PremioView::Collect(Action<> onComplete) {
