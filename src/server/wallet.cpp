@@ -121,6 +121,11 @@ Json Award(const World& world, Account& player, const Reward& reward) {
     Lists::Append(player.Collectibles, granted.Collectibles);
     CreditCurrencies(player, granted);
     const Json steps = AddXp(world.Data, player, granted.Xp);
+    // Without the road, the levels' prizes are shown as part of this one.
+    if (world.Data.Setting("/XpRoad/Active") == false) {
+        granted.Coins = player.Coins - before.Coins;
+        granted.Gems = player.Gems - before.Gems;
+    }
     return With(PrizeSetJson(world, player, granted), {{"CalculoVidas", Change(before.Lives, player.Lives)},
                                                        {"CalculoMoedas", Change(before.Coins, player.Coins)},
                                                        {"CalculoGemas", Change(before.Gems, player.Gems)},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
+#include "engine/controls/button.h"
 #include "quillo/controller/premio/premio_scene_data.h"
 #include "quillo/controller/premio/quillo_xp_road_controller.h"
 #include "quillo/domain/collectibles/collectible.h"
@@ -10,8 +12,6 @@
 #include "quillo/service/collectibles/i_collectible_service.h"
 #include "quillo/view/premio/icon_setup_view.h"
 #include "quillo/view/premio/xp_road_views.h"
-#include "engine/assets/assets.h"
-#include "engine/controls/button.h"
 #include "support/game/game_fixture.h"
 
 namespace Velkor::Quillo::Controller {
@@ -27,8 +27,10 @@ protected:
     }
 
     void Open(PremioSceneType type, const Ref<Premiacao>& prize) {
-        Screen->PushOverlay(New<PremioSceneData>(prize, type, [this] { ++Closes; }, false, /*goldenChest=*/true,
-                                                 DoubleRewardedType::NoDoubleReward, GameMode::Unknown), true);
+        Screen->PushOverlay(New<PremioSceneData>(
+                                prize, type, [this] { ++Closes; }, false, /*goldenChest=*/true,
+                                DoubleRewardedType::NoDoubleReward, GameMode::Unknown),
+                            true);
         Overlay = AwaitScreen("Premio");
     }
 
@@ -56,7 +58,8 @@ TEST_F(PrizeOverlayTest, AChestReturnsToItsPlaceHoweverTheOverlayCloses) {
     const auto chest = Instantiate<View::ChestIconSetupView>("templates/premio/chest_icon", Screen);
     int returns = 0;
     chest->Setup([&] { ++returns; });
-    const auto coins = New<Premiacao>(std::vector{New<Premio>(PremioType::Coins, 5)}, std::vector<Ref<CollectibleResumo>>());
+    const auto coins =
+        New<Premiacao>(std::vector{New<Premio>(PremioType::Coins, 5)}, std::vector<Ref<CollectibleResumo>>());
 
     for (const bool byBack : {false, true}) {
         returns = 0;
@@ -65,7 +68,11 @@ TEST_F(PrizeOverlayTest, AChestReturnsToItsPlaceHoweverTheOverlayCloses) {
         Advance(3);
         EXPECT_EQ(returns, 0);
 
-        byBack ? Overlay->OnBackClick() : Overlay->FindChild("ContinueButton")->GetComponent<Engine::ButtonController>()->GetButton()->OnClick.Invoke();
+        byBack ? Overlay->OnBackClick()
+               : Overlay->FindChild("ContinueButton")
+                     ->GetComponent<Engine::ButtonController>()
+                     ->GetButton()
+                     ->OnClick.Invoke();
         Advance(3);
         EXPECT_FALSE(Overlay);
         EXPECT_EQ(returns, 1);
@@ -91,7 +98,8 @@ TEST(XpRoadDataTest, BarsShowThePrizesXpOrElseThePlayers) {
 }
 
 TEST(XpRoadTipTest, StaysInsideTheBar) {
-    for (const auto& [progress, offset] : {std::pair(0.f, 20.f), {0.05f, 5.f}, {0.5f, 0.f}, {0.98f, -14.f}, {1.f, -20.f}}) {
+    for (const auto& [progress, offset] :
+         {std::pair(0.f, 20.f), {0.05f, 5.f}, {0.5f, 0.f}, {0.98f, -14.f}, {1.f, -20.f}}) {
         EXPECT_EQ(View::XpRoadXpBarTipAdjuster::TipOffset(40, 300, progress), offset) << progress;
     }
 }
