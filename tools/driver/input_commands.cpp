@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "base/lists.h"
 #include "base/rounding.h"
@@ -97,6 +99,21 @@ void Tap(Session& session, Arguments& arguments) {
     Lift(session, point);
 }
 
+/// Where a finger that `hold` put down rests.
+std::optional<Vector2> HeldAt;
+
+void Hold(Session& session, Arguments& arguments) {
+    if (HeldAt) throw CommandError("a finger is down already: lift it first");
+    const Vector2 point = TakePoint(session, arguments, Gesture::Tap);
+    Feed(session, PointerInput{Down, point});
+    HeldAt = point;
+}
+
+void LiftHeld(Session& session, Arguments&) {
+    if (!HeldAt) throw CommandError("no finger is down");
+    Lift(session, *std::exchange(HeldAt, std::nullopt));
+}
+
 void Drag(Session& session, Arguments& arguments) {
     const Vector2 from = TakePoint(session, arguments, Gesture::Drag);
     const Vector2 to = View::ToPixels(View::ToScript(from) + Vector2{arguments.Number(), arguments.Number()});
@@ -162,6 +179,8 @@ void PressKey(Session& session, Arguments& arguments) {
 
 const bool Registered = RegisterCommands({
     {"tap", "TARGET|at X Y [TIME]", "tap it, or hold it that long; fails if it stays hidden, covered or disabled", Tap},
+    {"hold", "TARGET|at X Y", "put a finger down on it and leave it there, to look at a press", Hold},
+    {"lift", "", "lift the finger that `hold` put down", LiftHeld},
     {"drag", "TARGET|at X Y DX DY SECONDS", "drag from it, to the right and down", Drag},
     {"wheel", "TARGET|at X Y NOTCHES", "turn the wheel over it, towards the end of a list", Wheel},
     {"scroll to", "TARGET", "bring it into view in the scroll lists around it", ScrollTo},

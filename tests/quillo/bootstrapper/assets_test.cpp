@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "base/strings.h"
 #include "engine/assets/asset_check.h"
 #include "support/engine/stage_fixture.h"
@@ -14,6 +16,33 @@ TEST_F(GameAssets, AllLoadAndAreComplete) {
     const char* chosen = std::getenv("QUILLO_ASSETS");
     const auto problems = chosen ? CheckAssets(Strings::Split(chosen, ",")) : CheckAllAssets();
     EXPECT_TRUE(problems.empty()) << Strings::Join(problems, "\n");
+}
+
+// Each of these names fails silently at run time, so the check must be what finds it.
+TEST_F(GameAssets, TheCheckRefusesEveryWrongName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{use: templates/kit/backdrop, layout: Papr}", "no layout 'Papr'"},
+        {"{use: templates/kit/button, look: Purchace}", "no look 'Purchace'"},
+        {"{use: templates/kit/button, with: {Face: {layout: Sideways}}}", "no layout 'Sideways'"},
+        {"image_token: pearl", "pearl"},
+        {"{solid_token: {shape: pill, color: mauve}}", "mauve"},
+        {"solid: cardd", "no preset 'cardd'"},
+        {"{style: huge}", "no preset 'huge'"},
+        {"{style: body, color: inc}", "'inc' is neither"},
+        {"animate: {Entry: fade_in}", "'Entry' is no preset"},
+        {"animate: {Intro: fade_inn}", "no animation 'fade_inn'"},
+        {"animate: {Intro: {play: fade_in, sound: NavegacaoCliqueBotaoo}}", "'NavegacaoCliqueBotaoo'"},
+        {"{use: templates/kit/section_title, key: tab_homme}", "'tab_homme'"},
+    };
+    int number = 0;
+    for (const auto& [yaml, problem] : cases) {
+        const std::string name = fmt::format("templates/faulty{}", ++number);
+        WriteAsset(name, yaml);
+        const auto problems = CheckAssets({name});
+        ASSERT_EQ(problems.size(), 1u) << yaml << "\n" << Strings::Join(problems, "\n");
+        EXPECT_TRUE(problems[0].starts_with(name + ".yaml:1")) << problems[0];
+        EXPECT_NE(problems[0].find(problem), std::string::npos) << problems[0];
+    }
 }
 
 }  // namespace
