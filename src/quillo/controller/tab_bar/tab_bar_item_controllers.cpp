@@ -87,7 +87,13 @@ int CollectibleTabBarItemController::CalculateNotifications() const {
 
 void CollectibleTabBarItemController::OnInit() {
     BaseQuilloTabBarItemController::OnInit();
-    Scene().GetService<ICollectibleService>()->CollectibleInteracted.Add(Bind(this, &BaseQuilloTabBarItemController::RefreshNotifications));
+    CollectibleService_ = Scene().GetService<ICollectibleService>();
+    CollectibleService_->CollectibleInteracted.Add(Bind(this, &CollectibleTabBarItemController::OnCollectiblesUpdate));
+}
+
+void CollectibleTabBarItemController::OnDestroy() {
+    // The service outlives the bar.
+    if (CollectibleService_) CollectibleService_->CollectibleInteracted.Remove(Bind(this, &CollectibleTabBarItemController::OnCollectiblesUpdate));
 }
 
 int EventsHallTabBarItemController::CalculateNotifications() const {

@@ -8,6 +8,9 @@
 #include "quillo/service/daily/i_daily_goal_service.h"
 #include "tamsel/tab_system/base_tab_bar_item_controller.h"
 
+namespace Velkor::Quillo::Service {
+class ICollectibleService;
+}
 namespace Velkor::Quillo::View {
 class TabBarItemView;
 }
@@ -74,9 +77,13 @@ class CollectibleTabBarItemController : public BaseQuilloTabBarItemController {
 public:
     NavigationIntent Intent() const override { return NavigationIntent::Collectible; }
     int CalculateNotifications() const override;
+    void OnCollectiblesUpdate() { RefreshNotifications(); }
 
 private:
     void OnInit() override;
+    void OnDestroy() override;
+
+    Ref<Service::ICollectibleService> CollectibleService_;
 };
 
 /// Its badge counts the events that want attention.
