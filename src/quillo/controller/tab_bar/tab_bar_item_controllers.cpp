@@ -88,12 +88,15 @@ int CollectibleTabBarItemController::CalculateNotifications() const {
 void CollectibleTabBarItemController::OnInit() {
     BaseQuilloTabBarItemController::OnInit();
     CollectibleService_ = Scene().GetService<ICollectibleService>();
-    CollectibleService_->CollectibleInteracted.Add(Bind(this, &CollectibleTabBarItemController::OnCollectiblesUpdate));
+    CollectibleService_->CollectibleInteracted.Add(
+        Bind(this, &CollectibleTabBarItemController::OnCollectiblesUpdate));
 }
 
 void CollectibleTabBarItemController::OnDestroy() {
     // The service outlives the bar.
-    if (CollectibleService_) CollectibleService_->CollectibleInteracted.Remove(Bind(this, &CollectibleTabBarItemController::OnCollectiblesUpdate));
+    if (!CollectibleService_) return;
+    CollectibleService_->CollectibleInteracted.Remove(
+        Bind(this, &CollectibleTabBarItemController::OnCollectiblesUpdate));
 }
 
 int EventsHallTabBarItemController::CalculateNotifications() const {
