@@ -80,6 +80,11 @@ void BaseHomeTabPageController::SetupHeader() {
         .Show();
 }
 
+void BaseHomeTabPageController::RestoreHeader() {
+    if (ShowingMissionsContent_) return MissionsController_->RestoreHeader();
+    SetupHeader();
+}
+
 void BaseHomeTabPageController::StartBanner() {
     const bool hidden = GetService<IConfigService>()->Config()->NoAdsConfig->Active || OnboardingOngoing();
     HomeBannerController_->Init(Context()->Canvas, HeaderController(), hidden,

@@ -52,7 +52,7 @@ public:
     void DidResume() override;
     void SceneDidDisappear() override;
     void OnOverlayExit() override;
-    void RestoreHeader() override { SetupHeader(); }
+    void RestoreHeader() override;
 
     bool ShowingMissionsContent() const override { return ShowingMissionsContent_; }
     void ReloadHomePage() override;

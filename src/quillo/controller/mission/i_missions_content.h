@@ -45,6 +45,8 @@ public:
                       const Handle<Engine::BannerNotificationController>& bannerNotification) = 0;
     /// Ends when the first load has. Fails while missions are locked.
     virtual Task<> Show() = 0;
+    /// Sets up its header again, after an overlay that changed the header.
+    virtual void RestoreHeader() = 0;
     virtual void WillDestroy() = 0;
 };
 
