@@ -81,6 +81,7 @@ const Switchboard::Command Switchboard::Commands[] = {
     {"update", 1, &Switchboard::SetForcedUpdate},
     {"invalid-player", 0, &Switchboard::InvalidatePlayer},
     {"end", 1, &Switchboard::EndEvent},
+    {"ladder", 2, &Switchboard::ClimbLadder},
     {"bots", 1, &Switchboard::MoveBots},
     {"missions", 1, &Switchboard::CompleteMissions},
     {"push", 1, &Switchboard::Push},
@@ -208,6 +209,21 @@ void Switchboard::EndEvent(Arguments arguments) {
     WithPlayer([&](const World& world, Account& player) {
         const std::array ends = {&player.League.EndsAt, &player.Marathon.EndsAt, &player.Ladder.EndsAt};
         *Lists::At(ends, event) = world.Now;
+    });
+}
+
+void Switchboard::ClimbLadder(Arguments arguments) {
+    Choice(arguments[0], {"won"});
+    const int rounds = Number(arguments[1], 0);
+    WithPlayer([&](const World& world, Account& player) {
+        LadderClimb& climb = player.Ladder;
+        if (climb.EndsAt <= world.Now) throw InvalidOperationError("the player has no open ladder");
+        const LadderEntry& ladder = Lists::At(world.Data.Ladders, climb.Edition % Lists::Count(world.Data.Ladders));
+        if (rounds > ladder.Rounds())
+            throw ArgumentError("the ladder has " + std::to_string(ladder.Rounds()) + " rounds");
+        climb.RoundsWon = rounds;
+        climb.Started = true;
+        climb.FreeTryAt = world.Now;
     });
 }
 

@@ -48,6 +48,7 @@ private:
     void SetForcedUpdate(Arguments arguments);
     void InvalidatePlayer(Arguments arguments);
     void EndEvent(Arguments arguments);
+    void ClimbLadder(Arguments arguments);
     void MoveBots(Arguments arguments);
     void CompleteMissions(Arguments arguments);
     void Push(Arguments arguments);

@@ -31,7 +31,8 @@ FIELD_TABLE(DialogBoxView, (Component), DialogBox_, DialogPointerVertical_, Dial
 void DialogBoxView::Setup(const Handle<Canvas>& canvas) {
     DialogBox_->SetWidth(NormalWidth);
     Canvas_ = canvas;
-    for (const AnyObject& part : std::initializer_list<AnyObject>{CloseButtonArea_, HeaderText_, RareTag_, ScorePointsView_}) {
+    for (const AnyObject& part :
+         std::initializer_list<AnyObject>{CloseButtonArea_, HeaderText_, RareTag_, ScorePointsView_}) {
         if (part) part->SetActive(false);
     }
     FixedPosition = View::FixedPosition::None;
@@ -119,8 +120,24 @@ void DialogBoxView::PlaceByFocusedObj() {
     Align();
     Pin(Vector2(0.5f), 0);
     MoveToFocus(*DialogBox_);
-    if (DialogOrientation == Orientation::Vertical) return PlaceAboveOrBelow();
-    PlaceBeside();
+    if (DialogOrientation != Orientation::Vertical) return PlaceBeside();
+
+    PlaceAboveOrBelow();
+    if (FitsOnScreen()) return;
+    // A side that was asked for gives way when the box would leave the screen there.
+    DialogVerticalAlignment_ =
+        DialogVerticalAlignment_ == VerticalAlignment::Top ? VerticalAlignment::Bottom : VerticalAlignment::Top;
+    Pin(Vector2(0.5f), 0);
+    MoveToFocus(*DialogBox_);
+    PlaceAboveOrBelow();
+}
+
+bool DialogBoxView::FitsOnScreen() {
+    const Viewpoint view = Canvas_ ? Canvas_->View() : Viewpoint::Of(this);
+    const Rect bounds = DialogBox_->WorldBounds();
+    const float bottom = view.WorldToScreen({bounds.X, bounds.Y, 0}).y / view.PixelSize.y;
+    const float top = view.WorldToScreen({bounds.X, bounds.YMax(), 0}).y / view.PixelSize.y;
+    return std::min(bottom, top) >= 0 && std::max(bottom, top) <= 1;
 }
 
 void DialogBoxView::Align() {
@@ -155,8 +172,8 @@ void DialogBoxView::PlaceAboveOrBelow() {
     const float flush = (element.x - box.x) / 2;
     const float clearance = VerticalOffset_ + (element.y + box.y) / 2;
 
-    Shift(*DialogBox_, {DialogHorizontalAlignment_ == HorizontalAlignment::Left ? flush : -flush,
-                        isBelow ? -clearance : clearance});
+    Shift(*DialogBox_,
+          {DialogHorizontalAlignment_ == HorizontalAlignment::Left ? flush : -flush, isBelow ? -clearance : clearance});
     if (DialogHorizontalAlignment_ == HorizontalAlignment::Center) DialogBox_->SetAnchoredX(0);
 
     MoveToFocus(*DialogPointerVertical_);

@@ -50,6 +50,7 @@ private:
     void Pin(Vector2 anchor, float y);
     void PlaceByFocusedObj();
     void Align();
+    bool FitsOnScreen();
     void PlaceAboveOrBelow();
     void PlaceBeside();
     void PointVerticalTip(bool up);
