@@ -16,7 +16,7 @@ FIELD_TABLE(DailyGoalRules, (), Rounds, Prize);
 FIELD_TABLE(SecretWordRules, (), PlayPrize, WinPrize, QuickWinPrize, QuickWinGuesses);
 FIELD_TABLE(ConsensusRules, (), WordPoints, PlayPrize, PrizePerWord, WinPrize);
 FIELD_TABLE(MarathonRules, (), Duration, FreeRunEvery, BonusTime, BonusTimeDecay, RightPoints, RarePoints, PlayPrize,
-            PrizePerWord, Rivals, TopRivalPoints, PrizeByPosition);
+            PrizePerWord, Rivals, TopRivalPoints, PrizeByPosition, ForgivesAccentedInitial);
 FIELD_TABLE(TierRules, (), TopRivalPoints, GemsByPosition, PromotionPrize, AccessPrize);
 FIELD_TABLE(LeagueRules, (), Duration, Rivals, WinPoints, Promoted, Relegated, Tiers);
 FIELD_TABLE(GameRules, (), MaxLevel, InitialGems, GoogleCmpEnabled, InvitationPrize, Classic, DailyGoal, SecretWord, Consensus, Marathon,

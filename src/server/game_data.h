@@ -54,6 +54,7 @@ struct MarathonRules {
     int Rivals = 0;
     int TopRivalPoints = 0;
     std::vector<Reward> PrizeByPosition;
+    bool ForgivesAccentedInitial = false;  ///< As some servers do, which take "ÉCLAIR" for a word with E.
     REFLECTED(MarathonRules);
 };
 

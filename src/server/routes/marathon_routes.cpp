@@ -135,7 +135,9 @@ Verdict JudgeAnswer(const Call& call) {
     const std::string letter = request.Text("Letra");
     const std::string answer = Strings::ToUpper(Strings::Trim(request.OptionalText("Resposta")));
     const Verdict verdict = call.Data.CategoryOf(request.Id("Categoria")).Judge(letter, answer);
-    if (!answer.starts_with(letter)) return Verdict::Wrong;
+    const bool forgiven = call.Data.Rules.Marathon.ForgivesAccentedInitial &&
+                          Strings::RemoveAccents(answer).starts_with(Strings::RemoveAccents(letter));
+    if (!answer.starts_with(letter) && !forgiven) return Verdict::Wrong;
     return verdict == Verdict::HalfRight ? Verdict::Right : verdict;
 }
 
