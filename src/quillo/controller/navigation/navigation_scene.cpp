@@ -167,7 +167,7 @@ void NavigationScene::Destroy(const TabPage& page) {
 
 Ref<ITabBarItemContext> NavigationScene::GetContextForTab(const TabItem& item) {
     if (!item.Is<BaseQuilloTabBarItemController>()) throw ArgumentOutOfRangeError("item");
-    return New<QuilloTabBarItemContext>(this);
+    return item.As<BaseQuilloTabBarItemController>()->CreateContext(this);
 }
 
 Ref<ITabPageContext> NavigationScene::GetContextForTabPage(const TabPage& page) {

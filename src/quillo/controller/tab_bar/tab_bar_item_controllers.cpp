@@ -81,13 +81,19 @@ void BaseQuilloTabBarItemController::OnHideNotification() {
     TabNotificationController_->OnHideNotification();
 }
 
+CollectibleTabBarItemContext::CollectibleTabBarItemContext(const Handle<NavigationScene>& scene)
+    : QuilloTabBarItemContext(scene),
+      TabBarController(scene->TabBarController()),
+      CollectibleService(scene->GetService<ICollectibleService>()),
+      ToolTipController(scene->ToolTipController()) {}
+
 int CollectibleTabBarItemController::CalculateNotifications() const {
-    return Scene().GetService<ICollectibleService>()->GetNewUnlockedCollectiblesCount();
+    return Context().Cast<CollectibleTabBarItemContext>()->CollectibleService->GetNewUnlockedCollectiblesCount();
 }
 
 void CollectibleTabBarItemController::OnInit() {
     BaseQuilloTabBarItemController::OnInit();
-    CollectibleService_ = Scene().GetService<ICollectibleService>();
+    CollectibleService_ = Context().Cast<CollectibleTabBarItemContext>()->CollectibleService;
     CollectibleService_->CollectibleInteracted.Add(
         Bind(this, &CollectibleTabBarItemController::OnCollectiblesUpdate));
 }

@@ -18,7 +18,9 @@ class TabBarItemView;
 namespace Velkor::Quillo::Controller {
 
 class CircleNotificationController;
+class GameplayToolTipController;
 class NavigationScene;
+class TabBarController;
 
 /// What every tab is given. The services, the tooltip and the bar are reached through the scene.
 class QuilloTabBarItemContext : public Tamsel::TabSystem::ITabBarItemContext {
@@ -28,11 +30,25 @@ public:
     const Handle<NavigationScene> Scene;
 };
 
+/// What the collectibles' tab is given besides: the bar, the service whose new items it counts, and the tooltip.
+class CollectibleTabBarItemContext : public QuilloTabBarItemContext {
+public:
+    explicit CollectibleTabBarItemContext(const Handle<NavigationScene>& scene);
+
+    const Handle<Controller::TabBarController> TabBarController;
+    const Ref<Service::ICollectibleService> CollectibleService;
+    const Handle<GameplayToolTipController> ToolTipController;
+};
+
 /// One of the five tabs, with its badge. A tab that belongs to a feature is locked until the feature opens.
 class BaseQuilloTabBarItemController : public Tamsel::TabSystem::WithContext<QuilloTabBarItemContext, Tamsel::TabSystem::BaseTabBarItemController> {
     REFLECTED(BaseQuilloTabBarItemController);
 
 public:
+    /// The navigation scene asks each tab for its context.
+    virtual Ref<QuilloTabBarItemContext> CreateContext(const Handle<NavigationScene>& scene) const {
+        return New<QuilloTabBarItemContext>(scene);
+    }
     virtual NavigationIntent Intent() const = 0;
     /// The number for the badge, as things stand.
     virtual int CalculateNotifications() const = 0;
@@ -75,6 +91,9 @@ class CollectibleTabBarItemController : public BaseQuilloTabBarItemController {
     REFLECTED(CollectibleTabBarItemController);
 
 public:
+    Ref<QuilloTabBarItemContext> CreateContext(const Handle<NavigationScene>& scene) const override {
+        return New<CollectibleTabBarItemContext>(scene);
+    }
     NavigationIntent Intent() const override { return NavigationIntent::Collectible; }
     int CalculateNotifications() const override;
     void OnCollectiblesUpdate() { RefreshNotifications(); }
