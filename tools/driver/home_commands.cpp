@@ -1,0 +1,43 @@
+#include "driver/game_waits.h"
+#include "driver/session.h"
+#include "quillo/controller/navigation/navigation_scene.h"
+#include "quillo/controller/navigation/navigation_scene_data.h"
+#include "quillo/domain/config/config.h"
+#include "quillo/domain/config/global_config.h"
+#include "quillo/service/config/i_config_service.h"
+#include "tamsel/engine/base_application.h"
+
+namespace Velkor::Drive {
+namespace {
+
+using namespace Quillo;
+
+constexpr TimeSpan LongestWait = TimeSpan::FromSeconds(60);
+
+// The game always takes the usual layout, whatever the server says; scripts reach the other one through here. The
+// home tab chooses its page when the main screen opens, so an open one opens again.
+void UseVariantHome(Session& session, Arguments&) {
+    const auto service = Tamsel::Engine::BaseApplication::Instance()->GetService<Service::IConfigService>();
+    session.WaitFor(LongestWait, [&]() -> std::optional<std::string> {
+        if (service->Config()) return std::nullopt;
+        return "the boot has not read the configuration";
+    });
+    service->Config()->GlobalConfig->Home->ModeloAtual = Domain::HomeLayouts::Variante;
+
+    const auto navigation = AwaitScreen(session).As<Controller::NavigationScene>();
+    if (!navigation) return;
+    navigation->Replace(New<Controller::NavigationSceneData>(Controller::NavigationIntent::Home,
+                                                             Domain::SceneAnalyticsIdentifier::Home));
+    session.WaitFor(LongestWait, [&]() -> std::optional<std::string> {
+        const auto front = AwaitScreen(session);
+        if (front.As<Controller::NavigationScene>() && front != navigation) return std::nullopt;
+        return "the main screen has not opened again";
+    });
+}
+
+const bool Registered = RegisterCommands({
+    {"home variant", "", "after the consent: lay the home out with the carousel of game modes", UseVariantHome},
+});
+
+}  // namespace
+}  // namespace Velkor::Drive
