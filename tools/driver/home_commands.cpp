@@ -17,8 +17,13 @@ constexpr TimeSpan LongestWait = TimeSpan::FromSeconds(60);
 // The game always takes the usual layout, whatever the server says; scripts reach the other one through here. The
 // home tab chooses its page when the main screen opens, so an open one opens again.
 void UseVariantHome(Session& session, Arguments&) {
-    const auto service = Tamsel::Engine::BaseApplication::Instance()->GetService<Service::IConfigService>();
+    Ref<Service::IConfigService> service;
     session.WaitFor(LongestWait, [&]() -> std::optional<std::string> {
+        try {
+            service = Tamsel::Engine::BaseApplication::Instance()->GetService<Service::IConfigService>();
+        } catch (const InvalidOperationError&) {
+            return "the boot has not registered the services";
+        }
         if (service->Config()) return std::nullopt;
         return "the boot has not read the configuration";
     });
