@@ -33,6 +33,15 @@ TEST_F(SampleAppTest, RunsAFailedBootStepAgainUntilItSucceeds) {
     EXPECT_THAT(TakeJournal(), ElementsAre("OnBootError", "OnBootError"));
 }
 
+TEST_F(SampleAppTest, AStepWhoseCallTheApplicationTookOverHaltsTheBoot) {
+    const auto watcher = New<BootWatcher>();
+    const Task<> phase = App()->StartBootPreConsent(watcher);
+    Advance(5);
+    EXPECT_TRUE(phase.IsCancelled());
+    EXPECT_THAT(watcher->Steps, IsEmpty());
+    EXPECT_THAT(TakeJournal(), ElementsAre("Withdraw"));
+}
+
 TEST_F(SampleAppTest, LoadsOnlyTheTopScreenAndHandsResultsBack) {
     Scenes()->Push({New<PageData>("list"), New<PageData>("detail")});
     Scenes()->Replace(New<PageData>("dropped"));

@@ -30,6 +30,8 @@ struct Cipher : Service::BaseCrypto {
 class App : public Engine::BaseApplication {
     void SetupBoot() override {
         AddLaunchBootable(CreateBootObject<AppService, &AppService::Connect, Engine::BootForm::WithResponse>());
+        AddPreConsentBootable(CreateBootObject<AppService, &AppService::Withdraw, Engine::BootForm::WithResponse>());
+        AddPreConsentBootable(CreateBootObject<AppService, &AppService::CallServer, Engine::BootForm::Awaited>());
     }
     Task<> OnBootError(Core::CallbackResponse<>, Engine::BootState) override { return Record("OnBootError"); }
     Task<> DidPause() override { return Record("app DidPause"); }
@@ -92,6 +94,11 @@ Task<> AppService::ShutdownServices() {
 
 Task<Core::CallbackResponse<>> AppService::Connect() {
     co_return {++Attempts_ > 2, nullptr};
+}
+
+Task<Core::CallbackResponse<>> AppService::Withdraw() {
+    co_await Record("Withdraw");
+    throw CancelledError();
 }
 
 Task<> AppService::CallServer() {

@@ -63,6 +63,8 @@ public:
     Task<> ShutdownServices() override;
     /// A boot step that fails twice.
     Task<Tamsel::Core::CallbackResponse<>> Connect();
+    /// A boot step whose call ends with no answer, as one does whose status the application took over.
+    Task<Tamsel::Core::CallbackResponse<>> Withdraw();
     /// Calls the server, and notes it if it ever gets an answer.
     Task<> CallServer();
 

@@ -194,7 +194,11 @@ Task<bool> BaseHomeTabPageController::VerificarLigaResultado() {
 }
 
 Task<bool> BaseHomeTabPageController::ShowOnboardingIfNecessary() {
-    if (!OnboardingOngoing()) co_return true;
+    // The onboarding may have ended since the page took its loading key, and then no step will release it.
+    if (!OnboardingOngoing()) {
+        UncoverPage();
+        co_return true;
+    }
     ShowOnboarding();
     co_return false;
 }

@@ -69,7 +69,10 @@ Task<bool> HomeTabPageController::FinishLoadingShopProductsIfNecessary() {
     if (!GetService<IHomeService>()->PeekNextCarrosselCard().Is<NoAdsCardCarrosselManager>()) co_return true;
     const auto purchases =
         New<PurchaseHandler>(Handle<Page>(this), AnalyticsIdentifier(), Domain::PurchaseSource::HomeCard);
-    co_return static_cast<bool>(co_await purchases->GetShopProducts());
+    const bool loaded = static_cast<bool>(co_await purchases->GetShopProducts());
+    // A failure ends the sequence before the onboarding's step, which would have uncovered the page.
+    if (!loaded) UncoverPage();
+    co_return loaded;
 }
 
 Task<bool> HomeTabPageController::MontarScrollsHome() {
