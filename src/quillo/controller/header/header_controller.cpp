@@ -82,6 +82,10 @@ void HeaderController::UsePreset(const Ref<BaseHeaderSetup>& preset) {
 void HeaderController::Show(int sortingOrder, Action<> afterShow, bool dropDown) {
     Canvas->SetSortingOrder(sortingOrder);
     HeaderView_->Show(std::move(afterShow), dropDown);
+    // A profile block takes the logo's place in the layouts that have both; the next layout brings the logo back.
+    if (ProfileProgressController->IsActiveSelf() || ProfileProgressXpRoadController->IsActiveSelf()) {
+        LogoView_->SetActive(false);
+    }
 }
 
 void HeaderController::Hide(float delay) {
