@@ -23,7 +23,10 @@
 
 namespace Velkor::Quillo::Controller {
 
-FIELD_TABLE(HeaderController, (Component), HeaderView_, Canvas, TitleText, LogoView_, LifeHeaderItemController, GemsHeaderItemController, CoinsHeaderItemController, XpHeaderItemController, CountdownTimerController_, ButtonControllerLeft, ButtonControllerRight, MainButton, MoreOptionsButtonController, ProfileProgressController, ProfileProgressXpRoadController);
+FIELD_TABLE(HeaderController, (Component), HeaderView_, Canvas, TitleText, LogoView_, LifeHeaderItemController,
+            GemsHeaderItemController, CoinsHeaderItemController, XpHeaderItemController, CountdownTimerController_,
+            ButtonControllerLeft, ButtonControllerRight, MainButton, MoreOptionsButtonController,
+            ProfileProgressController, ProfileProgressXpRoadController);
 
 namespace {
 
@@ -39,13 +42,15 @@ int TotalXp(const Domain::PremiacaoProgressaoXp& progression) {
 }
 
 /// Adds what the next level of the XP road gives of a currency.
-void AddRoadPrize(HeaderItemController& counter, const std::vector<Ref<Domain::Premiacao>>& road, std::size_t& index, Domain::PremioType currency) {
+void AddRoadPrize(HeaderItemController& counter, const std::vector<Ref<Domain::Premiacao>>& road, std::size_t& index,
+                  Domain::PremioType currency) {
     if (index < road.size()) counter.AddCurrency(road[index++]->QuantidadeDe(currency));
 }
 
 }  // namespace
 
-Handle<HeaderController> HeaderController::Init(const Tamsel::Core::IServiceProvider& services, const Tamsel::Core::IManagerProvider& managers) {
+Handle<HeaderController> HeaderController::Init(const Tamsel::Core::IServiceProvider& services,
+                                                const Tamsel::Core::IManagerProvider& managers) {
     PlayerService_ = services.GetService<Service::IPlayerService>();
     AccountService_ = services.GetService<Service::IAccountService>();
     LocaleService_ = services.GetService<Tamsel::Pellum::ILocaleService>();
@@ -55,7 +60,8 @@ Handle<HeaderController> HeaderController::Init(const Tamsel::Core::IServiceProv
     CoinsHeaderItemController->AddCollectFirstHitListener(Bind(this, &HeaderController::UpdateCoins));
     GemsHeaderItemController->AddCollectFirstHitListener(Bind(this, &HeaderController::UpdateGems));
     LifeHeaderItemController->AddCollectFirstHitListener(Bind(this, &HeaderController::UpdateLife));
-    services.GetService<Service::IQuilloShopService>()->OnPurchaseCompleted.Add(Bind(this, &HeaderController::OnPurchaseCompleted));
+    services.GetService<Service::IQuilloShopService>()->OnPurchaseCompleted.Add(
+        Bind(this, &HeaderController::OnPurchaseCompleted));
     return this;
 }
 
@@ -70,7 +76,8 @@ void HeaderController::UsePreset(const Ref<BaseHeaderSetup>& preset) {
     preset->SetHeaderController(this);
     HeaderView_->ChangeHeaderLayout(preset->Preset());
 
-    for (const auto& counter : {GemsHeaderItemController, CoinsHeaderItemController, XpHeaderItemController, LifeHeaderItemController}) {
+    for (const auto& counter :
+         {GemsHeaderItemController, CoinsHeaderItemController, XpHeaderItemController, LifeHeaderItemController}) {
         counter->ResetButton();
     }
     MainButton->SetActive(false);
@@ -114,7 +121,8 @@ void HeaderController::NotEnoughGems() {
 }
 
 void HeaderController::HighlightCurrencies(bool value) {
-    for (const auto& counter : {CoinsHeaderItemController, GemsHeaderItemController, XpHeaderItemController, LifeHeaderItemController}) {
+    for (const auto& counter :
+         {CoinsHeaderItemController, GemsHeaderItemController, XpHeaderItemController, LifeHeaderItemController}) {
         counter->Highlight(value);
     }
 }
@@ -134,7 +142,8 @@ const Domain::PlayerBank& HeaderController::Wallet() const {
 }
 
 void HeaderController::UpdateCurrencies(bool firstTimeSetup) {
-    if (!AccountService_->PlayerLocal()) throw InvalidOperationError("Chamando UpdateCurrencies no Header com PlayerLocal nulo");
+    if (!AccountService_->PlayerLocal())
+        throw InvalidOperationError("Chamando UpdateCurrencies no Header com PlayerLocal nulo");
     ResetVidasTimer();
     GemsHeaderItemController->UpdateCurrency(Wallet().Gems(), firstTimeSetup);
     CoinsHeaderItemController->UpdateCurrency(Wallet().Coins(), firstTimeSetup);
@@ -147,13 +156,17 @@ void HeaderController::ShowLives(int lives, bool firstTimeSetup) {
 }
 
 void HeaderController::UpdateCoins() {
-    if (!PremiacaoXpRoad.empty()) return AddRoadPrize(*CoinsHeaderItemController, PremiacaoXpRoad, IndexCoinsXpRoad_, Domain::PremioType::Coins);
-    CoinsHeaderItemController->UpdateCurrency(PremiacaoRecebida ? PremiacaoRecebida->CalculoMoedas->QuantidadeFinal : Wallet().Coins(), false);
+    if (!PremiacaoXpRoad.empty())
+        return AddRoadPrize(*CoinsHeaderItemController, PremiacaoXpRoad, IndexCoinsXpRoad_, Domain::PremioType::Coins);
+    CoinsHeaderItemController->UpdateCurrency(
+        PremiacaoRecebida ? PremiacaoRecebida->CalculoMoedas->QuantidadeFinal : Wallet().Coins(), false);
 }
 
 void HeaderController::UpdateGems() {
-    if (!PremiacaoXpRoad.empty()) return AddRoadPrize(*GemsHeaderItemController, PremiacaoXpRoad, IndexGemsXpRoad_, Domain::PremioType::Gems);
-    GemsHeaderItemController->UpdateCurrency(PremiacaoRecebida ? PremiacaoRecebida->CalculoGemas->QuantidadeFinal : Wallet().Gems(), false);
+    if (!PremiacaoXpRoad.empty())
+        return AddRoadPrize(*GemsHeaderItemController, PremiacaoXpRoad, IndexGemsXpRoad_, Domain::PremioType::Gems);
+    GemsHeaderItemController->UpdateCurrency(
+        PremiacaoRecebida ? PremiacaoRecebida->CalculoGemas->QuantidadeFinal : Wallet().Gems(), false);
 }
 
 void HeaderController::UpdateLife() {
@@ -183,7 +196,8 @@ void HeaderController::ResetVidasTimer() {
 }
 
 void HeaderController::UpdateLifesTimeText() {
-    LifeHeaderItemController->UpdateTimerText(std::max(Wallet().TempoParaProximaVida(), TimeSpan::Zero()).ToString("mm\\:ss"));
+    LifeHeaderItemController->UpdateTimerText(
+        std::max(Wallet().TempoParaProximaVida(), TimeSpan::Zero()).ToString("mm\\:ss"));
 }
 
 void HeaderController::OnTimePassed(TimeSpan, bool isNextSecond, TimeSpan) {
@@ -227,15 +241,16 @@ void HeaderController::AnimateXpPrize() {
     AnimateLevel(PremiacaoRecebida, 0, OnLevelUpAnimationEnded);
 }
 
-void HeaderController::AnimateLevel(const Ref<Domain::PremiacaoRecebida>& prize, std::size_t index, const Action<>& onEnded) {
+void HeaderController::AnimateLevel(const Ref<Domain::PremiacaoRecebida>& prize, std::size_t index,
+                                    const Action<>& onEnded) {
     const auto& levels = prize->ProgressaoPremiacaoProgressaoXp->ProgressaoPorLevel;
     if (index == levels.size()) return onEnded();
     const auto level = levels[index];
     XpHeaderItemController->UpdateBar(level->PorcentagemFinal(), Bind(this, [=, this] {
-        if (!level->SubiuDeNivel()) return onEnded();
-        XpHeaderItemController->SetupInitialBar(level->LevelFinal, 0);
-        AnimateLevel(prize, index + 1, onEnded);
-    }));
+                                          if (!level->SubiuDeNivel()) return onEnded();
+                                          XpHeaderItemController->SetupInitialBar(level->LevelFinal, 0);
+                                          AnimateLevel(prize, index + 1, onEnded);
+                                      }));
 }
 
 void HeaderController::UpdateXp() {
