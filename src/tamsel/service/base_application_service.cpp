@@ -14,7 +14,7 @@ BaseApplicationService::BaseApplicationService(const ServiceUtils& serviceUtils,
 }
 
 std::string BaseApplicationService::GetVersionAndBuildNumber() const {
-    return fmt::format("v{} ({})", TamselSettings->Version, TamselSettings->BuildNumber);
+    return fmt::format("v{0} ({1})", TamselSettings->Version, TamselSettings->BuildNumber);
 }
 
 void BaseApplicationService::ResetApp() {
@@ -52,10 +52,17 @@ bool BaseApplicationService::TakeOver(ApiResponseStatus status) const {
     switch (status) {
         case ApiResponseStatus::Ok:
         case ApiResponseStatus::Error:
-        case ApiResponseStatus::InputError: return false;
-        case ApiResponseStatus::AuthenticationError: ApplicationServiceHandler->InvalidPlayer(); return true;
-        case ApiResponseStatus::Maintenance: ApplicationServiceHandler->AppInMaintenance(); return true;
-        case ApiResponseStatus::MustUpdate: ApplicationServiceHandler->OnNeedToUpdateApp(); return true;
+        case ApiResponseStatus::InputError:
+            return false;
+        case ApiResponseStatus::AuthenticationError:
+            ApplicationServiceHandler->InvalidPlayer();
+            return true;
+        case ApiResponseStatus::Maintenance:
+            ApplicationServiceHandler->AppInMaintenance();
+            return true;
+        case ApiResponseStatus::MustUpdate:
+            ApplicationServiceHandler->OnNeedToUpdateApp();
+            return true;
     }
     throw ArgumentOutOfRangeError("status");
 }

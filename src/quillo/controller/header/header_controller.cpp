@@ -5,6 +5,7 @@
 #include "quillo/controller/header/header_item_controller.h"
 #include "quillo/controller/header/more_options_button_controller.h"
 #include "quillo/controller/header/profile_progress_controller.h"
+#include "quillo/controller/launch/launch_extensions.h"
 #include "quillo/domain/config/config.h"
 #include "quillo/domain/config/xp_road_config.h"
 #include "quillo/domain/player/player_bank.h"
@@ -104,7 +105,7 @@ void HeaderController::ChangeHeaderYPosition(float y) {
 }
 
 void HeaderController::UpdateLogo() {
-    LogoView_->SetLogo(View::LanguageToLogo(LocaleService_->Locale()->Language));
+    LogoView_->SetLogo(LaunchExtensions::LanguageToLogo(LocaleService_->Locale()->Language));
 }
 
 void HeaderController::UpdatePicture() {

@@ -21,8 +21,13 @@ void BaseHeaderSetup::ShowWallet() const {
     HeaderController->UpdateCurrencies(true);
 }
 
+void BaseHeaderSetup::TakePremiacao(Prize prize) {
+    PossuiPremiacao_ = static_cast<bool>(prize);
+    HeaderController->PremiacaoRecebida = std::move(prize);
+}
+
 void BaseHeaderSetup::ShowPrizeOrWallet() const {
-    if (!HeaderController->PremiacaoRecebida) return ShowWallet();
+    if (!PossuiPremiacao_) return ShowWallet();
     HeaderController->SetupCurrenciesPrizeAnimation();
 }
 
@@ -50,8 +55,12 @@ HeaderSetupDefault& HeaderSetupDefault::WithDefaultButtons(const Handle<Navigati
     return *this;
 }
 
-HeaderSetupDefault& HeaderSetupDefault::WithProfileProgress(const Ref<Domain::PlayerLocal>& playerLocal, const Ref<Service::IImageFetcherService>& imageFetcherService, const Handle<Engine::IAudioManager>& audioManager, Action<const Ref<Domain::PlayerResumo>&> goToProfile, Action<> openXpRoad, bool xpRoadActive) {
-    const auto block = xpRoadActive ? HeaderController->ProfileProgressXpRoadController : HeaderController->ProfileProgressController;
+HeaderSetupDefault& HeaderSetupDefault::WithProfileProgress(
+    const Ref<Domain::PlayerLocal>& playerLocal, const Ref<Service::IImageFetcherService>& imageFetcherService,
+    const Handle<Engine::IAudioManager>& audioManager, Action<const Ref<Domain::PlayerResumo>&> goToProfile,
+    Action<> openXpRoad, bool xpRoadActive) {
+    const auto block =
+        xpRoadActive ? HeaderController->ProfileProgressXpRoadController : HeaderController->ProfileProgressController;
     block->Init(playerLocal, imageFetcherService, audioManager, std::move(goToProfile), std::move(openXpRoad));
     block->SetActive(true);
     return *this;
@@ -75,7 +84,8 @@ HeaderSetupWithBackAndTitle& HeaderSetupWithBackAndTitle::WithTitle(Service::Tex
     return *this;
 }
 
-HeaderSetupWithBackTitleAndFacebook& HeaderSetupWithBackTitleAndFacebook::SetupFacebook(Action<> connectFacebookClicked) {
+HeaderSetupWithBackTitleAndFacebook& HeaderSetupWithBackTitleAndFacebook::SetupFacebook(
+    Action<> connectFacebookClicked) {
     auto& button = *HeaderController->MainButton;
     button.SetTextKey(Service::TextKey::profile_button_connect_to_facebook);
     button.Init(std::move(connectFacebookClicked), HeaderController->AudioManager());
@@ -84,9 +94,12 @@ HeaderSetupWithBackTitleAndFacebook& HeaderSetupWithBackTitleAndFacebook::SetupF
     return *this;
 }
 
-HeaderSetupWithBackTitleAndToggle& HeaderSetupWithBackTitleAndToggle::WithToggle(Action<> reportFriend, Action<> blockFriend, Action<> unblockPlayer) {
+HeaderSetupWithBackTitleAndToggle& HeaderSetupWithBackTitleAndToggle::WithToggle(Action<> reportFriend,
+                                                                                 Action<> blockFriend,
+                                                                                 Action<> unblockPlayer) {
     const auto audio = HeaderController->AudioManager();
-    const auto menu = HeaderController->MoreOptionsButtonController->Init(std::move(reportFriend), std::move(blockFriend), std::move(unblockPlayer), audio);
+    const auto menu = HeaderController->MoreOptionsButtonController->Init(
+        std::move(reportFriend), std::move(blockFriend), std::move(unblockPlayer), audio);
     menu->SetActive(true);
     HeaderController->ButtonControllerRight->Init(Bind(menu, &MoreOptionsButtonController::ToggleButtonsTab), audio);
     ToggleSetup_ = true;
@@ -99,7 +112,7 @@ HeaderSetupWithBackCoinsAndGems& HeaderSetupWithBackCoinsAndGems::WithLogo() {
 }
 
 HeaderSetupWithBackCoinsAndGems& HeaderSetupWithBackCoinsAndGems::WithPremiacao(Prize prize) {
-    HeaderController->PremiacaoRecebida = std::move(prize);
+    TakePremiacao(std::move(prize));
     return *this;
 }
 
@@ -109,14 +122,15 @@ HeaderSetupWithBackLogoAndCoins& HeaderSetupWithBackLogoAndCoins::WithLogo() {
     return *this;
 }
 
-HeaderSetupWithBackCoinsAndXp& HeaderSetupWithBackCoinsAndXp::WithPremiacao(Prize prize, Action<> onLevelUpAnimationEnded) {
+HeaderSetupWithBackCoinsAndXp& HeaderSetupWithBackCoinsAndXp::WithPremiacao(Prize prize,
+                                                                            Action<> onLevelUpAnimationEnded) {
     HeaderController->OnLevelUpAnimationEnded = std::move(onLevelUpAnimationEnded);
     HeaderController->PremiacaoRecebida = std::move(prize);
     return *this;
 }
 
 HeaderSetupXpRoadWithBackAndCoins& HeaderSetupXpRoadWithBackAndCoins::WithPremiacao(Prize prize) {
-    HeaderController->PremiacaoRecebida = std::move(prize);
+    TakePremiacao(std::move(prize));
     return *this;
 }
 
@@ -139,14 +153,15 @@ HeaderSetupWithTitle& HeaderSetupWithTitle::WithTitle(Service::TextKey textKey) 
     return *this;
 }
 
-HeaderSetupWithCoinsAndGems& HeaderSetupWithCoinsAndGems::WithPremiacao(Prize prize, std::vector<Ref<Domain::Premiacao>> premiacaoXpRoad) {
-    HeaderController->PremiacaoRecebida = std::move(prize);
+HeaderSetupWithCoinsAndGems& HeaderSetupWithCoinsAndGems::WithPremiacao(
+    Prize prize, std::vector<Ref<Domain::Premiacao>> premiacaoXpRoad) {
+    TakePremiacao(std::move(prize));
     HeaderController->PremiacaoXpRoad = std::move(premiacaoXpRoad);
     return *this;
 }
 
 HeaderSetupXpRoadWithCoins& HeaderSetupXpRoadWithCoins::WithPremiacao(Prize prize) {
-    HeaderController->PremiacaoRecebida = std::move(prize);
+    TakePremiacao(std::move(prize));
     return *this;
 }
 

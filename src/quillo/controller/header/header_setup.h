@@ -51,8 +51,11 @@ protected:
     void PrepareXpPrize() const;
     /// The currencies wait for the level-up overlay when the level rose.
     void PlayXpPrize() const;
+    /// Keeps the prize of a preset that may be given one, and notes whether one was.
+    void TakePremiacao(Prize prize);
 
     Handle<Controller::HeaderController> HeaderController;
+    bool PossuiPremiacao_ = false;
 };
 
 /// The header of the tab pages.

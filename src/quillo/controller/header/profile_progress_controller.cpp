@@ -1,5 +1,7 @@
 #include "quillo/controller/header/profile_progress_controller.h"
 
+#include <fmt/format.h>
+
 #include "base/field_table.h"
 #include "engine/controls/button.h"
 #include "engine/render/image.h"
@@ -12,9 +14,14 @@
 
 namespace Velkor::Quillo::Controller {
 
-FIELD_TABLE(ProfileProgressController, (Component), (ProfileButton_, Optional), LevelText_, (XpText_, Optional), Picture_, (ProgressFillImage_, Optional), (ProgressFillByAnchor_, Optional), (XpRoadButtonController_, Optional));
+FIELD_TABLE(ProfileProgressController, (Component), (ProfileButton_, Optional), LevelText_, (XpText_, Optional),
+            Picture_, (ProgressFillImage_, Optional), (ProgressFillByAnchor_, Optional),
+            (XpRoadButtonController_, Optional));
 
-Handle<ProfileProgressController> ProfileProgressController::Init(const Ref<Domain::PlayerLocal>& playerLocal, const Ref<Service::IImageFetcherService>& imageFetcherService, const Handle<Engine::IAudioManager>& audioManager, Action<const Ref<Domain::PlayerResumo>&> goToProfile, Action<> openXpRoad) {
+Handle<ProfileProgressController> ProfileProgressController::Init(
+    const Ref<Domain::PlayerLocal>& playerLocal, const Ref<Service::IImageFetcherService>& imageFetcherService,
+    const Handle<Engine::IAudioManager>& audioManager, Action<const Ref<Domain::PlayerResumo>&> goToProfile,
+    Action<> openXpRoad) {
     InitProfile(playerLocal, imageFetcherService);
     ProfileButton_->OnClick.Clear();
     ProfileButton_->OnClick.Add([=] {
@@ -26,7 +33,8 @@ Handle<ProfileProgressController> ProfileProgressController::Init(const Ref<Doma
     return this;
 }
 
-Handle<ProfileProgressController> ProfileProgressController::InitProfile(const Ref<Domain::PlayerResumo>& player, const Ref<Service::IImageFetcherService>& imageFetcherService) {
+Handle<ProfileProgressController> ProfileProgressController::InitProfile(
+    const Ref<Domain::PlayerResumo>& player, const Ref<Service::IImageFetcherService>& imageFetcherService) {
     Picture_->Init(Ref<Domain::IDisplayPlayer>(player), imageFetcherService);
     LevelText_->SetNumber(player->Level->CurrentLevel);
     return this;
@@ -42,7 +50,7 @@ void ProfileProgressController::ShowProgress(const Domain::PlayerLevel& level) {
     } else if (ProgressFillByAnchor_) {
         ProgressFillByAnchor_->SetAnchorMax({level.XpPercent(), ProgressFillByAnchor_->AnchorMax().y});
     }
-    if (XpText_) XpText_->SetText(std::to_string(level.Xp) + "/" + std::to_string(level.XpNextLevel));
+    if (XpText_) XpText_->SetText(fmt::format("{0}/{1}", level.Xp, level.XpNextLevel));
 }
 
 }  // namespace Velkor::Quillo::Controller

@@ -4,6 +4,7 @@
 #include "quillo/controller/home/cards/match_card_controllers.h"
 #include "quillo/controller/home/cards/mode_card_controllers.h"
 #include "quillo/controller/home/carrossel_cards_controller.h"
+#include "quillo/controller/launch/launch_extensions.h"
 #include "quillo/domain/config/config.h"
 #include "quillo/domain/config/xp_road_config.h"
 #include "quillo/engine/text/text_controller.h"
@@ -31,7 +32,7 @@ FIELD_TABLE(MediumCardsHolderController, (HomeCardsHolder), DesafioHolder_, Desa
 
 Handle<NoCardsPlaceholderController> NoCardsPlaceholderController::Init(const Ref<ILocaleService>& localeService) {
     TextController_->SetTextKey(TextKey::xp_road_1st_home_intro_text);
-    Logo_->SetLogo(View::LanguageToLogo(localeService->Locale()->Language));
+    Logo_->SetLogo(LaunchExtensions::LanguageToLogo(localeService->Locale()->Language));
     return this;
 }
 

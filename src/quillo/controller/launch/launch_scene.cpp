@@ -3,6 +3,7 @@
 #include "base/field_table.h"
 #include "quillo/controller/deeplink/deeplink_handler.h"
 #include "quillo/controller/header/header_controller.h"
+#include "quillo/controller/launch/launch_extensions.h"
 #include "quillo/controller/launch/launch_scene_data.h"
 #include "quillo/controller/launch/launch_widgets.h"
 #include "quillo/controller/navigation/navigation_scene_data.h"
@@ -74,7 +75,8 @@ Task<> LaunchScene::FinishBoot() {
     co_await OnPosConsentBootFinished();
 }
 
-Task<> LaunchScene::OnBootableLoadCompleted(Tamsel::Engine::BootObject, Tamsel::Engine::BootState, bool, float progress) {
+Task<> LaunchScene::OnBootableLoadCompleted(Tamsel::Engine::BootObject, Tamsel::Engine::BootState, bool,
+                                            float progress) {
     ProgressBarController_->SetProgress(progress);
     return CompletedTask();
 }
@@ -82,7 +84,7 @@ Task<> LaunchScene::OnBootableLoadCompleted(Tamsel::Engine::BootObject, Tamsel::
 void LaunchScene::SetupLogoTipsAndVersionInfo() {
     const auto language = GetService<Tamsel::Pellum::ILocaleService>()->Locale()->Language;
     LogoView_->SetActive(true);
-    LogoView_->SetLogo(View::LanguageToLogo(language));
+    LogoView_->SetLogo(LaunchExtensions::LanguageToLogo(language));
     TipsController_->Init();
     VersionInfoTextController_->SetText(GetService<IApplicationService>()->GetVersionAndBuildNumber());
     SplashScreen_->SetActive(false);
@@ -118,9 +120,11 @@ Task<> LaunchScene::LeaveForFirstScreen() {
         co_return GetManager<SceneManager>()->Replace(New<NavigationSceneData>());
     }
 
-    const auto handler = New<DeeplinkHandler>(GetService<IGameplayClassicService>(), GetService<IMarathonService>(), SceneId::Launch);
+    const auto handler =
+        New<DeeplinkHandler>(GetService<IGameplayClassicService>(), GetService<IMarathonService>(), SceneId::Launch);
     GetService<IQuilloAnalyticsService>()->push_session_begin(deeplink->Notification());
-    const auto stacks = co_await handler->CreateSceneDataFromIntent(deeplink->Notification(), deeplink->Intent(), /*isLaunchScene=*/true);
+    const auto stacks = co_await handler->CreateSceneDataFromIntent(deeplink->Notification(), deeplink->Intent(),
+                                                                    /*isLaunchScene=*/true);
     GetManager<SceneManager>()->PushStack(stacks);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/field_table.h"
 #include "base/format.h"
+#include "base/lists.h"
 #include "base/random.h"
 #include "base/rounding.h"
 #include "quillo/engine/text/text_controller.h"
@@ -22,7 +23,8 @@ void TipsController::Init() {
     Tips_.clear();
     int index = 1;
     while (TryAddEnumValue(index)) ++index;
-    Tip_->SetTextKey(Random::Shared().Pick(Tips_));
+    CurrentTipIndex_ = Random::Shared().Next(Lists::Count(Tips_));
+    Tip_->SetTextKey(Tips_[CurrentTipIndex_]);
 }
 
 bool TipsController::TryAddEnumValue(int index) {

@@ -37,6 +37,7 @@ private:
     Handle<Engine::TextController> Tip_;
 
     std::vector<Service::TextKey> Tips_;
+    int CurrentTipIndex_ = 0;
 };
 
 }  // namespace Velkor::Quillo::Controller

@@ -73,7 +73,7 @@ Handle<VersusCardController> VersusCardController::Init(const Ref<ProfileOponent
                                                         const Ref<IImageFetcherService>& imageFetcherService) {
     LocalPictureController_->InitProfile(playerLocal, imageFetcherService);
     ProfilePictureController_->InitProfile(opponent, imageFetcherService);
-    DataText_->SetText(fmt::format("{} x {}", opponent->Versus->PlayerVitorias, opponent->Versus->OponenteVitorias));
+    DataText_->SetText(fmt::format("{0} x {1}", opponent->Versus->PlayerVitorias, opponent->Versus->OponenteVitorias));
     return this;
 }
 

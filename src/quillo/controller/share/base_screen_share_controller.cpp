@@ -3,6 +3,7 @@
 #include "base/field_table.h"
 #include "base/scope_guard.h"
 #include "engine/render/canvas.h"
+#include "quillo/controller/launch/launch_extensions.h"
 #include "quillo/service/share/i_share_service.h"
 #include "quillo/view/widgets/logo_view.h"
 #include "tamsel/engine/load/loading_manager.h"
@@ -31,7 +32,8 @@ void BaseScreenShareController::Init(const Tamsel::Engine::BaseScene& scene, con
     LoadingManager_ = scene.GetManager<Tamsel::Engine::LoadingManager>();
     ShareService_ = scene.GetService<Service::IShareService>();
     AsyncImageLoadHandler_.emplace(pictures);
-    QuilloLogo_->SetLogo(View::LanguageToLogo(scene.GetService<Tamsel::Pellum::ILocaleService>()->Locale()->Language));
+    const auto language = scene.GetService<Tamsel::Pellum::ILocaleService>()->Locale()->Language;
+    QuilloLogo_->SetLogo(LaunchExtensions::LanguageToLogo(language));
 }
 
 Task<> BaseScreenShareController::StartShare() {

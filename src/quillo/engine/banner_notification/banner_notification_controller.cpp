@@ -7,8 +7,8 @@
 #include "quillo/domain/partida/partida_identificavel.h"
 #include "quillo/domain/settings/settings.h"
 #include "quillo/engine/audio/i_audio_manager.h"
-#include "quillo/engine/quillo_scene_data.h"
 #include "quillo/engine/profile/profile_picture_controller.h"
+#include "quillo/engine/quillo_scene_data.h"
 #include "quillo/engine/text/text_controller.h"
 #include "quillo/service/partida/i_partida_service.h"
 #include "quillo/view/widgets/banner_notification_view.h"
@@ -21,29 +21,41 @@ namespace {
 using enum Domain::NotificationType;
 
 constexpr std::array MatchTypes{PartidaCutucada, PartidaDesafio, PartidaTurno, PartidaExpirando, PartidaFinalizada};
-constexpr std::array NoticeTypes{ReportJogadorAceito, ReportPalavraAceito, ReportPalavraRecusado, LigaPerdeuPodio,
-                                 LigaPerdeuZonaPromocao};
+/// The types that show a banner, matches first.
+constexpr std::array ImplementedTypes{
+    PartidaCutucada,     PartidaDesafio,      PartidaTurno,          PartidaExpirando, PartidaFinalizada,
+    ReportJogadorAceito, ReportPalavraAceito, ReportPalavraRecusado, LigaPerdeuPodio,  LigaPerdeuZonaPromocao};
 
 }  // namespace
 
 FIELD_TABLE(BannerNotificationController, (Component), BannerParent_, Button_, ProfilePicture_, ReportIcon_,
             NotificationText_, BannerNotificationView_);
 
-void BannerNotificationController::OnStart() { BannerNotificationView_->Setup(); }
+void BannerNotificationController::OnStart() {
+    BannerNotificationView_->Setup();
+}
 
 void BannerNotificationController::Setup(const Weak<Service::IPartidaService>& partidaService,
                                          const Weak<Service::IImageFetcherService>& imageFetcherService,
-                                         bool bannerNotificationsEnabledOnSettings, const Handle<IAudioManager>& audioManager) {
+                                         bool bannerNotificationsEnabledOnSettings,
+                                         const Handle<IAudioManager>& audioManager) {
     PartidaService_ = partidaService;
     ImageFetcherService_ = imageFetcherService;
     SettingsEnabled_ = bannerNotificationsEnabledOnSettings;
+    Showing_ = false;
+    RemoveOffset();
+    OffsetValue_ = 0;
+    NotificationsQueue_.clear();
 
     Button_->OnClick.Add(Bind(this, [this, audioManager] {
         audioManager->PlaySound(SoundEffects::NavegacaoCliqueBotao);
         Hide();
     }));
-    OnSettingsChangedEventStream_ = Tamsel::Events::DomainEventsStream::GetStream<Domain::ISettingsChangedEvent>().Subscribe(
-        Bind(this, [this](const Ref<Domain::ISettingsChangedEvent>& event) { OnSettingsChanged(event->BannerNotificationOn); }));
+    OnSettingsChangedEventStream_ =
+        Tamsel::Events::DomainEventsStream::GetStream<Domain::ISettingsChangedEvent>().Subscribe(
+            Bind(this, [this](const Ref<Domain::ISettingsChangedEvent>& event) {
+                OnSettingsChanged(event->BannerNotificationOn);
+            }));
 }
 
 void BannerNotificationController::OnSettingsChanged(bool bannersOn) {
@@ -55,8 +67,7 @@ void BannerNotificationController::OnSettingsChanged(bool bannersOn) {
 }
 
 void BannerNotificationController::OnReceived(const Ref<Domain::IBaseQuilloNotification>& notification) {
-    const bool isImplemented = Lists::Contains(MatchTypes, notification->Type) || Lists::Contains(NoticeTypes, notification->Type);
-    if (!SettingsEnabled_ || !isImplemented) return;
+    if (!SettingsEnabled_ || !Lists::Contains(ImplementedTypes, notification->Type)) return;
     NotificationsQueue_.push_back(notification);
     TryShow();
 }
@@ -102,7 +113,8 @@ void BannerNotificationController::Show(const Ref<Domain::IBaseQuilloNotificatio
     const bool isMatch = Lists::Contains(MatchTypes, notification->Type);
     ReportIcon_->SetActive(!isMatch);
     ProfilePicture_->SetActive(isMatch);
-    if (const auto match = notification.As<Domain::IPartidaNotification>()) ProfilePicture_->Init(match, ImageFetcherService_.Lock());
+    if (const auto match = notification.As<Domain::IPartidaNotification>())
+        ProfilePicture_->Init(match, ImageFetcherService_.Lock());
     NotificationText_->SetText(notification->Body);
 
     Showing_ = true;
@@ -110,7 +122,15 @@ void BannerNotificationController::Show(const Ref<Domain::IBaseQuilloNotificatio
 }
 
 void BannerNotificationController::ApplyOffset(float offset) {
-    BannerParent_->SetAnchoredY(BannerParent_->AnchoredPosition().y + std::exchange(OffsetValue_, offset) - offset);
+    RemoveOffset();
+    OffsetValue_ = offset;
+    OffsetApplied_ = true;
+    BannerParent_->SetAnchoredY(BannerParent_->AnchoredPosition().y - offset);
+}
+
+void BannerNotificationController::RemoveOffset() {
+    if (!std::exchange(OffsetApplied_, false)) return;
+    BannerParent_->SetAnchoredY(BannerParent_->AnchoredPosition().y + OffsetValue_);
 }
 
 }  // namespace Velkor::Quillo::Engine

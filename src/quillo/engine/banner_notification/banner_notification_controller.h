@@ -45,7 +45,7 @@ public:
 
     /// Moves the banner down from the top, as below an ad; a later offset replaces an earlier one.
     void ApplyOffset(float offset);
-    void RemoveOffset() { ApplyOffset(0); }
+    void RemoveOffset();
 
 private:
     void OnStart() override;
@@ -71,6 +71,7 @@ private:
     bool Showing_ = false;
     std::deque<Ref<Domain::IBaseQuilloNotification>> NotificationsQueue_;
     Tamsel::Events::Subscription OnSettingsChangedEventStream_;
+    bool OffsetApplied_ = false;
     float OffsetValue_ = 0;
 };
 

@@ -6,10 +6,14 @@
 #include "quillo/vfx/counter_vfx.h"
 #include "quillo/vfx/widget_vfx.h"
 #include "tamsel/corvex/bag.h"
+#include "tamsel/corvex/design_system/ds_layout_changer.h"
+#include "tamsel/corvex/kinem/kinemator_base.h"
 
 namespace Velkor::Quillo::View {
 
-FIELD_TABLE(HeaderItemView, (Component), ChangeCanvasOrder_, CoinsTextColor_, Button_, (ButtonIcon_, Optional), Canvas_, CoinsText_, (BagItem_, Optional), HeaderItemVfx_, ShakeVfx_, (Slider_, Optional));
+FIELD_TABLE(HeaderItemView, (Component), ChangeCanvasOrder_, CoinsTextColor_, Button_, (ButtonIcon_, Optional), Canvas_,
+            CoinsText_, (BagItem_, Optional), HeaderItemVfx_, ShakeVfx_, (Slider_, Optional), FeedbackKinem_,
+            FeedbackDsLayoutChanger_);
 
 void HeaderItemView::OnCreate() {
     if (BagItem_) BagItem_->OnFocus.Add(Bind(this, [this] { Highlight(true); }));
@@ -57,6 +61,16 @@ void HeaderItemView::DudaUpdateText() {
 void HeaderItemView::NotEnoughFeedback() {
     ShakeVfx_->Setup(CoinsText_, nullptr);
     ShakeVfx_->ShakeColor(CoinsText_, CoinsTextColor_);
+}
+
+void HeaderItemView::PositiveFeedback() {
+    FeedbackDsLayoutChanger_->ChangeTo("Positive");
+    FeedbackKinem_->PlayAnimation(KinemationPreset::IntroPositive);
+}
+
+void HeaderItemView::NegativeFeedback() {
+    FeedbackDsLayoutChanger_->ChangeTo("Negative");
+    FeedbackKinem_->PlayAnimation(KinemationPreset::IntroNegative);
 }
 
 void HeaderItemView::LiftUnlessHighlighted(bool lift) {

@@ -10,7 +10,7 @@ namespace Velkor {
 class Button;
 class Graphic;
 class Slider;
-}
+}  // namespace Velkor
 
 namespace Velkor::Tamsel::Corvex {
 class BagItem;
@@ -19,7 +19,7 @@ class BagItem;
 namespace Velkor::Quillo::Vfx {
 class HeaderItemVfx;
 class ShakeVfx;
-}
+}  // namespace Velkor::Quillo::Vfx
 
 namespace Velkor::Quillo::View {
 
@@ -42,6 +42,9 @@ public:
     /// Completes the counting at once.
     void DudaUpdateText();
     void NotEnoughFeedback();
+    /// Floats the counter's "+n" or "-n" label.
+    void PositiveFeedback();
+    void NegativeFeedback();
 
 private:
     void OnCreate() override;
@@ -57,6 +60,8 @@ private:
     Handle<Vfx::HeaderItemVfx> HeaderItemVfx_;
     Handle<Vfx::ShakeVfx> ShakeVfx_;
     Handle<Slider> Slider_;
+    Handle<KinematorBase> FeedbackKinem_;
+    Handle<DsLayoutChanger> FeedbackDsLayoutChanger_;
 
     bool AutoChangeCanvasOrder_ = false;
     bool ButtonIsActive_ = false;

@@ -2,8 +2,8 @@
 
 #include "base/field_table.h"
 #include "engine/render/image.h"
-#include "quillo/vfx/widget_vfx.h"
 #include "quillo/vfx/counter_vfx.h"
+#include "quillo/vfx/widget_vfx.h"
 #include "tamsel/corvex/design_system/ds_layout_changer.h"
 
 namespace Velkor::Quillo::View {
@@ -55,20 +55,20 @@ void TextAnimView::UpdateText(int prevValue, int newValue, Action<int> onUpdateV
     TextAnimVfx_->StartTextAnimation(prevValue, newValue, std::move(onUpdateValue), std::move(onComplete));
 }
 
-FIELD_TABLE(FeedbackView, (Component), LayoutChanger_, Kinemator_);
+FIELD_TABLE(FeedbackView, (Component), FeedbackTextKinem_, FeedbackTextDsLayoutChanger_);
 
 void FeedbackView::PositiveFeedback() {
-    LayoutChanger_->ChangeTo("Positive");
-    Kinemator_->PlayAnimation(KinemationPreset::IntroPositive);
+    FeedbackTextDsLayoutChanger_->ChangeTo("Positive");
+    FeedbackTextKinem_->PlayAnimation(KinemationPreset::IntroPositive);
 }
 
 void FeedbackView::NegativeFeedback() {
-    LayoutChanger_->ChangeTo("Negative");
-    Kinemator_->PlayAnimation(KinemationPreset::IntroNegative);
+    FeedbackTextDsLayoutChanger_->ChangeTo("Negative");
+    FeedbackTextKinem_->PlayAnimation(KinemationPreset::IntroNegative);
 }
 
 void FeedbackView::OnValidate(std::vector<std::string>& problems) {
-    RequireLayouts(problems, LayoutChanger_, {"Positive", "Negative"});
+    RequireLayouts(problems, FeedbackTextDsLayoutChanger_, {"Positive", "Negative"});
 }
 
 }  // namespace Velkor::Quillo::View

@@ -75,8 +75,8 @@ public:
     void OnValidate(std::vector<std::string>& problems) override;
 
 private:
-    Handle<DsLayoutChanger> LayoutChanger_;
-    Handle<KinematorBase> Kinemator_;
+    Handle<KinematorBase> FeedbackTextKinem_;
+    Handle<DsLayoutChanger> FeedbackTextDsLayoutChanger_;
 };
 
 }  // namespace Velkor::Quillo::View

@@ -20,13 +20,4 @@ void LogoView::SetLogo(Language language) {
     if (Kinemator_) Kinemator_->PlayAnimation(KinemationPreset::Intro);
 }
 
-LogoView::Language LanguageToLogo(const Ref<Tamsel::Pellum::Language>& language) {
-    using enum LogoView::Language;
-    constexpr std::pair<std::string_view, LogoView::Language> Logos[] = {{"pt", Portuguese}, {"es", Spanish}, {"de", German}, {"fr", French}, {"it", Italian}, {"ru", Russian}};
-    for (const auto& [code, logo] : Logos) {
-        if (language->Code == code) return logo;
-    }
-    return English;
-}
-
 }  // namespace Velkor::Quillo::View

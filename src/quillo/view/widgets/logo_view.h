@@ -33,7 +33,4 @@ private:
     Handle<KinematorBase> Kinemator_;
 };
 
-/// English for a language that has no logo of its own.
-LogoView::Language LanguageToLogo(const Ref<Tamsel::Pellum::Language>& language);
-
 }  // namespace Velkor::Quillo::View
