@@ -55,6 +55,8 @@ public:
     ///
     ///     level N | xp N | name TEXT      set the player's level, XP within it, or name
     ///     league join                     seat a player whose level allows it in Bronze, with no welcome due
+    ///     league tier N                   move the player to that tier (1 Bronze .. 6 Master), seating them first
+    ///     league position N               give the player the points of that place in the league once it has ended
     ///     wallet coins|gems|lives N
     ///     config PATH VALUE               change config.yaml in memory: config Ads.Banner.Enabled true
     ///     rule PATH VALUE                 the same for rules.yaml: rule Classic.JoinBotPercent 0

@@ -58,6 +58,43 @@ std::string RightWord(const Category& category, const std::string& letter) {
     return words.front().Plain;
 }
 
+/// Gives a player who is in no league a seat in the lowest tier.
+void Seat(const World& world, Account& player) {
+    LeagueSeat& seat = player.League;
+    if (seat.Tier > 0) return;
+    seat.Id = Guid::NewGuid();
+    seat.Tier = seat.BestTier = 1;
+    seat.EndsAt = world.Now + world.Data.Rules.League.Duration;
+}
+
+/// Seats the player first when they are in no league.
+void MoveToTier(const World& world, Account& player, int tier) {
+    const int tiers = Lists::Count(world.Data.Rules.League.Tiers);
+    if (tier > tiers) throw ArgumentError("there are " + std::to_string(tiers) + " tiers");
+    Seat(world, player);
+    player.League.Tier = tier;
+    player.League.BestTier = std::max(player.League.BestTier, tier);
+}
+
+/// Gives the player the points that put them at that place once the league has ended.
+void PlaceInLeague(const World& world, Account& player, int position) {
+    const LeagueRules& rules = world.Data.Rules.League;
+    LeagueSeat& seat = player.League;
+    if (seat.Tier == 0) throw InvalidOperationError("the player is in no league");
+    if (position > rules.Rivals + 1)
+        throw ArgumentError("a league has " + std::to_string(rules.Rivals + 1) + " places");
+    // The rivals' points as they will stand when the league ends, so the place holds whenever its result is asked.
+    Season ended = seat;
+    ended.EndsAt = world.Now;
+    ended.Points = -1;
+    const int topPoints = Lists::At(rules.Tiers, seat.Tier - 1).TopRivalPoints;
+    std::vector<Standing> rivals = Standings(world, player, ended, rules.Duration, rules.Rivals, topPoints);
+    rivals.pop_back();
+    // Ties go to the player, who is listed first.
+    const bool last = position > Lists::Count(rivals);
+    seat.Points = last ? std::max(0, rivals.back().Points - 1) : Lists::At(rivals, position - 1).Points;
+}
+
 }  // namespace
 
 struct Switchboard::Command {
@@ -140,14 +177,17 @@ void Switchboard::SetLevel(Arguments arguments) {
 }
 
 void Switchboard::JoinLeague(Arguments arguments) {
-    Choice(arguments[0], {"join"});
-    ChangePlayer([](const World& world, Account& player) {
-        LeagueSeat& seat = player.League;
-        if (seat.Tier > 0 || player.Level < world.Data.IntSetting("/Liga/MinLevel")) return;
-        seat.Id = Guid::NewGuid();
-        seat.Tier = seat.BestTier = 1;
-        seat.EndsAt = world.Now + world.Data.Rules.League.Duration;
-    });
+    const int choice = Choice(arguments[0], {"join", "tier", "position"});
+    if (choice == 0) {
+        return ChangePlayer([](const World& world, Account& player) {
+            if (player.Level >= world.Data.IntSetting("/Liga/MinLevel")) Seat(world, player);
+        });
+    }
+    if (arguments.size() < 2) throw ArgumentError("expected a number");
+    const int number = Number(arguments[1], 1);
+    if (choice == 1)
+        return ChangePlayer([number](const World& world, Account& player) { MoveToTier(world, player, number); });
+    WithPlayer([number](const World& world, Account& player) { PlaceInLeague(world, player, number); });
 }
 
 void Switchboard::SetXp(Arguments arguments) {

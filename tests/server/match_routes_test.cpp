@@ -134,5 +134,23 @@ TEST_F(ServerTest, LeaguesPromoteAndRelegate) {
     EXPECT_EQ(transfer(), (Json{-1, 1}));
 }
 
+TEST_F(ServerTest, LeagueSwitchesChooseTheTierAndTheFinalPlace) {
+    const Phone phone = Register();
+    Switch("level 12");
+    Switch("league tier 3");
+    EXPECT_EQ(phone.Call("liga/ranking")["Tier"], 3);
+    const auto result = [&](int position) {
+        Switch("league position " + std::to_string(position));
+        Switch("end league");
+        const Json answer = phone.Call("liga/resultado");
+        return Json{answer["Posicao"], answer["Transferencia"], answer["PlayerRefresh"]["Liga"]["Tier"]};
+    };
+    EXPECT_EQ(result(8), (Json{8, 0, 3}));
+    EXPECT_EQ(result(1), (Json{1, 1, 4}));
+    EXPECT_EQ(result(20), (Json{20, -1, 3}));
+    EXPECT_ANY_THROW(Switch("league position 21"));
+    EXPECT_ANY_THROW(Switch("league tier 7"));
+}
+
 }  // namespace
 }  // namespace Velkor::Server
