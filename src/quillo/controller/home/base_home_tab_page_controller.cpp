@@ -98,7 +98,7 @@ void BaseHomeTabPageController::InitMissions() {
     MissionsToastsHolder_ = GetComponentInChildren<IMissionToasts>();
     if (MissionsController_) {
         IMissionsContent::Actions actions{
-            .Close = Bind(this, &Page::ReloadHomePage),
+            .CloseMissionsContentAction = Bind(this, &Page::ReloadHomePage),
             .OpenPrizeScene = Bind(this, &Page::OpenMissionPrizeScene),
             .ShowMissionsInfo = Bind(this, &Page::ShowMissionsInfo),
             .OpenShop = Bind(this, &Page::OpenShop),

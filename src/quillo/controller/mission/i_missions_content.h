@@ -30,7 +30,7 @@ class IMissionsContent : public virtual Object {
 public:
     /// What the page does for it.
     struct Actions {
-        Action<> Close;
+        Action<> CloseMissionsContentAction;
         /// The mission is null for a milestone's prize. The action runs afterwards; the flag is for the golden chest.
         Action<Ref<Domain::PremiacaoRecebida>, Ref<Domain::Mission>, Action<>, bool> OpenPrizeScene;
         /// Whether it is the first time.

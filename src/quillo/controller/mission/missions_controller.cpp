@@ -222,7 +222,7 @@ Task<> MissionsController::ShowRefusedSpending(Ref<Despesa> despesa) {
 }
 
 void MissionsController::CloseMissionsTab() {
-    Actions_.Close();
+    Actions_.CloseMissionsContentAction();
 }
 
 void MissionsController::UpdateHeaderCurrencies() const {

@@ -8,16 +8,22 @@
 #include "quillo/controller/mission/missions_controller.h"
 #include "quillo/controller/mission/progression_tracker_controllers.h"
 #include "quillo/controller/navigation/navigation_scene.h"
+#include "quillo/controller/shop/no_currency_alert_controllers.h"
+#include "quillo/domain/custo/custo.h"
 #include "quillo/domain/mission/mission_list.h"
 #include "quillo/domain/mission/mission_resumo.h"
+#include "quillo/domain/player/player_bank.h"
+#include "quillo/domain/player/player_local.h"
 #include "quillo/domain/premio/premiacao_recebida.h"
 #include "quillo/domain/tutorial/trigger_tutorials.h"
 #include "quillo/engine/banner_notification/banner_notification_controller.h"
 #include "quillo/engine/general/button_controller.h"
+#include "quillo/service/account/i_account_service.h"
 #include "quillo/service/mission/i_mission_service.h"
 #include "quillo/service/tutorial/i_tutorial_service.h"
 #include "quillo/view/mission/missions_progress_views.h"
 #include "support/game/game_fixture.h"
+#include "tamsel/engine/alert/alert_manager.h"
 
 namespace Velkor::Quillo::Controller {
 namespace {
@@ -33,7 +39,7 @@ protected:
         Navigation = AwaitScreen("Navigation").As<NavigationScene>();
         Content = Instantiate<MissionsController>("templates/missions/missions_content", Navigation);
         IMissionsContent::Actions actions{
-            .Close = [this] { ++Closes; },
+            .CloseMissionsContentAction = [] {},
             .OpenPrizeScene =
                 [this](Ref<PremiacaoRecebida> prize, Ref<Mission> mission, Action<> afterClose, bool golden) {
                     Prizes.push_back({prize, mission, golden});
@@ -80,7 +86,6 @@ protected:
     std::vector<bool> InfoShowings;
     std::vector<SceneNavigationIntent> Intents;
     std::vector<std::pair<bool, bool>> Chests;
-    int Closes = 0;
 };
 
 TEST_F(MissionsTest, TheFirstShowingExplainsTheMissionsAndTheInfoButtonDoesAgain) {
@@ -186,6 +191,25 @@ TEST_F(MissionsTest, ACompletedCardCollectsAndAnOpenOneLeadsToItsMode) {
         EXPECT_EQ(static_cast<bool>(card->IntentInfo()), mode == GameMode::Consensus) << EnumName(mode);
     }
     EXPECT_TRUE(Prizes.empty());
+}
+
+TEST_F(MissionsTest, ASwapWithTooFewCoinsOffersCoinsAndAsksTheServerNothing) {
+    Show();
+    const auto bank = App().GetService<Service::IAccountService>()->PlayerLocal()->Bank;
+    bank->Gastar(New<Custo>(CustoType::Coins, bank->Coins() - 5));
+    Switch("forget");
+
+    const auto mission = New<Mission>(*DailyCards().front()->CurrentMission());
+    mission->Completed = false;
+    int swaps = 0;
+    Content->RefreshMission(mission, [&](Ref<Mission>) { ++swaps; });
+    Advance(2);
+
+    const auto alerts = Navigation->GetManager<Tamsel::Engine::AlertManager>();
+    EXPECT_TRUE(alerts->GetComponentInChildren<NoCurrencyCoinsAlertController>());
+    EXPECT_EQ(bank->Coins(), 5);
+    EXPECT_EQ(swaps, 0);
+    EXPECT_FALSE(Switch("expect request missao/troca"));
 }
 
 class MissionScreensTest : public GameFixture {
