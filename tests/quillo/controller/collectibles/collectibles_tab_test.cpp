@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/stage.h"
 #include "quillo/controller/navigation/navigation_scene.h"
 #include "quillo/controller/tab_bar/tab_bar_controller.h"
 #include "quillo/controller/widgets/counter_controllers.h"
@@ -22,6 +23,7 @@ protected:
     }
 
     Handle<GameObject> OpenTab() {
+        Navigation = AwaitScreen("Navigation").As<NavigationScene>();
         Navigation->TabBarController()->ForceClickTab(NavigationIntent::Collectible);
         Handle<GameObject> content;
         const bool shown = StepUntil([&] {
@@ -74,6 +76,28 @@ TEST_F(CollectiblesTabTest, TheExplanationComesOnceAndClosingItAtItsFirstPageIsF
     AwaitScreen("Navigation");
 
     EXPECT_FALSE(tutorials->CanShowCollectiblesInfo());
+}
+
+TEST_F(CollectiblesTabTest, ANotificationClosesTheExplanationAndOnlyItsLastPageCountsAsSeen) {
+    const auto tutorials = App().GetService<Service::ITutorialService>()->TriggerTutorials();
+    for (const int page : {2, 3}) {
+        tutorials->FinishedCollectiblesInfo = false;
+        OpenTab();
+        const auto overlay = AwaitScreen("CollectibleTutorial");
+        for (int turn = 1; turn < page; ++turn) {
+            Advance(1);
+            Tap(overlay->FindChild("ActionButton"));
+        }
+        Advance(1);
+
+        Stage::Current().SetPaused(true);
+        Switch("push 1008");
+        Advance(5);
+        Phone->Run({"notification", "tap"});
+        AwaitScreen("Navigation");
+
+        EXPECT_EQ(tutorials->CanShowCollectiblesInfo(), page < 3) << "page " << page;
+    }
 }
 
 }  // namespace
