@@ -22,11 +22,14 @@ public:
         for (const auto& button : {ContinueButton_, CloseButton_}) {
             button->Init(Bind(this, &LeagueInfoScene::OnBackButtonClicked), GetManager<Engine::IAudioManager>());
         }
-        co_await TierInfoController_->Show(SceneData()->TierAtual);
+        co_await LoadTierInfo();
         if (!SceneDestroyed()) PopupView_->ShowPopup();
     }
 
 private:
+    /// Ends after the first attempt; a failure stays on show with its retry button.
+    Task<> LoadTierInfo() { return TierInfoController_->Show(SceneData()->TierAtual); }
+
     void OnBackButtonClicked() {
         PopupView_->HidePopup(Bind(this, [this] { PopOverlay(); }));
     }
@@ -99,7 +102,7 @@ private:
 
     void OnLastPage() {
         CanBeClosedByDeeplink = true;
-        ContinueButton_->SetTextKey(TextKey::ranking_info_modal_ok);
+        ButtonTextController_->SetTextKey(TextKey::ranking_info_modal_ok);
     }
 
     void Finish() {
@@ -119,11 +122,12 @@ private:
     Handle<PopUpRankingInfo2Controller> SecondPopUpController_;
     Handle<Engine::ButtonController> CloseButton_;
     Handle<Engine::ButtonController> ContinueButton_;
+    Handle<Engine::TextController> ButtonTextController_;
 
     int CurrentStep_ = 1;
 };
 
 FIELD_TABLE(RankingInfoScene, (QuilloOverlayScene), PopUpCarrousselView_, SecondPopUpController_, CloseButton_,
-            ContinueButton_);
+            ContinueButton_, ButtonTextController_);
 
 }  // namespace Velkor::Quillo::Controller

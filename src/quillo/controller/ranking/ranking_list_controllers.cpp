@@ -49,6 +49,7 @@ void BaseRankingListController::AddRows(const std::vector<Ref<Domain::PlayerRank
                              ->Init(player, winsPrize ? prizes[player->Posicao - 1] : nullptr,
                                     Scene_->GetService<IImageFetcherService>(), Scene_->GetService<ITextService>(),
                                     Scene_->GetManager<Engine::IAudioManager>(), OpenProfile_, isSelf, index++);
+        RankingItemControllers_.push_back(row);
         if (isSelf || !focused) focused = row;
     }
     if (focused) RankingItemHolderView_->Setup(focused);

@@ -39,6 +39,8 @@ private:
 
     OpenRankedProfile OpenProfile_;
     Tamsel::Engine::LoadingKeyWithObj<ContainerLoadingController> LoadingKey_;
+    /// The rows made so far, in the list's order.
+    std::vector<Handle<RankingItemController>> RankingItemControllers_;
 };
 
 /// The player's league, with each position's prize and the zones of promotion and relegation.

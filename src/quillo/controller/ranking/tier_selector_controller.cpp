@@ -80,9 +80,10 @@ void TierSelectorController::Init(TierLiga tierAtual, const Handle<NavigableScen
         if (isCurrent) CurrentLeagueView_->SetCurrentLeague(TierHolder_->ChildCount());
         Action<> onClick = Bind(this, [this, tier] { return ShowTierInfo(tier); });
         if (isCurrent) onClick = Bind(this, &TierSelectorController::ShowLeagueListing);
-        Instantiate(ItemTemplate_, TierHolder_)
-            ->Init(tier, /*isClickable=*/tier >= tierAtual, /*lockedTier=*/tier > tierAtual, onClick, isCurrent,
+        const auto item = Instantiate(ItemTemplate_, TierHolder_);
+        item->Init(tier, /*isClickable=*/tier >= tierAtual, /*lockedTier=*/tier > tierAtual, onClick, isCurrent,
                    scene->GetManager<Engine::IAudioManager>());
+        if (isCurrent) CurrentLeagueRect_ = item->GetTransform();
     }
 }
 

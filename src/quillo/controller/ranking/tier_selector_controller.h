@@ -55,6 +55,8 @@ private:
     Handle<TierInfoController> TierInfoController_;
     Handle<GameObject> LeagueListing_;
     Handle<View::TierSelectorView> CurrentLeagueView_;
+
+    Handle<RectTransform> CurrentLeagueRect_;
 };
 
 }  // namespace Velkor::Quillo::Controller

@@ -81,7 +81,11 @@ void RewardedAdCardController::ShowRemainingTime() {
 }
 
 void RewardedAdCardController::OnShowAdClicked() {
-    if (ShowingAd_ || !CanShowCurrentOffer()) return;
+    if (!ShowingAd_) LoadRewardedAd();
+}
+
+void RewardedAdCardController::LoadRewardedAd() {
+    if (!CanShowCurrentOffer()) return;
     SkippedAd_ = false;
     ShowingAd_ = true;
     AbreAdScene_(ShopCoinsRewardedService_, ShopCoinsRewardedService_->GetParams(),

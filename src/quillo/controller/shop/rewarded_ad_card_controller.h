@@ -54,6 +54,7 @@ private:
     void ShowRemainingTime();
     bool CanShowCurrentOffer();
     void OnShowAdClicked();
+    void LoadRewardedAd();
     void OnCloseRewarded(bool didReward);
 
     Handle<CountdownTimerController> CountdownTimerController_;

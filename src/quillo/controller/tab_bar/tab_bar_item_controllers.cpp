@@ -9,6 +9,7 @@
 #include "quillo/domain/config/config.h"
 #include "quillo/domain/config/global_config.h"
 #include "quillo/engine/audio/i_audio_manager.h"
+#include "quillo/service/account/i_account_service.h"
 #include "quillo/service/ads/i_quillo_ad_service.h"
 #include "quillo/service/collectibles/i_collectible_service.h"
 #include "quillo/service/config/i_config_service.h"
@@ -135,17 +136,46 @@ void HomeTabBarItemController::OnSelectedTabClick() {
     if (home && home->ShowingMissionsContent()) home->ReloadHomePage();
 }
 
+RankingTabBarItemContext::RankingTabBarItemContext(const Handle<NavigationScene>& scene)
+    : QuilloTabBarItemContext(scene),
+      AudioManager(scene->GetManager<Engine::IAudioManager>()),
+      PlayerLocal(scene->GetService<IAccountService>()->PlayerLocal()),
+      AbaRankingFeature(scene->GetService<IFeatureService>()->GetFeature(Domain::FeatureType::AbaRanking)),
+      ToolTipController(scene->ToolTipController()) {}
+
+bool RankingTabBarItemController::CanEnable() {
+    const auto& context = *Context().Cast<RankingTabBarItemContext>();
+    return context.AbaRankingFeature->IsUnlocked(context.PlayerLocal);
+}
+
+ShopTabBarItemContext::ShopTabBarItemContext(const Handle<NavigationScene>& scene)
+    : QuilloTabBarItemContext(scene),
+      TabBarController(scene->TabBarController()),
+      AdService(scene->GetService<IQuilloAdService>()) {}
+
 int ShopTabBarItemController::CalculateNotifications() const {
-    const auto ads = Scene().GetService<IQuilloAdService>();
+    const auto ads = Context().Cast<ShopTabBarItemContext>()->AdService;
     const auto cooldowns = ads->AdsCooldown();
     if (!cooldowns || !cooldowns->ShopCoinsRewardedCooldown->Finished()) return 0;
     const auto placement = ads->GetPlacementService<IShopCoinsRewardedService>();
     return placement->CanShowOffer(placement->GetParams(), /*tagEvent=*/false) ? 1 : 0;
 }
 
+void ShopTabBarItemController::OnRewardedUpdate() {
+    Context().Cast<ShopTabBarItemContext>()->TabBarController->ShowNotifications<ShopTabBarItemController>(
+        CalculateNotifications());
+}
+
 void ShopTabBarItemController::OnInit() {
     BaseQuilloTabBarItemController::OnInit();
-    Scene().GetService<IQuilloAdService>()->OnStoreRewardedWatched.Add(Bind(this, &BaseQuilloTabBarItemController::RefreshNotifications));
+    AdService_ = Context().Cast<ShopTabBarItemContext>()->AdService;
+    AdService_->OnStoreRewardedWatched.Add(Bind(this, &ShopTabBarItemController::OnRewardedUpdate));
+}
+
+void ShopTabBarItemController::OnDestroy() {
+    // The service outlives the bar.
+    if (!AdService_) return;
+    AdService_->OnStoreRewardedWatched.Remove(Bind(this, &ShopTabBarItemController::OnRewardedUpdate));
 }
 
 }  // namespace Velkor::Quillo::Controller

@@ -8,8 +8,15 @@
 #include "quillo/service/daily/i_daily_goal_service.h"
 #include "tamsel/tab_system/base_tab_bar_item_controller.h"
 
+namespace Velkor::Quillo::Domain {
+class PlayerLocal;
+}
+namespace Velkor::Quillo::Engine {
+class IAudioManager;
+}
 namespace Velkor::Quillo::Service {
 class ICollectibleService;
+class IQuilloAdService;
 }
 namespace Velkor::Quillo::View {
 class TabBarItemView;
@@ -136,15 +143,40 @@ private:
     bool UseVariantTabBar_ = false;
 };
 
+/// What the ranking's tab is given besides: the feature that opens it, for the local player.
+class RankingTabBarItemContext : public QuilloTabBarItemContext {
+public:
+    explicit RankingTabBarItemContext(const Handle<NavigationScene>& scene);
+
+    const Handle<Engine::IAudioManager> AudioManager;
+    const Ref<Domain::PlayerLocal> PlayerLocal;
+    const Ref<Domain::IFeature> AbaRankingFeature;
+    const Handle<GameplayToolTipController> ToolTipController;
+};
+
+/// Its badge never shows.
 class RankingTabBarItemController : public BaseQuilloTabBarItemController {
     REFLECTED(RankingTabBarItemController);
 
 public:
+    Ref<QuilloTabBarItemContext> CreateContext(const Handle<NavigationScene>& scene) const override {
+        return New<RankingTabBarItemContext>(scene);
+    }
     NavigationIntent Intent() const override { return NavigationIntent::Ranking; }
     int CalculateNotifications() const override { return 0; }
 
 private:
     std::optional<Domain::FeatureType> RequiredFeature() const override { return Domain::FeatureType::AbaRanking; }
+    bool CanEnable() override;
+};
+
+/// What the shop's tab is given besides: the bar, and the ads whose free coins its badge announces.
+class ShopTabBarItemContext : public QuilloTabBarItemContext {
+public:
+    explicit ShopTabBarItemContext(const Handle<NavigationScene>& scene);
+
+    const Handle<Controller::TabBarController> TabBarController;
+    const Ref<Service::IQuilloAdService> AdService;
 };
 
 /// Its badge shows while an ad can be watched for free coins.
@@ -152,11 +184,18 @@ class ShopTabBarItemController : public BaseQuilloTabBarItemController {
     REFLECTED(ShopTabBarItemController);
 
 public:
+    Ref<QuilloTabBarItemContext> CreateContext(const Handle<NavigationScene>& scene) const override {
+        return New<ShopTabBarItemContext>(scene);
+    }
     NavigationIntent Intent() const override { return NavigationIntent::Shop; }
     int CalculateNotifications() const override;
+    void OnRewardedUpdate();
 
 private:
     void OnInit() override;
+    void OnDestroy() override;
+
+    Ref<Service::IQuilloAdService> AdService_;
 };
 
 }  // namespace Velkor::Quillo::Controller

@@ -36,11 +36,12 @@ void TierSelectorView::ScrollToCurrentLeague() {
     const float itemWidth = ScrollContainer_->Children().front()->GetTransform()->Width();
     const float viewportWidth = ViewportRect_->Width();
     const auto itemsBefore = static_cast<float>(CurrentLeague_);
-    const float centre = Layout_->Padding().Left + (itemWidth + Layout_->Spacing()) * itemsBefore + itemWidth / 2;
-    if (centre < viewportWidth / 2) return;
+    LeaguePosition_ = Layout_->Padding().Left + (itemWidth + Layout_->Spacing()) * itemsBefore + itemWidth / 2;
+    if (LeaguePosition_ < viewportWidth / 2) return;
 
-    const float leaguePosition = std::min(centre - viewportWidth / 2, ScrollContainer_->Width() - viewportWidth);
-    Vfx_->ScrollToLeague(ScrollContainer_, leaguePosition, ScrollSeconds + ScrollSecondsPerTier * itemsBefore);
+    LeaguePosition_ = std::min(LeaguePosition_ - viewportWidth / 2, ScrollContainer_->Width() - viewportWidth);
+    AnimationTime_ = ScrollSeconds + ScrollSecondsPerTier * itemsBefore;
+    Vfx_->ScrollToLeague(ScrollContainer_, LeaguePosition_, AnimationTime_);
     SizeUpdate_->RectTransformChanged.Remove(Bind(this, &TierSelectorView::ScrollToCurrentLeague));
 }
 

@@ -45,6 +45,9 @@ private:
     Handle<HorizontalLayoutGroup> Layout_;
 
     int CurrentLeague_ = 0;
+    /// Where the strip slides to, and in how long.
+    float LeaguePosition_ = 0;
+    float AnimationTime_ = 0;
 };
 
 /// Arranges the two blocks of a tier's prizes side by side, or one above the other.
