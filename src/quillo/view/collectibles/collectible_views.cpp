@@ -45,6 +45,8 @@ void CollectibleItemView::SetDisplay(Status status, UnlockType unlockType) {
 void CollectibleItemView::SetUnlockType(UnlockType unlockType) {
     IconGem_->SetActive(unlockType == UnlockType::Gems);
     IconCoin_->SetActive(unlockType == UnlockType::Coins);
+    // The currency sits on the background, which an owned item has hidden.
+    if (unlockType == UnlockType::Gems || unlockType == UnlockType::Coins) IconBgDsColorView_->SetActive(true);
 }
 
 void CollectibleItemView::NewCollectible(bool isNew, bool firstTime) {

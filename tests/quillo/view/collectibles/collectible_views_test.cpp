@@ -71,6 +71,12 @@ children:
         EXPECT_EQ(shown(), each.icons) << EnumName(each.status) << " " << EnumName(each.unlock);
     }
 
+    // The purchase's confirmation shows an owned item with its currency.
+    view->SetDisplay(Status::Disponivel, Unlock::Gems);
+    EXPECT_FALSE(item->FindChild("Background")->IsActiveSelf());
+    view->SetUnlockType(Unlock::Gems);
+    EXPECT_EQ(shown(), "Gem ");
+
     view->NewCollectible(/*isNew=*/true, /*firstTime=*/false);
     Advance(1);
     EXPECT_TRUE(item->FindChild("Rays")->IsActiveSelf());
