@@ -115,6 +115,14 @@ void EventsHallTabBarItemController::OnInit() {
     Scene().GetService<IDailyGoalService>()->SetListener(this);
 }
 
+void EventsHallTabBarItemController::OnDestroy() {
+    BaseQuilloTabBarItemController::OnDestroy();
+    // The tab bar of the navigation scene that replaces this one may have taken the place already.
+    if (!Context() || !Context()->Scene) return;
+    const auto dailyGoal = Scene().GetService<IDailyGoalService>();
+    if (dailyGoal->Listener().Lock().Get() == static_cast<IDailyGoalListener*>(this)) dailyGoal->SetListener(nullptr);
+}
+
 int HomeTabBarItemController::CalculateNotifications() const {
     return Scene().GetService<IPartidaService>()->PartidasPendentes();
 }

@@ -124,6 +124,7 @@ public:
 private:
     std::optional<Domain::FeatureType> RequiredFeature() const override { return Domain::FeatureType::AbaEventos; }
     void OnInit() override;
+    void OnDestroy() override;
 };
 
 /// Its badge counts the matches that wait for the player. The server's configuration chooses between two pages.

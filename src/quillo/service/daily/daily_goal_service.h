@@ -14,6 +14,7 @@ public:
     bool PossuiDailyGoal() const override { return DailyGoal_ != nullptr; }
     Ref<Domain::DailyGoal> DailyGoal() const override { return DailyGoal_; }
     void SetListener(Weak<IDailyGoalListener> listener) override { Listener_ = std::move(listener); }
+    Weak<IDailyGoalListener> Listener() const override { return Listener_; }
     void GetDaily() override { Fetch(); }
     Task<ServiceResponse<Ref<Domain::DailyGoal>>> UpdateDaily() override;
     Task<ServiceResponse<Ref<Domain::DailyGoalCollect>>> Collect() override;

@@ -24,6 +24,7 @@ public:
     virtual Ref<Domain::DailyGoal> DailyGoal() const = 0;
     /// There is one listener at a time; null clears it.
     virtual void SetListener(Weak<IDailyGoalListener> listener) = 0;
+    virtual Weak<IDailyGoalListener> Listener() const = 0;
 
     /// Starts the fetch without waiting for it.
     virtual void GetDaily() = 0;
