@@ -40,7 +40,8 @@ public:
     void OnBackClick() override { FinishTutorial(); }
 
     /// Carries whether it was ended by a tap that leads away from the home.
-    Event<bool> OnTutorialFinished;
+    using OnTutorialFinishedEvent = Event<bool>;
+    OnTutorialFinishedEvent OnTutorialFinished;
 
 private:
     /// Marks a tutorial as seen.
