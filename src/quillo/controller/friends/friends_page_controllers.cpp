@@ -67,7 +67,8 @@ void GameModeSelectorController::ToggleCurrentSelector() {
 Handle<SearchableFriendListController> SearchableFriendListController::Init(const FriendActions& actions,
                                                                             bool isZenUnlocked) {
     Actions_ = actions;
-    if (isZenUnlocked) {
+    IsZenUnlocked_ = isZenUnlocked;
+    if (IsZenUnlocked_) {
         GameModeSelectorController_->Init(Bind(this, &SearchableFriendListController::UpdateGameMode),
                                           actions.Screen->GetManager<IAudioManager>());
     } else {

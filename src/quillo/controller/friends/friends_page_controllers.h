@@ -68,6 +68,7 @@ private:
     Handle<GameModeSelectorController> GameModeSelectorController_;
 
     FriendActions Actions_;
+    bool IsZenUnlocked_ = false;
     std::vector<Handle<SearchableFriendCardController>> FriendCardControllers_;
 };
 

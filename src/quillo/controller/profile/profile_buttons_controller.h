@@ -17,9 +17,17 @@ public:
                        Action<> unblockPlayerClicked, const Handle<Engine::IAudioManager>& audioManager);
 
 private:
+    void OnClickAddFriend();
+    void OnClickRemoveFriend();
+    void OnClickUnblockFriend();
+
     Handle<Engine::ButtonController> AddFriendButton_;
     Handle<Engine::MainButtonController> EndPageButton_;
     Handle<GameObject> EndPageButtonHolder_;
+
+    Action<> AddFriendCallback_;
+    Action<> RemoveFriendCallback_;
+    Action<> UnblockFriendCallback_;
 };
 
 }  // namespace Velkor::Quillo::Controller

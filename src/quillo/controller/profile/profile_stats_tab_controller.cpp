@@ -65,7 +65,7 @@ Handle<ProfileStatsTabController> ProfileStatsTabController::Init(
     const Ref<Domain::Profile>& profile, const Ref<Service::IQuilloAnalyticsService>& analyticsService,
     const Handle<Engine::IAudioManager>& audioManager) {
     AnalyticsService_ = analyticsService;
-    const std::vector<Panel> panels{
+    ProfileStatcontrollers_ = {
         ProfileStatsClassicController_->Init(profile->Stats),
         MarathonStatsController_->Init(profile->StatsMarathon),
         PalavraSecretaStatsController_->Init(profile->StatsPalavraSecreta),
@@ -73,7 +73,7 @@ Handle<ProfileStatsTabController> ProfileStatsTabController::Init(
         ZenStatsController_->Init(profile->StatsZen),
         LadderStatsController_->Init(profile->StatsLadder),
     };
-    for (int index = 0; const Panel& panel : panels) {
+    for (int index = 0; const Panel& panel : ProfileStatcontrollers_) {
         QuilloInfiniteScroll_->AddToList(
             Bind(this, [this, panel, index] { InstantiateToggle(panel, panel->Stats()->GameMode, index); }));
         ++index;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "quillo/controller/profile/profile_stats_controllers.h"
 #include "quillo/engine/general/quillo_infinite_scroll_item.h"
 
@@ -68,6 +70,8 @@ private:
     Handle<Engine::QuilloInfiniteScroll> QuilloInfiniteScroll_;
 
     Panel CurrentProfileStatsController_;
+    /// In the carousel's order.
+    std::vector<Panel> ProfileStatcontrollers_;
     Weak<Service::IQuilloAnalyticsService> AnalyticsService_;
 };
 

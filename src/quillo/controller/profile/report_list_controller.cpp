@@ -10,7 +10,7 @@ namespace Velkor::Quillo::Controller {
 using Reason = Domain::ReportReason;
 using Service::TextKey;
 
-FIELD_TABLE(ReportOptionController, (Component), OptionToggle_, TextLabel_, Divider_);
+FIELD_TABLE(ReportOptionController, (Component), OptionToggle_, Checkmark_, TextLabel_, Divider_);
 FIELD_TABLE(ReportListController, (Component), ReportOptionControllerTemplate_, OptionToggleGroup_, Content_,
             SubmitButton_);
 
@@ -35,10 +35,11 @@ Handle<ReportOptionController> ReportOptionController::Init(
     const Handle<ToggleGroup>& group, Reason reportReason,
     Action<const Handle<ReportOptionController>&> onOptionSelected, bool disabledDivider) {
     ReportReason_ = reportReason;
+    OnOptionSelected_ = std::move(onOptionSelected);
     OptionToggle_->SetIsOn(false);
     OptionToggle_->SetGroup(group);
-    OptionToggle_->OnValueChanged.Add(Bind(this, [this, onOptionSelected](bool isOn) {
-        if (isOn) onOptionSelected(this);
+    OptionToggle_->OnValueChanged.Add(Bind(this, [this](bool isOn) {
+        if (isOn) OnOptionSelected_(this);
     }));
     TextLabel_->SetTextKey(ReportExtensions::ToTextKey(reportReason));
     Divider_->SetActive(!disabledDivider);

@@ -32,9 +32,12 @@ public:
 
 private:
     Handle<Toggle> OptionToggle_;
+    /// Shown by the toggle while the option is chosen.
+    Handle<GameObject> Checkmark_;
     Handle<Engine::TextController> TextLabel_;
     Handle<GameObject> Divider_;
     Domain::ReportReason ReportReason_ = Domain::ReportReason::Unknown;
+    Action<const Handle<ReportOptionController>&> OnOptionSelected_;
 };
 
 /// The reasons for reporting a player. The report can be sent once one is chosen.

@@ -79,23 +79,46 @@ Handle<LocaleContainerController> LocaleContainerController::Init(
 
 Handle<SocialLinkContainerController> SocialLinkContainerController::Init(const Ref<ISocialService>& socialService,
                                                                           const Handle<IAudioManager>& audioManager) {
-    const Action<SocialLink> open = Bind(socialService, &ISocialService::OpenSocialLink);
-    const auto link = [&](const Handle<ButtonController>& button, SocialLink page) {
-        button->Init([open, page] { open(page); }, audioManager, /*actionAfterSfx=*/true);
-    };
-    link(FacebookButton_, SocialLink::Facebook);
-    link(InstagramButton_, SocialLink::Instagram);
-    link(TwitterButton_, SocialLink::Twitter);
-    link(TiktokButton_, SocialLink::TikTok);
+    using Self = SocialLinkContainerController;
+    SocialService_ = socialService;
+    FacebookButton_->Init(Bind(this, &Self::OnSocialFacebookClick), audioManager, /*actionAfterSfx=*/true);
+    InstagramButton_->Init(Bind(this, &Self::OnSocialInstagramClick), audioManager, /*actionAfterSfx=*/true);
+    TwitterButton_->Init(Bind(this, &Self::OnSocialTwitterClick), audioManager, /*actionAfterSfx=*/true);
+    TiktokButton_->Init(Bind(this, &Self::OnSocialTikTokClick), audioManager, /*actionAfterSfx=*/true);
     return this;
+}
+
+void SocialLinkContainerController::OnSocialFacebookClick() {
+    SocialService_->OpenSocialLink(SocialLink::Facebook);
+}
+
+void SocialLinkContainerController::OnSocialInstagramClick() {
+    SocialService_->OpenSocialLink(SocialLink::Instagram);
+}
+
+void SocialLinkContainerController::OnSocialTwitterClick() {
+    SocialService_->OpenSocialLink(SocialLink::Twitter);
+}
+
+void SocialLinkContainerController::OnSocialTikTokClick() {
+    SocialService_->OpenSocialLink(SocialLink::TikTok);
 }
 
 Handle<CommunityLinkContainerController> CommunityLinkContainerController::Init(
     const Ref<ISocialService>& socialService, const Handle<IAudioManager>& audioManager) {
-    const Action<CommunityLink> open = Bind(socialService, &ISocialService::OpenCommunityLink);
-    FacebookButton_->Init([open] { open(CommunityLink::Facebook); }, audioManager, /*actionAfterSfx=*/true);
-    DiscordButton_->Init([open] { open(CommunityLink::Discord); }, audioManager, /*actionAfterSfx=*/true);
+    using Self = CommunityLinkContainerController;
+    SocialService_ = socialService;
+    FacebookButton_->Init(Bind(this, &Self::OnCommunityFacebookClick), audioManager, /*actionAfterSfx=*/true);
+    DiscordButton_->Init(Bind(this, &Self::OnCommunityDiscordClick), audioManager, /*actionAfterSfx=*/true);
     return this;
+}
+
+void CommunityLinkContainerController::OnCommunityFacebookClick() {
+    SocialService_->OpenCommunityLink(CommunityLink::Facebook);
+}
+
+void CommunityLinkContainerController::OnCommunityDiscordClick() {
+    SocialService_->OpenCommunityLink(CommunityLink::Discord);
 }
 
 }  // namespace Velkor::Quillo::Controller

@@ -87,10 +87,17 @@ public:
                                                const Handle<Engine::IAudioManager>& audioManager);
 
 private:
+    void OnSocialFacebookClick();
+    void OnSocialInstagramClick();
+    void OnSocialTwitterClick();
+    void OnSocialTikTokClick();
+
     Handle<Engine::ButtonController> FacebookButton_;
     Handle<Engine::ButtonController> InstagramButton_;
     Handle<Engine::ButtonController> TwitterButton_;
     Handle<Engine::ButtonController> TiktokButton_;
+
+    Weak<Service::ISocialService> SocialService_;
 };
 
 /// The places where the players meet.
@@ -102,8 +109,13 @@ public:
                                                   const Handle<Engine::IAudioManager>& audioManager);
 
 private:
+    void OnCommunityFacebookClick();
+    void OnCommunityDiscordClick();
+
     Handle<Engine::ButtonController> FacebookButton_;
     Handle<Engine::ButtonController> DiscordButton_;
+
+    Weak<Service::ISocialService> SocialService_;
 };
 
 }  // namespace Velkor::Quillo::Controller

@@ -86,30 +86,47 @@ void SocialLoginContainerController::UpdateGoogleButtonText() {
                                       : TextKey::settings_social_connect_with_google_play);
 }
 
-template <class Handler, class Login>
-void SocialLoginContainerController::ConnectOrDisconnect(const Ref<Handler>& handler, Login login, LoginType type,
-                                                         Action<> refresh) {
-    if (handler->Connected()) {
-        handler->Logout();
-        refresh();
-    } else {
-        Connect({type, Bind(handler, login), std::move(refresh)});
-    }
+// A connected provider is unlinked at once, with no question and no call to the server.
+void SocialLoginContainerController::OnClickFacebookButton() {
+    const auto facebook = SocialService_->FacebookHandler();
+    if (facebook->Connected()) return DisconnectFromFacebook();
+    Connect({LoginType::Facebook, Bind(facebook, &IFacebookHandler::Login), Bind(this, &Self::UpdateFacebookBox)});
 }
 
-void SocialLoginContainerController::OnClickFacebookButton() {
-    ConnectOrDisconnect(SocialService_->FacebookHandler(), &IFacebookHandler::Login, LoginType::Facebook,
-                        Bind(this, &Self::UpdateFacebookBox));
+void SocialLoginContainerController::DisconnectFromFacebook() {
+    SocialService_->FacebookHandler()->Logout();
+    UpdateFacebookBox();
 }
 
 void SocialLoginContainerController::OnClickAppleButton() {
-    ConnectOrDisconnect(SocialService_->AppleSignInHandler(), &IAppleSignInHandler::Login, LoginType::SignInWithApple,
-                        Bind(this, &Self::UpdateAppleButtonText));
+    if (SocialService_->AppleSignInHandler()->Connected()) return DisconnectFromAppleSignIn();
+    ConnectToAppleSignIn();
+}
+
+Task<> SocialLoginContainerController::ConnectToAppleSignIn() {
+    return Connect({LoginType::SignInWithApple, Bind(SocialService_->AppleSignInHandler(), &IAppleSignInHandler::Login),
+                    Bind(this, &Self::UpdateAppleButtonText)});
+}
+
+void SocialLoginContainerController::DisconnectFromAppleSignIn() {
+    SocialService_->AppleSignInHandler()->Logout();
+    UpdateAppleButtonText();
 }
 
 void SocialLoginContainerController::OnClickGoogleButton() {
-    ConnectOrDisconnect(SocialService_->GoogleHandler(), &IPlayGamesHandler::LoginAndPostToBackend,
-                        LoginType::GooglePlayGames, Bind(this, &Self::UpdateGoogleButtonText));
+    if (SocialService_->GoogleHandler()->Connected()) return DisconnectFromGooglePlay();
+    ConnectToGooglePlay();
+}
+
+Task<> SocialLoginContainerController::ConnectToGooglePlay() {
+    return Connect({LoginType::GooglePlayGames,
+                    Bind(SocialService_->GoogleHandler(), &IPlayGamesHandler::LoginAndPostToBackend),
+                    Bind(this, &Self::UpdateGoogleButtonText)});
+}
+
+void SocialLoginContainerController::DisconnectFromGooglePlay() {
+    SocialService_->GoogleHandler()->Logout();
+    UpdateGoogleButtonText();
 }
 
 Task<> SocialLoginContainerController::Connect(Provider provider) {

@@ -50,10 +50,13 @@ private:
     void UpdateAppleButtonText();
     void UpdateGoogleButtonText();
     void OnClickFacebookButton();
+    void DisconnectFromFacebook();
     void OnClickAppleButton();
+    Task<> ConnectToAppleSignIn();
+    void DisconnectFromAppleSignIn();
     void OnClickGoogleButton();
-    template <class Handler, class Login>
-    void ConnectOrDisconnect(const Ref<Handler>& handler, Login login, Domain::LoginType type, Action<> refresh);
+    Task<> ConnectToGooglePlay();
+    void DisconnectFromGooglePlay();
     Task<> Connect(Provider provider);
 
     Handle<GameObject> FacebookContent_;

@@ -4,9 +4,10 @@
 
 namespace Velkor::Quillo::View {
 
-FIELD_TABLE(PopUpBlockPlayerView, (Component), CancelButton_, ConfirmButton_);
+FIELD_TABLE(PopUpBlockPlayerView, (Component), PopUpPreset, CancelButton_, ConfirmButton_);
 
 void PopUpBlockPlayerView::SetLayout(BlockPreset preset) {
+    PopUpPreset = preset;
     const bool asking = preset != BlockPreset::BlockSuccesful;
     const float anchorX = asking ? 1 : 0.8f;
     CancelButton_->SetActive(asking);

@@ -14,6 +14,9 @@ class PopUpBlockPlayerView : public Component {
 public:
     void SetLayout(BlockPreset preset);
 
+    /// The layout last set.
+    BlockPreset PopUpPreset = BlockPreset::ConfirmBlock;
+
 private:
     Handle<GameObject> CancelButton_;
     Handle<RectTransform> ConfirmButton_;

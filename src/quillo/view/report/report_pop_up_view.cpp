@@ -5,9 +5,10 @@
 
 namespace Velkor::Quillo::View {
 
-FIELD_TABLE(ReportPopUpView, (Component), CloseButton_, CancelButton_, LayoutChanger_);
+FIELD_TABLE(ReportPopUpView, (Component), CloseButton_, CancelButton_, LayoutChanger_, PopUpPreset);
 
 void ReportPopUpView::SetLayout(ReportPreset preset) {
+    PopUpPreset = preset;
     LayoutChanger_->ChangeTo(preset);
     const bool canCancel = preset != ReportPreset::ReportSuccesful;
     CloseButton_->SetActive(canCancel);

@@ -16,6 +16,9 @@ public:
 
     void OnValidate(std::vector<std::string>& problems) override;
 
+    /// The layout last set.
+    ReportPreset PopUpPreset = ReportPreset::ReportShort;
+
 private:
     Handle<GameObject> CloseButton_;
     Handle<GameObject> CancelButton_;
