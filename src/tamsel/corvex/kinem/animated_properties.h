@@ -3,7 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include "engine/tween/tween.h"
 #include "tamsel/corvex/kinem/obj_info_and_components.h"
 
 namespace Velkor::Tamsel::Corvex::Kinem {
@@ -15,22 +14,18 @@ struct TimelineTarget {
     const ObjectAnimationData::TimelineData& Timeline;
 };
 
-/// How one kind of component takes one DataType.
-struct AnimatedProperty {
+/// How one kind of component takes the starting value of one DataType.
+struct StartValue {
     using Value = ObjectAnimationData::Value;
 
     DataType Type;
-    /// The component that has the property; null when the object has none that this row should drive.
+    /// The component that has the property; null when the object has none that this row should set.
     std::function<Handle<Object>(const TimelineTarget&)> Find;
-    /// Writes a value now: a starting value, or what a switch changes to.
+    /// Writes the value now.
     std::function<void(const TimelineTarget&, const Value&)> Set;
-    /// Makes the tween to a segment's value; empty for a switch, which changes as its segment ends.
-    std::function<Tween(const TimelineTarget&, const Value&, float seconds)> Animate{};
-    /// Whether a step's time scale leaves the tween's length alone.
-    bool KeepsDuration = false;
 };
 
-/// The rows of a type: one for each kind of component that it can drive.
-const std::vector<AnimatedProperty>& PropertiesOf(DataType type);
+/// The rows of a type: one for each kind of component that it can set.
+const std::vector<StartValue>& StartValuesOf(DataType type);
 
 }  // namespace Velkor::Tamsel::Corvex::Kinem

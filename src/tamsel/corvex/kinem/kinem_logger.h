@@ -17,6 +17,17 @@ public:
     }
 
     template <class... Args>
+    static void SimpleWarning(fmt::format_string<Args...> text, Args&&... args) {
+        if (ShouldShowLog) Write("warning", fmt::vformat(text, fmt::make_format_args(args...)));
+    }
+
+    /// For whoever authors animations.
+    template <class... Args>
+    static void EditorLog(fmt::format_string<Args...> text, Args&&... args) {
+        if (ShouldShowLog) Write("editor", fmt::vformat(text, fmt::make_format_args(args...)));
+    }
+
+    template <class... Args>
     static void ProgressLog(fmt::format_string<Args...> text, Args&&... args) {
         if (ShouldShowLog) Write("progress", fmt::vformat(text, fmt::make_format_args(args...)));
     }

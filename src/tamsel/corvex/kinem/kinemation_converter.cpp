@@ -2,31 +2,135 @@
 
 #include <utility>
 
-#include "base/rounding.h"
 #include "tamsel/corvex/kinem/animated_properties.h"
 #include "tamsel/corvex/kinem/kinem_logger.h"
 
 namespace Velkor::Tamsel::Corvex::Kinem {
 namespace {
 
+using Converter = KinemationConverter;
+using Entry = ObjInfoAndComponents;
+
 bool IsIgnored(DataType type, const KinemationAttrs& attrs) {
     return (attrs.IgnorePosition && IsPosition(type)) || (attrs.IgnoreRotation && type == DataType::Rotation) ||
            (attrs.IgnoreScale && type == DataType::Scale);
 }
 
-/// The rows that a timeline drives on its object.
-std::vector<const AnimatedProperty*> DrivenProperties(const TimelineTarget& target) {
-    const DataType type = target.Timeline.DataType;
-    std::vector<const AnimatedProperty*> driven;
-    if (!target.Entry.Transform || IsIgnored(type, target.Attrs)) return driven;
-    for (const AnimatedProperty& property : PropertiesOf(type)) {
-        if (property.Find(target)) driven.push_back(&property);
+/// A component of the object, and the operation that animates it there.
+struct Driver {
+    Handle<Object> (*Component)(const Entry&);
+    Converter::PropertyOperation Operation;
+};
+
+template <class T, Handle<T> Entry::* member>
+Handle<Object> Get(const Entry& entry) {
+    return entry.*member;
+}
+
+constexpr auto Rect = &Get<RectTransform, &Entry::Transform>;
+constexpr auto Group = &Get<CanvasGroup, &Entry::CanvasGroup>;
+constexpr auto UiImage = &Get<Image, &Entry::Image>;
+constexpr auto Sprite = &Get<SpriteRenderer, &Entry::SpriteRenderer>;
+constexpr auto Label = &Get<TextLabel, &Entry::TextLabel>;
+constexpr auto Element = &Get<LayoutElement, &Entry::LayoutElement>;
+constexpr auto DsImageOf = &Get<DsImage, &Entry::DsImage>;
+constexpr auto SolidOf = &Get<DsImageSolid, &Entry::DsImageSolid>;
+constexpr auto DsSpriteOf = &Get<DsSpriteRenderer, &Entry::DsSpriteRenderer>;
+constexpr auto DsTextOf = &Get<DsText, &Entry::DsText>;
+
+/// What a timeline of each type drives: `first`, or `fallback` where the object lacks that; `also` as well.
+struct Row {
+    Driver First;
+    Driver Fallback{};
+    Driver Also{};
+};
+
+Row RowOf(DataType type) {
+    using enum DataType;
+    using C = Converter;
+    switch (type) {
+        case AnchoredPosition:
+            return {{Rect, &C::SetAnchorPos}, {Rect, &C::SetPosition}};
+        case AnchoredPositionX:
+            return {{Rect, &C::SetAnchorPosX}, {Rect, &C::SetPositionX}};
+        case AnchoredPositionY:
+            return {{Rect, &C::SetAnchorPosY}, {Rect, &C::SetPositionY}};
+        case AnchorMax:
+        case AnchorMaxX:
+        case AnchorMaxY:
+            return {{Rect, &C::SetAnchorMax}};
+        case AnchorMin:
+        case AnchorMinX:
+        case AnchorMinY:
+            return {{Rect, &C::SetAnchorMin}};
+        case AnchorOffsetMax:
+            return {{Rect, &C::SetAnchorOffsetMax}};
+        case AnchorOffsetMin:
+            return {{Rect, &C::SetAnchorOffsetMin}};
+        case AnchorPivot:
+            return {{Rect, &C::SetAnchorPivot}};
+        case Rotation:
+            return {{Rect, &C::SetRotation}};
+        case Scale:
+            return {{Rect, &C::SetScale}};
+        case Position:
+            return {{Rect, &C::SetPosition}};
+        case ShiftX:
+            return {{Rect, &C::SetShiftX}};
+        case ShiftY:
+            return {{Rect, &C::SetShiftY}};
+        case SizeDelta:
+            return {{Rect, &C::SetSizeDelta}};
+        case SpriteSize:
+            return {{Sprite, &C::SetSpriteSize}};
+        case ImageColor:
+            return {{UiImage, &C::SetImageColor}, {}, {Sprite, &C::SetSpriteColor}};
+        case TextColor:
+            return {{Label, &C::SetTextColor}};
+        case SceneObject:
+            return {{Rect, &C::SetGoActive}};
+        case CanvasBlock:
+            return {{Group, &C::SetCanvasBlockActive}};
+        case Interactable:
+            return {{Group, &C::SetCanvasInteractableActive}};
+        case MaterialPropertyColor:
+            return {{UiImage, &C::SetMaterialColor}, {}, {Sprite, &C::SetSpriteMaterialColor}};
+        case MaterialPropertyFloat:
+            return {{UiImage, &C::SetMaterialFloat}, {}, {Sprite, &C::SetSpriteMaterialFloat}};
+        case LayoutElementIgnoreLayout:
+            return {{Element, &C::SetLayoutElementIgnoreLayout}};
+        case LayoutElementMinSize:
+            return {{Element, &C::SetLayoutElementMinSize}};
+        case LayoutElementPreferredSize:
+            return {{Element, &C::SetLayoutElementPreferredSize}};
+        case LayoutElementFlexibleSize:
+            return {{Element, &C::SetLayoutElementFlexibleSize}};
+        case LayoutElementLayoutPriority:
+            return {{Element, &C::SetLayoutElementLayoutPriority}};
+        case DsImageColor:
+            return {{DsImageOf, &C::SetDsImageColor}};
+        case DsImageSolidColor:
+            return {{SolidOf, &C::SetDsImageSolidColor}};
+        case DsSpriteColor:
+            return {{DsSpriteOf, &C::SetDsSpriteRendererColor}};
+        case DsTextColor:
+            return {{DsTextOf, &C::SetDsTextColor}};
+        case DsImageSolidPreset:
+            return {{SolidOf, &C::SetDsImageSolidPreset}};
+        case DsTextPreset:
+            return {{DsTextOf, &C::SetDsTextPreset}};
+        case Fade:
+        case GroupFade:
+            break;
     }
-    if (driven.empty()) {
-        KinemLogger::Warning("KinemationConverter: No component of type '{}' on '{}'", EnumName(type),
-                             target.Entry.ObjName);
-    }
-    return driven;
+    return {};
+}
+
+/// The opacity that a relative fade is a factor of.
+float RestAlpha(const Handle<Object>& component, const Entry& entry) {
+    if (component == entry.CanvasGroup) return entry.OriginalCanvasGroupAlpha;
+    if (component == entry.TextLabel) return entry.OriginalTextLabelColor.A;
+    return entry.OriginalImageColor.A;
 }
 
 bool ComesIn(MoveFromBorderDirections direction) {
@@ -34,113 +138,219 @@ bool ComesIn(MoveFromBorderDirections direction) {
 }
 
 /// The anchored position at which an object that is anchored to the step's border lies just outside it.
-Vector2 BeyondBorder(const ObjInfoAndComponents& entry, const KinemationSetup& step) {
+Vector3 BeyondBorder(const Entry& entry, const KinemationSetup& step) {
     using enum MoveFromBorderDirections;
-    const Vector2 rest(entry.OriginalAnchoredPosition);
+    const Vector3 rest = entry.OriginalAnchoredPosition;
     const Vector2 distance = entry.Transform->Size() + step.BorderAnimOffset;
     switch (step.MoveFromBorderDirections) {
         case FromUp:
         case ToUp:
-            return {rest.x, distance.y};
+            return {rest.x, distance.y, 0};
         case FromLeft:
         case ToLeft:
-            return {-distance.x, rest.y};
+            return {-distance.x, rest.y, 0};
         case FromDown:
         case ToDown:
-            return {rest.x, -distance.y};
+            return {rest.x, -distance.y, 0};
         case FromRight:
         case ToRight:
-            return {distance.x, rest.y};
+            return {distance.x, rest.y, 0};
     }
-    return Vector2(0);
-}
-
-Tween MoveAxis(const AnimationExtraAttr& extra, const AnyObject& object, int axis, float end, float seconds) {
-    if (extra.UseAnchorPos) return (axis == 0 ? Tweens::AnchoredX : Tweens::AnchoredY)(object, end, seconds);
-    return (extra.UseLocalPos ? Tweens::LocalPositionAxis : Tweens::PositionAxis)(object, axis, end, seconds);
+    return Vector3(0);
 }
 
 }  // namespace
 
 void KinemationConverter::Setup(int animId, bool autoPlay, Action<> onComplete, int loops) {
     AnimId = animId;
-    const Sequence sequence = Tweens::NewSequence().SetLoops(loops).OnComplete(std::move(onComplete));
-    if (!autoPlay) sequence.Pause();
-    CreatedSequences_[AnimId] = sequence;
-}
-
-Sequence KinemationConverter::CurrentSequence() const {
-    if (const auto found = CreatedSequences_.find(AnimId); found != CreatedSequences_.end()) return found->second;
-    KinemLogger::Warning("KinemationConverter: No animation id = '{}' in dictionary!", AnimId);
-    return {};
-}
-
-void KinemationConverter::SetInitialState(const AnimAttr& attr) {
-    for (const auto& timeline : attr.ObjectAnimationData.TimelineDataList) SetStartValue(attr, timeline);
-}
-
-void KinemationConverter::SetStartValue(const AnimAttr& attr, const ObjectAnimationData::TimelineData& timelineData) {
-    if (!timelineData.HasStartingValue) return;
-    const TimelineTarget target{*attr.ObjInfoAndComponents, attr.KinemationAttrs, timelineData};
-    for (const AnimatedProperty* property : DrivenProperties(target)) property->Set(target, timelineData.StartingValue);
+    SetAnim(autoPlay, std::move(onComplete), loops);
 }
 
 void KinemationConverter::SetupKinemation(const AnimAttr& attr) {
-    if (!CurrentSequence().IsActive()) return;
-    for (const auto& timeline : attr.ObjectAnimationData.TimelineDataList) {
-        const TimelineTarget target{*attr.ObjInfoAndComponents, attr.KinemationAttrs, timeline};
-        for (const AnimatedProperty* property : DrivenProperties(target)) {
-            for (const auto& segment : timeline.TimelineSegmentList) AddSegment(*property, attr, target, segment);
+    const Entry& entry = *attr.ObjInfoAndComponents;
+    if (!entry.Transform) return;
+    for (const TimelineData& timeline : attr.ObjectAnimationData.TimelineDataList) {
+        const DataType type = timeline.DataType;
+        if (IsIgnored(type, attr.KinemationAttrs)) continue;
+        if (type == DataType::GroupFade) {
+            attr.ObjInfoAndComponents->RequireCanvasGroup();
+            CheckAndSeTimming(entry.CanvasGroup, timeline, attr, &KinemationConverter::SetCanvasFade);
+            continue;
         }
+        if (type == DataType::Fade) {
+            // The first that the object has of these takes the fade; without any there is nothing to fade.
+            if (entry.CanvasGroup) {
+                CheckAndSeTimming(entry.CanvasGroup, timeline, attr, &KinemationConverter::SetCanvasFade);
+            } else if (entry.Image) {
+                CheckAndSeTimming(entry.Image, timeline, attr, &KinemationConverter::SetImageFade);
+            } else if (entry.TextLabel) {
+                CheckAndSeTimming(entry.TextLabel, timeline, attr, &KinemationConverter::SetTextFade);
+            } else if (entry.SpriteRenderer) {
+                CheckAndSeTimming(entry.SpriteRenderer, timeline, attr, &KinemationConverter::SetSpriteFade);
+            }
+            continue;
+        }
+        const Row row = RowOf(type);
+        if (!row.First.Operation) continue;
+        if (!CheckAndSeTimming(row.First.Component(entry), timeline, attr, row.First.Operation) &&
+            row.Fallback.Operation) {
+            CheckAndSeTimming(row.Fallback.Component(entry), timeline, attr, row.Fallback.Operation);
+        }
+        if (row.Also.Operation) CheckAndSeTimming(row.Also.Component(entry), timeline, attr, row.Also.Operation);
     }
 }
 
-void KinemationConverter::AddSegment(const AnimatedProperty& property, const AnimAttr& attr,
-                                     const TimelineTarget& target,
-                                     const ObjectAnimationData::TimelineSegment& segment) {
-    const float delay = target.Attrs.Scaled(segment.Delay);
-    const float duration = property.KeepsDuration ? segment.Duration : target.Attrs.Scaled(segment.Duration);
-    if (property.Animate) {
-        const Tween tween = property.Animate(target, segment.Value, duration).SetLoops(attr.Loops);
-        segment.EaseType == EaseType::Custom ? tween.SetEase(segment.AnimationCurve) : tween.SetEase(segment.EaseType);
-        CurrentSequence().Insert(delay, tween);
-        return;
+bool KinemationConverter::CheckAndSeTimming(const Handle<Object>& component, const TimelineData& timelineData,
+                                            const AnimAttr& attr, PropertyOperation setupAnimation) {
+    if (!component) {
+        KinemLogger::Warning("KinemationConverter: No component of type '{0}' on '{1}'",
+                             EnumName(timelineData.DataType), attr.ObjInfoAndComponents->ObjName);
+        return false;
     }
-    // A callback cannot loop by itself, so the step's count goes to the whole sequence.
-    const auto change = [&property, entry = attr.ObjInfoAndComponents, value = segment.Value] {
-        property.Set({*entry, {}, {}}, value);
+    const KinemationAttrs& attrs = attr.KinemationAttrs;
+    for (const TimelineSegment& authored : timelineData.TimelineSegmentList) {
+        // The segment carries the material's property name to the operation.
+        TimelineSegment segment = authored;
+        segment.MaterialPropertyName = timelineData.MaterialPropertyName;
+        const Value value = GetFinalValue(component, attr, segment, timelineData);
+        (this->*setupAnimation)(attrs.Scaled(segment.Duration), attrs.Scaled(segment.Delay), attr, segment, value);
+    }
+    return true;
+}
+
+KinemationConverter::Value KinemationConverter::GetFinalValue(const Handle<Object>& component, const AnimAttr& attr,
+                                                              const TimelineSegment& timelineSegment,
+                                                              const TimelineData& timelineData) {
+    Value value;
+    if (!component) return value;
+    const Entry& rest = *attr.ObjInfoAndComponents;
+    const Value& segment = timelineSegment.Value;
+    const float transformScale = attr.KinemationAttrs.TransformScale;
+    const bool absolute = timelineData.Absolute;
+    const auto offset = [&](auto restValue, auto segmentValue) {
+        return absolute ? segmentValue : restValue + segmentValue * transformScale;
     };
-    CurrentSequence().InsertCallback(delay + duration, Bind(property.Find(target), change)).SetLoops(attr.Loops);
+    using enum DataType;
+    switch (timelineData.DataType) {
+        case AnchoredPosition:
+            value.ValueVector3 = offset(rest.OriginalAnchoredPosition, segment.ValueVector3);
+            break;
+        case AnchoredPositionX:
+            value.ValueFloat = offset(rest.OriginalAnchoredPosition.x, segment.ValueFloat);
+            break;
+        case AnchoredPositionY:
+            value.ValueFloat = offset(rest.OriginalAnchoredPosition.y, segment.ValueFloat);
+            break;
+        case ShiftX:
+        case ShiftY:
+            value.ValueFloat = offset(0.f, segment.ValueFloat);
+            break;
+        case AnchorMin:
+        case AnchorMax:
+        case AnchorOffsetMax:
+        case AnchorOffsetMin:
+        case AnchorPivot:
+        case LayoutElementMinSize:
+        case LayoutElementPreferredSize:
+        case LayoutElementFlexibleSize:
+            value.ValueVector2 = segment.ValueVector2;
+            break;
+        // The other axis stands as it is when the conversion runs.
+        case AnchorMinX:
+            value.ValueVector2 = {segment.ValueFloat, rest.Transform->AnchorMin().y};
+            break;
+        case AnchorMinY:
+            value.ValueVector2 = {rest.Transform->AnchorMin().x, segment.ValueFloat};
+            break;
+        case AnchorMaxX:
+            value.ValueVector2 = {segment.ValueFloat, rest.Transform->AnchorMax().y};
+            break;
+        case AnchorMaxY:
+            value.ValueVector2 = {rest.Transform->AnchorMax().x, segment.ValueFloat};
+            break;
+        case SizeDelta:
+        case SpriteSize:
+            value.ValueVector3 = segment.ValueVector3;
+            break;
+        case Rotation:
+            value.ValueVector3 = offset(rest.OriginalRotation, segment.ValueVector3);
+            break;
+        case Scale:
+            value.ValueVector3 =
+                absolute ? segment.ValueVector3 : rest.OriginalScale * segment.ValueVector3 * transformScale;
+            break;
+        case Position:
+            value.ValueVector3 = offset(rest.Transform->LocalPosition(), segment.ValueVector3);
+            break;
+        case SceneObject:
+        case CanvasBlock:
+        case Interactable:
+        case LayoutElementIgnoreLayout:
+            value.ValueBool = segment.ValueBool;
+            break;
+        case Fade:
+            value.ValueFloat = absolute ? segment.ValueFloat : RestAlpha(component, rest) * segment.ValueFloat;
+            break;
+        case GroupFade:
+        case MaterialPropertyFloat:
+        case LayoutElementLayoutPriority:
+            value.ValueFloat = segment.ValueFloat;
+            break;
+        case ImageColor:
+        case TextColor:
+        case MaterialPropertyColor:
+            value.ValueColor = segment.ValueColor;
+            break;
+        case DsImageColor:
+        case DsSpriteColor:
+        case DsTextColor:
+            value.FillColor = segment.FillColor;
+            break;
+        case DsImageSolidColor:
+            value.FillColor = segment.FillColor;
+            value.OutlineColor = segment.OutlineColor;
+            break;
+        case DsImageSolidPreset:
+            value.DsSolidPreset = segment.DsSolidPreset;
+            break;
+        case DsTextPreset:
+            value.DsTextPreset = segment.DsTextPreset;
+            break;
+    }
+    return value;
 }
 
-void KinemationConverter::SetupDynamicPositionInitialState(const AnimationExtraAttr& extra,
-                                                           const ObjInfoAndComponents& main, bool canMatchScale,
-                                                           bool canMatchRotation) {
-    if (!extra.HasFromTarget()) return;
-    main.Transform->SetPosition(extra.GetFromTargetPosition());
-    if (canMatchScale) main.Transform->SetLocalScale(extra.GetFromTargetScale());
-    if (canMatchRotation) main.Transform->SetEulerAngles(extra.GetFromTargetRotation());
+void KinemationConverter::SetInitialState(const AnimAttr& attr) {
+    for (const TimelineData& timeline : attr.ObjectAnimationData.TimelineDataList) SetStartValue(attr, timeline);
 }
 
-void KinemationConverter::SetupDynamicPosition(const Ref<AnimationExtraAttr>& extra, const ObjInfoAndComponents& main,
-                                               const Flight& flight) {
-    const Sequence sequence = CurrentSequence();
-    if (!sequence.IsActive()) return;
-    const Vector3 position = extra->GetToTargetPosition();
-    const Vector3 scale = extra->GetToTargetScale();
-    const auto add = [&](const Tween& tween, const AnimationCurve& curve) {
-        sequence.Insert(flight.Delay, tween.SetEase(curve));
-    };
-    for (int axis = 0; flight.Move && axis < (extra->UseAnchorPos ? 2 : 3); ++axis) {
-        add(MoveAxis(*extra, main.Transform, axis, position[axis], flight.Duration), flight.Move->OfAxis(axis));
+void KinemationConverter::SetStartValue(const AnimAttr& attr, const TimelineData& timelineData) {
+    if (!timelineData.HasStartingValue || !attr.ObjInfoAndComponents->Transform) return;
+    if (IsIgnored(timelineData.DataType, attr.KinemationAttrs)) return;
+    const TimelineTarget target{*attr.ObjInfoAndComponents, attr.KinemationAttrs, timelineData};
+    for (const StartValue& row : StartValuesOf(timelineData.DataType)) {
+        if (row.Find(target)) row.Set(target, timelineData.StartingValue);
     }
-    for (int axis = 0; flight.Scale && axis < 3; ++axis) {
-        add(Tweens::ScaleAxis(main.Transform, axis, scale[axis], flight.Duration), flight.Scale->OfAxis(axis));
-    }
-    if (flight.Rotation) {
-        add(Tweens::Rotation(main.Transform, extra->GetToTargetRotation(), flight.Duration), *flight.Rotation);
-    }
-    sequence.AppendCallback([extra] { extra->OnEachTargetReached(); });
+}
+
+void KinemationConverter::SetupDynamicPositionInitialState(const AnimationExtraAttr& animationExtraAttr,
+                                                           const ObjInfoAndComponents& mainObjInfoAndComponents,
+                                                           bool canMatchScale, bool canMatchRotation) {
+    if (!animationExtraAttr.HasFromTarget()) return;
+    const auto& transform = mainObjInfoAndComponents.Transform;
+    transform->SetPosition(animationExtraAttr.GetFromTargetPosition());
+    if (canMatchScale) transform->SetLocalScale(animationExtraAttr.GetFromTargetScale());
+    if (canMatchRotation) transform->SetEulerAngles(animationExtraAttr.GetFromTargetRotation());
+}
+
+void KinemationConverter::SetupDynamicPosition(const Ref<AnimationExtraAttr>& animationExtraAttr,
+                                               const ObjInfoAndComponents& mainObjInfoAndComponents, float delay,
+                                               float duration, const Curves* moveToTargetAnimationCurves,
+                                               bool canMatchScale, const Curves* scaleAnimationCurves,
+                                               bool canMatchRotation, const AnimationCurve* rotationAnimationCurve) {
+    if (!animationExtraAttr) return;
+    SetAnimPositionTarget(mainObjInfoAndComponents, delay, duration, moveToTargetAnimationCurves, animationExtraAttr,
+                          canMatchScale, scaleAnimationCurves, canMatchRotation, rotationAnimationCurve);
 }
 
 void KinemationConverter::SetupDynamicBorderAnimationInitialState(const ObjInfoAndComponents& entry,
@@ -149,47 +359,82 @@ void KinemationConverter::SetupDynamicBorderAnimationInitialState(const ObjInfoA
 }
 
 void KinemationConverter::SetupDynamicBorderAnimation(const ObjInfoAndComponents& entry, const KinemationSetup& step) {
-    const Sequence sequence = CurrentSequence();
-    if (!sequence.IsActive()) return;
-    const Vector2 end =
-        ComesIn(step.MoveFromBorderDirections) ? Vector2(entry.OriginalAnchoredPosition) : BeyondBorder(entry, step);
-    sequence.Insert(0, Tweens::AnchoredPosition(entry.Transform, end, step.BorderAnimDuration));
+    const Vector3 target =
+        ComesIn(step.MoveFromBorderDirections) ? entry.OriginalAnchoredPosition : BeyondBorder(entry, step);
+    SetupBorderPositionAnimation(entry, target, step.BorderAnimDuration);
 }
 
-void KinemationConverter::SetupValueAnimation(const Ref<AnimationExtraAttr>& extra, float intervalDuration,
-                                              float startValue, float addedAmount, int callbackLoops) {
-    const Sequence sequence = CurrentSequence();
-    if (!sequence.IsActive()) return;
-    const Sequence ticks = Tweens::NewSequence();
-    if (callbackLoops > 0) {
-        const auto tick = [extra, addedAmount, running = startValue]() mutable {
-            running += addedAmount;
-            extra->UpdatedIntValue(FloorToInt(running));
-            extra->UpdatedFloatValue(running);
-        };
-        ticks.AppendInterval(intervalDuration).AppendCallback(tick).SetLoops(callbackLoops);
-    }
-    ticks.OnComplete([extra] {
-        extra->UpdatedIntValue(CeilToInt(extra->ToValue));
-        extra->UpdatedFloatValue(extra->ToValue);
-    });
-    sequence.Insert(0, ticks);
+void KinemationConverter::SetupDynamicValueAnimation(const Ref<AnimationExtraAttr>& animationExtraAttr,
+                                                     float intervalDuration, float startValue, float addedAmount,
+                                                     int callbackLoops) {
+    SetupValueAnimation(animationExtraAttr, intervalDuration, startValue, addedAmount, callbackLoops);
 }
 
-void KinemationConverter::SetupCustomCallback(Action<> callback, float delay) {
-    CurrentSequence().InsertCallback(delay, std::move(callback));
+void KinemationConverter::SetupCallback(Action<> callback, float delay) {
+    SetupCustomCallback(std::move(callback), delay);
 }
 
-void KinemationConverter::Play(int animId) {
-    if (const auto found = CreatedSequences_.find(animId); found != CreatedSequences_.end()) found->second.Play();
-}
+// The base builds nothing: each operation is there for an implementation to fill.
 
-void KinemationConverter::Pause(int animId) {
-    if (const auto found = CreatedSequences_.find(animId); found != CreatedSequences_.end()) found->second.Pause();
-}
+void KinemationConverter::SetAnim(bool, Action<>, int) {}
 
-void KinemationConverter::Kill(int animId) {
-    if (const auto entry = CreatedSequences_.extract(animId)) entry.mapped().Kill();
+#define QUILLO_KINEM_PROPERTY(name) \
+    void KinemationConverter::name(float, float, const AnimAttr&, const TimelineSegment&, const Value&) {}
+QUILLO_KINEM_PROPERTY(SetAnchorPos)
+QUILLO_KINEM_PROPERTY(SetAnchorMax)
+QUILLO_KINEM_PROPERTY(SetAnchorMin)
+QUILLO_KINEM_PROPERTY(SetAnchorPosX)
+QUILLO_KINEM_PROPERTY(SetAnchorPosY)
+QUILLO_KINEM_PROPERTY(SetSizeDelta)
+QUILLO_KINEM_PROPERTY(SetSpriteSize)
+QUILLO_KINEM_PROPERTY(SetRotation)
+QUILLO_KINEM_PROPERTY(SetScale)
+QUILLO_KINEM_PROPERTY(SetPosition)
+QUILLO_KINEM_PROPERTY(SetPositionX)
+QUILLO_KINEM_PROPERTY(SetPositionY)
+QUILLO_KINEM_PROPERTY(SetAnchorOffsetMax)
+QUILLO_KINEM_PROPERTY(SetAnchorOffsetMin)
+QUILLO_KINEM_PROPERTY(SetAnchorPivot)
+QUILLO_KINEM_PROPERTY(SetCanvasFade)
+QUILLO_KINEM_PROPERTY(SetImageFade)
+QUILLO_KINEM_PROPERTY(SetSpriteFade)
+QUILLO_KINEM_PROPERTY(SetTextFade)
+QUILLO_KINEM_PROPERTY(SetImageColor)
+QUILLO_KINEM_PROPERTY(SetSpriteColor)
+QUILLO_KINEM_PROPERTY(SetTextColor)
+QUILLO_KINEM_PROPERTY(SetGoActive)
+QUILLO_KINEM_PROPERTY(SetCanvasBlockActive)
+QUILLO_KINEM_PROPERTY(SetCanvasInteractableActive)
+QUILLO_KINEM_PROPERTY(SetMaterialColor)
+QUILLO_KINEM_PROPERTY(SetMaterialFloat)
+QUILLO_KINEM_PROPERTY(SetSpriteMaterialColor)
+QUILLO_KINEM_PROPERTY(SetSpriteMaterialFloat)
+QUILLO_KINEM_PROPERTY(SetLayoutElementIgnoreLayout)
+QUILLO_KINEM_PROPERTY(SetLayoutElementMinSize)
+QUILLO_KINEM_PROPERTY(SetLayoutElementPreferredSize)
+QUILLO_KINEM_PROPERTY(SetLayoutElementFlexibleSize)
+QUILLO_KINEM_PROPERTY(SetLayoutElementLayoutPriority)
+QUILLO_KINEM_PROPERTY(SetDsImageColor)
+QUILLO_KINEM_PROPERTY(SetDsImageSolidColor)
+QUILLO_KINEM_PROPERTY(SetDsTextColor)
+QUILLO_KINEM_PROPERTY(SetDsSpriteRendererColor)
+QUILLO_KINEM_PROPERTY(SetDsImageSolidPreset)
+QUILLO_KINEM_PROPERTY(SetDsTextPreset)
+QUILLO_KINEM_PROPERTY(SetShiftX)
+QUILLO_KINEM_PROPERTY(SetShiftY)
+#undef QUILLO_KINEM_PROPERTY
+
+void KinemationConverter::SetAnimPositionTarget(const ObjInfoAndComponents&, float, float, const Curves*,
+                                                const Ref<AnimationExtraAttr>&, bool, const Curves*, bool,
+                                                const AnimationCurve*) {}
+void KinemationConverter::SetupBorderPositionAnimation(const ObjInfoAndComponents&, Vector3, float) {}
+void KinemationConverter::SetupValueAnimation(const Ref<AnimationExtraAttr>&, float, float, float, int) {}
+void KinemationConverter::SetupCustomCallback(Action<>, float) {}
+void KinemationConverter::Play(int) {}
+void KinemationConverter::Pause(int) {}
+void KinemationConverter::Kill(int) {}
+int KinemationConverter::GetTotalActiveTweens() const {
+    return 0;
 }
 
 }  // namespace Velkor::Tamsel::Corvex::Kinem

@@ -21,41 +21,48 @@ KinemationPlayer& KinemationPlayer::Current() {
 
 void KinemationPlayer::CreateAnimationById(const AnyObject& object, int id, bool autoPlay, Action<> onComplete,
                                            int loops) {
+    KinemationConverter& converter = SetupKinemationConverter();
     AddIdToObjectList(object, id);
-    Converter_.Setup(id, autoPlay, std::move(onComplete), loops);
+    converter.Setup(id, autoPlay, std::move(onComplete), loops);
 }
 
-void KinemationPlayer::PlayKinemationSetup(const StepContext& step) {
+KinemationConverter& KinemationPlayer::SetupKinemationConverter() {
+    if (!KinemationConverter_) KinemationConverter_ = std::make_unique<KinemationTweenConverter>();
+    return *KinemationConverter_;
+}
+
+void KinemationPlayer::PlayKinemationSetupByType(const StepContext& step, bool resetTransformOnInit,
+                                                 bool setupInitialState) {
     using enum AnimationSetupType;
-    PlayerConverterCallback::SetupSound(Converter_, step.Setup);
+    KinemationConverter& converter = SetupKinemationConverter();
+    if (setupInitialState) {
+        const AnimationSetupType type = step.Setup.AnimationSetupType;
+        if (type == Kinemation) PlayerConverterKinemator::SetInitialState(step, resetTransformOnInit);
+        if (type == SpecialMoveFromBorder) PlayerConverterMoveFromBorder::SetInitialState(step);
+        if (type == KinemDynamicPosition) PlayerConverterDynamicKinem::SetInitialState(step, resetTransformOnInit);
+        return;
+    }
+    PlayerConverterCallback::SetupSound(converter, step.Setup);
     switch (step.Setup.AnimationSetupType) {
         case Kinemation:
-            return PlayerConverterKinemator::SetupKinemation(Converter_, step);
+            return PlayerConverterKinemator::SetupKinemation(converter, step);
         case SpecialMoveFromBorder:
-            return PlayerConverterMoveFromBorder::SetupMoveFromBorder(Converter_, step);
+            return PlayerConverterMoveFromBorder::SetupMoveFromBorder(converter, step);
         case EngineAnimator:
-            return PlayerConverterCallback::SetupAnimator(Converter_, step.Setup);
+            return PlayerConverterCallback::SetupAnimator(converter, step.Setup);
         case EngineParticles:
-            return PlayerConverterCallback::SetupParticle(Converter_, step.Setup);
+            return PlayerConverterCallback::SetupParticle(converter, step.Setup);
         case CanvasOrder:
-            return PlayerConverterCallback::SetupCanvasOrder(Converter_, step.Setup);
+            return PlayerConverterCallback::SetupCanvasOrder(converter, step.Setup);
         case EngineEvent:
-            return PlayerConverterCallback::SetupEngineEvent(Converter_, step.Setup);
+            return PlayerConverterCallback::SetupEngineEvent(converter, step.Setup);
         case DsLayoutChanger:
-            return PlayerConverterDsLayoutChanger::SetupDsLayoutChanger(Converter_, step);
+            return PlayerConverterDsLayoutChanger::SetupDsLayoutChanger(converter, step);
         case KinemDynamicPosition:
-            return PlayerConverterDynamicKinem::SetupDynamicPosition(Converter_, step);
+            return PlayerConverterDynamicKinem::SetupDynamicPosition(converter, step);
         case KinemDynamicValue:
-            return PlayerConverterDynamicKinem::SetupDynamicValue(Converter_, step);
+            return PlayerConverterDynamicKinem::SetupDynamicValue(converter, step);
     }
-}
-
-void KinemationPlayer::SetupInitialState(const StepContext& step, bool resetTransformOnInit) {
-    using enum AnimationSetupType;
-    const AnimationSetupType type = step.Setup.AnimationSetupType;
-    if (type == Kinemation) PlayerConverterKinemator::SetInitialState(step, resetTransformOnInit);
-    if (type == SpecialMoveFromBorder) PlayerConverterMoveFromBorder::SetInitialState(step);
-    if (type == KinemDynamicPosition) PlayerConverterDynamicKinem::SetInitialState(step, resetTransformOnInit);
 }
 
 void KinemationPlayer::AddIdToObjectList(const AnyObject& object, int id) {
@@ -81,7 +88,7 @@ void KinemationPlayer::KillAnimIdFrom(int id, const AnyObject& object) {
     if (found == CreatedIdsLists_.end() || !Lists::Remove(found->second, id)) return;
     if (found->second.empty()) CreatedIdsLists_.erase(found);
     Kill(id);
-    KinemLogger::ProgressLog("Killing animation id {} on {} ", id, object->Name());
+    KinemLogger::ProgressLog("Killing animation id {0} on {1} ", id, object->Name());
     LogCounts();
 }
 
@@ -93,10 +100,10 @@ void KinemationPlayer::KillAllAnimationsFrom(const AnyObject& object) {
     LogCounts();
 }
 
-void KinemationPlayer::LogCounts() const {
+void KinemationPlayer::LogCounts() {
     if (!KinemLogger::ShouldShowLog) return;  // Counting walks all tweens.
-    KinemLogger::ProgressLog("- Currently running animations count: {} - Total Active Tweens {}",
-                             CreatedIdsLists_.size(), GetTotalActiveTweens());
+    KinemLogger::ProgressLog("- Currently running animations count: {0} ", CreatedIdsLists_.size());
+    KinemLogger::ProgressLog("- Total Active Tweens {0}", KinemationConverter_->GetTotalActiveTweens());
 }
 
 }  // namespace Velkor::Tamsel::Corvex::Kinem

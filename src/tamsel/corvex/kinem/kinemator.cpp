@@ -214,7 +214,7 @@ void Kinemator::SetAnimationInitialSetup(const KinemationPresetSetup& setup) {
         ObjInfoAndComponentsList_.front()->ResetTransform();
     }
     for (const auto& step : setup.KinemationSetupList) {
-        KinemationPlayer::SetupInitialState(
+        KinemationPlayer::Current().SetupInitialState(
             {*step, ObjInfoAndComponentsList_, setup.DynamicAnimationExtraAttr, UseFirstChildAsMain},
             setup.ResetTransformOnInit);
     }

@@ -57,6 +57,8 @@ struct ObjectAnimationData {
         Velkor::EaseType EaseType = Velkor::EaseType::Linear;
         /// For the custom ease.
         Velkor::AnimationCurve AnimationCurve{};
+        /// Its timeline's, which the converter copies here for the material's operations.
+        std::string MaterialPropertyName{};
     };
 
     /// One property.

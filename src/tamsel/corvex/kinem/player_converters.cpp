@@ -34,7 +34,7 @@ std::optional<AnimAttr> GetAnimAttr(const ObjectAnimationData& data, const StepC
     if (data.ObjectType == ObjectType::CustomName) {
         KinemLogger::Warning("No obj name: '{}'", data.ObjectName);
     } else {
-        KinemLogger::Warning("No obj type: '{}'", EnumName(data.ObjectType));
+        KinemLogger::Warning("No obj type: '{0}'", EnumName(data.ObjectType));
     }
     return std::nullopt;
 }
@@ -132,18 +132,12 @@ void PlayerConverterDynamicKinem::SetupDynamicPosition(KinemationConverter& conv
     if (!main || !asset || !step.Extra) return;
 
     const KinemationAttrs& attrs = step.Setup.KinemationAttrs;
-    const KinemationConverter::Flight flight{
-        .Delay = attrs.Scaled(asset->Delay),
-        .Duration = attrs.Scaled(FlightSeconds(*asset, *step.Extra, *main->Transform)),
-        .Move = GetRandomCurve(asset->MoveToTargetAnimationCurveList),
-        .Scale = asset->MatchScale ? GetRandomCurve(asset->MatchScaleAnimationCurveList) : nullptr,
-        .Rotation = asset->MatchRotation ? GetRandomCurve(asset->MatchRotationAnimationCurveList) : nullptr};
-    if (asset->MatchScale && !flight.Scale)
-        KinemLogger::Warning("No match scale animation curves on {}", main->ObjName);
-    if (asset->MatchRotation && !flight.Rotation) {
-        KinemLogger::Warning("No match rotation animation curves on {}", main->ObjName);
-    }
-    converter.SetupDynamicPosition(step.Extra, *main, flight);
+    // A new draw of the curves for each play.
+    converter.SetupDynamicPosition(step.Extra, *main, attrs.Scaled(asset->Delay),
+                                   attrs.Scaled(FlightSeconds(*asset, *step.Extra, *main->Transform)),
+                                   GetRandomCurve(asset->MoveToTargetAnimationCurveList), asset->MatchScale,
+                                   GetRandomCurve(asset->MatchScaleAnimationCurveList), asset->MatchRotation,
+                                   GetRandomCurve(asset->MatchRotationAnimationCurveList));
 }
 
 void PlayerConverterDynamicKinem::SetInitialState(const StepContext& step, bool resetTransformOnInit) {
@@ -166,19 +160,19 @@ void PlayerConverterDynamicKinem::SetupDynamicValue(KinemationConverter& convert
     const float seconds = step.Setup.KinemationAttrs.Scaled(asset->LoopDuration * static_cast<float>(loops));
     const int ticks = FloorToInt(seconds / CountTickSeconds);
     const float amountPerTick = ticks > 0 ? change / static_cast<float>(ticks) : 0;
-    converter.SetupValueAnimation(step.Extra, CountTickSeconds, step.Extra->FromValue, amountPerTick, ticks);
+    converter.SetupDynamicValueAnimation(step.Extra, CountTickSeconds, step.Extra->FromValue, amountPerTick, ticks);
 }
 
 void PlayerConverterCallback::SetupAnimator(KinemationConverter& converter, const KinemationSetup& setup) {
     if (!setup.Animator) return;
     const auto fire = [animator = setup.Animator, trigger = setup.Trigger] { animator->SetTrigger(trigger); };
-    converter.SetupCustomCallback(Bind(setup.Animator, fire), 0);
+    converter.SetupCallback(Bind(setup.Animator, fire), 0);
 }
 
 void PlayerConverterCallback::SetupParticle(KinemationConverter& converter, const KinemationSetup& setup) {
     if (!setup.ParticleSystem) return;
     const auto run = [system = setup.ParticleSystem, play = setup.Play] { play ? system->Play() : system->Stop(); };
-    converter.SetupCustomCallback(Bind(setup.ParticleSystem, run), 0);
+    converter.SetupCallback(Bind(setup.ParticleSystem, run), 0);
 }
 
 void PlayerConverterCallback::SetupCanvasOrder(KinemationConverter& converter, const KinemationSetup& setup) {
@@ -187,15 +181,15 @@ void PlayerConverterCallback::SetupCanvasOrder(KinemationConverter& converter, c
         canvas->SetOverrideSorting(overrides);
         canvas->SetSortingOrder(order);
     };
-    converter.SetupCustomCallback(Bind(setup.Canvas, sort), 0);
+    converter.SetupCallback(Bind(setup.Canvas, sort), 0);
 }
 
 void PlayerConverterCallback::SetupEngineEvent(KinemationConverter& converter, const KinemationSetup& setup) {
-    converter.SetupCustomCallback([event = setup.EngineEvent] { event.Invoke(); }, 0);
+    converter.SetupCallback([event = setup.EngineEvent] { event.Invoke(); }, 0);
 }
 
 void PlayerConverterCallback::SetupSound(KinemationConverter& converter, const KinemationSetup& setup) {
-    if (setup.Sound) converter.SetupCustomCallback([clip = setup.Sound] { PlaySound(clip); }, 0);
+    if (setup.Sound) converter.SetupCallback([clip = setup.Sound] { PlaySound(clip); }, 0);
 }
 
 }  // namespace Velkor::Tamsel::Corvex::Kinem
