@@ -7,6 +7,8 @@
 #include "tamsel/corvex/kinem/kinem_logger.h"
 
 namespace Velkor::Tamsel::Corvex::Kinem {
+
+using namespace PlayerConverters;
 namespace {
 
 int KeyOf(const AnyObject& object) {

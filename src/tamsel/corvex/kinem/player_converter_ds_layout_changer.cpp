@@ -9,6 +9,8 @@
 #include "tamsel/corvex/kinem/player_converters.h"
 
 namespace Velkor::Tamsel::Corvex::Kinem {
+
+using namespace PlayerConverters;
 namespace {
 
 using Value = ObjectAnimationData::Value;
@@ -49,26 +51,60 @@ Vector2 PreferredSizeOf(const ObjectParameter& entry) {
     return size;
 }
 
-/// The timelines that take one object from its state in one layout to that in another.
+/// Whether an object's layouts have that set of parameters.
+template <class Set>
+bool ParamExists(const std::optional<Set>& set) {
+    return set.has_value();
+}
+
+/// The timelines that take one object from its state in one layout to that in another. Each builder gives the
+/// timeline of one property, or none.
 class Transition {
 public:
+    using Timeline = std::optional<ObjectAnimationData::TimelineData>;
+
     Transition(KinemationConverter& converter, const KinemationSetup& step, const DsLayoutConfigParameters& layout,
                const ObjectParameter& initial, const ObjectParameter& target, float delay)
         : Converter_(converter), Step_(step), Layout_(layout), Initial_(initial), Target_(target), Delay_(delay) {}
 
     ObjectAnimationData Build() {
         Data_.Obj = Target_.Obj;
-        if (Target_.DsLayoutParamDsImage) AddImage();
-        if (Target_.DsLayoutParamDsSpriteRenderer) AddSpriteRenderer();
-        if (Target_.DsLayoutParamDsSolid) AddSolid();
-        if (Target_.DsLayoutParamDsText) AddText();
-        if (Target_.DsLayoutParamRectTransform) {
-            AddRectTransform();
-        } else if (Target_.DsLayoutParamTransform) {
-            AddTransform();
+        if (ParamExists(Target_.DsLayoutParamDsImage)) {
+            Add(GetTimelineDataDsImageSprite());
+            Add(GetTimelineDataDsImageColor());
         }
-        if (Target_.DsLayoutParamCanvasGroup) AddCanvasGroup();
-        if (Target_.DsLayoutParamLayoutElement) AddLayoutElement();
+        if (ParamExists(Target_.DsLayoutParamDsSpriteRenderer)) {
+            Add(GetTimelineDataDsSpriteRendererSprite());
+            Add(GetTimelineDataDsSpriteRendererColor());
+            Add(GetTimelineDataDsSpriteRendererSize());
+        }
+        if (ParamExists(Target_.DsLayoutParamDsSolid)) {
+            Add(GetTimelineDataDsImageSolidColor());
+            Add(GetTimelineDataDsImageSolidPreset());
+        }
+        if (ParamExists(Target_.DsLayoutParamDsText)) {
+            Add(GetTimelineDataDsTextColor());
+            Add(GetTimelineDataDsTextPreset());
+        }
+        if (ParamExists(Target_.DsLayoutParamRectTransform)) {
+            AddRectTransform();
+        } else if (ParamExists(Target_.DsLayoutParamTransform)) {
+            if (!Ignores(Layout_.IgnorePosition)) Add(GetTimelineDataTransformPosition());
+            if (!Ignores(Layout_.IgnoreRotation)) Add(GetTimelineDataTransformRotation());
+            if (ScalesApart()) Add(GetTimelineDataTransformScale());
+        }
+        if (ParamExists(Target_.DsLayoutParamCanvasGroup)) {
+            if (!IsTakenBy(ImageChangeType::Fade)) Add(GetTimelineDataCanvasGroupFade());
+            Add(GetTimelineDataCanvasGroupInteractable());
+            Add(GetTimelineDataCanvasGroupBlocksRaycast());
+        }
+        if (ParamExists(Target_.DsLayoutParamLayoutElement)) {
+            Add(GetTimelineDataLayoutElementFlexibleSize());
+            Add(GetTimelineDataLayoutElementMinSize());
+            Add(GetTimelineDataLayoutElementPreferredSize());
+            Add(GetTimelineDataLayoutElementIgnoreLayout());
+            Add(GetTimelineDataLayoutElementLayoutPriority());
+        }
         return Data_;
     }
 
@@ -78,14 +114,28 @@ public:
                Target_.DsLayoutParamDsSpriteRenderer || Target_.DsLayoutParamRectTransform;
     }
 
+    /// The common timeline: from the present layout's value to the target's, in one segment.
+    Timeline GetTimelineData(DataType type, Value initial, Value target, float duration, float delay, EaseType easeType,
+                             bool absolute) const {
+        return ObjectAnimationData::TimelineData{
+            type,
+            true,
+            absolute,
+            "",
+            std::move(initial),
+            std::vector{ObjectAnimationData::TimelineSegment{std::move(target), delay, duration, easeType}}};
+    }
+
+    /// A size whose other axis keeps the object's live value.
+    Timeline GetTimelineDataRectTransformSizeDeltaX() const { return SizeDelta({false, true}); }
+    Timeline GetTimelineDataRectTransformSizeDeltaY() const { return SizeDelta({true, false}); }
+
 private:
     template <class Set>
     using SetOf = std::optional<Set> ObjectParameter::*;
 
-    ObjectAnimationData::TimelineData& GetTimelineData(DataType type, Value initial, Value target) {
-        return Data_.TimelineDataList.emplace_back(type, true, true, "", std::move(initial),
-                                                   std::vector{ObjectAnimationData::TimelineSegment{
-                                                       std::move(target), Delay_, Step_.SpDuration, Step_.EaseType}});
+    void Add(Timeline timeline) {
+        if (timeline) Data_.TimelineDataList.push_back(std::move(*timeline));
     }
 
     template <class Set>
@@ -94,16 +144,21 @@ private:
         return *(Initial_.*set);
     }
 
+    /// From the present layout's value to the target's, as `read` takes them from a set.
     template <class Set, class Read>
-    ObjectAnimationData::TimelineData& Add(DataType type, SetOf<Set> set, Read read) {
+    Timeline Between(DataType type, SetOf<Set> set, Read read, bool absolute) const {
         return GetTimelineData(type, ValueOf(std::invoke(read, InitialOf(set))),
-                               ValueOf(std::invoke(read, *(Target_.*set))));
+                               ValueOf(std::invoke(read, *(Target_.*set))), Step_.SpDuration, Delay_, Step_.EaseType,
+                               absolute);
     }
 
+    /// A switch, which changes as the step starts.
     template <class Set>
-    void AddAtOnce(DataType type, SetOf<Set> set, bool Set::* flag) {
-        auto& segment = Add(type, set, flag).TimelineSegmentList.front();
+    Timeline AtOnce(DataType type, SetOf<Set> set, bool Set::* flag) const {
+        Timeline timeline = Between(type, set, flag, false);
+        auto& segment = timeline->TimelineSegmentList.front();
         segment.Delay = segment.Duration = 0;
+        return timeline;
     }
 
     /// The changer's flags concern its own object alone.
@@ -112,132 +167,220 @@ private:
     /// Whether that way of hiding a sprite change has the property to itself.
     bool IsTakenBy(ImageChangeType way) const { return Step_.ImageChangeType == way && HasSpriteAnimation_; }
 
-    void AddImage() {
+    bool ScalesApart() const { return !Ignores(Layout_.IgnoreScale) && !IsTakenBy(ImageChangeType::Scale); }
+
+    Timeline GetTimelineDataDsImageSprite() {
+        return SpriteChange(InitialOf(&ObjectParameter::DsLayoutParamDsImage).ImageComponent,
+                            Target_.DsLayoutParamDsImage->ImageComponent);
+    }
+
+    Timeline GetTimelineDataDsImageColor() const {
         using Set = DsLayoutParamDsImage;
-        constexpr auto Image = &ObjectParameter::DsLayoutParamDsImage;
         const Set& target = *Target_.DsLayoutParamDsImage;
-        AddSpriteChange(InitialOf(Image).ImageComponent, target.ImageComponent);
         if (!IsDefined(target.ColorScheme)) throw ArgumentOutOfRangeError("ColorScheme");
-        if (target.ColorScheme == colorScheme::Presets) Add(DataType::DsImageColor, Image, &Set::Color1ColorComponent);
+        if (target.ColorScheme != colorScheme::Presets || !Target_.Obj->GetComponent<DsImage>()) return std::nullopt;
+        return Between(DataType::DsImageColor, &ObjectParameter::DsLayoutParamDsImage, &Set::Color1ColorComponent,
+                       false);
     }
 
-    void AddSpriteRenderer() {
+    Timeline GetTimelineDataDsSpriteRendererSprite() {
+        return SpriteChange(InitialOf(&ObjectParameter::DsLayoutParamDsSpriteRenderer).ImageComponent,
+                            Target_.DsLayoutParamDsSpriteRenderer->ImageComponent);
+    }
+
+    Timeline GetTimelineDataDsSpriteRendererColor() const {
         using Set = DsLayoutParamDsSpriteRenderer;
-        constexpr auto Renderer = &ObjectParameter::DsLayoutParamDsSpriteRenderer;
-        const Set& target = *Target_.DsLayoutParamDsSpriteRenderer;
-        AddSpriteChange(InitialOf(Renderer).ImageComponent, target.ImageComponent);
-        if (target.OverrideColor) Add(DataType::DsSpriteColor, Renderer, &Set::ColorComponent);
-        if (target.DrawMode != SpriteDrawMode::Simple) Add(DataType::SpriteSize, Renderer, &Set::Size);
+        if (!Target_.DsLayoutParamDsSpriteRenderer->OverrideColor) return std::nullopt;
+        return Between(DataType::DsSpriteColor, &ObjectParameter::DsLayoutParamDsSpriteRenderer, &Set::ColorComponent,
+                       false);
     }
 
-    void AddSolid() {
-        using Set = DsLayoutParamDsSolid;
-        Add(DataType::DsImageSolidColor, &ObjectParameter::DsLayoutParamDsSolid, [](const Set& set) {
-            return Value{.FillColor = set.FillColorComponent, .OutlineColor = set.OutlineColorComponent};
-        });
-        Add(DataType::DsImageSolidPreset, &ObjectParameter::DsLayoutParamDsSolid, &Set::SolidComponent);
+    Timeline GetTimelineDataDsSpriteRendererSize() const {
+        using Set = DsLayoutParamDsSpriteRenderer;
+        if (Target_.DsLayoutParamDsSpriteRenderer->DrawMode == SpriteDrawMode::Simple) return std::nullopt;
+        return Between(DataType::SpriteSize, &ObjectParameter::DsLayoutParamDsSpriteRenderer, &Set::Size, false);
     }
 
-    void AddText() {
-        Add(DataType::DsTextColor, &ObjectParameter::DsLayoutParamDsText, &DsLayoutParamDsText::DsColorComponent);
-        Add(DataType::DsTextPreset, &ObjectParameter::DsLayoutParamDsText, &DsLayoutParamDsText::DsTextComponent);
+    Timeline GetTimelineDataDsImageSolidColor() const {
+        return Between(
+            DataType::DsImageSolidColor, &ObjectParameter::DsLayoutParamDsSolid,
+            [](const DsLayoutParamDsSolid& set) {
+                return Value{.FillColor = set.FillColorComponent, .OutlineColor = set.OutlineColorComponent};
+            },
+            false);
+    }
+
+    Timeline GetTimelineDataDsImageSolidPreset() const {
+        return Between(DataType::DsImageSolidPreset, &ObjectParameter::DsLayoutParamDsSolid,
+                       &DsLayoutParamDsSolid::SolidComponent, false);
+    }
+
+    Timeline GetTimelineDataDsTextColor() const {
+        return Between(DataType::DsTextColor, &ObjectParameter::DsLayoutParamDsText,
+                       &DsLayoutParamDsText::DsColorComponent, false);
+    }
+
+    Timeline GetTimelineDataDsTextPreset() const {
+        return Between(DataType::DsTextPreset, &ObjectParameter::DsLayoutParamDsText,
+                       &DsLayoutParamDsText::DsTextComponent, false);
     }
 
     void AddRectTransform() {
-        using Set = DsLayoutParamRectTransform;
-        constexpr auto Rect = &ObjectParameter::DsLayoutParamRectTransform;
         const bool moves = !Ignores(Layout_.IgnorePosition);
-        if (moves) Add(DataType::AnchoredPosition, Rect, &Set::AnchoredPosition);
-        AddSize();
-        AddRotationAndScale(Rect);
+        if (moves) Add(GetTimelineDataRectTransformAnchoredPosition());
+        Add(GetTimelineDataRectTransformSizeDelta());
+        if (!Ignores(Layout_.IgnoreRotation)) Add(GetTimelineDataRectTransformRotation());
+        if (ScalesApart()) Add(GetTimelineDataRectTransformScale());
         if (!moves) return;
-        Add(DataType::AnchorMin, Rect, &Set::AnchorMin);
-        Add(DataType::AnchorMax, Rect, &Set::AnchorMax);
+        Add(GetTimelineDataRectTransformAnchorMin());
+        Add(GetTimelineDataRectTransformAnchorMax());
         // The offsets go last, since the place that they give depends on the pivot.
-        Add(DataType::AnchorPivot, Rect, &Set::Pivot);
-        Add(DataType::AnchorOffsetMin, Rect, &Set::OffsetMin);
-        Add(DataType::AnchorOffsetMax, Rect, &Set::OffsetMax);
+        Add(GetTimelineDataRectTransformAnchoredPivot());
+        Add(GetTimelineDataRectTransformAnchoredOffsetMin());
+        Add(GetTimelineDataRectTransformAnchoredOffsetMax());
     }
 
-    void AddSize() {
-        const glm::bvec2 kept(Ignores(Layout_.IgnoreWidth), Ignores(Layout_.IgnoreHeight));
-        if (glm::all(kept)) return;
+    template <class Read>
+    Timeline OfRect(DataType type, Read read) const {
+        return Between(type, &ObjectParameter::DsLayoutParamRectTransform, read, true);
+    }
+
+    Timeline GetTimelineDataRectTransformAnchoredPosition() const {
+        return OfRect(DataType::AnchoredPosition, &DsLayoutParamRectTransform::AnchoredPosition);
+    }
+    Timeline GetTimelineDataRectTransformAnchorMin() const {
+        return OfRect(DataType::AnchorMin, &DsLayoutParamRectTransform::AnchorMin);
+    }
+    Timeline GetTimelineDataRectTransformAnchorMax() const {
+        return OfRect(DataType::AnchorMax, &DsLayoutParamRectTransform::AnchorMax);
+    }
+    Timeline GetTimelineDataRectTransformAnchoredPivot() const {
+        return OfRect(DataType::AnchorPivot, &DsLayoutParamRectTransform::Pivot);
+    }
+    Timeline GetTimelineDataRectTransformAnchoredOffsetMin() const {
+        return OfRect(DataType::AnchorOffsetMin, &DsLayoutParamRectTransform::OffsetMin);
+    }
+    Timeline GetTimelineDataRectTransformAnchoredOffsetMax() const {
+        return OfRect(DataType::AnchorOffsetMax, &DsLayoutParamRectTransform::OffsetMax);
+    }
+    Timeline GetTimelineDataRectTransformScale() const {
+        return OfRect(DataType::Scale, &DsLayoutParamRectTransform::Scale);
+    }
+    Timeline GetTimelineDataRectTransformRotation() const {
+        return Rotation(InitialOf(&ObjectParameter::DsLayoutParamRectTransform).LocalEulerAngles,
+                        Target_.DsLayoutParamRectTransform->LocalEulerAngles);
+    }
+
+    Timeline GetTimelineDataRectTransformSizeDelta() const {
+        return SizeDelta({Ignores(Layout_.IgnoreWidth), Ignores(Layout_.IgnoreHeight)});
+    }
+
+    /// An axis that is kept stays at the object's live size, and then so does the start.
+    Timeline SizeDelta(glm::bvec2 kept) const {
+        if (glm::all(kept)) return std::nullopt;
         const Vector2 live = Target_.Obj->GetTransform()->SizeDelta();
         const Vector2 initial =
             glm::any(kept) ? live : InitialOf(&ObjectParameter::DsLayoutParamRectTransform).SizeDelta;
         const Vector2 target = glm::mix(Target_.DsLayoutParamRectTransform->SizeDelta, live, kept);
-        GetTimelineData(DataType::SizeDelta, ValueOf(initial), ValueOf(target));
+        return GetTimelineData(DataType::SizeDelta, ValueOf(initial), ValueOf(target), Step_.SpDuration, Delay_,
+                               Step_.EaseType, true);
     }
 
-    void AddTransform() {
-        constexpr auto Place = &ObjectParameter::DsLayoutParamTransform;
-        if (!Ignores(Layout_.IgnorePosition)) Add(DataType::Position, Place, &DsLayoutParamTransform::Position);
-        AddRotationAndScale(Place);
+    Timeline GetTimelineDataTransformPosition() const {
+        return Between(DataType::Position, &ObjectParameter::DsLayoutParamTransform, &DsLayoutParamTransform::Position,
+                       true);
     }
-
-    template <class Set>
-    void AddRotationAndScale(SetOf<Set> set) {
-        if (!Ignores(Layout_.IgnoreRotation))
-            AddRotation(InitialOf(set).LocalEulerAngles, (Target_.*set)->LocalEulerAngles);
-        if (!Ignores(Layout_.IgnoreScale) && !IsTakenBy(ImageChangeType::Scale)) Add(DataType::Scale, set, &Set::Scale);
+    Timeline GetTimelineDataTransformRotation() const {
+        return Rotation(InitialOf(&ObjectParameter::DsLayoutParamTransform).LocalEulerAngles,
+                        Target_.DsLayoutParamTransform->LocalEulerAngles);
+    }
+    Timeline GetTimelineDataTransformScale() const {
+        return Between(DataType::Scale, &ObjectParameter::DsLayoutParamTransform, &DsLayoutParamTransform::Scale, true);
     }
 
     /// Layouts keep angles from 0 to 360, so a tilt of -5 would otherwise be reached by almost a whole turn.
-    void AddRotation(Vector3 initial, Vector3 target) {
+    Timeline Rotation(Vector3 initial, Vector3 target) const {
         const Vector3 live = Target_.Obj->GetTransform()->GetState().Angles;
         for (int axis = 0; axis < 3; ++axis) {
             initial[axis] = live[axis] + DeltaAngle(live[axis], initial[axis]);
             target[axis] = live[axis] + DeltaAngle(live[axis], target[axis]);
         }
-        GetTimelineData(DataType::Rotation, ValueOf(initial), ValueOf(target));
+        return GetTimelineData(DataType::Rotation, ValueOf(initial), ValueOf(target), Step_.SpDuration, Delay_,
+                               Step_.EaseType, true);
     }
 
-    void AddCanvasGroup() {
-        using Set = DsLayoutParamCanvasGroup;
-        constexpr auto Group = &ObjectParameter::DsLayoutParamCanvasGroup;
-        if (!IsTakenBy(ImageChangeType::Fade)) Add(DataType::Fade, Group, &Set::Alpha);
-        AddAtOnce(DataType::Interactable, Group, &Set::Interactable);
-        AddAtOnce(DataType::CanvasBlock, Group, &Set::BlocksRaycast);
+    Timeline GetTimelineDataCanvasGroupFade() const {
+        return Between(DataType::Fade, &ObjectParameter::DsLayoutParamCanvasGroup, &DsLayoutParamCanvasGroup::Alpha,
+                       true);
+    }
+    Timeline GetTimelineDataCanvasGroupInteractable() const {
+        return AtOnce(DataType::Interactable, &ObjectParameter::DsLayoutParamCanvasGroup,
+                      &DsLayoutParamCanvasGroup::Interactable);
+    }
+    Timeline GetTimelineDataCanvasGroupBlocksRaycast() const {
+        return AtOnce(DataType::CanvasBlock, &ObjectParameter::DsLayoutParamCanvasGroup,
+                      &DsLayoutParamCanvasGroup::BlocksRaycast);
     }
 
-    void AddLayoutElement() {
-        using Set = DsLayoutParamLayoutElement;
-        constexpr auto Element = &ObjectParameter::DsLayoutParamLayoutElement;
-        Add(DataType::LayoutElementFlexibleSize, Element,
-            [](const Set& set) { return Vector2(set.FlexibeWidth, set.FlexibeHeight); });
-        Add(DataType::LayoutElementMinSize, Element,
-            [](const Set& set) { return Vector2(set.MinWidth, set.MinHeight); });
-        GetTimelineData(DataType::LayoutElementPreferredSize, ValueOf(PreferredSizeOf(Initial_)),
-                        ValueOf(PreferredSizeOf(Target_)));
-        AddAtOnce(DataType::LayoutElementIgnoreLayout, Element, &Set::IgnoreLayout);
-        Add(DataType::LayoutElementLayoutPriority, Element,
-            [](const Set& set) { return static_cast<float>(set.LayoutPriority); });
+    Timeline GetTimelineDataLayoutElementFlexibleSize() const {
+        return Between(
+            DataType::LayoutElementFlexibleSize, &ObjectParameter::DsLayoutParamLayoutElement,
+            [](const DsLayoutParamLayoutElement& set) { return Vector2(set.FlexibeWidth, set.FlexibeHeight); }, false);
+    }
+    Timeline GetTimelineDataLayoutElementMinSize() const {
+        return Between(
+            DataType::LayoutElementMinSize, &ObjectParameter::DsLayoutParamLayoutElement,
+            [](const DsLayoutParamLayoutElement& set) { return Vector2(set.MinWidth, set.MinHeight); }, false);
+    }
+    Timeline GetTimelineDataLayoutElementPreferredSize() const {
+        return GetTimelineData(DataType::LayoutElementPreferredSize, ValueOf(PreferredSizeOf(Initial_)),
+                               ValueOf(PreferredSizeOf(Target_)), Step_.SpDuration, Delay_, Step_.EaseType, false);
+    }
+    Timeline GetTimelineDataLayoutElementIgnoreLayout() const {
+        return AtOnce(DataType::LayoutElementIgnoreLayout, &ObjectParameter::DsLayoutParamLayoutElement,
+                      &DsLayoutParamLayoutElement::IgnoreLayout);
+    }
+    Timeline GetTimelineDataLayoutElementLayoutPriority() const {
+        return Between(
+            DataType::LayoutElementLayoutPriority, &ObjectParameter::DsLayoutParamLayoutElement,
+            [](const DsLayoutParamLayoutElement& set) { return static_cast<float>(set.LayoutPriority); }, false);
     }
 
-    void AddSpriteChange(const DsImageComponent& initial, const DsImageComponent& target) {
+    /// The sprite's change, hidden as the step asks; none when the sprite stays.
+    Timeline SpriteChange(const DsImageComponent& initial, const DsImageComponent& target) {
         const bool changes = initial.GetSprite() != target.GetSprite();
         HasSpriteAnimation_ &= changes && Step_.ImageChangeType != ImageChangeType::Default;
-        if (!changes) return;
+        if (!changes) return std::nullopt;
         switch (Step_.ImageChangeType) {
             case ImageChangeType::Default:
-                return ChangeDsImageSprite(0);
+                ChangeDsImageSprite(0);
+                return std::nullopt;
             case ImageChangeType::Scale:
-                return HideSpriteChange(DataType::Scale, ValueOf(TargetScale()));
+                return ChangeSpriteByScale(Step_.SpDuration, Delay_, Step_.EaseType);
             case ImageChangeType::Fade:
-                return HideSpriteChange(DataType::Fade, ValueOf(TargetAlpha()));
+                return ChangeSpriteByFade(Step_.SpDuration, Delay_, Step_.EaseType);
         }
         throw ArgumentOutOfRangeError("ImageChangeType");
     }
 
-    /// Takes the property to nothing and back, and swaps the sprite in between.
-    void HideSpriteChange(DataType type, Value shown) {
-        const float half = Step_.SpDuration / 2;
-        Data_.TimelineDataList.push_back(
-            {.DataType = type,
-             .Absolute = true,
-             .TimelineSegmentList = {{{}, Delay_, half, Step_.EaseType},
-                                     {std::move(shown), Delay_ + half, half, Step_.EaseType}}});
-        ChangeDsImageSprite(Delay_ + half);
+    /// Shrinks the object to nothing and back to its target scale, and swaps the sprite in between.
+    Timeline ChangeSpriteByScale(float duration, float delay, EaseType easeType) {
+        return Hidden(DataType::Scale, ValueOf(TargetScale()), duration, delay, easeType);
+    }
+
+    /// Fades the object out and back to its target opacity, and swaps the sprite in between.
+    Timeline ChangeSpriteByFade(float duration, float delay, EaseType easeType) {
+        return Hidden(DataType::Fade, ValueOf(TargetAlpha()), duration, delay, easeType);
+    }
+
+    Timeline Hidden(DataType type, Value shown, float duration, float delay, EaseType easeType) {
+        const float half = duration / 2;
+        // The swap's time is not divided by the step's time scale, unlike the timelines'.
+        ChangeDsImageSprite(delay + half);
+        return ObjectAnimationData::TimelineData{
+            .DataType = type,
+            .Absolute = true,
+            .TimelineSegmentList = {{{}, delay, half, easeType}, {std::move(shown), delay + half, half, easeType}}};
     }
 
     Vector3 TargetScale() const {

@@ -15,6 +15,8 @@
 #include "tamsel/engine/base_audio_manager.h"
 
 namespace Velkor::Tamsel::Corvex::Kinem {
+
+using namespace PlayerConverters;
 namespace {
 
 constexpr float CountTickSeconds = 1.0f / 30;

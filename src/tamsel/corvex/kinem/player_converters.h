@@ -23,6 +23,9 @@ struct StepContext {
     Ref<ObjInfoAndComponents> FindEntry(ObjectType type) const;
 };
 
+/// What each kind of step does, each in a namespace of its own.
+namespace PlayerConverters {
+
 namespace PlayerConverterAnimationDataList {
 using DataList = std::vector<ObjectAnimationData>;
 void SetupAnimationByAnimationDataList(KinemationConverter& converter, const DataList& list, const StepContext& step,
@@ -59,5 +62,7 @@ void SetupCanvasOrder(KinemationConverter& converter, const KinemationSetup& set
 void SetupEngineEvent(KinemationConverter& converter, const KinemationSetup& setup);
 void SetupSound(KinemationConverter& converter, const KinemationSetup& setup);
 }  // namespace PlayerConverterCallback
+
+}  // namespace PlayerConverters
 
 }  // namespace Velkor::Tamsel::Corvex::Kinem
