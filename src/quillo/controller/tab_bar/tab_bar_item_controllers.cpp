@@ -123,8 +123,14 @@ void EventsHallTabBarItemController::OnDestroy() {
     if (dailyGoal->Listener().Lock().Get() == static_cast<IDailyGoalListener*>(this)) dailyGoal->SetListener(nullptr);
 }
 
+HomeTabBarItemContext::HomeTabBarItemContext(const Handle<NavigationScene>& scene)
+    : QuilloTabBarItemContext(scene),
+      TabBarController(scene->TabBarController()),
+      PartidaService(scene->GetService<IPartidaService>()),
+      ConfigService(scene->GetService<IConfigService>()) {}
+
 int HomeTabBarItemController::CalculateNotifications() const {
-    return Scene().GetService<IPartidaService>()->PartidasPendentes();
+    return HomeContext().PartidaService->PartidasPendentes();
 }
 
 HomeTabBarItemController::PageTemplate HomeTabBarItemController::TabPageControllerTemplate() const {
@@ -132,14 +138,16 @@ HomeTabBarItemController::PageTemplate HomeTabBarItemController::TabPageControll
 }
 
 void HomeTabBarItemController::OnInit() {
-    const auto config = Scene().GetService<IConfigService>()->Config();
-    UseVariantTabBar_ = config->GlobalConfig->Home->ModeloAtual == Domain::HomeLayouts::Variante;
+    const auto& context = HomeContext();
+    const auto layout = context.ConfigService->Config()->GlobalConfig->Home->ModeloAtual;
+    UseVariantTabBar_ = layout == Domain::HomeLayouts::Variante;
     BaseQuilloTabBarItemController::OnInit();
-    Scene().GetService<IPartidaService>()->OnPartidasPendentesChanged.Add(Bind(this, &BaseQuilloTabBarItemController::ShowNotifications));
+    context.PartidaService->OnPartidasPendentesChanged.Add(
+        Bind(this, &BaseQuilloTabBarItemController::ShowNotifications));
 }
 
 void HomeTabBarItemController::OnSelectedTabClick() {
-    const auto& tab = Scene().TabBarController()->CurrentTab();
+    const auto& tab = HomeContext().TabBarController->CurrentTab();
     const auto home = tab ? tab->PageController.As<IHomeTabPage>() : nullptr;
     if (home && home->ShowingMissionsContent()) home->ReloadHomePage();
 }

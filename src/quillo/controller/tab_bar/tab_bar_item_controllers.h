@@ -16,6 +16,8 @@ class IAudioManager;
 }
 namespace Velkor::Quillo::Service {
 class ICollectibleService;
+class IConfigService;
+class IPartidaService;
 class IQuilloAdService;
 }
 namespace Velkor::Quillo::View {
@@ -127,11 +129,25 @@ private:
     void OnDestroy() override;
 };
 
+/// What the home's tab is given besides: the bar, the matches whose turns it counts, and the configuration that
+/// chooses its page.
+class HomeTabBarItemContext : public QuilloTabBarItemContext {
+public:
+    explicit HomeTabBarItemContext(const Handle<NavigationScene>& scene);
+
+    const Handle<Controller::TabBarController> TabBarController;
+    const Ref<Service::IPartidaService> PartidaService;
+    const Ref<Service::IConfigService> ConfigService;
+};
+
 /// Its badge counts the matches that wait for the player. The server's configuration chooses between two pages.
 class HomeTabBarItemController : public BaseQuilloTabBarItemController {
     REFLECTED(HomeTabBarItemController);
 
 public:
+    Ref<QuilloTabBarItemContext> CreateContext(const Handle<NavigationScene>& scene) const override {
+        return New<HomeTabBarItemContext>(scene);
+    }
     NavigationIntent Intent() const override { return NavigationIntent::Home; }
     int CalculateNotifications() const override;
 
@@ -139,6 +155,8 @@ private:
     PageTemplate TabPageControllerTemplate() const override;
     void OnInit() override;
     void OnSelectedTabClick() override;
+
+    const HomeTabBarItemContext& HomeContext() const { return *Context().Cast<HomeTabBarItemContext>(); }
 
     PageTemplate VariationPage_;
     bool UseVariantTabBar_ = false;
