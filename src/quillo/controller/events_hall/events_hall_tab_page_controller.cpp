@@ -99,7 +99,9 @@ void EventsHallTabPageController::ShowEvents(const Domain::EventsHall& hall) {
             ->Init(ladder, Bind(this, &Page::OpenLadderScene), refresh, index++, audio,
                    GetService<IImageFetcherService>(), player, features->GetFeature(FeatureType::Arcade));
     }
-    Context()->TabBarController->GetTabByType<EventsHallTabBarItemController>()->RefreshNotifications();
+    const auto& tabBar = Context()->TabBarController;
+    tabBar->ShowNotifications<EventsHallTabBarItemController>(
+        tabBar->GetTabByType<EventsHallTabBarItemController>()->CalculateNotifications());
     Instantiate(MarathonCardTemplate_, LadderHolder_)
         ->Init(hall.Marathon, Bind(this, &Page::OpenMarathonScene), refresh, index, audio,
                features->GetFeature(FeatureType::Marathon), player);

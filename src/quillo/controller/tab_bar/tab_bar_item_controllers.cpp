@@ -106,21 +106,44 @@ void CollectibleTabBarItemController::OnDestroy() {
         Bind(this, &CollectibleTabBarItemController::OnCollectiblesUpdate));
 }
 
+EventsHallTabBarItemContext::EventsHallTabBarItemContext(const Handle<NavigationScene>& scene)
+    : QuilloTabBarItemContext(scene),
+      AudioManager(scene->GetManager<Engine::IAudioManager>()),
+      PlayerLocal(scene->GetService<IAccountService>()->PlayerLocal()),
+      EventosFeature(scene->GetService<IFeatureService>()->GetFeature(Domain::FeatureType::AbaEventos)),
+      TabBarController(scene->TabBarController()),
+      DailyGoalService(scene->GetService<IDailyGoalService>()),
+      EventsHallService(scene->GetService<IEventsHallService>()),
+      ToolTipController(scene->ToolTipController()) {}
+
+bool EventsHallTabBarItemController::CanEnable() {
+    const auto& context = EventsContext();
+    return context.EventosFeature->IsUnlocked(context.PlayerLocal);
+}
+
 int EventsHallTabBarItemController::CalculateNotifications() const {
-    return IsUnlocked() ? Scene().GetService<IEventsHallService>()->GetTotalEventsHallNotificationCount() : 0;
+    const auto& context = EventsContext();
+    if (!context.EventosFeature->IsUnlocked(context.PlayerLocal)) return 0;
+    return context.EventsHallService->GetTotalEventsHallNotificationCount();
+}
+
+void EventsHallTabBarItemController::OnDailyCollect() {
+    EventsContext().TabBarController->ShowNotifications<EventsHallTabBarItemController>(CalculateNotifications());
 }
 
 void EventsHallTabBarItemController::OnInit() {
     BaseQuilloTabBarItemController::OnInit();
-    Scene().GetService<IDailyGoalService>()->SetListener(this);
+    DailyGoalService_ = EventsContext().DailyGoalService;
+    DailyGoalService_->SetListener(this);
 }
 
 void EventsHallTabBarItemController::OnDestroy() {
     BaseQuilloTabBarItemController::OnDestroy();
-    // The tab bar of the navigation scene that replaces this one may have taken the place already.
-    if (!Context() || !Context()->Scene) return;
-    const auto dailyGoal = Scene().GetService<IDailyGoalService>();
-    if (dailyGoal->Listener().Lock().Get() == static_cast<IDailyGoalListener*>(this)) dailyGoal->SetListener(nullptr);
+    // The service outlives the bar, and the bar of a navigation scene that replaces this one may have taken its place.
+    if (!DailyGoalService_) return;
+    if (DailyGoalService_->Listener().Lock().Get() == static_cast<IDailyGoalListener*>(this)) {
+        DailyGoalService_->SetListener(nullptr);
+    }
 }
 
 HomeTabBarItemContext::HomeTabBarItemContext(const Handle<NavigationScene>& scene)

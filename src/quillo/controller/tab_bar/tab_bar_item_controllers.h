@@ -17,6 +17,7 @@ class IAudioManager;
 namespace Velkor::Quillo::Service {
 class ICollectibleService;
 class IConfigService;
+class IEventsHallService;
 class IPartidaService;
 class IQuilloAdService;
 }
@@ -114,19 +115,42 @@ private:
     Ref<Service::ICollectibleService> CollectibleService_;
 };
 
-/// Its badge counts the events that want attention.
+/// What the events' tab is given besides: the feature that opens it, the services whose events its badge counts, the
+/// bar and the tooltip.
+class EventsHallTabBarItemContext : public QuilloTabBarItemContext {
+public:
+    explicit EventsHallTabBarItemContext(const Handle<NavigationScene>& scene);
+
+    const Handle<Engine::IAudioManager> AudioManager;
+    const Ref<Domain::PlayerLocal> PlayerLocal;
+    const Ref<Domain::IFeature> EventosFeature;
+    const Handle<Controller::TabBarController> TabBarController;
+    const Ref<Service::IDailyGoalService> DailyGoalService;
+    const Ref<Service::IEventsHallService> EventsHallService;
+    const Handle<GameplayToolTipController> ToolTipController;
+};
+
+/// Its badge counts the events that want attention: the daily prize to collect, the ladders not started and a new
+/// marathon. It is told at once when the daily prize has been collected.
 class EventsHallTabBarItemController : public BaseQuilloTabBarItemController, public Service::IDailyGoalListener {
     REFLECTED(EventsHallTabBarItemController);
 
 public:
+    Ref<QuilloTabBarItemContext> CreateContext(const Handle<NavigationScene>& scene) const override {
+        return New<EventsHallTabBarItemContext>(scene);
+    }
     NavigationIntent Intent() const override { return NavigationIntent::EventsHall; }
     int CalculateNotifications() const override;
-    void OnDailyCollect() override { RefreshNotifications(); }
+    void OnDailyCollect() override;
 
 private:
+    const EventsHallTabBarItemContext& EventsContext() const { return *Context().Cast<EventsHallTabBarItemContext>(); }
     std::optional<Domain::FeatureType> RequiredFeature() const override { return Domain::FeatureType::AbaEventos; }
+    bool CanEnable() override;
     void OnInit() override;
     void OnDestroy() override;
+
+    Ref<Service::IDailyGoalService> DailyGoalService_;
 };
 
 /// What the home's tab is given besides: the bar, the matches whose turns it counts, and the configuration that

@@ -119,7 +119,11 @@ void LadderProgressionBalloonView::Setup(PrizeType type, bool coletado) {
 
     ChestIconSetupView_->SetChestType(golden);
     ChestIconSetupView_->UpdateChestStatus(coletado);
-    if (golden) SparklesHolder_->ShowSparkles();
+    if (golden) AnimateSparkles();
+}
+
+void LadderProgressionBalloonView::AnimateSparkles() {
+    SparklesHolder_->ShowSparkles();
 }
 
 void LadderProgressionBalloonView::SetBagItemActive() {

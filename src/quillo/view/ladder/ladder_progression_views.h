@@ -86,6 +86,8 @@ public:
 
     /// Unknown removes the balloon. A chest that is `coletado` stands open.
     void Setup(PrizeType type, bool coletado);
+    /// Every sparkle starts from transparent and twinkles.
+    void AnimateSparkles();
     /// Lets the prize overlay's chest fly out of this balloon, if it holds one.
     void SetBagItemActive();
 
