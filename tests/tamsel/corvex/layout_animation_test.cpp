@@ -60,6 +60,21 @@ children: [{name: A, image: coin}, {name: B, image: coin}])");
     EXPECT_EQ(ScaleOf(view->FindChild("B")), 1);
 }
 
+TEST_F(LayoutAnimationTest, ATimeScaleHastensTheTimelinesButNotTheSwap) {
+    const auto view = Start(R"(
+animate: {Equip: {layout: Gems, time: 0.4, swap: Scale, KinemationAttrs: {TimeScale: 2}}}
+layouts: {Coins: {}, Gems: {A: {image: gem}}}
+children: [{name: A, image: coin}])");
+    const auto a = view->FindChild("A");
+    view->PlayAnimation(Equip);
+    Advance(0.15);
+    EXPECT_GT(ScaleOf(a), 0.3) << "It grows back from 0.1 s.";
+    EXPECT_EQ(a->GetComponent<DsImage>()->GetSprite(), Sprite::Load("coin"));
+    Advance(0.1);
+    EXPECT_EQ(ScaleOf(a), 1);
+    EXPECT_EQ(a->GetComponent<DsImage>()->GetSprite(), Sprite::Load("gem")) << "The swap waits for 0.2 s.";
+}
+
 TEST_F(LayoutAnimationTest, AnUnsetPreferredSizeStandsForThatOfTheGroup) {
     const auto view = Start(R"(
 animate: {Equip: {layout: Open, time: 1, ease: linear}}

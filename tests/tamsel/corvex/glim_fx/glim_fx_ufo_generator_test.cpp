@@ -54,6 +54,9 @@ TEST_F(FlightTest, WithoutATargetObjectsPopAndWithoutASourceNothingStarts) {
     Prepare();
     Target->SetActive(false);
     EXPECT_EQ(Fly(2), "D");
+    Target->SetActive(true);
+    Flight->ToTargetItem.ItemType = TargetItem::itemType::SceneObject;
+    EXPECT_EQ(Fly(2), "D") << "A target object that is not set is no target either.";
     Flight->FromTargetItem.ItemType = TargetItem::itemType::SceneObject;
     EXPECT_EQ(Fly(2), "B");
 }
