@@ -20,8 +20,7 @@ using namespace Service;
 using Tamsel::Engine::AlertManager;
 using Tamsel::Engine::LoadingManager;
 
-FIELD_TABLE(BaseRankingListController, (Component), RankingHolder_, RowTemplate_, ContainerLoadingController_,
-            RankingItemHolderView_);
+FIELD_TABLE(BaseRankingListController, (Component), RowTemplate_, ContainerLoadingController_, RankingItemHolderView_);
 
 void BaseRankingListController::BeginLoading(const Handle<NavigableScene>& scene, OpenRankedProfile openProfile) {
     Scene_ = scene;
@@ -45,7 +44,7 @@ void BaseRankingListController::AddRows(const std::vector<Ref<Domain::PlayerRank
     for (const auto& player : players) {
         const bool isSelf = playerLocal->IsSelf(player);
         const bool winsPrize = player->Posicao >= 1 && player->Posicao <= std::ssize(prizes);
-        const auto row = Instantiate(RowTemplate_, RankingHolder_)
+        const auto row = Instantiate(RowTemplate_, RowHolder())
                              ->Init(player, winsPrize ? prizes[player->Posicao - 1] : nullptr,
                                     Scene_->GetService<IImageFetcherService>(), Scene_->GetService<ITextService>(),
                                     Scene_->GetManager<Engine::IAudioManager>(), OpenProfile_, isSelf, index++);
@@ -55,7 +54,7 @@ void BaseRankingListController::AddRows(const std::vector<Ref<Domain::PlayerRank
     if (focused) RankingItemHolderView_->Setup(focused);
 }
 
-FIELD_TABLE(RankingItemHolderController, (BaseRankingListController), PromotionMarkerTemplate_,
+FIELD_TABLE(RankingItemHolderController, (BaseRankingListController), RankingHolder_, PromotionMarkerTemplate_,
             RelegationMarkerTemplate_);
 
 void RankingItemHolderController::Init(const Handle<NavigableScene>& scene, OpenRankedProfile openProfile) {
@@ -88,8 +87,8 @@ void RankingItemHolderController::CriaZonasNoRanking(const Domain::LigaRanking& 
     Instantiate(RelegationMarkerTemplate_, RankingHolder_)->SetSiblingIndex(ranking.IndexRebaixamento() + 1);
 }
 
-FIELD_TABLE(FriendsRankingController, (BaseRankingListController), FriendsContent_, EmptyStateContent_, FacebookCard_,
-            ConvidarAmigosCard_);
+FIELD_TABLE(FriendsRankingController, (BaseRankingListController), FriendsHolder_, FriendsContent_, EmptyStateContent_,
+            FacebookCard_, ConvidarAmigosCard_);
 
 Task<> FriendsRankingController::Init(Handle<NavigableScene> scene, OpenRankedProfile openProfile, SceneId origin,
                                       ShowConflictAction showConflict) {

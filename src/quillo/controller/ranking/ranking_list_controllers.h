@@ -28,9 +28,10 @@ protected:
     /// Position N earns `prizes[N - 1]`. The list starts at the player's own row.
     void AddRows(const std::vector<Ref<Domain::PlayerRanking>>& players,
                  const std::vector<Ref<Domain::PremioLiga>>& prizes);
+    /// Where the rows go, in the list's order.
+    virtual Handle<RectTransform> RowHolder() const = 0;
 
     Handle<NavigableScene> Scene_;
-    Handle<RectTransform> RankingHolder_;
 
 private:
     Handle<RankingItemController> RowTemplate_;
@@ -55,7 +56,9 @@ private:
     Task<> LoadLeague();
     Task<> GetLeague(Ref<Domain::TierInfo> tierAtual);
     void CriaZonasNoRanking(const Domain::LigaRanking& ranking);
+    Handle<RectTransform> RowHolder() const override { return RankingHolder_; }
 
+    Handle<RectTransform> RankingHolder_;
     Handle<RectTransform> PromotionMarkerTemplate_;
     Handle<RectTransform> RelegationMarkerTemplate_;
 };
@@ -72,7 +75,9 @@ public:
 private:
     Task<> LoadFriends();
     void ListFriends(const std::vector<Ref<Domain::PlayerRanking>>& players);
+    Handle<RectTransform> RowHolder() const override { return FriendsHolder_; }
 
+    Handle<RectTransform> FriendsHolder_;
     Handle<GameObject> FriendsContent_;
     Handle<GameObject> EmptyStateContent_;
     Handle<ConectarFacebookController> FacebookCard_;
