@@ -21,7 +21,8 @@ namespace Velkor::Drive {
 namespace {
 
 constexpr std::size_t DeepestInclude = 16;
-constexpr std::chrono::seconds LongestBackgroundWork(30);
+// Generous, since a sanitized build on a busy machine is many times slower than a player's; only a hang comes near it.
+constexpr std::chrono::seconds LongestBackgroundWork(120);
 constexpr std::chrono::milliseconds SettlingStep(10);
 
 }  // namespace
