@@ -13,18 +13,12 @@ using ScoreType = View::ConsensusScoreHolderView::ScoreType;
 FIELD_TABLE(ConsensusAnswerController, (Component), AnswerIndex_, AnswerText_, ScoreText_, AnswerItemView_,
             RevealLettersColor_, RevealLengthColor_);
 
-namespace {
-
-std::string Coloured(Color color, const std::string& text) {
-    return fmt::format("<color=#{}>{}</color>", color.ToHex(), RichText::Escape(text));
-}
-
-}  // namespace
-
 Handle<ConsensusAnswerController> ConsensusAnswerController::Init(const Ref<Service::ITextService>& textService,
                                                                   const Ref<Domain::PalavraConsensus>& palavra) {
     TextService_ = textService;
     PalavraConsensus_ = palavra;
+    RevealLettersColorHex_ = "#" + RevealLettersColor_.ToHex();
+    RevealLengthColorHex_ = "#" + RevealLengthColor_.ToHex();
     AnswerIndex_->SetNumber(palavra->Posicao + 1);
     AnswerText_->SetText(palavra->Resposta);
     ScoreText_->SetNumber(palavra->Pontuacao);
@@ -42,7 +36,8 @@ void ConsensusAnswerController::RevelarLetra() {
     if (PalavraConsensus_->RevelouTamanho) {
         RevelarAmbos();
     } else {
-        ShowHint(LetterHint());
+        ShowHint("<i><color=" + RevealLettersColorHex_ + ">" + RichText::Escape(PalavraConsensus_->TextoHint) +
+                 "</color></i>");
     }
     AnswerItemView_->PowerUpHint();
 }
@@ -52,25 +47,20 @@ void ConsensusAnswerController::RevelarTamanho() {
     if (PalavraConsensus_->RevelouHint) {
         RevelarAmbos();
     } else {
-        ShowHint(LengthHint(""));
+        ShowHint("<i><color=" + RevealLengthColorHex_ + ">" + RichText::Escape(PalavraConsensus_->TextoTamanho) +
+                 "</color></i>");
     }
     AnswerItemView_->PowerUpWordLength();
 }
 
 void ConsensusAnswerController::RevelarAmbos() {
-    ShowHint(LetterHint() + LengthHint(" "));
-}
-
-std::string ConsensusAnswerController::LetterHint() const {
-    return Coloured(RevealLettersColor_, PalavraConsensus_->TextoHint);
-}
-
-std::string ConsensusAnswerController::LengthHint(std::string_view lead) const {
-    return Coloured(RevealLengthColor_, std::string(lead) + PalavraConsensus_->TextoTamanho);
+    ShowHint("<i><color=" + RevealLettersColorHex_ + ">" + RichText::Escape(PalavraConsensus_->TextoHint) +
+             "</color><color=" + RevealLengthColorHex_ + "> " + RichText::Escape(PalavraConsensus_->TextoTamanho) +
+             "</color></i>");
 }
 
 void ConsensusAnswerController::ShowHint(const std::string& markup) {
-    AnswerText_->SetMarkup("<i>" + markup + "</i>");
+    AnswerText_->SetMarkup(markup);
     UpdateTextLoop();
 }
 

@@ -38,8 +38,6 @@ public:
     void CancelFeedbackAnimation() { AnswerItemView_->CancelFeedbackAnimation(); }
 
 private:
-    std::string LetterHint() const;
-    std::string LengthHint(std::string_view lead) const;
     void ShowHint(const std::string& markup);
 
     Handle<Engine::TextController> AnswerIndex_;
@@ -48,6 +46,9 @@ private:
     Handle<View::AnswerItemView> AnswerItemView_;
     Color RevealLettersColor_;
     Color RevealLengthColor_;
+    /// "#RRGGBBAA", for the markup.
+    std::string RevealLettersColorHex_;
+    std::string RevealLengthColorHex_;
     Weak<Service::ITextService> TextService_;
     Ref<Domain::PalavraConsensus> PalavraConsensus_;
 };

@@ -27,7 +27,7 @@ FIELD_TABLE(ConsensusRoundResultsScene, (GuessResultScene), PlayAgainButton_, Sh
 void ConsensusStatsHolder::Init(const Domain::ConsensusPartidaResultado& partidaResultado,
                                 const Ref<Domain::Profile>& profile) {
     const Domain::ConsensusPlayerStatusResumo& resumo = *partidaResultado.PlayerStatsConsensusResumo;
-    ScoreText_->SetMarkup(fmt::format("<b>{}</b>", resumo.Pontuacao));
+    ScoreText_->SetMarkup(fmt::format("<b>{0}</b>", resumo.Pontuacao));
     CategoriaText_->SetText(resumo.Categoria->Nome);
     LetterText_->SetText(resumo.Letra);
     TentativasText_->SetNumber(resumo.Tentativas);

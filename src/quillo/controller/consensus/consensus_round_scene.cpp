@@ -63,7 +63,7 @@ Task<> ConsensusRoundScene::DidLoad() {
     TutorialController_->Init(this, Partida_, ConsensusRoundController_);
     ConsensusReportTutorial_->Init(this, ReportButton);
     GameplayToolTipController_->Init();
-    OnSubmitEventInvoked.Add(Bind(GameplayToolTipController_, &GameplayToolTipController::HideTooltip));
+    OnSubmitEvent.Add(Bind(GameplayToolTipController_, &GameplayToolTipController::HideTooltip));
     Analytics()->gameplay_open(Partida_);
 }
 

@@ -80,7 +80,7 @@ void ConsensusRoundTutorialController::Explain(const AnyObject& target, TextKey 
 void ConsensusRoundTutorialController::ExplainTyping() {
     Round->OpenKeyboard();
     SetHintsInteractable(false);
-    EndStepOnSubmit();
+    SubscribeSubmitToFinishTutorialSteps();
     auto& overlay = PointAt(Round->InputContent, {CategoryLetterHolder_, BottomArea_});
     overlay.SetContentText(TextKey::consensus_tutorial_2,
                            {Partida_->Rodada->Categoria->Nome, Strings::ToUpper(Partida_->Rodada->Letra)});

@@ -170,7 +170,7 @@ void GuessRoundScene::OnClickSubmit() {
     if (guess.empty()) return;
     SetSubmitEnabled(false);
     IsSubmitting = true;
-    OnSubmitEventInvoked.Invoke();
+    OnSubmitEvent.Invoke();
     NativeKeyboardInput->SetText("");
     ValidateGuess(guess);
 }

@@ -40,7 +40,7 @@ public:
     void OpenKeyboard();
 
     /// For every guess that is sent, before its verdict.
-    Event<> OnSubmitEventInvoked;
+    Event<> OnSubmitEvent;
     /// The input row, which is destroyed when play ends.
     Handle<GameObject> InputContent;
 

@@ -56,8 +56,8 @@ TutorialOverlayController& GuessTutorialController::PointAtPowerUp(
     return overlay;
 }
 
-void GuessTutorialController::EndStepOnSubmit() {
-    Round->OnSubmitEventInvoked.Add(Bind(this, &GuessTutorialController::FinishTutorialStep));
+void GuessTutorialController::SubscribeSubmitToFinishTutorialSteps() {
+    Round->OnSubmitEvent.Add(Bind(this, &GuessTutorialController::FinishTutorialStep));
 }
 
 void GuessTutorialController::FinishStep() {
@@ -67,8 +67,12 @@ void GuessTutorialController::FinishStep() {
     TutorialOverlayController->CloseTutorial(Bind(this, &GuessTutorialController::OnStepClosed));
 }
 
+void GuessTutorialController::UnsubscribeSubmitFromFinishingTutorialSteps() {
+    Round->OnSubmitEvent.Remove(Bind(this, &GuessTutorialController::FinishTutorialStep));
+}
+
 void GuessTutorialController::OnStepClosed() {
-    Round->OnSubmitEventInvoked.Remove(Bind(this, &GuessTutorialController::FinishTutorialStep));
+    UnsubscribeSubmitFromFinishingTutorialSteps();
     if (const auto button = std::exchange(ListenedButton_, nullptr)) button->RemoveClickListener();
     StepOnScreen_ = false;
     Steps_[FinishedSteps_++].OnClosed();

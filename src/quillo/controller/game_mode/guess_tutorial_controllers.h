@@ -49,7 +49,8 @@ protected:
     /// The same for a step that the use of a power-up ends too.
     Controller::TutorialOverlayController& PointAtPowerUp(const Handle<Engine::PowerupButtonController>& button);
     /// Has the next guess end the step that is showing.
-    void EndStepOnSubmit();
+    void SubscribeSubmitToFinishTutorialSteps();
+    void UnsubscribeSubmitFromFinishingTutorialSteps();
 
     Handle<GuessRoundScene> Round;
     Weak<Service::IQuilloAnalyticsService> AnalyticsService;

@@ -32,7 +32,7 @@ constexpr int LastPage = Pages.size() - 1;
 
 }  // namespace
 
-FIELD_TABLE(LadderInfoModalController, (Component), CloseButton_, ActionButton_, TittleText_, BodyText_,
+FIELD_TABLE(LadderInfoModalController, (Component), CloseButton_, ActionButton_, TittleText_, BodyText_, ButtonText_,
             LadderInfoPopUpView_, PageDots_);
 
 void LadderInfoModalController::Init(Action<> onCloseClick, const Handle<Engine::IAudioManager>& audioManager,
@@ -53,8 +53,8 @@ void LadderInfoModalController::SetupPage() {
     LadderInfoPopUpView_->SetInfoLayout(page.Picture);
     TittleText_->SetTextKey(page.Title);
     BodyText_->SetTextKey(page.Body);
-    ActionButton_->SetTextKey(isLast ? TextKey::ladder_info_modal_complete_button
-                                     : TextKey::ladder_info_modal_continue_button);
+    ButtonText_->SetTextKey(isLast ? TextKey::ladder_info_modal_complete_button
+                                   : TextKey::ladder_info_modal_continue_button);
     PageDots_->Show(CurrentPage_, Lists::Count(Pages));
     if (isLast) OnCanBeClosed_();
 }

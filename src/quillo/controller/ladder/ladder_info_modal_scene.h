@@ -32,6 +32,7 @@ private:
     Handle<Engine::ButtonController> CloseButton_;
     Handle<Engine::ButtonController> ActionButton_;
     Handle<Engine::TextController> TittleText_;
+    Handle<Engine::TextController> ButtonText_;
     Handle<Engine::TextController> BodyText_;
     Handle<View::LadderInfoPopUpView> LadderInfoPopUpView_;
     Handle<View::PageDotsView> PageDots_;

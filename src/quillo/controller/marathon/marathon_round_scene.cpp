@@ -65,7 +65,7 @@ constexpr float KeyboardRetrySeconds = 2;
 constexpr float AreaTopMargin = 10;
 
 std::string SecondsText(TimeSpan time) {
-    return fmt::format("{}s", static_cast<int>(time.TotalSeconds()));
+    return fmt::format("{0}s", static_cast<int>(time.TotalSeconds()));
 }
 
 /// Adds the amount back. Undoing the spending would restore an old balance, and with it whatever was spent since.
@@ -319,6 +319,7 @@ void MarathonRoundScene::ShowVerdict(const std::string& word, const MarathonRoda
 }
 
 void MarathonRoundScene::OnError(const MarathonRodada& answered, bool wrongLetter) {
+    CurrentStreak_ = 0;
     AudioManager_->PlaySound(SoundEffects::MarathonRespostaErrada);
     UpdateScore(answered, /*correct=*/false);
     NativeKeyboardInput_->SetText(NativeKeyboardInput_->Value());
@@ -333,14 +334,14 @@ void MarathonRoundScene::OnError(const MarathonRodada& answered, bool wrongLette
 }
 
 void MarathonRoundScene::OnCorrectAnswer(const MarathonRodada& answered, bool rare) {
-    const int streak = Partida_->PlayerScore->Streak;
-    BestStreak_ = std::max(BestStreak_, streak);
+    CurrentStreak_ = Partida_->PlayerScore->Streak;
+    BestStreak_ = std::max(BestStreak_, CurrentStreak_);
     ++CorrectAnswers_;
     AudioManager_->PlaySound(SoundEffects::MarathonRespostaCerta);
-    AudioManager_->PlayMarathonBonusSfx(streak);
+    AudioManager_->PlayMarathonBonusSfx(CurrentStreak_);
     UpdateScore(answered, /*correct=*/true);
 
-    TimeBarText_->SetText(fmt::format("+{}", (Partida_->TempoPartida - TempoUltimaRodada_).Seconds()));
+    TimeBarText_->SetText(fmt::format("+{0}", (Partida_->TempoPartida - TempoUltimaRodada_).Seconds()));
     TimeBar_->AddTime();
     MarathonRoundView_->ValidateAnswer(rare ? ValidAnswer::Rare : ValidAnswer::Correct);
     if (!MarathonCorrectAnswerTutorial_->Show()) NextWord();

@@ -150,6 +150,7 @@ private:
     /// The hint bought for the current word.
     std::optional<std::string> Dica_;
 
+    int CurrentStreak_ = 0;
     int BestStreak_ = 0;
     int CorrectAnswers_ = 0;
     int TotalCategories_ = 0;

@@ -135,7 +135,7 @@ void RoundGuide::GuideplayThirdStep() {
     Explain(Text(TextKey::tutorial_marathon_guideplay_03), {TimeBar_}, Side::Top);
 }
 
-void RoundGuide::Complete() {
+void RoundGuide::FinishGuideplay() {
     TriggerTutorials()->FinishMarathonGuide();
     SkipButton_->SetBlockRaycasts(true);
     FinishTutorial();
@@ -167,7 +167,7 @@ void CorrectAnswerTutorial::CorrectAnswerSecondStep() {
             Bind(QuilloAnalyticsService_, &IQuilloAnalyticsService::marathon_tutorial_clicked_2));
 }
 
-void CorrectAnswerTutorial::Complete() {
+void CorrectAnswerTutorial::FinishCorrectAnswer() {
     TriggerTutorials()->FinishMarathonCorrectAnswer();
     FinishTutorial();
 }

@@ -81,7 +81,9 @@ public:
 
 private:
     bool CanShow() override;
-    void Complete() override;
+    void Complete() override { FinishGuideplay(); }
+    /// Records the guide as seen, and lets play start.
+    void FinishGuideplay();
     void GuideplayFirstStep();
     void GuideplaySecondStep();
     void GuideplayThirdStep();
@@ -101,7 +103,9 @@ public:
 
 private:
     bool CanShow() override;
-    void Complete() override;
+    void Complete() override { FinishCorrectAnswer(); }
+    /// Records the tutorial as seen, and brings the next word.
+    void FinishCorrectAnswer();
     void CorrectAnswerFirstStep();
     void CorrectAnswerSecondStep();
 

@@ -19,7 +19,8 @@ namespace Velkor::Quillo::Controller {
 
 using Service::TextKey;
 
-FIELD_TABLE(SecretWordStatsHolder, (Component), NearGuessesValue_, OnTheWayGuessesValue_, FarGuessesValue_,
+FIELD_TABLE(SecretWordStatsHolder, (Component), TotalGuessesTitle_, NearGuessesTitle_, OnTheWayGuessesTitle_,
+            FarGuessesTitle_, TotalGuessesValue_, NearGuessesValue_, OnTheWayGuessesValue_, FarGuessesValue_,
             HolderView_);
 FIELD_TABLE(SecretWordRoundResultScene, (GuessResultScene), MainButton_, ShareButton_, SecretWordShareScreenController_,
             StatsHolder_, UserStatusWonText_, CorrectGuessItem_, CategoryText_);

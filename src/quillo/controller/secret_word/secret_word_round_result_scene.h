@@ -26,6 +26,12 @@ public:
     void Init(const Domain::SecretWordPartidaResultado& partidaResultado);
 
 private:
+    // The titles come with the layout, and the total stays hidden: the holder fills only the three counts.
+    Handle<Engine::TextController> TotalGuessesTitle_;
+    Handle<Engine::TextController> NearGuessesTitle_;
+    Handle<Engine::TextController> OnTheWayGuessesTitle_;
+    Handle<Engine::TextController> FarGuessesTitle_;
+    Handle<Engine::TextController> TotalGuessesValue_;
     Handle<Engine::TextController> NearGuessesValue_;
     Handle<Engine::TextController> OnTheWayGuessesValue_;
     Handle<Engine::TextController> FarGuessesValue_;

@@ -40,7 +40,7 @@ void SecretWordRoundTutorialController::Init(const Handle<SecretWordRoundScene>&
                          {.Open = Bind(this, &Guide::ExplainSecretWord), .OnClosed = Bind(round, startPlay)},
                          {.Open = Bind(this, &Guide::ExplainTyping),
                           .OnClosed = Bind(round, &SecretWordRoundScene::UpdatePowerUpButton)},
-                         {.IsDue = Bind(this, [this] { return ValidAnswersCount_ > 0; }),
+                         {.IsDue = Bind(this, [this] { return IsThirdStepEnabled_; }),
                           .Open = Bind(this, &Guide::ExplainDistance),
                           .OnClosed = activateInput},
                          {.IsDue = Bind(this, [this] { return ValidAnswersCount_ >= ValidAnswersToTriggerFourthStep; }),
@@ -50,12 +50,22 @@ void SecretWordRoundTutorialController::Init(const Handle<SecretWordRoundScene>&
 }
 
 void SecretWordRoundTutorialController::OnValidGuess(const Handle<GuessItemController>& row) {
-    if (ValidAnswersCount_++ == 0) FirstValidGuess_ = row;
+    EnableThirdStep(row);
+    ++ValidAnswersCount_;
     Show();
 }
 
+void SecretWordRoundTutorialController::EnableThirdStep(const Handle<GuessItemController>& row) {
+    if (std::exchange(IsThirdStepEnabled_, true)) return;
+    FirstValidGuess_ = row;
+}
+
+void SecretWordRoundTutorialController::SetHintButtonEnabled(bool enabled) {
+    Scene_->PowerupButtonController->SetInteractable(enabled);
+}
+
 void SecretWordRoundTutorialController::ExplainSecretWord() {
-    Scene_->PowerupButtonController->SetInteractable(false);
+    SetHintButtonEnabled(false);
     Round->SetInputActivated(false);
     const auto row = Scene_->GuessesHolder->InitialGuessItem();
     auto& overlay = PointAt(row, {row});
@@ -65,7 +75,7 @@ void SecretWordRoundTutorialController::ExplainSecretWord() {
 }
 
 void SecretWordRoundTutorialController::ExplainTyping() {
-    EndStepOnSubmit();
+    SubscribeSubmitToFinishTutorialSteps();
     auto& overlay =
         PointAt(Round->InputContent, {Scene_->CategoryHolder, Round->InputContent, Scene_->PowerupButtonController});
     overlay.SetContentText(TextKey::secret_word_tutorial_1, {Strings::ToUpper(Scene_->Partida()->Categoria->Nome)});

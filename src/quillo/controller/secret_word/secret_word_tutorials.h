@@ -15,6 +15,9 @@ public:
     void Init(const Handle<SecretWordRoundScene>& round);
     /// The first of these brings the third step, which is about its row, and the third brings the fourth.
     void OnValidGuess(const Handle<GuessItemController>& row);
+    /// Makes the third step due, about this row, unless it already is.
+    void EnableThirdStep(const Handle<GuessItemController>& row);
+    void SetHintButtonEnabled(bool enabled);
 
 protected:
     bool CanShow() override;
@@ -29,6 +32,7 @@ private:
 
     Handle<SecretWordRoundScene> Scene_;
     Handle<GuessItemController> FirstValidGuess_;
+    bool IsThirdStepEnabled_ = false;
     int ValidAnswersCount_ = 0;
 };
 

@@ -61,4 +61,8 @@ struct MarathonInterstitialParams : IFullScreenAdParams {
 struct SecretWordInterstitialParams : IFullScreenAdParams {};
 struct ConsensusInterstitialParams : IFullScreenAdParams {};
 
+using IMarathonInterstitialParams = MarathonInterstitialParams;
+using ISecretWordInterstitialParams = SecretWordInterstitialParams;
+using IConsensusInterstitialParams = ConsensusInterstitialParams;
+
 }  // namespace Velkor::Quillo::Domain

@@ -50,10 +50,11 @@ void ConsensusGridView::Refresh() {
 }
 
 void ConsensusGridView::UpdateData() {
-    const Vector2 screen = SafeAreaRect_->Size();
-    AspectRatio_ = screen.y / screen.x * 9;
-    IdealWidthOneColumn_ = std::min(static_cast<int>(screen.x) - 2 * BleedSize_, CellMaxWidth_);
-    IdealWidthTwoColumns_ = static_cast<int>(screen.x / 2) - BleedSize_;
+    ScreenWidth_ = SafeAreaRect_->Width();
+    ScreenHeight_ = SafeAreaRect_->Height();
+    AspectRatio_ = ScreenHeight_ / ScreenWidth_ * 9;
+    IdealWidthOneColumn_ = std::min(static_cast<int>(ScreenWidth_) - 2 * BleedSize_, CellMaxWidth_);
+    IdealWidthTwoColumns_ = static_cast<int>(ScreenWidth_ / 2) - BleedSize_;
 
     const int answers = AnswerAmount();
     const bool isShort = AspectRatio_ < LongDeviceAspectRatio;
@@ -62,29 +63,34 @@ void ConsensusGridView::UpdateData() {
 }
 
 void ConsensusGridView::UpdateCells() {
-    const int minHeight = AspectRatio_ > LongDeviceAspectRatio ? CellMinHeightLongDevices_ : CellMinHeightShortDevices_;
-    const int room = static_cast<int>(ContentHolder_->Height());
-    if (!FreezeDataUpdate_ && room < minHeight * AnswerAmount()) TwoColumns_ = true;
+    CellMinHeight_ = AspectRatio_ > LongDeviceAspectRatio ? CellMinHeightLongDevices_ : CellMinHeightShortDevices_;
+    ContentHolderHeight_ = static_cast<int>(ContentHolder_->Height());
+    if (!FreezeDataUpdate_ && ContentHolderHeight_ < CellMinHeight_ * AnswerAmount()) TwoColumns_ = true;
 
     const int rows = ThreeRows_ ? 3 : TwoColumns_ ? RowsOfTwoColumns : AnswerAmount();
-    const int height = room / rows - BleedSize_ / 3;
+    CellHeight_ = ContentHolderHeight_ / rows - BleedSize_ / 3;
+    CellWidth_ = TwoColumns_ ? IdealWidthTwoColumns_ : IdealWidthOneColumn_;
     ScrollRect_->Vertical = false;
-    AnswersHolderRectTransform_->SetHeight(static_cast<float>(room));
-    if (height < minHeight) EnableScrolling(minHeight);
+    AnswersHolderRectTransform_->SetHeight(static_cast<float>(ContentHolderHeight_));
+    if (CellHeight_ < CellMinHeight_) {
+        EnableScrolling();
+        CellHeight_ = CellMinHeight_;
+    } else {
+        CellHeight_ = std::min(CellHeight_, CellMaxHeight_);
+    }
 
     GridSettings grid = AnswersHolderGrid_->Settings();
     grid.ChildAlignment = LayoutAlignment::Center;
     grid.Constraint = ThreeRows_ ? GridConstraint::FixedRowCount : GridConstraint::FixedColumnCount;
     grid.ConstraintCount = ThreeRows_ ? 3 : TwoColumns_ ? 2 : 1;
-    grid.CellSize = Vector2(TwoColumns_ ? IdealWidthTwoColumns_ : IdealWidthOneColumn_,
-                            height < minHeight ? minHeight : std::min(height, CellMaxHeight_));
+    grid.CellSize = Vector2(CellWidth_, CellHeight_);
     AnswersHolderGrid_->SetSettings(grid);
 }
 
-void ConsensusGridView::EnableScrolling(int cellMinHeight) {
+void ConsensusGridView::EnableScrolling() {
     const int rows = TwoColumns_ ? (AnswerAmount() + 1) / 2 : AnswerAmount();
     ScrollRect_->Vertical = true;
-    AnswersHolderRectTransform_->SetHeight(static_cast<float>(rows * cellMinHeight + ScrollMargin));
+    AnswersHolderRectTransform_->SetHeight(static_cast<float>(rows * CellMinHeight_ + ScrollMargin));
 }
 
 void ConsensusGridView::UpdateItems() {

@@ -29,7 +29,7 @@ private:
     void UpdateData();
     void UpdateCells();
     void UpdateItems();
-    void EnableScrolling(int cellMinHeight);
+    void EnableScrolling();
     int AnswerAmount() const { return static_cast<int>(AnswerItemViewList_.size()); }
 
     Handle<ViewListeners> ParentListeners_;
@@ -48,6 +48,12 @@ private:
 
     int IdealWidthOneColumn_ = 0;
     int IdealWidthTwoColumns_ = 0;
+    int ContentHolderHeight_ = 0;
+    int CellMinHeight_ = 0;
+    int CellHeight_ = 0;
+    int CellWidth_ = 0;
+    float ScreenWidth_ = 0;
+    float ScreenHeight_ = 0;
     /// The screen's height in ninths of its width.
     float AspectRatio_ = 0;
     bool TwoColumns_ = false;

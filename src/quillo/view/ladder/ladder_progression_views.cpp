@@ -29,10 +29,11 @@ FIELD_TABLE(ProgressionBarView, (Component), Slider_, SliderRectMask_, SliderBac
 
 void ProgressionBarView::Setup(int totalSteps, bool isLastStep) {
     const float width = Canvas::RootOf(this)->GetTransform()->Width();
-    const float marginWidth = std::floor((width - Screen::ReferenceSize.x) / 2 + BarMargin);
+    MarginWidth_ = static_cast<int>(std::floor((width - Screen::ReferenceSize.x) / 2 + BarMargin));
+    const auto marginWidth = static_cast<float>(MarginWidth_);
     for (const auto& markers : MarkerLayouts_) {
         LayoutPadding padding = markers->Padding();
-        padding.Left = padding.Right = static_cast<int>(std::abs(marginWidth));
+        padding.Left = padding.Right = std::abs(MarginWidth_);
         markers->SetPadding(padding);
     }
 

@@ -47,6 +47,7 @@ private:
 
     int StepIndex_ = 0;
     int TotalSteps_ = 0;
+    int MarginWidth_ = 0;
     float StepPercentageSize_ = 0;
     float MarginPercentageSize_ = 0;
 };

@@ -65,8 +65,8 @@ void LadderSceneView::SnapToPage() {
     const int lastPage = StepsAmount_ - 1;
     if (lastPage <= 0) return OnEndScroll_(0);
 
-    const float moveRange = ChallengersInfoScreenHolder_->SizeDelta().x / static_cast<float>(lastPage);
-    const float place = -ChallengersInfoScreenHolder_->AnchoredPosition().x / moveRange;
+    MoveRange_ = ChallengersInfoScreenHolder_->SizeDelta().x / static_cast<float>(lastPage);
+    const float place = -ChallengersInfoScreenHolder_->AnchoredPosition().x / MoveRange_;
     OnEndScroll_(std::clamp(RoundToInt(place + static_cast<float>(Direction_) * DragBias), 0, lastPage));
 }
 

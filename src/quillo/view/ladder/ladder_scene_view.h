@@ -41,6 +41,8 @@ private:
     float ProgressionHolderMovingWidth_ = 0;
     float PreviousDragPosition_ = 0;
     int Direction_ = 1;
+    /// The distance between two pages of the row.
+    float MoveRange_ = 0;
     int StepsAmount_ = 0;
     Action<int> OnEndScroll_;
 };
