@@ -123,7 +123,7 @@ Ref<Tamsel::Service::IBaseApplicationService> Bootstrapper::RegisterServices(con
     RegisterService<IAnalyticsService>(analyticsService);
     RegisterService<IAnalyticsEventsService>(New<AnalyticsEventsService>(utils));
     RegisterService<IQuilloAnalyticsService>(New<QuilloAnalyticsService>(utils));
-    RegisterService<IQuilloAdService>(New<QuilloAdService>(utils, Ads::AdvertisementFactory(Ads::BannerPosition::TopCenter, Color::Clear), New<Ads::MediationSdkManager>(AppSettings->Get<Ads::AdsSettings>()->SdkKey)));
+    RegisterService<IQuilloAdService>(New<QuilloAdService>(utils, New<Ads::AdvertisementFactory>(Ads::BannerPosition::TopCenter, Color::Clear), New<Ads::MediationSdkManager>(AppSettings->Get<Ads::AdsSettings>()->SdkKey)));
     RegisterService<IInviteFriendsService>(New<InviteFriendsService>(utils));
     RegisterService<INotificationService>(New<NotificationService>(utils, applicationService));
     RegisterService<ITutorialService>(New<TutorialService>(utils));

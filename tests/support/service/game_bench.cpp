@@ -7,6 +7,7 @@
 #include "quillo/domain/player/player_refresh.h"
 #include "quillo/domain/tutorial/onboarding_tutorial.h"
 #include "quillo/service/account/i_account_service.h"
+#include "quillo/service/ads/conversion_schema_service.h"
 #include "quillo/service/ads/quillo_ad_service.h"
 #include "quillo/service/analytics/analytics_events_service.h"
 #include "quillo/service/application/application_service.h"
@@ -124,8 +125,8 @@ void GameBench::AddPluginServices() {
     social->FacebookNonce = "test";
     Bench.Add<ISocialService, SocialService>(social);
     Bench.Add<Tamsel::Pellum::IInternetService, Tamsel::Pellum::InternetService>();
-    Bench.Add<IQuilloAdService, QuilloAdService>(Ads::AdvertisementFactory(Ads::BannerPosition::TopCenter, Color()),
-                                                 New<Ads::MediationSdkManager>("test"));
+    Bench.Add<IQuilloAdService, QuilloAdService>(
+        New<Ads::AdvertisementFactory>(Ads::BannerPosition::TopCenter, Color()), New<Ads::MediationSdkManager>("test"));
 }
 
 void GameBench::AddServices() {
@@ -143,6 +144,7 @@ void GameBench::AddServices() {
     Bench.Add<IHomeService, HomeService>();
     Bench.Add<IAvatarService, AvatarService>();
     Bench.Add<IConfigService, ConfigService>();
+    Bench.Add<IConversionSchemaService, ConversionSchemaService>();
     Bench.Add<IConsensusService, ConsensusService>();
     Bench.Add<IConsentService, ConsentService>();
     Bench.Add<ICountryService, CountryService>();

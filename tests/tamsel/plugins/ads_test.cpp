@@ -6,6 +6,7 @@
 #include "tamsel/analytics/analytics_event.h"
 #include "tamsel/analytics/i_analytics_service.h"
 #include "tamsel/plugins/ads/advertisement_manager.h"
+#include "tamsel/plugins/ads/date_time_provider.h"
 #include "tamsel/plugins/ads/editor_ads.h"
 #include "tamsel/plugins/ads/mediation_sdk_manager.h"
 
@@ -29,15 +30,13 @@ struct AdsTest : testing::Test {
 
     template <class Manager>
     Ref<Manager> Start(TimeSpan timeout = {}) {
-        AdTypeConfig config;
-        config.SetAdUnit("unit");
-        config.SetTimeout(timeout);
-        config.Enabled = config.WaterfallEnabled = true;
-        config.CpmThresholdForTier = {0.1f, 0.2f, 0.3f};
-        const AdvertisementManager::Context context{
-            {BannerPosition::TopCenter, Color::Clear}, Bench.Utils.DatabaseManager, New<MediationSdkManager>("key")};
-        const auto manager = New<Manager>(context);
-        manager->Setup(manager->CreateAdUnit(config), config, New<AdAnalyticsService>(Events), nullptr);
+        AdTypeConfig config(true, "unit", "server", timeout, {});
+        config.SetWaterfallEnabled(true);
+        config.SetWaterfallCpmThreshold({0.1f, 0.2f, 0.3f});
+        const auto manager = New<Manager>(New<AdvertisementFactory>(BannerPosition::TopCenter, Color::Clear),
+                                          Bench.Utils.DatabaseManager, New<MediationSdkManager>("key"));
+        manager->Setup(manager->CreateAdUnit("unit", "server", timeout, {}), config, New<AdAnalyticsService>(Events),
+                       nullptr);
         Run(0.2);
         return manager;
     }
@@ -94,10 +93,14 @@ TEST_F(AdsTest, FailedLoadsBackOffLowerTheStoredTierAndStopAtTakeDown) {
     }
     EXPECT_EQ(Phone->Record().Lines("ads").back(), "keywords int:c1");
 
+    // The last failure left a load waiting for its delay: it must not start once the manager is down.
     manager->TakeDown();
     TakeEvents();
+    const int before = Loads();
     Run(30);
     EXPECT_THAT(TakeEvents(), IsEmpty());
+    EXPECT_EQ(Loads(), before);
+    EXPECT_FALSE(manager->IsLoading());
 }
 
 TEST_F(AdsTest, ASilentServiceTimesOut) {
@@ -118,6 +121,82 @@ TEST_F(AdsTest, ABannerReportsItsRefreshesOnlyWhileItShows) {
     Run(31);
     EXPECT_THAT(reports, ElementsAre(false, true, false));
     EXPECT_TRUE(manager->IsReady());
+}
+
+TEST(AdConfig, RefusesWhatTheServiceCouldNotUse) {
+    EXPECT_THROW(AdServiceConfig::Builder(Guid()).Build(), InvalidOperationError);
+    EXPECT_FALSE(AdTypeConfig::Empty().CheckValid());
+    EXPECT_TRUE(AdTypeConfig(true, "unit", "server", TimeSpan::Zero(), {}).CheckValid());
+
+    AdTypeConfig config;
+    EXPECT_THROW(config.SetTimeout(TimeSpan::FromSeconds(-1)), ArgumentError);
+    EXPECT_THROW(config.SetAdUnit(" "), ArgumentNullError);
+    EXPECT_THROW(config.AddSettings(AdUnitSettings{{"first", "1"}, {" ", "2"}, {"third", "3"}}), ArgumentError);
+    EXPECT_EQ(config.Settings(), (AdUnitSettings{{"first", "1"}}));
+
+    const AdServiceConfig built = AdServiceConfig::Builder(Guid::NewGuid())
+                                      .SetRewardedEnabled(true)
+                                      .SetRewardedAdUnit("unit")
+                                      .SetRewardedWaterfall(true, {2, 5})
+                                      .Build();
+    EXPECT_TRUE(built.RewardedConfig.Enabled());
+    EXPECT_EQ(built.RewardedConfig.AdUnit(), "unit");
+    EXPECT_FALSE(built.BannerConfig.Enabled());
+    EXPECT_TRUE(built.IdfaEnabled);
+}
+
+TEST(PlayerWaterfall, FollowsTheCpmOfEachLoadAndStartsEachLocalDayAgain) {
+    DateTime now = DateTime(2026, 3, 1, 10, 0, 0, DateTimeKind::Local).ToUniversalTime();
+    Helpers::DateTimeProvider::UtcNowHandler = [&now] { return now; };
+    const ScopeGuard restore([] { Helpers::DateTimeProvider::UtcNowHandler = &DateTime::UtcNow; });
+    AdTypeConfig config;
+    config.SetWaterfallEnabled(true);
+    config.SetWaterfallCpmThreshold({2, 5});
+    PlayerWaterfall waterfall(AdType::Rwd);
+    waterfall.Init(config);
+
+    const PlayerWaterfallUpdateResult first = waterfall.Update(0.003);
+    EXPECT_EQ(first.PreviousKeyword, "rwd:default");
+    EXPECT_EQ(first.CurrentKeyword, "rwd:c2");
+    EXPECT_TRUE(first.ChangedTier());
+    waterfall.Update(0.006);
+    waterfall.Update(0.001);
+    EXPECT_EQ(waterfall.CpmsObtainedOnADay, 3);
+    EXPECT_DOUBLE_EQ(waterfall.RelevantCpmOfTheDay, 6);
+    EXPECT_EQ(waterfall.GetKeyword(), "rwd:c1");
+    EXPECT_FALSE(waterfall.UpdateOnNoFill().ChangedTier()) << "the lowest tier stays";
+    EXPECT_FALSE(waterfall.Update(AdInfo::UnknownRevenue).ChangedTier());
+
+    now = now.AddDays(1);
+    waterfall.Update(0.012);
+    EXPECT_EQ(waterfall.CpmsObtainedOnADay, 1);
+    EXPECT_DOUBLE_EQ(waterfall.RelevantCpmOfTheDay, 12);
+    EXPECT_EQ(waterfall.UpdateOnNoFill().CurrentKeyword, "rwd:c2");
+
+    config.SetWaterfallEnabled(false);
+    waterfall.Init(config);
+    EXPECT_EQ(waterfall.GetKeyword(), "rwd:default") << "whatever tier is stored";
+    EXPECT_THROW(PlayerWaterfallUpdateResult("", "rwd:c1"), ArgumentError);
+}
+
+TEST(AdInfo, KeepsWhatTheServiceLeavesBlankAndKnowsItsErrorCodes) {
+    AdInfo info;
+    AdvertisementManagerUtils::UpdateAdInfo(info, {.NetworkName = "network", .Revenue = 0.5});
+    AdvertisementManagerUtils::UpdateAdInfo(
+        info, {.NetworkName = " ", .Revenue = std::numeric_limits<double>::infinity(), .Waterfall = {{"", "", -5}}});
+    EXPECT_EQ(info.NetworkName, "network");
+    EXPECT_EQ(info.Revenue, 0.5);
+    EXPECT_EQ(info.WaterfallInfo.LatencyMillis, -1);
+
+    AdvertisementManagerUtils::UpdateErrorInfo(info, Platform::MediationError{2, "message", ""});
+    EXPECT_EQ(info.ErrorInfo.Code, ErrorCode::Unspecified);
+    AdvertisementManagerUtils::UpdateErrorInfo(info, Platform::MediationError{204, "", "failure"});
+    EXPECT_EQ(info.ErrorInfo.ToString(), "ErrorInfo: {Code: 204 NoFill, Message: message, AdLoadFailureInfo: failure}");
+    EXPECT_EQ(info.WaterfallInfo.ToString(), "WaterfallInfo: {Name: , TestName: , LatencyMillis: -1ms}");
+    EXPECT_EQ(AdvertisementManagerUtils::ToMediationBannerPosition(BannerPosition::Unknown),
+              Platform::MediationBannerPosition::TopCenter);
+    EXPECT_THROW(AdvertisementManagerUtils::ToMediationBannerPosition(static_cast<BannerPosition>(7)),
+                 ArgumentOutOfRangeError);
 }
 
 }  // namespace

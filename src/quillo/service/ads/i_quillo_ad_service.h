@@ -49,8 +49,9 @@ public:
     }
     virtual RewardTask CollectDoubleXp(Ref<Domain::DoubleXpRewardedInfo> info) = 0;
 
+    using OnStoreRewardedWatchedEvent = Event<>;
     /// After the shop's free coins have been collected.
-    Event<> OnStoreRewardedWatched;
+    OnStoreRewardedWatchedEvent OnStoreRewardedWatched;
     /// Reported with matches. No network is singled out, so it stays absent.
     std::optional<std::string> AdUnitNetworkName;
 

@@ -27,18 +27,6 @@ namespace {
 namespace Ads = Tamsel::Plugins::Ads;
 using Tamsel::Service::IBaseApplicationService;
 
-Ads::AdTypeConfig TypeConfig(bool enabled, const Domain::AdUnitConfig& unit, TimeSpan timeout, bool waterfallEnabled,
-                             const std::vector<float>& thresholds) {
-    Ads::AdTypeConfig config;
-    config.Enabled = enabled;
-    config.SetAdUnit(unit.Value);
-    config.SetServer(unit.Server);
-    config.SetTimeout(timeout);
-    config.WaterfallEnabled = waterfallEnabled;
-    config.CpmThresholdForTier = thresholds;
-    return config;
-}
-
 }  // namespace
 
 void QuilloAdService::PrepareQuilloAdService() {
@@ -55,12 +43,20 @@ Ads::AdServiceConfig QuilloAdService::AbstractGetConfig() {
 
     const auto& [banner, interstitial, rewarded, waterfall, schemaUrl] = AdsConfig();
     return Ads::AdServiceConfig::Builder(GetService<IAccountService>()->PlayerLocal()->Id)
-        .SetBannerConfig(TypeConfig(banner->Enabled, *banner->AdUnit, TimeSpan::Zero(), waterfall->Enabled,
-                                    waterfall->BannerThresholds))
-        .SetInterstitialConfig(TypeConfig(interstitial->Enabled, *interstitial->AdUnit, interstitial->AdUnit->Timeout,
-                                          waterfall->Enabled, waterfall->InterstitialThresholds))
-        .SetRewardedConfig(TypeConfig(rewarded->Enabled, *rewarded->AdUnit, rewarded->AdUnit->Timeout,
-                                      waterfall->Enabled, waterfall->RewardedThresholds))
+        .SetBannerEnabled(banner->Enabled)
+        .SetBannerAdUnit(banner->AdUnit->Value)
+        .SetBannerServer(banner->AdUnit->Server)
+        .SetBannerWaterfall(waterfall->Enabled, waterfall->BannerThresholds)
+        .SetInterstitialEnabled(interstitial->Enabled)
+        .SetInterstitialAdUnit(interstitial->AdUnit->Value)
+        .SetInterstitialAdUnitTimeout(interstitial->AdUnit->Timeout)
+        .SetInterstitialServer(interstitial->AdUnit->Server)
+        .SetInterstitialWaterfall(waterfall->Enabled, waterfall->InterstitialThresholds)
+        .SetRewardedEnabled(rewarded->Enabled)
+        .SetRewardedAdUnit(rewarded->AdUnit->Value)
+        .SetRewardedAdUnitTimeout(rewarded->AdUnit->Timeout)
+        .SetRewardedServer(rewarded->AdUnit->Server)
+        .SetRewardedWaterfall(waterfall->Enabled, waterfall->RewardedThresholds)
         .Build();
 }
 

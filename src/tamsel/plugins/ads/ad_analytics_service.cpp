@@ -109,7 +109,7 @@ void AdAnalyticsService::TrackAdvertisementShowCount(AdType type, bool refresh) 
     AnalyticsService_->TrackEvent(WaterfallEvent({"show_count", AdStep::Suffix::OnRefresh}, type, refresh));
 }
 
-void AdAnalyticsService::TrackAdvertisementShowSdkFailed(const Advertisement& advertisement) const {
+void AdAnalyticsService::TrackAdvertisementShowSdkFailed(const Advertisement& advertisement, const std::string&) const {
     AnalyticsService_->TrackEvent(WaterfallEvent({"show_sdk_failed"}, advertisement)->ToSessionRecorder(true));
 }
 

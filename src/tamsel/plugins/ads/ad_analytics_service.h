@@ -53,27 +53,156 @@ constexpr AdStep WatchedVideo{"watched_video", AdStep::Suffix::OnRefresh};
 constexpr AdStep Rewarded{"rewarded", AdStep::Suffix::OnRefresh};
 }  // namespace PlacementSteps
 
-/// Gives every step of the plug-in its analytics event.
-class AdAnalyticsService {
+/// What the advertisement managers track.
+class IAdvertisementAnalytics : public virtual Object {
+public:
+    virtual void TrackAdvertisementRequestStart(const Advertisement& advertisement) const = 0;
+    virtual void TrackAdvertisementRequestAdUnit(const Advertisement& advertisement) const = 0;
+    virtual void TrackAdvertisementRequestAdUnitSuccess(
+        const Advertisement& advertisement, const PlayerWaterfallUpdateResult& waterfallUpdateResult) const = 0;
+    virtual void TrackAdvertisementRequestAdUnitFailed(const Advertisement& advertisement) const = 0;
+    virtual void TrackAdvertisementRequestAdUnitTimeout(const Advertisement& advertisement) const = 0;
+    virtual void TrackAdvertisementRevenuePaid(const Advertisement& advertisement) const = 0;
+    virtual void TrackAdvertisementShow(const Advertisement& advertisement) const = 0;
+    virtual void TrackAdvertisementShowCount(AdType type, bool refresh) const = 0;
+    virtual void TrackAdvertisementShowSdk(const Advertisement& advertisement) const = 0;
+    /// The error's text stays on the device.
+    virtual void TrackAdvertisementShowSdkFailed(const Advertisement& advertisement,
+                                                 const std::string& error) const = 0;
+    virtual void TrackAdvertisementShowNotReady(const Advertisement& advertisement) const = 0;
+    virtual void TrackAdvertisementShowFailedNull(AdType type) const = 0;
+    virtual void TrackAdvertisementClicked(const Advertisement& advertisement) const = 0;
+    virtual void TrackAdvertisementClosed(const Advertisement& advertisement) const = 0;
+    virtual void TrackCascataRewarded(const Advertisement& advertisement) const = 0;
+};
+
+/// What the placement services track.
+class IPlacementAnalytics : public virtual Object {
+public:
+    virtual void TrackPlacementOfferShowCount(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementOfferShow(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementOfferFailTotal(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementOfferFailNoNet(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementOfferFailNotReady(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementOfferClicked(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementOfferSkip(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementOfferSkipLoad(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementVideoAfterLoading(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementRewardedVideoless(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementShowCount(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementShow(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementShowFail(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementShowCountRefresh(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementShowRefresh(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementCloseVideo(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementWatchedVideo(const Advertisement& advertisement) const = 0;
+    virtual void TrackPlacementRewarded(const Advertisement& advertisement) const = 0;
+};
+
+class IAdAnalyticsService : public IAdvertisementAnalytics, public IPlacementAnalytics {};
+
+/// Gives every step of the plug-in its analytics event. It keeps no state and never fails.
+class AdAnalyticsService : public IAdAnalyticsService {
 public:
     explicit AdAnalyticsService(Ref<Analytics::IAnalyticsService> analyticsService);
 
+    void TrackAdvertisementRequestStart(const Advertisement& advertisement) const override {
+        TrackAdvertisement(AdvertisementSteps::RequestStart, advertisement);
+    }
+    void TrackAdvertisementRequestAdUnit(const Advertisement& advertisement) const override {
+        TrackAdvertisement(AdvertisementSteps::RequestAdUnit, advertisement);
+    }
+    void TrackAdvertisementRequestAdUnitFailed(const Advertisement& advertisement) const override {
+        TrackAdvertisement(AdvertisementSteps::RequestAdUnitFailed, advertisement);
+    }
+    void TrackAdvertisementRequestAdUnitTimeout(const Advertisement& advertisement) const override {
+        TrackAdvertisement(AdvertisementSteps::RequestAdUnitTimeout, advertisement);
+    }
+    void TrackAdvertisementShowSdk(const Advertisement& advertisement) const override {
+        TrackAdvertisement(AdvertisementSteps::ShowSdk, advertisement);
+    }
+    void TrackAdvertisementShowNotReady(const Advertisement& advertisement) const override {
+        TrackAdvertisement(AdvertisementSteps::ShowNotReady, advertisement);
+    }
+    void TrackAdvertisementClicked(const Advertisement& advertisement) const override {
+        TrackAdvertisement(AdvertisementSteps::Clicked, advertisement);
+    }
+    void TrackAdvertisementClosed(const Advertisement& advertisement) const override {
+        TrackAdvertisement(AdvertisementSteps::Closed, advertisement);
+    }
+    void TrackCascataRewarded(const Advertisement& advertisement) const override {
+        TrackAdvertisement(AdvertisementSteps::CascataRewarded, advertisement);
+    }
+
+    void TrackPlacementOfferShowCount(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::OfferShowCount, advertisement);
+    }
+    void TrackPlacementOfferShow(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::OfferShow, advertisement);
+    }
+    void TrackPlacementOfferFailTotal(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::OfferFailTotal, advertisement);
+    }
+    void TrackPlacementOfferFailNoNet(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::OfferFailNoNet, advertisement);
+    }
+    void TrackPlacementOfferFailNotReady(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::OfferFailNotReady, advertisement);
+    }
+    void TrackPlacementOfferClicked(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::OfferClicked, advertisement);
+    }
+    void TrackPlacementOfferSkip(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::OfferSkip, advertisement);
+    }
+    void TrackPlacementOfferSkipLoad(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::OfferSkipLoad, advertisement);
+    }
+    void TrackPlacementVideoAfterLoading(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::VideoAfterLoading, advertisement);
+    }
+    void TrackPlacementRewardedVideoless(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::RewardedVideoless, advertisement);
+    }
+    void TrackPlacementShowCount(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::ShowCount, advertisement);
+    }
+    void TrackPlacementShow(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::Show, advertisement);
+    }
+    void TrackPlacementShowFail(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::ShowFail, advertisement);
+    }
+    void TrackPlacementShowCountRefresh(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::ShowCountRefresh, advertisement);
+    }
+    void TrackPlacementShowRefresh(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::ShowRefresh, advertisement);
+    }
+    void TrackPlacementCloseVideo(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::CloseVideo, advertisement);
+    }
+    void TrackPlacementWatchedVideo(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::WatchedVideo, advertisement);
+    }
+    void TrackPlacementRewarded(const Advertisement& advertisement) const override {
+        TrackPlacement(PlacementSteps::Rewarded, advertisement);
+    }
+
+    // The steps whose events differ from the rest.
+    void TrackAdvertisementRequestAdUnitSuccess(
+        const Advertisement& advertisement, const PlayerWaterfallUpdateResult& waterfallUpdateResult) const override;
+    void TrackAdvertisementRevenuePaid(const Advertisement& advertisement) const override;
+    void TrackAdvertisementShow(const Advertisement& advertisement) const override;
+    void TrackAdvertisementShowCount(AdType type, bool refresh) const override;
+    void TrackAdvertisementShowSdkFailed(const Advertisement& advertisement, const std::string& error) const override;
+    void TrackAdvertisementShowFailedNull(AdType type) const override;
+
+private:
     void TrackAdvertisement(AdStep step, const Advertisement& advertisement) const;
     void TrackPlacement(AdStep step, const Advertisement& advertisement) const;
 
-    // The steps whose events differ from the rest.
-    void TrackAdvertisementRequestAdUnitSuccess(const Advertisement& advertisement,
-                                                const PlayerWaterfallUpdateResult& waterfallUpdateResult) const;
-    void TrackAdvertisementRevenuePaid(const Advertisement& advertisement) const;
-    void TrackAdvertisementShow(const Advertisement& advertisement) const;
-    void TrackAdvertisementShowCount(AdType type, bool refresh) const;
-    void TrackAdvertisementShowSdkFailed(const Advertisement& advertisement) const;
-    void TrackAdvertisementShowFailedNull(AdType type) const;
-
-private:
     Ref<Analytics::IAnalyticsService> AnalyticsService_;
 };
-
-using IAdAnalyticsService = AdAnalyticsService;
 
 }  // namespace Velkor::Tamsel::Plugins::Ads

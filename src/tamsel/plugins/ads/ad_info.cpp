@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "base/strings.h"
-#include "platform/i_ad_mediation.h"
 
 namespace Velkor::Tamsel::Plugins::Ads {
 namespace {
@@ -13,45 +12,44 @@ void SetUnlessBlank(std::string& field, const std::string& value) {
     if (!Strings::IsBlank(value)) field = value;
 }
 
-ErrorCode ToErrorCode(int code) {
-    return IsDefined(static_cast<ErrorCode>(code)) ? static_cast<ErrorCode>(code) : ErrorCode::Unspecified;
-}
-
-void UpdateWaterfall(WaterfallInfo& info, const std::optional<Platform::MediationWaterfallInfo>& report) {
-    if (!report) return;
-    SetUnlessBlank(info.Name, report->Name);
-    SetUnlessBlank(info.TestName, report->TestName);
-    if (report->LatencyMillis >= 0) info.LatencyMillis = report->LatencyMillis;
-}
-
 }  // namespace
 
+void ErrorInfo::SetMessage(const std::string& message) {
+    SetUnlessBlank(Message, message);
+}
+
+void ErrorInfo::SetAdLoadFailureInfo(const std::string& adLoadFailureInfo) {
+    SetUnlessBlank(AdLoadFailureInfo, adLoadFailureInfo);
+}
+
 std::string ErrorInfo::ToString() const {
-    return Strings::Format("ErrorInfo: {{Code: {0} {1}, Message: {2}, AdLoadFailureInfo: {3}}}", static_cast<int>(Code),
-                           Code, Message, AdLoadFailureInfo);
+    return "ErrorInfo: {" + Strings::Format("{0}: {1} {2}, ", "Code", static_cast<int>(Code), Code) +
+           "Message: " + Message + ", " + "AdLoadFailureInfo: " + AdLoadFailureInfo + "}";
+}
+
+void WaterfallInfo::SetName(const std::string& name) {
+    SetUnlessBlank(Name, name);
+}
+
+void WaterfallInfo::SetTestName(const std::string& testName) {
+    SetUnlessBlank(TestName, testName);
+}
+
+void WaterfallInfo::SetLatencyMills(std::int64_t latencyMillis) {
+    if (latencyMillis >= 0) LatencyMillis = latencyMillis;
 }
 
 std::string WaterfallInfo::ToString() const {
-    return Strings::Format("WaterfallInfo: {{Name: {0}, TestName: {1}, LatencyMillis: {2}ms}}", Name, TestName,
-                           LatencyMillis);
+    return "WaterfallInfo: {" + ("Name: " + Name + ", ") + ("TestName: " + TestName + ", ") +
+           Strings::Format("{0}: {1}ms", "LatencyMillis", LatencyMillis) + "}";
 }
 
-void AdInfo::Update(const Platform::MediationAdInfo& report) {
-    SetUnlessBlank(NetworkName, report.NetworkName);
-    SetUnlessBlank(CreativeIdentifier, report.CreativeIdentifier);
-    SetPlacement(report.Placement);
-    SetRevenue(report.Revenue);
-    SetUnlessBlank(NetworkPlacement, report.NetworkPlacement);
-    SetUnlessBlank(AdFormat, report.AdFormat);
-    SetUnlessBlank(RevenuePrecision, report.RevenuePrecision);
-    UpdateWaterfall(WaterfallInfo, report.Waterfall);
+void AdInfo::SetCreativeIdentifier(const std::string& creativeIdentifier) {
+    SetUnlessBlank(CreativeIdentifier, creativeIdentifier);
 }
 
-void AdInfo::Update(const Platform::MediationError& report) {
-    ErrorInfo.Code = ToErrorCode(report.Code);
-    SetUnlessBlank(ErrorInfo.Message, report.Message);
-    SetUnlessBlank(ErrorInfo.AdLoadFailureInfo, report.AdLoadFailureInfo);
-    UpdateWaterfall(WaterfallInfo, report.Waterfall);
+void AdInfo::SetNetworkName(const std::string& networkName) {
+    SetUnlessBlank(NetworkName, networkName);
 }
 
 void AdInfo::SetPlacement(const std::string& placement) {
@@ -60,6 +58,18 @@ void AdInfo::SetPlacement(const std::string& placement) {
 
 void AdInfo::SetRevenue(double revenue) {
     if (std::isfinite(revenue)) Revenue = revenue;
+}
+
+void AdInfo::SetAdFormat(const std::string& adFormat) {
+    SetUnlessBlank(AdFormat, adFormat);
+}
+
+void AdInfo::SetRevenuePrecision(const std::string& revenuePrecision) {
+    SetUnlessBlank(RevenuePrecision, revenuePrecision);
+}
+
+void AdInfo::SetNetworkPlacement(const std::string& networkPlacement) {
+    SetUnlessBlank(NetworkPlacement, networkPlacement);
 }
 
 }  // namespace Velkor::Tamsel::Plugins::Ads

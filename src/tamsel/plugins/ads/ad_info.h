@@ -5,11 +5,6 @@
 
 #include "tamsel/plugins/ads/ad_service_config.h"
 
-namespace Velkor::Platform {
-struct MediationAdInfo;
-struct MediationError;
-}  // namespace Velkor::Platform
-
 namespace Velkor::Tamsel::Plugins::Ads {
 
 NAMED_ENUM(ErrorCode, Unspecified = -1, NoFill = 204, AdLoadFailed = -5001, AdDisplayFailed = -4205,
@@ -26,7 +21,11 @@ struct AdUnit {
     AdUnitSettings Settings;
 };
 
+/// Why a load or a show failed. The text setters ignore a blank value.
 struct ErrorInfo {
+    void SetCode(ErrorCode code) { Code = code; }
+    void SetMessage(const std::string& message);
+    void SetAdLoadFailureInfo(const std::string& adLoadFailureInfo);
     std::string ToString() const;
 
     ErrorCode Code = ErrorCode::Unspecified;
@@ -34,7 +33,11 @@ struct ErrorInfo {
     std::string AdLoadFailureInfo;
 };
 
+/// Which line of floors served the ad. The setters ignore a blank name and a negative latency.
 struct WaterfallInfo {
+    void SetName(const std::string& name);
+    void SetTestName(const std::string& testName);
+    void SetLatencyMills(std::int64_t latencyMillis);
     std::string ToString() const;
 
     std::string Name;
@@ -42,15 +45,20 @@ struct WaterfallInfo {
     std::int64_t LatencyMillis = -1;
 };
 
-/// What the mediation service has reported of one advertisement. A value that a report leaves blank keeps the old one.
+/// What the mediation service has reported of one advertisement. A text that a report leaves blank, or a revenue
+/// that is not a finite number, keeps the old value.
 struct AdInfo {
     static constexpr double UnknownRevenue = -1;
 
-    void Update(const Platform::MediationAdInfo& report);
-    void Update(const Platform::MediationError& report);
+    void SetCreativeIdentifier(const std::string& creativeIdentifier);
+    void SetNetworkName(const std::string& networkName);
     void SetPlacement(const std::string& placement);
     void SetRevenue(double revenue);
+    void SetAdFormat(const std::string& adFormat);
+    void SetRevenuePrecision(const std::string& revenuePrecision);
+    void SetNetworkPlacement(const std::string& networkPlacement);
 
+    Ads::AdUnit AdUnit;
     std::string NetworkName;
     std::string Placement;
     std::string CreativeIdentifier;

@@ -12,8 +12,17 @@ std::string NotBlank(std::string text, const char* refusal) {
 
 }  // namespace
 
-std::string ToWaterfallString(AdType type) {
+std::string AdTypeExtensions::ToWaterfallString(AdType type) {
     return Strings::ToLower(EnumName(type));
+}
+
+AdTypeConfig::AdTypeConfig(bool enabled, std::string adUnit, std::string server, TimeSpan timeout,
+                           const AdUnitSettings& settings) {
+    SetAdUnit(std::move(adUnit));
+    SetServer(std::move(server));
+    SetTimeout(timeout);
+    AddSettings(settings);
+    Enabled_ = enabled;
 }
 
 void AdTypeConfig::SetAdUnit(std::string adUnit) {
@@ -42,13 +51,101 @@ void AdTypeConfig::AddSettings(const AdUnitSettings& settings) {
     }
 }
 
+bool AdTypeConfig::CheckValid() const {
+    try {
+        AdTypeConfig check;
+        check.SetAdUnit(AdUnit_);
+        check.SetServer(Server_);
+        check.SetTimeout(Timeout_);
+        check.AddSettings(Settings_);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 const AdTypeConfig& AdServiceConfig::ConfigOf(AdType type) const {
     if (type == AdType::Inter) return InterstitialConfig;
     return type == AdType::Rwd ? RewardedConfig : BannerConfig;
 }
 
-AdServiceConfig::Builder& AdServiceConfig::Builder::SetIdfaEnabled(bool enabled) {
+using Builder = AdServiceConfig::Builder;
+
+Builder& Builder::SetPlayerId(const Guid& playerId) {
+    Config_.PlayerId = playerId;
+    return *this;
+}
+
+Builder& Builder::SetIdfaEnabled(bool enabled) {
     Config_.IdfaEnabled = enabled;
+    return *this;
+}
+
+Builder& Builder::SetInterstitialEnabled(bool enabled) {
+    return With(Config_.InterstitialConfig, [&](AdTypeConfig& config) { config.SetEnabled(enabled); });
+}
+
+Builder& Builder::SetRewardedEnabled(bool enabled) {
+    return With(Config_.RewardedConfig, [&](AdTypeConfig& config) { config.SetEnabled(enabled); });
+}
+
+Builder& Builder::SetBannerEnabled(bool enabled) {
+    return With(Config_.BannerConfig, [&](AdTypeConfig& config) { config.SetEnabled(enabled); });
+}
+
+Builder& Builder::SetInterstitialAdUnit(std::string adUnit) {
+    return With(Config_.InterstitialConfig, [&](AdTypeConfig& config) { config.SetAdUnit(std::move(adUnit)); });
+}
+
+Builder& Builder::SetRewardedAdUnit(std::string adUnit) {
+    return With(Config_.RewardedConfig, [&](AdTypeConfig& config) { config.SetAdUnit(std::move(adUnit)); });
+}
+
+Builder& Builder::SetBannerAdUnit(std::string adUnit) {
+    return With(Config_.BannerConfig, [&](AdTypeConfig& config) { config.SetAdUnit(std::move(adUnit)); });
+}
+
+Builder& Builder::SetInterstitialServer(std::string server) {
+    return With(Config_.InterstitialConfig, [&](AdTypeConfig& config) { config.SetServer(std::move(server)); });
+}
+
+Builder& Builder::SetRewardedServer(std::string server) {
+    return With(Config_.RewardedConfig, [&](AdTypeConfig& config) { config.SetServer(std::move(server)); });
+}
+
+Builder& Builder::SetBannerServer(std::string server) {
+    return With(Config_.BannerConfig, [&](AdTypeConfig& config) { config.SetServer(std::move(server)); });
+}
+
+Builder& Builder::SetInterstitialAdUnitTimeout(TimeSpan timeout) {
+    return With(Config_.InterstitialConfig, [&](AdTypeConfig& config) { config.SetTimeout(timeout); });
+}
+
+Builder& Builder::SetRewardedAdUnitTimeout(TimeSpan timeout) {
+    return With(Config_.RewardedConfig, [&](AdTypeConfig& config) { config.SetTimeout(timeout); });
+}
+
+namespace {
+
+void SetWaterfall(AdTypeConfig& config, bool enabled, std::vector<float> thresholds) {
+    config.SetWaterfallEnabled(enabled);
+    config.SetWaterfallCpmThreshold(std::move(thresholds));
+}
+
+}  // namespace
+
+Builder& Builder::SetInterstitialWaterfall(bool enabled, std::vector<float> thresholds) {
+    SetWaterfall(Config_.InterstitialConfig, enabled, std::move(thresholds));
+    return *this;
+}
+
+Builder& Builder::SetRewardedWaterfall(bool enabled, std::vector<float> thresholds) {
+    SetWaterfall(Config_.RewardedConfig, enabled, std::move(thresholds));
+    return *this;
+}
+
+Builder& Builder::SetBannerWaterfall(bool enabled, std::vector<float> thresholds) {
+    SetWaterfall(Config_.BannerConfig, enabled, std::move(thresholds));
     return *this;
 }
 

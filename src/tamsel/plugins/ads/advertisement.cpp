@@ -6,7 +6,9 @@
 namespace Velkor::Tamsel::Plugins::Ads {
 
 Advertisement::Advertisement(Ads::AdUnit adUnit, Weak<IAdvertisementListener> listener)
-    : AdUnit(std::move(adUnit)), AdvertisementListener_(std::move(listener)) {}
+    : AdUnit(std::move(adUnit)), AdvertisementListener_(std::move(listener)) {
+    AdInfo.AdUnit = AdUnit;
+}
 
 void Advertisement::Load() {
     Loading_ = true;
@@ -109,7 +111,7 @@ void Banner::Destroy() {
     if (std::exchange(Destroying_, true)) return;
     Ready_ = false;
     Hide();
-    Notify(&IAdvertisementListener::OnAdClosed, false);
+    Notify(&IAdvertisementListener::OnAdClosed, false, std::string());
     SdkDestroy();
 }
 

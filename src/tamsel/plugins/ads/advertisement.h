@@ -11,17 +11,26 @@ namespace Velkor::Tamsel::Plugins::Ads {
 
 class Advertisement;
 
-/// How an advertisement reports to its manager.
+/// How an advertisement reports to its manager. The calls may come from any thread.
 class IAdvertisementListener : public virtual Object {
 public:
     virtual void OnAdLoaded(const Ref<Advertisement>& advertisement) = 0;
     virtual void OnAdFailedToLoad(const Ref<Advertisement>& advertisement) = 0;
     virtual void OnAdClicked(const Ref<Advertisement>& advertisement) = 0;
     virtual void OnAdOpened(const Ref<Advertisement>& advertisement) = 0;
-    virtual void OnAdClosed(const Ref<Advertisement>& advertisement, bool failedToShow) = 0;
+    /// `error` is the service's account of a failure to show, or empty.
+    virtual void OnAdClosed(const Ref<Advertisement>& advertisement, bool failedToShow, const std::string& error) = 0;
     virtual void OnAdRevenuePaid(const Ref<Advertisement>& advertisement) = 0;
+};
+
+class IInterstitialListener : public virtual IAdvertisementListener {};
+
+class IRewardedListener : public virtual IAdvertisementListener {
+public:
     virtual void OnRewardedRewardedReceived(const Ref<Advertisement>& rewarded) = 0;
 };
+
+class IBannerListener : public virtual IAdvertisementListener {};
 
 /// One cycle of loading and showing an ad unit. Main thread only.
 class Advertisement : public virtual Object {
@@ -67,9 +76,10 @@ protected:
     virtual void DidDispose() = 0;
 
     /// Calls the manager, unless that has gone.
-    template <class Method, class... Args>
+    template <class Listener = IAdvertisementListener, class Method, class... Args>
     void Notify(Method method, Args... args) {
-        if (AdvertisementListener_) (*AdvertisementListener_.*method)(this, args...);
+        if (const Handle<Listener> listener = AdvertisementListener_.template As<Listener>())
+            (*listener.*method)(this, args...);
     }
 
     bool Used = false;

@@ -31,25 +31,31 @@ void Save(const DataMapper::DatabaseManager& store, const Ref<DataMapper::IRoot>
 
 }  // namespace
 
-AdvertisementManager::AdvertisementManager(Ads::AdType adType, Context context)
-    : AdType(adType), Context_(std::move(context)) {
+AdvertisementManager::AdvertisementManager(Ads::AdType adType, Ref<IInternalAdvertisementFactory> advertisementFactory,
+                                           Ref<DataMapper::DatabaseManager> databaseManager,
+                                           Ref<MediationSdkManager> mediationManager)
+    : AdType(adType),
+      AdvertisementFactory(std::move(advertisementFactory)),
+      DatabaseManager_(std::move(databaseManager)),
+      MediationManager_(std::move(mediationManager)) {
     if (adType == Ads::AdType::Unknown) throw InvalidOperationError("Invalid AdType");
-    const PlayerWaterfallRepository stored(Context_.DatabaseManager->CreateSession());
+    const PlayerWaterfallRepository stored(DatabaseManager_->CreateSession());
     PlayerWaterfall_ = stored.FirstOrDefault(PlayerWaterfall::GetGuid(adType));
     if (!PlayerWaterfall_) PlayerWaterfall_ = New<PlayerWaterfall>(adType);
 }
 
-AdUnit AdvertisementManager::CreateAdUnit(const AdTypeConfig& config) const {
-    return {AdType, config.AdUnit(), config.Timeout(), config.Server(), config.Settings()};
+AdUnit AdvertisementManager::CreateAdUnit(std::string adUnit, std::string server, TimeSpan timeout,
+                                          const AdUnitSettings& settings) const {
+    return AdvertisementFactory->AdUnit.Create(AdType, std::move(adUnit), timeout, std::move(server), settings);
 }
 
 void AdvertisementManager::Setup(AdUnit adUnit, const AdTypeConfig& adTypeConfig,
-                                 Ref<AdAnalyticsService> cascataAnalytics,
+                                 Ref<IAdvertisementAnalytics> cascataAnalytics,
                                  Weak<IAdvertisementManagerListener> listener) {
     if (adUnit.Type != AdType) throw InvalidOperationError("Invalid AdUnit.AdType");
     TakenDown_ = false;
-    Enabled_ = adTypeConfig.Enabled;
-    WaterfallEnabled_ = adTypeConfig.WaterfallEnabled;
+    Enabled_ = adTypeConfig.Enabled();
+    AdTypeConfig_ = adTypeConfig;
     AdUnit_ = std::move(adUnit);
     AdvertisementAnalytics = std::move(cascataAnalytics);
     ManagerListener_ = std::move(listener);
@@ -67,13 +73,15 @@ Task<> AdvertisementManager::Load() {
 }
 
 void AdvertisementManager::ForceLoad() {
+    // A load that was waiting for its delay when the plug-in was taken down must not create an advertisement that
+    // nobody disposes of, and that would report into services already shut down.
     if (!Enabled_ || TakenDown_ || IsLoading() || IsReady() || IsPlaying()) return;
     DisposeAdvertisement();
-    Current = Context_.Factory.Create(AdUnit_, this);
-    if (ManagerListener_) ManagerListener_->OnAdvertisementCreated(Current);
-    AdvertisementAnalytics->TrackAdvertisement(AdvertisementSteps::RequestStart, *Current);
-    Current->Load();
-    AdvertisementAnalytics->TrackAdvertisement(AdvertisementSteps::RequestAdUnit, *Current);
+    Advertisement = AbstractCreateAdvertise(AdUnit_);
+    if (ManagerListener_) ManagerListener_->OnAdvertisementCreated(Advertisement);
+    AdvertisementAnalytics->TrackAdvertisementRequestStart(*Advertisement);
+    Advertisement->Load();
+    AdvertisementAnalytics->TrackAdvertisementRequestAdUnit(*Advertisement);
 }
 
 void AdvertisementManager::NoAds() {
@@ -87,104 +95,113 @@ void AdvertisementManager::TakeDown() {
 }
 
 void AdvertisementManager::DisposeAdvertisement() {
-    if (const Ref<Advertisement> advertisement = std::exchange(Current, nullptr)) advertisement->Dispose();
+    if (const Ref<Ads::Advertisement> advertisement = std::exchange(Advertisement, nullptr)) advertisement->Dispose();
 }
 
-bool AdvertisementManager::BaseShow(const std::string& placementName, Advertisement::ShowCallback callback) {
+bool AdvertisementManager::BaseShow(const std::string& placementName, Ads::Advertisement::ShowCallback callback) {
     AdvertisementAnalytics->TrackAdvertisementShowCount(AdType, false);
-    if (!Current) {
+    if (!Advertisement) {
         AdvertisementAnalytics->TrackAdvertisementShowFailedNull(AdType);
         return false;
     }
-    if (!Current->IsReady()) {
-        AdvertisementAnalytics->TrackAdvertisement(AdvertisementSteps::ShowNotReady, *Current);
+    if (!Advertisement->IsReady()) {
+        AdvertisementAnalytics->TrackAdvertisementShowNotReady(*Advertisement);
         return false;
     }
-    AdvertisementAnalytics->TrackAdvertisementShow(*Current);
-    Current->Show(placementName, std::move(callback));
+    AdvertisementAnalytics->TrackAdvertisementShow(*Advertisement);
+    Advertisement->Show(placementName, std::move(callback));
     return true;
 }
 
-bool AdvertisementManager::AcceptsLoadResult(const char* callback, const Ref<Advertisement>& advertisement) const {
+bool AdvertisementManager::AcceptsLoadResult(const char* callback, const Ref<Ads::Advertisement>& advertisement) const {
     // A result that was already queued must not write to the store of a run that is over.
     if (TakenDown_) return false;
-    if (advertisement == Current) return true;
-    throw InvalidOperationError(Strings::Format("{0} Callback with different advertisement '{1}' than ours '{2}'",
-                                                callback, advertisement->RequestId,
-                                                Current ? Current->RequestId.ToString() : ""));
+    if (advertisement == Advertisement) return true;
+    const std::string ours = Advertisement ? Advertisement->RequestId.ToString() : "";
+    throw InvalidOperationError(Strings::Format(std::string(callback) + " Callback with different advertisement '{0}' ",
+                                                advertisement->RequestId) +
+                                Strings::Format("than ours '{0}'", ours));
 }
 
-void AdvertisementManager::OnAdLoaded(const Ref<Advertisement>& advertisement) {
+PlayerWaterfallUpdateResult AdvertisementManager::UpdatePlayerWaterfall(const Ref<Ads::Advertisement>& advertisement) {
+    const PlayerWaterfallUpdateResult result =
+        advertisement ? PlayerWaterfall_->Update(advertisement->AdInfo.Revenue) : PlayerWaterfall_->UpdateOnNoFill();
+    PublishKeywords();
+    Save(*DatabaseManager_, PlayerWaterfall_);
+    return result;
+}
+
+void AdvertisementManager::OnAdLoaded(const Ref<Ads::Advertisement>& advertisement) {
     RunOnMainThread(Bind(this, [this, advertisement] {
         if (!AcceptsLoadResult("OnAdLoaded", advertisement)) return;
         RetryCount_ = 0;
-        const PlayerWaterfallUpdateResult result = PlayerWaterfall_->Update(advertisement->AdInfo.Revenue);
-        SaveWaterfall();
+        const PlayerWaterfallUpdateResult result = UpdatePlayerWaterfall(advertisement);
         AdvertisementAnalytics->TrackAdvertisementRequestAdUnitSuccess(*advertisement, result);
         AbstractAdLoaded(*advertisement);
     }));
 }
 
-void AdvertisementManager::OnAdFailedToLoad(const Ref<Advertisement>& advertisement) {
+void AdvertisementManager::OnAdFailedToLoad(const Ref<Ads::Advertisement>& advertisement) {
     RunOnMainThread(Bind(this, [this, advertisement] {
-        using namespace AdvertisementSteps;
         if (!AcceptsLoadResult("OnAdFailedToLoad", advertisement)) return;
-        AdvertisementAnalytics->TrackAdvertisement(advertisement->TimedOut ? RequestAdUnitTimeout : RequestAdUnitFailed,
-                                                   *advertisement);
-        PlayerWaterfall_->UpdateOnNoFill();
-        SaveWaterfall();
+        if (advertisement->TimedOut) {
+            AdvertisementAnalytics->TrackAdvertisementRequestAdUnitTimeout(*advertisement);
+        } else {
+            AdvertisementAnalytics->TrackAdvertisementRequestAdUnitFailed(*advertisement);
+        }
+        // A load that failed or timed out counts as a no-fill.
+        UpdatePlayerWaterfallWithNoFill();
         AbstractAdFailedToLoad(*advertisement);
     }));
 }
 
-void AdvertisementManager::OnAdClosed(const Ref<Advertisement>& advertisement, bool failedToShow) {
-    RunOnMainThread(Bind(this, [this, advertisement, failedToShow] {
+void AdvertisementManager::OnAdClosed(const Ref<Ads::Advertisement>& advertisement, bool failedToShow,
+                                      const std::string& error) {
+    RunOnMainThread(Bind(this, [this, advertisement, failedToShow, error] {
         if (failedToShow) {
-            AdvertisementAnalytics->TrackAdvertisementShowSdkFailed(*advertisement);
+            AdvertisementAnalytics->TrackAdvertisementShowSdkFailed(*advertisement, error);
         } else {
-            AdvertisementAnalytics->TrackAdvertisement(AdvertisementSteps::Closed, *advertisement);
+            AdvertisementAnalytics->TrackAdvertisementClosed(*advertisement);
         }
         Load();
     }));
 }
 
-void AdvertisementManager::OnAdRevenuePaid(const Ref<Advertisement>& advertisement) {
+void AdvertisementManager::OnAdRevenuePaid(const Ref<Ads::Advertisement>& advertisement) {
     RunOnMainThread(
         Bind(this, [this, advertisement] { AdvertisementAnalytics->TrackAdvertisementRevenuePaid(*advertisement); }));
 }
 
-void AdvertisementManager::OnAdClicked(const Ref<Advertisement>& advertisement) {
-    TrackLater(AdvertisementSteps::Clicked, advertisement);
-}
-
-void AdvertisementManager::OnAdOpened(const Ref<Advertisement>& advertisement) {
-    TrackLater(AdvertisementSteps::ShowSdk, advertisement);
-}
-
-void AdvertisementManager::OnRewardedRewardedReceived(const Ref<Advertisement>& rewarded) {
-    TrackLater(AdvertisementSteps::CascataRewarded, rewarded);
-}
-
-void AdvertisementManager::TrackLater(AdStep step, const Ref<Advertisement>& advertisement) {
+void AdvertisementManager::OnAdClicked(const Ref<Ads::Advertisement>& advertisement) {
     RunOnMainThread(
-        Bind(this, [this, step, advertisement] { AdvertisementAnalytics->TrackAdvertisement(step, *advertisement); }));
+        Bind(this, [this, advertisement] { AdvertisementAnalytics->TrackAdvertisementClicked(*advertisement); }));
+}
+
+void AdvertisementManager::OnAdOpened(const Ref<Ads::Advertisement>& advertisement) {
+    RunOnMainThread(
+        Bind(this, [this, advertisement] { AdvertisementAnalytics->TrackAdvertisementShowSdk(*advertisement); }));
 }
 
 void AdvertisementManager::PublishKeywords() const {
-    Ref<WaterfallKeywords> keywords = WaterfallKeywordsRepository(Context_.DatabaseManager->CreateSession()).Get();
+    Ref<WaterfallKeywords> keywords = WaterfallKeywordsRepository(DatabaseManager_->CreateSession()).Get();
     if (!keywords) keywords = New<WaterfallKeywords>();
-    if (WaterfallEnabled_) {
+    if (AdTypeConfig_.WaterfallEnabled()) {
         keywords->UpdateKeyword(PlayerWaterfall_->GetKeyword());
     } else {
         keywords->ResetKeywords();
     }
-    Context_.MediationManager->UpdateWaterfallKeywords(keywords->Keywords);
-    Save(*Context_.DatabaseManager, keywords);
+    MediationManager_->UpdateWaterfallKeywords(keywords->Keywords);
+    Save(*DatabaseManager_, keywords);
 }
 
-void AdvertisementManager::SaveWaterfall() const {
-    PublishKeywords();
-    Save(*Context_.DatabaseManager, PlayerWaterfall_);
+InterstitialManager::InterstitialManager(Ref<IInternalAdvertisementFactory> advertisementFactory,
+                                         Ref<DataMapper::DatabaseManager> databaseManager,
+                                         Ref<MediationSdkManager> mediationManager)
+    : AdvertisementManager(Ads::AdType::Inter, std::move(advertisementFactory), std::move(databaseManager),
+                           std::move(mediationManager)) {}
+
+Ref<Advertisement> InterstitialManager::AbstractCreateAdvertise(const AdUnit& adUnit) {
+    return AdvertisementFactory->Interstitial.Create(adUnit, this);
 }
 
 bool InterstitialManager::Show(const std::string& placementName, Action<bool> callback) {
@@ -194,6 +211,16 @@ bool InterstitialManager::Show(const std::string& placementName, Action<bool> ca
     });
 }
 
+RewardedManager::RewardedManager(Ref<IInternalAdvertisementFactory> advertisementFactory,
+                                 Ref<DataMapper::DatabaseManager> databaseManager,
+                                 Ref<MediationSdkManager> mediationManager)
+    : AdvertisementManager(Ads::AdType::Rwd, std::move(advertisementFactory), std::move(databaseManager),
+                           std::move(mediationManager)) {}
+
+Ref<Advertisement> RewardedManager::AbstractCreateAdvertise(const AdUnit& adUnit) {
+    return AdvertisementFactory->Rewarded.Create(adUnit, this);
+}
+
 bool RewardedManager::Show(const std::string& placementName, Action<bool, bool> callback) {
     return BaseShow(placementName, [callback](bool failedToShow, std::optional<bool> watched) {
         if (!watched) throw InvalidOperationError("Rewarded foi chamado sem parâmetro");
@@ -201,27 +228,43 @@ bool RewardedManager::Show(const std::string& placementName, Action<bool, bool> 
     });
 }
 
+void RewardedManager::OnRewardedRewardedReceived(const Ref<Ads::Advertisement>& rewarded) {
+    RunOnMainThread(Bind(this, [this, rewarded] { AdvertisementAnalytics->TrackCascataRewarded(*rewarded); }));
+}
+
+BannerManager::BannerManager(Ref<IInternalAdvertisementFactory> advertisementFactory,
+                             Ref<DataMapper::DatabaseManager> databaseManager,
+                             Ref<MediationSdkManager> mediationManager)
+    : AdvertisementManager(Ads::AdType::Banner, std::move(advertisementFactory), std::move(databaseManager),
+                           std::move(mediationManager)) {}
+
+Ref<Advertisement> BannerManager::AbstractCreateAdvertise(const AdUnit& adUnit) {
+    return AdvertisementFactory->Banner.Create(adUnit, this);
+}
+
 bool BannerManager::Show(const std::string& placementName, Action<bool> callback) {
     return BaseShow(placementName, [callback](bool refresh, std::optional<bool>) { callback(refresh); });
 }
 
-void BannerManager::AbstractAdLoaded(const Advertisement& advertisement) {
-    if (advertisement.AttemptToLoad)
-        AdvertisementAnalytics->TrackAdvertisement(AdvertisementSteps::RequestAdUnit, advertisement);
+void BannerManager::AbstractAdLoaded(const Ads::Advertisement& advertisement) {
+    if (advertisement.AttemptToLoad) AdvertisementAnalytics->TrackAdvertisementRequestAdUnit(advertisement);
     if (!advertisement.IsPlaying()) return;
     AdvertisementAnalytics->TrackAdvertisementShowCount(AdType, true);
     AdvertisementAnalytics->TrackAdvertisementShow(advertisement);
 }
 
-void BannerManager::AbstractAdFailedToLoad(const Advertisement& advertisement) {
-    if (!advertisement.AttemptToLoad) return AdvertisementManager::AbstractAdFailedToLoad(advertisement);
+void BannerManager::AbstractAdFailedToLoad(const Ads::Advertisement& advertisement) {
+    if (!advertisement.AttemptToLoad) {
+        Load();
+        return;
+    }
     // From its first result on, the mediation service retries a banner by itself.
-    AdvertisementAnalytics->TrackAdvertisement(AdvertisementSteps::RequestAdUnit, advertisement);
-    AdvertisementAnalytics->TrackAdvertisement(AdvertisementSteps::RequestAdUnitFailed, advertisement);
+    AdvertisementAnalytics->TrackAdvertisementRequestAdUnit(advertisement);
+    AdvertisementAnalytics->TrackAdvertisementRequestAdUnitFailed(advertisement);
 }
 
 void BannerManager::WithBanner(void (Banner::*operation)()) {
-    if (const Ref<Banner> banner = Current.Cast<Banner>()) (*banner.*operation)();
+    if (const Ref<Banner> banner = Advertisement.Cast<Banner>()) (*banner.*operation)();
 }
 
 }  // namespace Velkor::Tamsel::Plugins::Ads

@@ -18,63 +18,61 @@ public:
 
 /// Keeps one advertisement of its type loaded, with growing delays after failures, and moves the waterfall with each
 /// result. It is idle until Setup.
-class AdvertisementManager : public IAdvertisementListener {
+class AdvertisementManager : public virtual IAdvertisementListener {
 public:
-    /// What the managers of all types work with.
-    struct Context {
-        AdvertisementFactory Factory;
-        Ref<DataMapper::DatabaseManager> DatabaseManager;
-        Ref<MediationSdkManager> MediationManager;
-    };
+    /// Throws InvalidOperationError for the Unknown type. Reads the type's stored waterfall.
+    AdvertisementManager(Ads::AdType adType, Ref<IInternalAdvertisementFactory> advertisementFactory,
+                         Ref<DataMapper::DatabaseManager> databaseManager, Ref<MediationSdkManager> mediationManager);
 
-    AdvertisementManager(Ads::AdType adType, Context context);
-
-    AdUnit CreateAdUnit(const AdTypeConfig& config) const;
-    /// Starts the first load.
-    void Setup(AdUnit adUnit, const AdTypeConfig& adTypeConfig, Ref<AdAnalyticsService> cascataAnalytics,
+    /// Starts the first load. Throws InvalidOperationError for a unit of another type.
+    void Setup(AdUnit adUnit, const AdTypeConfig& adTypeConfig, Ref<IAdvertisementAnalytics> cascataAnalytics,
                Weak<IAdvertisementManagerListener> listener);
-    void ForceLoad();
+    bool IsReady() const { return Advertisement && Advertisement->IsReady(); }
+    void TakeDown();
     /// Drops the advertisement and loads no other.
     virtual void NoAds();
-    void TakeDown();
+    /// Loads at once, unless the manager is off, taken down, or already has an ad loading or ready.
+    void ForceLoad();
+    AdUnit CreateAdUnit(std::string adUnit, std::string server, TimeSpan timeout, const AdUnitSettings& settings) const;
 
-    bool IsReady() const { return Current && Current->IsReady(); }
-    bool IsLoading() const { return Current && Current->IsLoading(); }
-    bool IsPlaying() const { return Current && Current->IsPlaying(); }
+    bool IsLoading() const { return Advertisement && Advertisement->IsLoading(); }
+    bool IsPlaying() const { return Advertisement && Advertisement->IsPlaying(); }
 
     const Ads::AdType AdType;
 
 protected:
+    virtual Ref<Ads::Advertisement> AbstractCreateAdvertise(const AdUnit& adUnit) = 0;
+    virtual void AbstractAdFailedToLoad(const Ads::Advertisement& advertisement) = 0;
+    virtual void AbstractAdLoaded(const Ads::Advertisement& advertisement) = 0;
+
     Task<> Load();
     /// False, and the callback is never called, when no ad is ready.
-    bool BaseShow(const std::string& placementName, Advertisement::ShowCallback callback);
+    bool BaseShow(const std::string& placementName, Ads::Advertisement::ShowCallback callback);
+    PlayerWaterfallUpdateResult UpdatePlayerWaterfall(const Ref<Ads::Advertisement>& advertisement);
+    PlayerWaterfallUpdateResult UpdatePlayerWaterfallWithNoFill() { return UpdatePlayerWaterfall(nullptr); }
 
-    virtual void AbstractAdLoaded(const Advertisement&) {}
-    virtual void AbstractAdFailedToLoad(const Advertisement&) { Load(); }
-
-    Ref<Advertisement> Current;
-    Ref<AdAnalyticsService> AdvertisementAnalytics;
+    const Ref<IInternalAdvertisementFactory> AdvertisementFactory;
+    Ref<Ads::Advertisement> Advertisement;
+    Ref<IAdvertisementAnalytics> AdvertisementAnalytics;
 
 private:
     // Each is handled later, from the main thread's queue.
-    void OnAdLoaded(const Ref<Advertisement>& advertisement) override;
-    void OnAdFailedToLoad(const Ref<Advertisement>& advertisement) override;
-    void OnAdClicked(const Ref<Advertisement>& advertisement) override;
-    void OnAdOpened(const Ref<Advertisement>& advertisement) override;
-    void OnAdClosed(const Ref<Advertisement>& advertisement, bool failedToShow) override;
-    void OnAdRevenuePaid(const Ref<Advertisement>& advertisement) override;
-    void OnRewardedRewardedReceived(const Ref<Advertisement>& rewarded) override;
+    void OnAdLoaded(const Ref<Ads::Advertisement>& advertisement) final;
+    void OnAdFailedToLoad(const Ref<Ads::Advertisement>& advertisement) final;
+    void OnAdClicked(const Ref<Ads::Advertisement>& advertisement) final;
+    void OnAdOpened(const Ref<Ads::Advertisement>& advertisement) final;
+    void OnAdClosed(const Ref<Ads::Advertisement>& advertisement, bool failedToShow, const std::string& error) final;
+    void OnAdRevenuePaid(const Ref<Ads::Advertisement>& advertisement) final;
 
-    void TrackLater(AdStep step, const Ref<Advertisement>& advertisement);
-    bool AcceptsLoadResult(const char* callback, const Ref<Advertisement>& advertisement) const;
+    bool AcceptsLoadResult(const char* callback, const Ref<Ads::Advertisement>& advertisement) const;
     void DisposeAdvertisement();
     void PublishKeywords() const;
-    void SaveWaterfall() const;
 
-    const Context Context_;
+    const Ref<DataMapper::DatabaseManager> DatabaseManager_;
+    const Ref<MediationSdkManager> MediationManager_;
     AdUnit AdUnit_;
+    AdTypeConfig AdTypeConfig_;
     bool Enabled_ = false;
-    bool WaterfallEnabled_ = false;
     Weak<IAdvertisementManagerListener> ManagerListener_;
     Ref<PlayerWaterfall> PlayerWaterfall_;
     /// The loads begun since the last that succeeded.
@@ -82,27 +80,41 @@ private:
     bool TakenDown_ = false;
 };
 
-class InterstitialManager : public AdvertisementManager {
+class InterstitialManager : public AdvertisementManager, public IInterstitialListener {
 public:
-    explicit InterstitialManager(Context context) : AdvertisementManager(Ads::AdType::Inter, std::move(context)) {}
+    InterstitialManager(Ref<IInternalAdvertisementFactory> advertisementFactory,
+                        Ref<DataMapper::DatabaseManager> databaseManager, Ref<MediationSdkManager> mediationManager);
 
     /// The callback hears whether the ad failed to show.
     bool Show(const std::string& placementName, Action<bool> callback);
+
+private:
+    Ref<Ads::Advertisement> AbstractCreateAdvertise(const AdUnit& adUnit) override;
+    void AbstractAdFailedToLoad(const Ads::Advertisement&) override { Load(); }
+    void AbstractAdLoaded(const Ads::Advertisement&) override {}
 };
 
-class RewardedManager : public AdvertisementManager {
+class RewardedManager : public AdvertisementManager, public IRewardedListener {
 public:
-    explicit RewardedManager(Context context) : AdvertisementManager(Ads::AdType::Rwd, std::move(context)) {}
+    RewardedManager(Ref<IInternalAdvertisementFactory> advertisementFactory,
+                    Ref<DataMapper::DatabaseManager> databaseManager, Ref<MediationSdkManager> mediationManager);
 
     /// The callback hears whether the ad failed to show, and whether it was watched.
     bool Show(const std::string& placementName, Action<bool, bool> callback);
     /// Rewarded ads are the player's own choice, so they stay.
     void NoAds() override {}
+
+private:
+    Ref<Ads::Advertisement> AbstractCreateAdvertise(const AdUnit& adUnit) override;
+    void AbstractAdFailedToLoad(const Ads::Advertisement&) override { Load(); }
+    void AbstractAdLoaded(const Ads::Advertisement&) override {}
+    void OnRewardedRewardedReceived(const Ref<Ads::Advertisement>& rewarded) override;
 };
 
-class BannerManager : public AdvertisementManager {
+class BannerManager : public AdvertisementManager, public IBannerListener {
 public:
-    explicit BannerManager(Context context) : AdvertisementManager(Ads::AdType::Banner, std::move(context)) {}
+    BannerManager(Ref<IInternalAdvertisementFactory> advertisementFactory,
+                  Ref<DataMapper::DatabaseManager> databaseManager, Ref<MediationSdkManager> mediationManager);
 
     /// The callback hears false when the banner shows and hides, and true for each refresh in between.
     bool Show(const std::string& placementName, Action<bool> callback);
@@ -112,8 +124,9 @@ public:
     void Destroy() { WithBanner(&Banner::Destroy); }
 
 private:
-    void AbstractAdLoaded(const Advertisement& advertisement) override;
-    void AbstractAdFailedToLoad(const Advertisement& advertisement) override;
+    Ref<Ads::Advertisement> AbstractCreateAdvertise(const AdUnit& adUnit) override;
+    void AbstractAdLoaded(const Ads::Advertisement& advertisement) override;
+    void AbstractAdFailedToLoad(const Ads::Advertisement& advertisement) override;
     void WithBanner(void (Banner::*operation)());
 };
 

@@ -5,19 +5,21 @@
 #include "tamsel/analytics/i_analytics_service.h"
 #include "tamsel/pellum/i_internet_service.h"
 #include "tamsel/plugins/ads/mediation_sdk_manager.h"
+#include "tamsel/plugins/ads/native_bindings.h"
 
 namespace Velkor::Tamsel::Plugins::Ads {
 
 using Response = Service::ServiceResponse<>;
 
-BaseAdService::BaseAdService(const Service::ServiceUtils& serviceUtils,
-                             const AdvertisementFactory& advertisementFactory,
+BaseAdService::BaseAdService(const Service::ServiceUtils& serviceUtils, Ref<IAdvertisementFactory> advertisementFactory,
                              Ref<MediationSdkManager> adMediationManager)
-    : BaseService(serviceUtils), AdMediationManager(std::move(adMediationManager)) {
-    const AdvertisementManager::Context context{advertisementFactory, DatabaseManager, AdMediationManager};
-    InterstitialManager = New<Ads::InterstitialManager>(context);
-    RewardedManager = New<Ads::RewardedManager>(context);
-    BannerManager = New<Ads::BannerManager>(context);
+    : BaseService(serviceUtils),
+      AdMediationManager(std::move(adMediationManager)),
+      AdvertisementFactory_(std::move(advertisementFactory)) {
+    AdvertisementFactory_->SetDatabaseManager(DatabaseManager);
+    InterstitialManager = AdvertisementFactory_->CreateInterstitialManager(AdMediationManager);
+    RewardedManager = AdvertisementFactory_->CreateRewardedManager(AdMediationManager);
+    BannerManager = AdvertisementFactory_->CreateBannerManager(AdMediationManager);
 }
 
 template <class T>
@@ -35,7 +37,7 @@ Task<Response> BaseAdService::PrepareAndStart() {
     const Response failure = Response::CreateFailEmptyServiceResponse(AdsServiceCode::CascataStart);
 
     const AdServiceConfig config = AbstractGetConfig();
-    if (!config.InterstitialConfig.Enabled && !config.RewardedConfig.Enabled && !config.BannerConfig.Enabled)
+    if (!config.InterstitialConfig.Enabled() && !config.RewardedConfig.Enabled() && !config.BannerConfig.Enabled())
         co_return success;
     if (!AbstractAnyInterstitalEnabled() && !AbstractAnyRewardedEnabled() && !AbstractAnyBannerEnabled())
         co_return success;
@@ -53,13 +55,15 @@ Task<Response> BaseAdService::PrepareAndStart() {
     if (AbstractAnyInterstitalEnabled()) SetupManager(*InterstitialManager, config);
     if (AbstractAnyRewardedEnabled()) SetupManager(*RewardedManager, config);
     if (AbstractAnyBannerEnabled()) SetupManager(*BannerManager, config);
-    AdMediationManager->SetAdvertiserTrackingEnabled(config.IdfaEnabled);
+    Utils::NativeBindings::SetAdvertiserTrackingEnabled(config.IdfaEnabled);
     co_return success;
 }
 
 void BaseAdService::SetupManager(AdvertisementManager& manager, const AdServiceConfig& config) {
     const AdTypeConfig& typeConfig = config.ConfigOf(manager.AdType);
-    manager.Setup(manager.CreateAdUnit(typeConfig), typeConfig, AdAnalyticsService_, this);
+    const AdUnit adUnit =
+        manager.CreateAdUnit(typeConfig.AdUnit(), typeConfig.Server(), typeConfig.Timeout(), typeConfig.Settings());
+    manager.Setup(adUnit, typeConfig, AdAnalyticsService_, this);
 }
 
 void BaseAdService::OnAdvertisementCreated(const Ref<Advertisement>& advertisement) {
@@ -67,11 +71,21 @@ void BaseAdService::OnAdvertisementCreated(const Ref<Advertisement>& advertiseme
         return Log::E(this, InvalidOperationError(Strings::Format("Advertisement from unknown type '{0}'  id: {1}",
                                                                   advertisement->AdType(), advertisement->RequestId)));
     }
-    Advertisements_[advertisement->AdType()] = advertisement;
+    if (advertisement->AdType() == AdType::Banner) BannerAdvertisement = advertisement;
+    if (advertisement->AdType() == AdType::Rwd) RewardedAdvertisement = advertisement;
+    if (advertisement->AdType() == AdType::Inter) InterstitialAdvertisement = advertisement;
 }
 
 Ref<IPlacementService> BaseAdService::CreatePlacementService(const std::type_info& service, AdType type) {
-    return AbstractGetPlacementService(service, {Advertisements_[type], AdAnalyticsService_, InterstitialManager,
+    if (type == AdType::Unknown) {
+        throw InvalidOperationError("The type T (" + FullNameOf(service) +
+                                    ") is not derived from a one of the base placement service interfaces: "
+                                    "IBaseInterstitialService, IBaseRewardedService or IBaseBannerService");
+    }
+    const Ref<IAdvertisementReadOnly> advertisement = type == AdType::Inter ? InterstitialAdvertisement
+                                                      : type == AdType::Rwd ? RewardedAdvertisement
+                                                                            : BannerAdvertisement;
+    return AbstractGetPlacementService(service, {advertisement, AdAnalyticsService_, InterstitialManager,
                                                  RewardedManager, BannerManager, InternetService_});
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "tamsel/plugins/ads/advertisement_manager.h"
 #include "tamsel/plugins/ads/base_placement_service.h"
 #include "tamsel/plugins/ads/i_base_ad_service.h"
@@ -12,7 +10,8 @@ namespace Velkor::Tamsel::Plugins::Ads {
 /// Holds a manager for each type of ad. The game's subclass says which are wanted, and makes the placement services.
 class BaseAdService : public Service::BaseService, public virtual IBaseAdService, public IAdvertisementManagerListener {
 public:
-    BaseAdService(const Service::ServiceUtils& serviceUtils, const AdvertisementFactory& advertisementFactory,
+    /// The managers exist from here on, each with its stored waterfall, and stay idle until PrepareAndStart.
+    BaseAdService(const Service::ServiceUtils& serviceUtils, Ref<IAdvertisementFactory> advertisementFactory,
                   Ref<MediationSdkManager> adMediationManager);
 
     Task<Service::ServiceResponse<>> PrepareAndStart() final;
@@ -37,10 +36,13 @@ private:
     Ref<T> FindService(const char* complaint) const;
     void SetupManager(AdvertisementManager& manager, const AdServiceConfig& config);
 
-    Ref<AdAnalyticsService> AdAnalyticsService_;
+    const Ref<IAdvertisementFactory> AdvertisementFactory_;
+    Ref<IAdAnalyticsService> AdAnalyticsService_;
     Ref<Pellum::IInternetService> InternetService_;
-    /// The newest of each type.
-    std::map<AdType, Ref<Advertisement>> Advertisements_;
+    // The newest of each type; null until its manager has made one.
+    Ref<IAdvertisementReadOnly> InterstitialAdvertisement;
+    Ref<IAdvertisementReadOnly> RewardedAdvertisement;
+    Ref<IAdvertisementReadOnly> BannerAdvertisement;
 };
 
 }  // namespace Velkor::Tamsel::Plugins::Ads

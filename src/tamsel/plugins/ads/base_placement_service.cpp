@@ -1,6 +1,7 @@
 #include "tamsel/plugins/ads/base_placement_service.h"
 
 #include "tamsel/pellum/i_internet_service.h"
+#include "tamsel/plugins/ads/ad_analytics_service.h"
 #include "tamsel/plugins/ads/advertisement_manager.h"
 
 namespace Velkor::Tamsel::Plugins::Ads {
@@ -8,12 +9,12 @@ namespace Velkor::Tamsel::Plugins::Ads {
 bool BasePlacementService::BeginShow(const IPlacement& placement, bool shouldShow) const {
     if (!IsAvailable() || !shouldShow) return false;
     Context.Advertisement->AdInfo.SetPlacement(placement.Name());
-    Track(PlacementSteps::ShowCount);
+    Track(&IPlacementAnalytics::TrackPlacementShowCount);
     return true;
 }
 
-void BasePlacementService::Track(const AdStep& step) const {
-    if (Context.Advertisement) Context.AdAnalyticsService->TrackPlacement(step, *Context.Advertisement);
+void BasePlacementService::Track(void (IPlacementAnalytics::*step)(const Advertisement&) const) const {
+    if (Context.Advertisement) (*Context.AdAnalyticsService.*step)(*Context.Advertisement);
 }
 
 BaseInterstitialService::BaseInterstitialService(PlacementContext context, Ref<IInterstitialPlacement> placement)
@@ -27,35 +28,35 @@ bool BaseInterstitialService::InternalTryShow(bool shouldShow, Action<> showCall
         showCallback();
     };
     if (!Context.InterstitialManager->Show(Placement_->Name(), onClosed)) {
-        Track(PlacementSteps::ShowFail);
+        Track(&IPlacementAnalytics::TrackPlacementShowFail);
         return false;
     }
-    Track(PlacementSteps::Show);
+    Track(&IPlacementAnalytics::TrackPlacementShow);
     Placement_->OnWillAttemptToShow();
     return true;
 }
 
 void BaseInterstitialService::OnClosed(bool failedToShow) const {
     Placement_->OnMediationShowCallback(!failedToShow);
-    if (!failedToShow) Track(PlacementSteps::CloseVideo);
-    Track(PlacementSteps::WatchedVideo);
+    if (!failedToShow) Track(&IPlacementAnalytics::TrackPlacementCloseVideo);
+    Track(&IPlacementAnalytics::TrackPlacementWatchedVideo);
 }
 
 BaseRewardedService::BaseRewardedService(PlacementContext context, Ref<IRewardedPlacement> placement)
     : BasePlacementService(std::move(context)), Placement_(std::move(placement)) {}
 
 void BaseRewardedService::OfferShown() const {
-    Track(PlacementSteps::OfferShow);
+    Track(&IPlacementAnalytics::TrackPlacementOfferShow);
 }
 
 void BaseRewardedService::OfferClicked() const {
-    Track(PlacementSteps::OfferClicked);
+    Track(&IPlacementAnalytics::TrackPlacementOfferClicked);
 }
 
 void BaseRewardedService::OfferSkipped() const {
     Placement_->OfferSkipped();
-    Track(PlacementSteps::OfferSkip);
-    if (Context.RewardedManager->IsReady()) Track(PlacementSteps::OfferSkipLoad);
+    Track(&IPlacementAnalytics::TrackPlacementOfferSkip);
+    if (Context.RewardedManager->IsReady()) Track(&IPlacementAnalytics::TrackPlacementOfferSkipLoad);
 }
 
 bool BaseRewardedService::InternalCanShowOffer(bool shouldShow) const {
@@ -63,11 +64,12 @@ bool BaseRewardedService::InternalCanShowOffer(bool shouldShow) const {
     Context.Advertisement->AdInfo.SetPlacement(Placement_->Name());
     if (!shouldShow) return false;
 
-    Track(PlacementSteps::OfferShowCount);
+    Track(&IPlacementAnalytics::TrackPlacementOfferShowCount);
     const bool hasInternet = Context.InternetService->HasInternet();
     if (hasInternet && Context.RewardedManager->IsReady()) return true;
-    Track(hasInternet ? PlacementSteps::OfferFailNotReady : PlacementSteps::OfferFailNoNet);
-    Track(PlacementSteps::OfferFailTotal);
+    Track(hasInternet ? &IPlacementAnalytics::TrackPlacementOfferFailNotReady
+                      : &IPlacementAnalytics::TrackPlacementOfferFailNoNet);
+    Track(&IPlacementAnalytics::TrackPlacementOfferFailTotal);
     return false;
 }
 
@@ -78,21 +80,21 @@ bool BaseRewardedService::InternalTryShow(bool shouldShow, Action<bool> showCall
         showCallback(failedToShow || watched);
     };
     if (!Context.RewardedManager->Show(Placement_->Name(), onClosed)) {
-        Track(PlacementSteps::ShowFail);
+        Track(&IPlacementAnalytics::TrackPlacementShowFail);
         return false;
     }
     Placement_->OnWillAttemptToShow();
-    Track(PlacementSteps::Show);
+    Track(&IPlacementAnalytics::TrackPlacementShow);
     return true;
 }
 
 void BaseRewardedService::OnClosed(bool failedToShow, bool watched) const {
     Placement_->OnMediationShowCallback(!failedToShow, watched);
     if (watched) {
-        Track(PlacementSteps::WatchedVideo);
-        Track(PlacementSteps::Rewarded);
+        Track(&IPlacementAnalytics::TrackPlacementWatchedVideo);
+        Track(&IPlacementAnalytics::TrackPlacementRewarded);
     }
-    Track(PlacementSteps::CloseVideo);
+    Track(&IPlacementAnalytics::TrackPlacementCloseVideo);
 }
 
 BaseBannerService::BaseBannerService(PlacementContext context, Ref<IBannerPlacement> placement)
@@ -102,10 +104,10 @@ bool BaseBannerService::InternalTryShow(bool shouldShow) {
     if (!BeginShow(*Placement_, shouldShow)) return false;
     const auto onShown = [self = Ref<BaseBannerService>(this)](bool refresh) { self->OnShown(refresh); };
     if (!Context.BannerManager->Show(Placement_->Name(), onShown)) {
-        Track(PlacementSteps::ShowFail);
+        Track(&IPlacementAnalytics::TrackPlacementShowFail);
         return false;
     }
-    Track(PlacementSteps::Show);
+    Track(&IPlacementAnalytics::TrackPlacementShow);
     Placement_->OnWillAttemptToShow();
     return true;
 }
@@ -113,8 +115,8 @@ bool BaseBannerService::InternalTryShow(bool shouldShow) {
 void BaseBannerService::OnShown(bool refresh) const {
     Placement_->OnMediationShowCallback(refresh);
     if (!refresh) return;
-    Track(PlacementSteps::ShowCountRefresh);
-    Track(PlacementSteps::ShowRefresh);
+    Track(&IPlacementAnalytics::TrackPlacementShowCountRefresh);
+    Track(&IPlacementAnalytics::TrackPlacementShowRefresh);
 }
 
 }  // namespace Velkor::Tamsel::Plugins::Ads

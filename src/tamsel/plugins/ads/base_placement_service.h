@@ -9,9 +9,9 @@ class IInternetService;
 
 namespace Velkor::Tamsel::Plugins::Ads {
 
-class AdAnalyticsService;
-struct AdStep;
 class Advertisement;
+class IAdAnalyticsService;
+class IPlacementAnalytics;
 class BannerManager;
 class InterstitialManager;
 class RewardedManager;
@@ -20,7 +20,7 @@ class RewardedManager;
 struct PlacementContext {
     /// The type's newest at that moment. While there is none the service answers false and tracks nothing.
     Ref<Ads::Advertisement> Advertisement;
-    Ref<Ads::AdAnalyticsService> AdAnalyticsService;
+    Ref<Ads::IAdAnalyticsService> AdAnalyticsService;
     Ref<Ads::InterstitialManager> InterstitialManager;
     Ref<Ads::RewardedManager> RewardedManager;
     Ref<Ads::BannerManager> BannerManager;
@@ -35,7 +35,8 @@ protected:
     bool IsAvailable() const { return Enabled() && Context.Advertisement; }
     /// Whether a show may go ahead, which is then counted.
     bool BeginShow(const IPlacement& placement, bool shouldShow) const;
-    void Track(const AdStep& step) const;
+    /// Nothing while there is no advertisement to track.
+    void Track(void (IPlacementAnalytics::*step)(const Advertisement&) const) const;
 
     const PlacementContext Context;
 };

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "base/format.h"
 #include "base/random.h"
+#include "base/strings.h"
 #include "tamsel/threading/thread_context.h"
 #include "tamsel/threading/v_task.h"
 
@@ -20,15 +22,17 @@ constexpr const char* SIMULATION_OFF_VALUE = "0";
 
 bool IsOn(const char* name) {
     const char* value = std::getenv(name);
-    return value && std::string_view(value) == SIMULATION_ON_VALUE;
+    return value && Strings::EqualsIgnoreCase(value, SIMULATION_ON_VALUE);
 }
 
 void Switch(const char* name, bool on) {
     setenv(name, on ? SIMULATION_ON_VALUE : SIMULATION_OFF_VALUE, 1);
 }
 
-Platform::MediationError ForcedError(ErrorCode code, Platform::AdFormat adType, const char* what) {
-    return {static_cast<int>(code), "Simulated " + EnumName(adType) + what, "Forced " + EnumName(adType) + " Failure"};
+Platform::MediationError ForcedError(const char* code, Platform::AdFormat adType, const char* what) {
+    return ErrorRecord({{"errorCode", code},
+                        {"errorMessage", "Simulated " + EnumName(adType) + what},
+                        {"adLoadFailureInfo", "Forced " + EnumName(adType) + " Failure"}});
 }
 
 void Post(Handler handler, Platform::AdEvent event) {
@@ -59,19 +63,25 @@ void SetSimulateNoCallbackStatus(bool status) {
 
 void SimulateNoFill(const AdUnit& adUnit, Platform::AdFormat adType, Handler noFillCallback) {
     Post(std::move(noFillCallback),
-         {AdEventKind::LoadFailed, adUnit.Value, std::nullopt, ForcedError(ErrorCode::NoFill, adType, " No Fill")});
+         {AdEventKind::LoadFailed, adUnit.Value, std::nullopt, ForcedError("NoFill", adType, " No Fill")});
 }
 
 void SimulateSdkFail(const AdUnit& adUnit, const AdInfo& adInfo, Platform::AdFormat adType, Handler sdkFailCallback) {
-    const Platform::MediationAdInfo info{"dummy_network", "dummy_creative", adInfo.Placement, 0.99};
+    constexpr double SimulatedRevenue = 0.99;
+    const Platform::MediationAdInfo info =
+        ToMediationAdInfo(adInfo, "dummy_network", "dummy_creative", std::nullopt, SimulatedRevenue);
     Post(std::move(sdkFailCallback),
-         {AdEventKind::DisplayFailed, adUnit.Value, info, ForcedError(ErrorCode::Unspecified, adType, " Sdk Fail")});
+         {AdEventKind::DisplayFailed, adUnit.Value, info, ForcedError("Unspecified", adType, " Sdk Fail")});
 }
 
-void SimulateAdLoaded(const AdUnit& adUnit, const AdInfo& adInfo, Platform::AdFormat adType, Handler adLoadedCallback) {
-    const Platform::MediationAdInfo info{"Ntw_" + EnumName(adType), Guid::NewGuid().ToCompactString(), adInfo.Placement,
-                                         Random::Shared().NextDouble()};
-    Post(std::move(adLoadedCallback), {AdEventKind::Loaded, adUnit.Value, info});
+void SimulateAdLoaded(const AdInfo& currentAdInfo, Platform::AdFormat adType, Handler adLoadedCallback) {
+    const Platform::MediationAdInfo info =
+        AdInfoRecord({{"adUnitId", "NoFill"},
+                      {"networkName", "Ntw_" + EnumName(adType)},
+                      {"creativeId", Guid::NewGuid().ToCompactString()},
+                      {"placement", currentAdInfo.Placement},
+                      {"revenue", Strings::Format("{0}", Random::Shared().NextDouble())}});
+    Post(std::move(adLoadedCallback), {AdEventKind::Loaded, currentAdInfo.AdUnit.Value, info});
 }
 
 }  // namespace AdvertisementManagerUtils
@@ -88,8 +98,7 @@ void BannerEditor::DidLoad() {
 Task<> BannerEditor::ReportLoadedSoon() {
     co_await Threading::VTask::WaitRealtime(TimeSpan::FromMilliseconds(16));
     if (!IsLoading()) co_return;
-    AdvertisementManagerUtils::SimulateAdLoaded(AdUnit, AdInfo, Platform::AdFormat::Banner,
-                                                Bind(this, &BannerEditor::OnEvent));
+    AdvertisementManagerUtils::SimulateAdLoaded(AdInfo, Platform::AdFormat::Banner, Bind(this, &BannerEditor::OnEvent));
 }
 
 void BannerEditor::SdkShow() {

@@ -21,7 +21,7 @@ void SetSimulateNoCallbackStatus(bool status);
 using Handler = Action<const Platform::AdEvent&>;
 void SimulateNoFill(const AdUnit& adUnit, Platform::AdFormat adType, Handler noFillCallback);
 void SimulateSdkFail(const AdUnit& adUnit, const AdInfo& adInfo, Platform::AdFormat adType, Handler sdkFailCallback);
-void SimulateAdLoaded(const AdUnit& adUnit, const AdInfo& adInfo, Platform::AdFormat adType, Handler adLoadedCallback);
+void SimulateAdLoaded(const AdInfo& currentAdInfo, Platform::AdFormat adType, Handler adLoadedCallback);
 
 }  // namespace AdvertisementManagerUtils
 

@@ -21,9 +21,7 @@ public:
                                 : std::is_base_of_v<IBaseRewardedService, T>   ? AdType::Rwd
                                 : std::is_base_of_v<IBaseBannerService, T>     ? AdType::Banner
                                                                                : AdType::Unknown;
-        static_assert(type != AdType::Unknown,
-                      "The type T is not derived from a one of the base placement service interfaces: "
-                      "IBaseInterstitialService, IBaseRewardedService or IBaseBannerService");
+        // Another T is refused when it is asked for.
         return CreatePlacementService(typeid(T), type).template Cast<T>();
     }
 

@@ -1,5 +1,7 @@
 #include "tamsel/plugins/ads/mediation_ads.h"
 
+#include "base/format.h"
+#include "base/strings.h"
 #include "platform/platform.h"
 
 namespace Velkor::Tamsel::Plugins::Ads {
@@ -10,10 +12,48 @@ using Platform::AdEventKind;
 using Platform::AdFormat;
 
 /// The service raises a format's events for all of its units, and the plug-in has only one unit of each.
-void TakeReport(Advertisement& advertisement, const AdEvent& event) {
-    if (event.AdUnitId != advertisement.AdUnit.Value) throw InvalidOperationError("Isto não deveria acontecer");
-    if (event.Error) advertisement.AdInfo.Update(*event.Error);
-    if (event.Info) advertisement.AdInfo.Update(*event.Info);
+void TakeReport(Advertisement& advertisement, const AdEvent& event, const char* complaint) {
+    if (event.AdUnitId != advertisement.AdUnit.Value) throw InvalidOperationError(complaint);
+    AdvertisementManagerUtils::UpdateErrorInfo(advertisement.AdInfo, event.Error);
+    if (event.Info) AdvertisementManagerUtils::UpdateAdInfo(advertisement.AdInfo, *event.Info);
+}
+
+// The texts of the unit check, as each kind words it.
+constexpr const char* Isto = "Isto não deveria acontecer";
+constexpr const char* Isso = "Isso não deveria acontecer";
+
+}  // namespace
+
+namespace AdvertisementManagerUtils {
+
+void UpdateAdInfo(AdInfo& adInfo, const Platform::MediationAdInfo& report) {
+    adInfo.SetNetworkName(report.NetworkName);
+    adInfo.SetCreativeIdentifier(report.CreativeIdentifier);
+    adInfo.SetPlacement(report.Placement);
+    adInfo.SetRevenue(report.Revenue);
+    adInfo.SetNetworkPlacement(report.NetworkPlacement);
+    adInfo.SetAdFormat(report.AdFormat);
+    adInfo.SetRevenuePrecision(report.RevenuePrecision);
+    UpdateWaterfallInfo(adInfo.WaterfallInfo, report.Waterfall);
+}
+
+void UpdateErrorInfo(AdInfo& adInfo, const std::optional<Platform::MediationError>& report) {
+    if (!report) return;
+    adInfo.ErrorInfo.SetCode(ToErrorCode(report->Code));
+    adInfo.ErrorInfo.SetMessage(report->Message);
+    adInfo.ErrorInfo.SetAdLoadFailureInfo(report->AdLoadFailureInfo);
+    UpdateWaterfallInfo(adInfo.WaterfallInfo, report->Waterfall);
+}
+
+void UpdateWaterfallInfo(WaterfallInfo& waterfallInfo, const std::optional<Platform::MediationWaterfallInfo>& report) {
+    if (!report) return;
+    waterfallInfo.SetName(report->Name);
+    waterfallInfo.SetTestName(report->TestName);
+    waterfallInfo.SetLatencyMills(report->LatencyMillis);
+}
+
+ErrorCode ToErrorCode(int code) {
+    return IsDefined(static_cast<ErrorCode>(code)) ? static_cast<ErrorCode>(code) : ErrorCode::Unspecified;
 }
 
 Platform::MediationBannerPosition ToMediationBannerPosition(BannerPosition current) {
@@ -22,7 +62,39 @@ Platform::MediationBannerPosition ToMediationBannerPosition(BannerPosition curre
                                                    : Platform::MediationBannerPosition::TopCenter;
 }
 
-}  // namespace
+Platform::MediationAdInfo ToMediationAdInfo(const AdInfo& adInfo, const std::optional<std::string>& networkName,
+                                            const std::optional<std::string>& creativeIdentifier,
+                                            const std::optional<std::string>& placement,
+                                            std::optional<double> revenue) {
+    return AdInfoRecord({{"adUnitId", adInfo.AdUnit.Value},
+                         {"networkName", networkName.value_or(adInfo.NetworkName)},
+                         {"creativeId", creativeIdentifier.value_or(adInfo.CreativeIdentifier)},
+                         {"placement", placement.value_or(adInfo.Placement)},
+                         {"revenue", Strings::Format("{0}", revenue.value_or(adInfo.Revenue))}});
+}
+
+Platform::MediationAdInfo AdInfoRecord(const RecordEntries& entries) {
+    const auto text = [&](const char* key) {
+        const std::string* value = entries.Find(key);
+        return value ? *value : std::string();
+    };
+    const std::optional<double> revenue = Strings::ParseDouble(text("revenue"));
+    return {.NetworkName = text("networkName"),
+            .CreativeIdentifier = text("creativeId"),
+            .Placement = text("placement"),
+            .Revenue = revenue.value_or(AdInfo::UnknownRevenue)};
+}
+
+Platform::MediationError ErrorRecord(const RecordEntries& entries) {
+    const auto text = [&](const char* key) {
+        const std::string* value = entries.Find(key);
+        return value ? *value : std::string();
+    };
+    const ErrorCode code = ParseEnum<ErrorCode>(text("errorCode")).value_or(ErrorCode::Unspecified);
+    return {static_cast<int>(code), text("errorMessage"), text("adLoadFailureInfo")};
+}
+
+}  // namespace AdvertisementManagerUtils
 
 FullScreenMediation::FullScreenMediation(AdFormat format, Ads::AdUnit adUnit, Weak<IAdvertisementListener> listener)
     : Advertisement(std::move(adUnit), std::move(listener)),
@@ -48,7 +120,9 @@ void FullScreenMediation::SdkDispose() {
 }
 
 void FullScreenMediation::OnEvent(const AdEvent& event) {
-    TakeReport(*this, event);
+    const bool isWordedWithIsso =
+        Format == AdFormat::Interstitial && event.Kind != AdEventKind::Loaded && event.Kind != AdEventKind::Hidden;
+    TakeReport(*this, event, isWordedWithIsso ? Isso : Isto);
     switch (event.Kind) {
         case AdEventKind::Loaded:
             return LoadSuccess();
@@ -75,7 +149,8 @@ void FullScreenMediation::OnEvent(const AdEvent& event) {
 
 void FullScreenMediation::Close(bool failedToShow) {
     AdClosed(failedToShow, Reward());
-    Notify(&IAdvertisementListener::OnAdClosed, failedToShow);
+    Notify(&IAdvertisementListener::OnAdClosed, failedToShow,
+           failedToShow ? AdInfo.ErrorInfo.ToString() : std::string());
 }
 
 InterstitialMediation::InterstitialMediation(Ads::AdUnit adUnit, Weak<IAdvertisementListener> listener)
@@ -90,13 +165,13 @@ void RewardedMediation::OnEvent(const AdEvent& event) {
 }
 
 void RewardedMediation::DidAdClosed(std::optional<bool> watched) {
-    if (watched == true) Notify(&IAdvertisementListener::OnRewardedRewardedReceived);
+    if (watched == true) Notify<IRewardedListener>(&IRewardedListener::OnRewardedRewardedReceived);
 }
 
 BannerMediation::BannerMediation(Ads::AdUnit adUnit, Weak<IAdvertisementListener> listener, BannerPosition position,
                                  Color backgroundColor)
     : Banner(std::move(adUnit), std::move(listener)),
-      BannerPosition_(ToMediationBannerPosition(position)),
+      BannerPosition_(AdvertisementManagerUtils::ToMediationBannerPosition(position)),
       BackgroundColor_(backgroundColor),
       Mediation_(Platform::Get<Platform::IAdMediation>()) {
     Mediation_->Events(AdFormat::Banner).Add(Bind(this, &BannerMediation::OnEvent));
@@ -129,7 +204,7 @@ void BannerMediation::SdkDispose() {
 }
 
 void BannerMediation::OnEvent(const AdEvent& event) {
-    TakeReport(*this, event);
+    TakeReport(*this, event, Isto);
     switch (event.Kind) {
         case AdEventKind::Loaded:
             return LoadSuccess();

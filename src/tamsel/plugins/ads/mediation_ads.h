@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ordered_map.h"
 #include "engine/math/color.h"
 #include "platform/i_ad_mediation.h"
 #include "tamsel/plugins/ads/advertisement.h"
@@ -9,6 +10,31 @@
 namespace Velkor::Tamsel::Plugins::Ads {
 
 NAMED_ENUM(BannerPosition, Unknown = 0, TopCenter = 1, BottomCenter = 2);
+
+/// Between the mediation service's records and the plug-in's.
+namespace AdvertisementManagerUtils {
+
+/// A record as the service builds it, from text entries.
+using RecordEntries = OrderedMap<std::string, std::string>;
+
+void UpdateAdInfo(AdInfo& adInfo, const Platform::MediationAdInfo& report);
+/// Nothing when there is no error.
+void UpdateErrorInfo(AdInfo& adInfo, const std::optional<Platform::MediationError>& report);
+void UpdateWaterfallInfo(WaterfallInfo& waterfallInfo, const std::optional<Platform::MediationWaterfallInfo>& report);
+/// A code that the plug-in does not know is Unspecified.
+ErrorCode ToErrorCode(int code);
+/// Throws ArgumentOutOfRangeError for a position that is not one.
+Platform::MediationBannerPosition ToMediationBannerPosition(BannerPosition current);
+/// Each value that is not given is the ad information's own.
+Platform::MediationAdInfo ToMediationAdInfo(const AdInfo& adInfo, const std::optional<std::string>& networkName,
+                                            const std::optional<std::string>& creativeIdentifier,
+                                            const std::optional<std::string>& placement, std::optional<double> revenue);
+/// "networkName", "creativeId", "placement", "revenue"
+Platform::MediationAdInfo AdInfoRecord(const RecordEntries& entries);
+/// "errorCode" by the name of an ErrorCode, "errorMessage", "adLoadFailureInfo"
+Platform::MediationError ErrorRecord(const RecordEntries& entries);
+
+}  // namespace AdvertisementManagerUtils
 
 /// What interstitial and rewarded ads share: each loads once and shows once.
 class FullScreenMediation : public Advertisement {

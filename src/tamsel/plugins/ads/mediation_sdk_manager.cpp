@@ -31,9 +31,6 @@ void MediationSdkManager::TakeDown() {
 void MediationSdkManager::SetHasUserConsent(bool hasConsent) {
     Mediation_->SetHasUserConsent(hasConsent);
 }
-void MediationSdkManager::SetAdvertiserTrackingEnabled(bool enabled) {
-    Mediation_->SetAdvertiserTrackingEnabled(enabled);
-}
 void MediationSdkManager::SetMuted(bool muted) {
     Mediation_->SetMuted(muted);
 }

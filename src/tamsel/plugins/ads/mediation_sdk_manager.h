@@ -34,7 +34,6 @@ public:
     void TakeDown();
 
     void SetHasUserConsent(bool hasConsent);
-    void SetAdvertiserTrackingEnabled(bool enabled);
     void SetMuted(bool muted);
     void ShowDebugScene();
     void UpdateWaterfallKeywords(const KeywordMap& keywords);

@@ -3,10 +3,13 @@
 #include "base/field_table.h"
 #include "base/lists.h"
 #include "base/strings.h"
+#include "tamsel/plugins/ads/date_time_provider.h"
 #include "tamsel/util/guid_extensions.h"
 
 namespace Velkor::Tamsel::Plugins::Ads {
 namespace {
+
+using Helpers::DateTimeProvider;
 
 constexpr double NoCpmYet = -1000;
 constexpr int ImpressionsPerCpm = 1000;
@@ -20,6 +23,12 @@ const char* KeywordPrefixOf(AdType adType) {
 }
 
 }  // namespace
+
+PlayerWaterfallUpdateResult::PlayerWaterfallUpdateResult(std::string previousKeyword, std::string currentKeyword)
+    : PreviousKeyword(std::move(previousKeyword)), CurrentKeyword(std::move(currentKeyword)) {
+    if (Strings::IsBlank(PreviousKeyword)) throw ArgumentError("previousKeyword cannot be null or empty");
+    if (Strings::IsBlank(CurrentKeyword)) throw ArgumentError("currentKeyword cannot be null or empty");
+}
 
 FIELD_TABLE(PlayerWaterfall, (), Id, CpmsObtainedOnADay, RelevantCpmOfTheDay, LastDateAnalyzed, CurrentTier,
             KeywordPrefix_);
@@ -41,33 +50,33 @@ PlayerWaterfall::PlayerWaterfall(AdType adType) : PlayerWaterfall() {
 void PlayerWaterfall::ResetDailyValues() {
     RelevantCpmOfTheDay = NoCpmYet;
     CpmsObtainedOnADay = 0;
-    LastDateAnalyzed = DateTime::Today();
+    LastDateAnalyzed = DateTimeProvider::Today();
 }
 
 PlayerWaterfallUpdateResult PlayerWaterfall::Update(double revenue) {
-    if (revenue < 0 || !Config_.WaterfallEnabled) return {};
-    if (DateTime::Today() > LastDateAnalyzed) ResetDailyValues();
-    LastDateAnalyzed = DateTime::Today();
+    if (revenue < 0 || !Config_.WaterfallEnabled()) return {};
+    if (DateTimeProvider::Today() > LastDateAnalyzed) ResetDailyValues();
+    LastDateAnalyzed = DateTimeProvider::Today();
 
     const double cpm = revenue * ImpressionsPerCpm;
     if (++CpmsObtainedOnADay <= 2) RelevantCpmOfTheDay = cpm;
     const auto isReached = [cpm](double threshold) { return cpm >= threshold; };
-    return MoveTo(LowestCpmTier + Lists::CountIf(Config_.CpmThresholdForTier, isReached));
+    return MoveTo(LowestCpmTier + Lists::CountIf(Config_.CpmThresholdForTier(), isReached));
 }
 
 PlayerWaterfallUpdateResult PlayerWaterfall::UpdateOnNoFill() {
-    if (!Config_.WaterfallEnabled || CurrentTier <= LowestCpmTier) return {};
+    if (!Config_.WaterfallEnabled() || CurrentTier <= LowestCpmTier) return {};
     return MoveTo(CurrentTier - 1);
 }
 
 PlayerWaterfallUpdateResult PlayerWaterfall::MoveTo(int tier) {
-    const std::string previous = GetKeyword();
+    std::string previous = GetKeyword();
     CurrentTier = tier;
-    return {previous, GetKeyword()};
+    return {std::move(previous), GetKeyword()};
 }
 
 std::string PlayerWaterfall::GetKeyword() const {
-    const bool isDefault = !Config_.WaterfallEnabled || CurrentTier == DefaultTier;
+    const bool isDefault = !Config_.WaterfallEnabled() || CurrentTier == DefaultTier;
     return KeywordPrefix_ + ":" + (isDefault ? "default" : "c" + std::to_string(CurrentTier));
 }
 

@@ -12,7 +12,12 @@
 namespace Velkor::Tamsel::Plugins::Ads {
 
 /// Both keywords are empty when the update was not taken.
-struct PlayerWaterfallUpdateResult {
+class PlayerWaterfallUpdateResult {
+public:
+    PlayerWaterfallUpdateResult() = default;
+    /// Both must be given: throws ArgumentError for a blank one.
+    PlayerWaterfallUpdateResult(std::string previousKeyword, std::string currentKeyword);
+
     bool ChangedTier() const { return PreviousKeyword != CurrentKeyword; }
 
     std::string PreviousKeyword;
