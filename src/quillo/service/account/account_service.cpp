@@ -29,10 +29,19 @@ constexpr bool WithoutToken = false;
 }  // namespace
 
 void AccountService::LoadLocalAccountInfo() {
+    LoadDevice();
+    const std::optional<Guid> token = GetPlayerToken();
+    HasToken_ = token.has_value();
+    if (token) ApiCaller->SetupToken(*token);
+}
+
+void AccountService::LoadDevice() {
     Device_ = LoadOrCreateDocument<Tamsel::Pellum::Device>();
+}
+
+std::optional<Guid> AccountService::GetPlayerToken() const {
     const auto authData = LoadDocument<Domain::AuthData>();
-    HasToken_ = authData != nullptr;
-    if (authData) ApiCaller->SetupToken(authData->Token);
+    return authData ? std::optional(authData->Token) : std::nullopt;
 }
 
 Task<ServiceResponse<>> AccountService::LoginOrRegister() {
@@ -98,6 +107,10 @@ Task<ServiceResponse<>> AccountService::RegisterNewPlayer() {
     if (const auto google = Social()->GoogleHandler(); google->Supported() && google->Connected()) {
         httpData.AddField("gpgAuthCode", co_await google->GetNewAuthCode());
     }
+    co_return co_await CallRegisterApi(std::move(httpData));
+}
+
+Task<ServiceResponse<>> AccountService::CallRegisterApi(HttpData httpData) {
     const auto answer =
         co_await ApiCaller->Call<Response::PlayerRegister>(EndPoints::Player_Register, httpData, WithoutToken);
     if (answer.Ok) CreatePlayer(*answer.Record);
@@ -137,13 +150,17 @@ void AccountService::ResolveConflict(bool keepCurrentAccount, Domain::LoginType 
 }
 
 Task<ServiceResponse<>> AccountService::EraseAccountData() {
-    const auto answer = co_await ApiCaller->Call(EndPoints::Player_Erase_Data);
+    const auto answer = co_await EraseAccount();
     if (answer.Fail()) co_return answer;
     Social()->DisconnectAllNetworks();
     GetService<INotificationService>()->ClearNotifications();
     DatabaseManager->ClearData();
     GetService<IBaseApplicationService>()->ResetApp();
     co_return answer;
+}
+
+Task<ServiceResponse<>> AccountService::EraseAccount() {
+    co_return co_await ApiCaller->Call(EndPoints::Player_Erase_Data);
 }
 
 HttpData AccountService::GetDeviceData() const {

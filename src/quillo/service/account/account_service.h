@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "quillo/service/account/i_account_service.h"
@@ -37,14 +38,19 @@ public:
 private:
     enum class RecoveryMethod { None, GooglePlayGames, KeyChain };
 
+    void LoadDevice();
+    /// The token of the account stored on this device, if it has one.
+    std::optional<Guid> GetPlayerToken() const;
     RecoveryMethod FindRecoveryMethod() const;
     Task<ServiceResponse<>> Login(Ref<Domain::AuthData> authData);
     Task<ServiceResponse<>> RecoverAccountByGoogleAuthCode(std::string googleAuthCode);
     Task<ServiceResponse<>> RecoverAccountByKeychainToken(Guid token);
     Task<ServiceResponse<>> RecoverAccount(HttpData httpData);
     Task<ServiceResponse<>> RegisterNewPlayer();
+    Task<ServiceResponse<>> CallRegisterApi(HttpData httpData);
     void CreatePlayer(const Model::Response::PlayerRegister& responseRecord);
     void UpdateKeychainToken(const Guid& token) const;
+    Task<ServiceResponse<>> EraseAccount();
     HttpData GetDeviceData() const;
     Ref<ISocialService> Social() const;
 

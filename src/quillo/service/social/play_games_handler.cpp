@@ -24,8 +24,9 @@ Task<ServiceResponse<>> PlayGamesHandler::Initialize() {
 }
 
 Task<PlayGamesHandler::LoginResponse> PlayGamesHandler::LoginAndPostToBackend() {
-    const auto response = co_await AwaitDialog<PlayGamesResponse>(
-        [&](const Action<PlayGamesResponse>& answer) { Manager_->Login(answer, /*installPlayGames=*/true, /*silent=*/false); });
+    const auto response = co_await AwaitDialog<PlayGamesResponse>([&](const Action<PlayGamesResponse>& answer) {
+        Manager_->Login(answer, /*installPlayGames=*/true, /*silent=*/false);
+    });
     SetSilentLoginAllowedAfterLogin(response.Result);
     co_return co_await LoginCallback(response);
 }
@@ -33,15 +34,16 @@ Task<PlayGamesHandler::LoginResponse> PlayGamesHandler::LoginAndPostToBackend() 
 Task<PlayGamesHandler::LoginResponse> PlayGamesHandler::LoginCallback(PlayGamesResponse response) {
     using enum PlayGamesLoginResult;
     if (response.Result == Unknown || response.Result == Failed) co_return PluginFailure();
-    if (response.Result == Cancelled || response.UserId.empty()) co_return Ended(LoginResult::Cancelled);
+    if (response.Result == Cancelled || response.UserId.empty()) co_return CreateCancelledResponse();
     UserId_ = response.UserId;
     co_return co_await Link(HttpData().AddField("authCode", response.AuthenticationCode),
                             Bind(this, &PlayGamesHandler::ValidateOnDatabase));
 }
 
 Task<std::pair<bool, std::string>> PlayGamesHandler::Login() {
-    const auto response = co_await AwaitDialog<PlayGamesResponse>(
-        [&](const Action<PlayGamesResponse>& answer) { Manager_->Login(answer, /*installPlayGames=*/false, /*silent=*/false); });
+    const auto response = co_await AwaitDialog<PlayGamesResponse>([&](const Action<PlayGamesResponse>& answer) {
+        Manager_->Login(answer, /*installPlayGames=*/false, /*silent=*/false);
+    });
     SetSilentLoginAllowedAfterLogin(response.Result);
     co_return {response.Result == PlayGamesLoginResult::Success, response.AuthenticationCode};
 }

@@ -29,6 +29,7 @@ public:
 
 private:
     Task<LoginResponse> LoginCallback(Tamsel::Plugins::PlayGamesResponse response);
+    LoginResponse CreateCancelledResponse() const { return Ended(Domain::LoginResult::Cancelled); }
     bool CheckSilentLoginAllowed() const;
     void SetSilentLoginAllowedAfterLogin(Tamsel::Plugins::PlayGamesLoginResult result) const;
     void SetSilentLoginAllowed(bool value) const;

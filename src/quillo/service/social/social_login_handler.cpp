@@ -24,7 +24,7 @@ ScopeGuard SocialLoginHandler::SkipPause(std::source_location caller) const {
 }
 
 Task<SocialLoginHandler::LoginResponse> SocialLoginHandler::Link(HttpData credentials, Action<> confirm) {
-    UpdatePrefs([&](SocialPrefs& prefs) { prefs.Invalidate(LoginType_); });
+    InvalidateConnection();
     const auto answer = co_await ApiCaller->Call<Model::Response::PlayerSocialConnect>(LinkEndPoint_, credentials);
     if (answer.Fail()) co_return answer;
 
@@ -35,6 +35,10 @@ Task<SocialLoginHandler::LoginResponse> SocialLoginHandler::Link(HttpData creden
     co_return {New<SocialLoginResponse>(result, LoginType_, link), answer};
 }
 
+void SocialLoginHandler::InvalidateConnection() const {
+    UpdatePrefs([&](SocialPrefs& prefs) { prefs.Invalidate(LoginType_); });
+}
+
 void SocialLoginHandler::ValidateConnection() const {
     const auto prefs = LoadDocument<SocialPrefs>();
     if (!prefs) throw InvalidOperationError("Tentando atualizar o SocialPrefs sem ter um criado!");
@@ -43,7 +47,8 @@ void SocialLoginHandler::ValidateConnection() const {
 }
 
 SocialLoginHandler::LoginResponse SocialLoginHandler::Ended(LoginResult result) const {
-    return LoginResponse::CreateSuccessEmptyServiceResponse(New<SocialLoginResponse>(result, LoginType_), LinkEndPoint_);
+    return LoginResponse::CreateSuccessEmptyServiceResponse(New<SocialLoginResponse>(result, LoginType_),
+                                                            LinkEndPoint_);
 }
 
 SocialLoginHandler::LoginResponse SocialLoginHandler::PluginFailure() const {

@@ -32,6 +32,8 @@ protected:
 
     /// `PlayerSaved` after running `confirm`, `PlayerConflict`, or the server's failure.
     Task<LoginResponse> Link(HttpData credentials, Action<> confirm);
+    /// Sets the invalid mark, creating the preferences if need be.
+    void InvalidateConnection() const;
     /// Clears the invalid mark.
     void ValidateConnection() const;
 

@@ -75,11 +75,16 @@ void IapManager::OnInitialized(const std::vector<StoreProduct>& products) {
         reported[product.Id] = New<IapProduct>(product.AvailableToPurchase, product.LocalizedPrice,
                                                product.LocalizedPriceString, product.IsoCurrencyCode);
     }
-    SetupTaskCompletionSource_.value().TrySetResult(IapSetupResponse(std::move(reported)));
+    ReturnSetupTask(IapSetupResponse(std::move(reported)));
 }
 
 void IapManager::OnInitializeFailed(StoreSetupFailure reason, const std::string& message) {
-    SetupTaskCompletionSource_.value().TrySetResult(IapSetupResponse(StatusOf(reason), message));
+    ReturnSetupTask(IapSetupResponse(StatusOf(reason), message));
+}
+
+/// The first of the store's answer, its failure and the time-out wins.
+void IapManager::ReturnSetupTask(IapSetupResponse response) {
+    SetupTaskCompletionSource_.value().TrySetResult(std::move(response));
 }
 
 Task<IapPurchaseResponse> IapManager::Purchase(std::string productId, std::any purchaseData) {
@@ -107,9 +112,18 @@ void IapManager::OnPurchaseDeferred(const StoreProduct& product) {
 
 void IapManager::OnPurchaseFailed(const StoreProduct& product, StorePurchaseFailure reason,
                                   const std::string& message) {
+    ProcessFailure(product, reason, message);
+}
+
+void IapManager::ProcessFailure(const StoreProduct& product, StorePurchaseFailure reason, const std::string& message) {
     using enum StorePurchaseFailure;
     if (reason == DuplicateTransaction) {
-        ProcessDuplicate(product);
+        if (product.HasReceipt() && Purchases_.contains(product.Id)) return ProcessDuplicate(product);
+        Log::E(this,
+               InvalidOperationError(product.HasReceipt()
+                                         ? "Loja indicando compra duplicada enquanto o produto não está na nossa lista."
+                                         : "Status de compra duplicada recebido sem recibo."));
+        ReturnPurchaseTask(product.Id, false, IapPurchaseStatus::OtherIapError);
     } else if (reason == PaymentDeclined) {
         ReturnPurchaseTask(product.Id, true, IapPurchaseStatus::PaymentDeclined);
     } else if (reason == ExistingPurchasePending || reason == UserCancelled ||
@@ -122,15 +136,8 @@ void IapManager::OnPurchaseFailed(const StoreProduct& product, StorePurchaseFail
 
 /// Buying again what is paid for but not confirmed brings back the first transaction.
 void IapManager::ProcessDuplicate(const StoreProduct& product) {
-    if (product.HasReceipt() && Purchases_.contains(product.Id)) {
-        Purchases_[product.Id].UpdateProduct(product);
-        CompleteBought(product.Id);
-        return;
-    }
-    Log::E(this, InvalidOperationError(product.HasReceipt()
-                                           ? "Loja indicando compra duplicada enquanto o produto não está na nossa lista."
-                                           : "Status de compra duplicada recebido sem recibo."));
-    ReturnPurchaseTask(product.Id, false, IapPurchaseStatus::OtherIapError);
+    Purchases_[product.Id].UpdateProduct(product);
+    CompleteBought(product.Id);
 }
 
 void IapManager::CompleteHeldPurchases() {
@@ -153,7 +160,7 @@ Task<> IapManager::CompleteBought(std::string productId) {
     } catch (...) {
         // The transaction stays open, for a retry or the next run.
         const auto failed = TakePurchase(productId);
-        if (!failed || !failed->Waiter) throw;
+        if (!failed || !failed->HasTask()) throw;
         failed->Waiter->TrySetException(std::current_exception());
         co_return;
     }
@@ -172,7 +179,7 @@ void IapManager::ReturnPurchaseTask(const std::string& productId, bool ok, IapPu
     IapPurchaseResponse response(ok, status);
     response.Data = std::move(result);
     if (purchase) response.PurchaseData = purchase->Data;
-    if (purchase && purchase->Waiter) {
+    if (purchase && purchase->HasTask()) {
         purchase->Waiter->TrySetResult(std::move(response));
     } else if (Bridge_) {
         Bridge_->InternalPurchaseWithoutRequestCallback(response);

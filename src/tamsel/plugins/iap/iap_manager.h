@@ -66,6 +66,7 @@ private:
     /// A purchase that the store is handling.
     struct PurchaseInProgress {
         void UpdateProduct(const Platform::StoreProduct& product);
+        bool HasTask() const { return Waiter.has_value(); }
 
         Platform::StoreProduct Product;
         std::any Data;
@@ -74,7 +75,10 @@ private:
         bool Delivering = false;
     };
 
+    void ProcessFailure(const Platform::StoreProduct& product, Platform::StorePurchaseFailure reason,
+                        const std::string& message);
     void ProcessDuplicate(const Platform::StoreProduct& product);
+    void ReturnSetupTask(IapSetupResponse response);
     Task<> CompleteBought(std::string productId);
     std::optional<PurchaseInProgress> TakePurchase(const std::string& productId);
     void ReturnPurchaseTask(const std::string& productId, bool ok, IapPurchaseStatus status, std::any result = {});
