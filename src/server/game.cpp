@@ -49,6 +49,16 @@ Json AnswerOnce(const Call& call, const Route& route) {
 
 }  // namespace
 
+Routes AllRoutes() {
+    Routes all;
+    for (const auto area :
+         {AccountRoutes, SocialRoutes, ProfileRoutes, ConfigRoutes, ContentRoutes, MatchRoutes, LadderRoutes,
+          LeagueRoutes, MarathonRoutes, SecretWordRoutes, ConsensusRoutes, MissionRoutes, ShopRoutes}) {
+        for (Route& route : area()) all.push_back(std::move(route));
+    }
+    return all;
+}
+
 Json Envelope(Status status, const std::string& message, const Json& record) {
     return {{"Ok", status == Status::Ok}, {"Status", status}, {"Msg", message}, {"Record", record}};
 }
@@ -58,11 +68,7 @@ Game::Game(const ServerOptions& options, const std::filesystem::path& assets, st
       database_(DatabaseFile(options.DataFolder)),
       dice_(options.Seed ? Random(*options.Seed) : Random()),
       baseUrl_(std::move(baseUrl)) {
-    for (const auto area :
-         {AccountRoutes, SocialRoutes, ProfileRoutes, ConfigRoutes, ContentRoutes, MatchRoutes, LadderRoutes,
-          LeagueRoutes, MarathonRoutes, SecretWordRoutes, ConsensusRoutes, MissionRoutes, ShopRoutes}) {
-        for (const Route& route : area()) routes_.emplace(route.Path, route);
-    }
+    for (const Route& route : AllRoutes()) routes_.emplace(route.Path, route);
     Store::CreateTables(database_);
     Transact(AddVeteran);
 }

@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "base/strings.h"
+#include "server/routes/routes.h"
 #include "test_client.h"
 
 namespace Velkor::Server {
@@ -82,6 +83,25 @@ TEST_F(ServerTest, RefusesBadInputAndChangesNothing) {
     EXPECT_EQ(phone.Try("partida/get", {{"partida", NoId}})["Status"], 4);
     EXPECT_EQ(phone.Balance("Coins"), 200);
     EXPECT_EQ((Phone{.Test = this, .Token = NoId}.Try("player/login")["Status"]), 2);
+}
+
+TEST_F(ServerTest, EveryRouteButTheOpenOnesChecksTheToken) {
+    const Phone phone = Register();
+    const Json before = phone.Refresh();
+    const Routes routes = AllRoutes();
+    EXPECT_GT(routes.size(), 80U);
+    for (const Route& route : routes) {
+        const bool open = route.Kind == RouteKind::Open;
+        for (const char* token : {"", "0f8fad5b-d9cb-469f-a165-70867728950e", "not a token", phone.Id.c_str()}) {
+            if (open && !*token) continue;
+            const Json body = *token ? Json{{"token", token}} : Json::object();
+            const Json envelope = Json::parse(Post("/api/" + route.Path, body.dump()).Body);
+            EXPECT_EQ(envelope["Ok"], false) << route.Path << " with \"" << token << '"';
+            EXPECT_TRUE(envelope.at("Record").is_null()) << route.Path;
+            if (Guid::TryParse(token)) EXPECT_EQ(envelope["Status"], 2) << route.Path << " with \"" << token << '"';
+        }
+    }
+    EXPECT_EQ(phone.Refresh(), before);
 }
 
 TEST_F(ServerTest, ServesEverythingThatAnswersPointTo) {

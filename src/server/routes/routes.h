@@ -36,4 +36,7 @@ Routes ConsensusRoutes();
 Routes MissionRoutes();
 Routes ShopRoutes();
 
+/// The routes of every area.
+Routes AllRoutes();
+
 }  // namespace Velkor::Server
