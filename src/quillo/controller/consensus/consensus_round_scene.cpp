@@ -63,7 +63,7 @@ Task<> ConsensusRoundScene::DidLoad() {
     TutorialController_->Init(this, Partida_, ConsensusRoundController_);
     ConsensusReportTutorial_->Init(this, ReportButton);
     GameplayToolTipController_->Init();
-    OnSubmitEvent.Add(Bind(GameplayToolTipController_, &GameplayToolTipController::HideTooltip));
+    OnSubmitEventInvoked.Add(Bind(GameplayToolTipController_, &GameplayToolTipController::HideTooltip));
     Analytics()->gameplay_open(Partida_);
 }
 
@@ -145,13 +145,21 @@ void ConsensusRoundScene::OnPowerUpClick(const Ref<Domain::PowerUp>& powerUp) {
     if (Reveal(*powerUp, cost)) {
         Partida_->UsarPowerUp(powerUp);
         Partida_->AdicionarDespesa(despesa);
-        TutorialController_->EndFreeUse(powerUp->Tipo);
-        button->SetCost(powerUp->Custo->Valor());
+        if (TutorialController_->RevealLettersCostFree() || TutorialController_->RevealSizeCostFree()) {
+            ResetPowerUpState(*powerUp);
+        } else {
+            button->SetCost(powerUp->Custo->Valor());
+        }
     } else {
         despesa->Desfazer();
         HeaderController()->UpdateCurrencies(/*firstTimeSetup=*/false);
     }
     FocusOnInput();
+}
+
+void ConsensusRoundScene::ResetPowerUpState(const Domain::PowerUp& powerUp) {
+    ConsensusRoundController_->ButtonOf(powerUp.Tipo)->SetCost(powerUp.Custo->Valor());
+    TutorialController_->EndFreeUse(powerUp.Tipo);
 }
 
 Ref<Domain::Custo> ConsensusRoundScene::GetPowerUpCusto(const Domain::PowerUp& powerUp) const {

@@ -49,6 +49,8 @@ private:
     void OnInvalidAnswer(const std::string& guess);
     void WrongAnswerFeedback();
     void OnPowerUpClick(const Ref<Domain::PowerUp>& powerUp);
+    /// The power-up that the guide gave away shows its price again.
+    void ResetPowerUpState(const Domain::PowerUp& powerUp);
     Ref<Domain::Custo> GetPowerUpCusto(const Domain::PowerUp& powerUp) const;
     /// False when no word lacks that hint.
     bool Reveal(const Domain::PowerUp& powerUp, const Ref<Domain::Custo>& cost);

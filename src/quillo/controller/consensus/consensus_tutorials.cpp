@@ -1,5 +1,6 @@
 #include "quillo/controller/consensus/consensus_tutorials.h"
 
+#include "base/errors.h"
 #include "base/field_table.h"
 #include "base/strings.h"
 #include "quillo/controller/consensus/consensus_energy_controller.h"
@@ -94,10 +95,8 @@ void ConsensusRoundTutorialController::FinishSecondStep() {
 }
 
 void ConsensusRoundTutorialController::ExplainPowerUp(PowerupType type, TextKey text) {
-    const auto button = Board_->ButtonOf(type);
-    FreePowerUps_.insert(type);
-    button->SetCostToZero();
-    auto& overlay = PointAtPowerUp(button);
+    MakePowerUpFree(type);
+    auto& overlay = PointAtPowerUp(Board_->ButtonOf(type));
     overlay.SetContentText(text);
     overlay.ShowTutorial();
 }
@@ -127,6 +126,17 @@ void ConsensusReportTutorialController::Describe(Controller::TutorialOverlayCont
 void ConsensusReportTutorialController::OnGuideFinished() {
     TriggerTutorials()->FinishConsensusReport();
     TriggerTutorials()->FinishConsensusGuide();
+}
+
+void ConsensusRoundTutorialController::MakePowerUpFree(PowerupType type) {
+    FreeFlagOf(type) = true;
+    Board_->ButtonOf(type)->SetCostToZero();
+}
+
+bool& ConsensusRoundTutorialController::FreeFlagOf(PowerupType type) {
+    if (type == PowerupType::PowerupConsensusHint) return RevealLettersCostFree_;
+    if (type == PowerupType::PowerupConsensusSize) return RevealSizeCostFree_;
+    throw ArgumentOutOfRangeError("powerUpType");
 }
 
 }  // namespace Velkor::Quillo::Controller

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "quillo/controller/game_mode/guess_tutorial_controllers.h"
 #include "quillo/domain/gameplay/powerup_type.h"
 #include "quillo/service/text/text_key.h"
@@ -26,8 +24,10 @@ public:
     void IncreaseSubmitCount() { ++CurrentSubmitCount_; }
 
     /// A power-up that the guide has presented stays free until it is used.
-    bool IsCostFree(Domain::PowerupType type) const { return FreePowerUps_.contains(type); }
-    void EndFreeUse(Domain::PowerupType type) { FreePowerUps_.erase(type); }
+    bool RevealLettersCostFree() const { return RevealLettersCostFree_; }
+    bool RevealSizeCostFree() const { return RevealSizeCostFree_; }
+    bool IsCostFree(Domain::PowerupType type) const { return FreeFlagOf(type); }
+    void EndFreeUse(Domain::PowerupType type) { FreeFlagOf(type) = false; }
 
 protected:
     bool CanShow() override;
@@ -38,13 +38,21 @@ private:
     void ExplainTyping();
     void FinishSecondStep();
     void ExplainPowerUp(Domain::PowerupType type, Service::TextKey text);
+    /// Its next use costs nothing, and its button says so.
+    void MakePowerUpFree(Domain::PowerupType type);
+    /// Throws for a type that the guide does not give away.
+    bool& FreeFlagOf(Domain::PowerupType type);
+    bool FreeFlagOf(Domain::PowerupType type) const {
+        return const_cast<ConsensusRoundTutorialController*>(this)->FreeFlagOf(type);
+    }
     void SetHintsInteractable(bool interactable);
 
     Handle<RectTransform> CategoryLetterHolder_;
     Handle<RectTransform> BottomArea_;
     Ref<Domain::ConsensusPartida> Partida_;
     Handle<ConsensusRoundController> Board_;
-    std::set<Domain::PowerupType> FreePowerUps_;
+    bool RevealLettersCostFree_ = false;
+    bool RevealSizeCostFree_ = false;
     int CurrentSubmitCount_ = 0;
 };
 

@@ -164,14 +164,18 @@ void GuessRoundScene::ResumeInput() {
     FocusOnInput();
 }
 
+void GuessRoundScene::ClearSubmitInputField() {
+    NativeKeyboardInput->SetText("");
+}
+
 void GuessRoundScene::OnClickSubmit() {
     if (!CanSubmit_ || !TakesMoves()) return;
     const std::string guess = Strings::Trim(NativeKeyboardInput->Value());
     if (guess.empty()) return;
     SetSubmitEnabled(false);
     IsSubmitting = true;
-    OnSubmitEvent.Invoke();
-    NativeKeyboardInput->SetText("");
+    OnSubmitEventInvoked.Invoke();
+    ClearSubmitInputField();
     ValidateGuess(guess);
 }
 

@@ -40,7 +40,12 @@ public:
     void OpenKeyboard();
 
     /// For every guess that is sent, before its verdict.
-    Event<> OnSubmitEvent;
+    Event<> OnSubmitEventInvoked;
+    /// The round tutorial's step that the next submit ends, and its removal.
+    void SubscribeSubmitToFinishTutorialSteps(const Action<>& finishStep) { OnSubmitEventInvoked.Add(finishStep); }
+    void UnsubscribeSubmitToFinishingTutorialSteps(const Action<>& finishStep) {
+        OnSubmitEventInvoked.Remove(finishStep);
+    }
     /// The input row, which is destroyed when play ends.
     Handle<GameObject> InputContent;
 
@@ -103,6 +108,7 @@ private:
     void UpdateSubmitButtonState();
     void PauseInput();
     void OnClickSubmit();
+    void ClearSubmitInputField();
     void ResetValidation();
     void ConfirmQuit();
     void Continue();

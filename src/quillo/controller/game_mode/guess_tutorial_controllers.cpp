@@ -57,7 +57,7 @@ TutorialOverlayController& GuessTutorialController::PointAtPowerUp(
 }
 
 void GuessTutorialController::SubscribeSubmitToFinishTutorialSteps() {
-    Round->OnSubmitEvent.Add(Bind(this, &GuessTutorialController::FinishTutorialStep));
+    Round->SubscribeSubmitToFinishTutorialSteps(Bind(this, &GuessTutorialController::FinishTutorialStep));
 }
 
 void GuessTutorialController::FinishStep() {
@@ -68,7 +68,7 @@ void GuessTutorialController::FinishStep() {
 }
 
 void GuessTutorialController::UnsubscribeSubmitFromFinishingTutorialSteps() {
-    Round->OnSubmitEvent.Remove(Bind(this, &GuessTutorialController::FinishTutorialStep));
+    Round->UnsubscribeSubmitToFinishingTutorialSteps(Bind(this, &GuessTutorialController::FinishTutorialStep));
 }
 
 void GuessTutorialController::OnStepClosed() {

@@ -52,7 +52,7 @@ Task<> SecretWordRoundScene::DidLoad() {
         .BannerService =
             GetService<Service::IQuilloAdService>()->GetPlacementService<Service::ISecretWordBannerService>(),
     });
-    OnSubmitEvent.Add(Bind(this, &SecretWordRoundScene::OnSubmit));
+    OnSubmitEventInvoked.Add(Bind(this, &SecretWordRoundScene::OnSubmit));
 
     GuessesHolder->Init(service, CultureInfo);
     LettersFeedbackController_->Init(GetService<Service::ILanguageContentService>()->GetContent(Partida_->Language),
