@@ -48,23 +48,27 @@ void RoulleteController::Setup(const Ref<Domain::RodadaSetup>& rodadaEmCriacao,
     OnLetterSorted_ = std::move(onLetterSorted);
     RodadaEmCriacao_ = rodadaEmCriacao;
     Letras_ = rodadaEmCriacao->RodadaConteudo->LanguageContent->Letras;
-    LetterSegmentAngleRange_ = 360.f / static_cast<float>(Letras_.size());
-    NormalizedFriction_ = Friction_ * FrictionStepsPerSecond * Time::FixedDeltaTime;
+    VCanvasScaler_ = GetComponentInParent<CanvasScaler>();
     RoulleteSpinParticleSizeFix();
-    RoulleteDistanceController_->Init(Canvas::RootOf(this));
+    Canvas_ = Canvas::RootOf(this);
+    DiscPointPosition_ = LocalToScreen(Disc_, {0, 0});
+    LetterSegmentAngleRange_ = 360.f / static_cast<float>(Letras_.size());
+    RoulleteDistanceController_->Init(Canvas_);
     RoulleteFlapController_->Init(LetterSegmentAngleRange_, FlapMarginDegrees, audioManager);
     RoulleteView_->Setup(Letras_, audioManager);
-    RoulleteSpinParticles_->SetActive(false);
     Interactable_ = true;
+    FixedFps_ = 1 / Time::FixedDeltaTime;
+    NormalizedFriction_ = Friction_ * FrictionStepsPerSecond / FixedFps_;
+    RoulleteSpinParticles_->SetActive(false);
 }
 
 void RoulleteController::RoulleteSpinParticleSizeFix() {
-    const auto scaler = GetComponentInParent<CanvasScaler>();
-    RoulleteSpinParticles_->Radius *= scaler->ReferenceResolution().y / scaler->GetTransform()->Height();
+    RoulleteSpinParticles_->Radius *=
+        VCanvasScaler_->ReferenceResolution().y / VCanvasScaler_->GetTransform()->Height();
 }
 
 void RoulleteController::ResetInteraction() {
-    LetraFoiSorteada_ = false;
+    LetraFoiSorteada_ = MinSpeedReached_ = false;
     Interactable_ = true;
     RoulleteView_->ResetInteraction();
 }
@@ -75,11 +79,13 @@ void RoulleteController::OnPointerDown(const PointerEvent& event) {
     RoulleteView_->EndTooltip();
     IsReleased_ = NormalSlowDown_ = SlowDown_ = false;
     RoulleteDistanceController_->UpdateCavasProperties();
+    // The screen may have been laid out anew since the wheel was set up.
+    DiscPointPosition_ = LocalToScreen(Disc_, {0, 0});
     PointerDownTime_ = Time::Now();
     PointerDownPos_ = Viewpoint::Of(Disc_).ScreenToWorld(event.Position);
     PointerDownDistFromCenter_ = RoulleteDistanceController_->GetDistFromObjInPoints(event.Position, *Disc_);
     RoulleteAngularSpeedController_->ResetHistory();
-    RoulleteAngularSpeedController_->UpdateHistoryValues();
+    RoulleteAngularSpeedController_->UpdateHistoryValues(PointerDownPos_);
     StartingClickedAngle_ = GetLookAtAngle(event.Position);
     StartingDiscAngle_ = Disc_->Angle();
 }
@@ -87,7 +93,7 @@ void RoulleteController::OnPointerDown(const PointerEvent& event) {
 void RoulleteController::OnDrag(const PointerEvent& event) {
     if (!Interactable_ || IsReleased_) return;
     Disc_->SetAngle(StartingClickedAngle_ + StartingDiscAngle_ - GetLookAtAngle(event.Position));
-    RoulleteAngularSpeedController_->UpdateHistoryValues();
+    RoulleteAngularSpeedController_->UpdateHistoryValues(Viewpoint::Of(Disc_).ScreenToWorld(event.Position));
     if (RoulleteDistanceController_->GetDistFromObjInPixels(event.Position, *RoulleteRectTransform_) > ReleaseRadius) {
         Release(event.Position);
     }
@@ -98,7 +104,7 @@ void RoulleteController::OnPointerUp(const PointerEvent& event) {
 }
 
 float RoulleteController::GetLookAtAngle(Vector2 screenPoint) const {
-    const Vector2 toCentre = LocalToScreen(Disc_, {0, 0}) - screenPoint;
+    const Vector2 toCentre = DiscPointPosition_ - screenPoint;
     return std::atan2(toCentre.x, toCentre.y) * RadiansToDegrees;
 }
 
@@ -133,7 +139,7 @@ void RoulleteController::SetMinSpeedReached() {
     const float offset = Random::Shared().Range(0, MaxAimOffset) * static_cast<float>(OnUpDirection_);
     LetterAngle_ = LetterSegmentAngleRange_ * (static_cast<float>(DrawnLetterIndex()) + offset);
     DelayedSlowDownAngularSpeed_ = FixSpeed(std::clamp(DelayedSlowDownAngularSpeed_, -ClampedSpeed_, ClampedSpeed_));
-    SlowDown_ = true;
+    MinSpeedReached_ = SlowDown_ = true;
     Interactable_ = false;
     RoulleteView_->HideSlowFeedbackText();
     RoulleteView_->Blast();
@@ -226,7 +232,10 @@ void RoulleteController::CheckEndOfSlowdown() {
     const float overrun = DeltaAngle(target, Disc_->Angle()) * static_cast<float>(OnUpDirection_);
     const float tension = overrun - (LetterSegmentAngleRange_ / 2 - FlapMarginDegrees);
     if (tension > 0) RoulleteView_->DoOvershoot(target, tension);
-    if (!LetraFoiSorteada_) return;
+    if (!MinSpeedReached_) {
+        Interactable_ = true;
+        return;
+    }
 
     SortedLetter_->SetText(Letras_[index]);
     RoulleteView_->ShowLetterAnim();

@@ -7,8 +7,10 @@
 #include "quillo/controller/partida/letter_selection/roullete_parts.h"
 
 namespace Velkor {
+class Canvas;
+class CanvasScaler;
 class ParticleSystem;
-}
+}  // namespace Velkor
 namespace Velkor::Quillo::Domain {
 class RodadaSetup;
 }
@@ -42,6 +44,7 @@ private:
     void OnFixedUpdate() override;
     void RoulleteSpinParticleSizeFix();
 
+    /// Around the disc's centre, as the disc stood when touched.
     float GetLookAtAngle(Vector2 screenPoint) const;
     /// In world units, without the part of the movement that led towards the centre or away from it.
     float GetDragDistance(Vector2 screenPoint) const;
@@ -84,10 +87,15 @@ private:
     float MinHoldingDistSpeed_ = 0;
 
     Ref<Domain::RodadaSetup> RodadaEmCriacao_;
+    Handle<Canvas> Canvas_;
+    Handle<CanvasScaler> VCanvasScaler_;
     std::vector<std::string> Letras_;
     Action<> OnLetterSorted_;
     float LetterSegmentAngleRange_ = 0;
+    float FixedFps_ = 0;
     float NormalizedFriction_ = 0;
+    /// On the screen.
+    Vector2 DiscPointPosition_{0};
 
     // The touch.
     bool Interactable_ = false;
@@ -104,6 +112,8 @@ private:
     float DelayedSlowDownAngularSpeed_ = 0;
     int OnUpDirection_ = 1;
     bool LetraFoiSorteada_ = false;
+    /// This spin has drawn a letter, which shows once the wheel rests.
+    bool MinSpeedReached_ = false;
     float LetterAngle_ = 0;
     /// 0 until it has been measured.
     float LastAngleDistFromLetterAngle_ = 0;

@@ -24,42 +24,53 @@ namespace {
 constexpr float SpeedScale = 0.01f;
 constexpr float SpeedHoldSeconds = 0.2f;
 constexpr float SpeedDecayPerSecond = 10;
+/// Samples kept of the angle, the time between them and the finger.
+constexpr size_t HistoryLength = 2;
 
 constexpr float FlapBendDegrees = 40;
 /// The share of a border's passage over which the flap goes on bending.
 constexpr float FlapBendingShare = 0.7f;
 
+template <typename T>
+void Keep(std::vector<T>& history, T sample) {
+    history.push_back(sample);
+    if (history.size() > HistoryLength) history.erase(history.begin());
+}
+
 }  // namespace
 
 void RoulleteAngularSpeedController::ResetHistory() {
-    Older_ = Newest_ = std::nullopt;
+    AngleHistory_.clear();
+    DeltaTimeHistory_.clear();
+    PositionHistory_.clear();
     DeltaTimeLastRecord_ = Time::Now();
 }
 
-void RoulleteAngularSpeedController::UpdateHistoryValues() {
+void RoulleteAngularSpeedController::UpdateHistoryValues(Vector2 position) {
     const float elapsed = Time::Now() - DeltaTimeLastRecord_;
-    Older_ = Newest_;
-    Newest_ = Sample{SourceObj_->Angle(), elapsed};
-    DeltaTimeLastRecord_ = Time::Now();
+    Keep(AngleHistory_, SourceObj_->Angle());
+    Keep(DeltaTimeHistory_, elapsed);
+    Keep(PositionHistory_, position);
     if (DebugTextDeltaTime_) DebugTextDeltaTime_->SetText(fmt::format("Drag delta Time: {:.4f}", elapsed));
+    DeltaTimeLastRecord_ = Time::Now();
 }
 
 int RoulleteAngularSpeedController::GetDirection() const {
-    return !Older_ || DeltaAngle(Older_->Angle, Newest_->Angle) > 0 ? 1 : -1;
+    return AngleHistory_.size() < HistoryLength || DeltaAngle(AngleHistory_[0], AngleHistory_[1]) > 0 ? 1 : -1;
 }
 
 float RoulleteAngularSpeedController::TakeAngularSpeed() {
-    if (!Older_ || Newest_->Angle == LastRecordedAngle_) return 0;
-    LastRecordedAngle_ = Newest_->Angle;
-    const float seconds = Older_->DeltaTime + Newest_->DeltaTime;
+    if (AngleHistory_.size() < HistoryLength || AngleHistory_[1] == LastRecordedAngle_) return 0;
+    LastRecordedAngle_ = AngleHistory_[1];
+    const float seconds = DeltaTimeHistory_[0] + DeltaTimeHistory_[1];
     // Samples of one and the same frame tell no speed.
-    return seconds > 0 ? DeltaAngle(Older_->Angle, Newest_->Angle) / seconds * SpeedScale : 0;
+    return seconds > 0 ? DeltaAngle(AngleHistory_[0], AngleHistory_[1]) / seconds * SpeedScale : 0;
 }
 
 void RoulleteAngularSpeedController::UpdateAngularSpeed() {
-    const float preciseAngularSpeed = TakeAngularSpeed();
-    if (std::abs(preciseAngularSpeed) >= std::abs(DelayedAngularSpeed_)) {
-        DelayedAngularSpeed_ = preciseAngularSpeed;
+    PreciseAngularSpeed_ = TakeAngularSpeed();
+    if (std::abs(PreciseAngularSpeed_) >= std::abs(DelayedAngularSpeed_)) {
+        DelayedAngularSpeed_ = PreciseAngularSpeed_;
         SpeedHoldingTime_ = Time::Now();
     } else if (Time::Now() - SpeedHoldingTime_ > SpeedHoldSeconds) {
         DelayedAngularSpeed_ = Lerp(DelayedAngularSpeed_, 0.f, Time::FixedDeltaTime * SpeedDecayPerSecond);
@@ -75,8 +86,10 @@ void RoulleteAngularSpeedController::ShowReadOuts() const {
 
 void RoulleteDistanceController::UpdateCavasProperties() {
     CanvasArea_ = SafeAreaRectTransform_->Size();
-    CanvasBottomLeft_ = SafeAreaRectTransform_->OffsetMin();
-    CanvasTopRight_ = SafeAreaRectTransform_->OffsetMax();
+    CanvasLeft_ = SafeAreaRectTransform_->OffsetMin().x;
+    CanvasBottom_ = SafeAreaRectTransform_->OffsetMin().y;
+    CanvasRight_ = SafeAreaRectTransform_->OffsetMax().x;
+    CanvasTop_ = SafeAreaRectTransform_->OffsetMax().y;
 }
 
 float RoulleteDistanceController::GetDistFromObjInPoints(Vector2 position, const RectTransform& obj) const {
@@ -92,7 +105,8 @@ float RoulleteDistanceController::GetDistFromObjInPixels(Vector2 position, const
 
 Vector2 RoulleteDistanceController::GetFixedPosInPixels(Vector2 position) const {
     const Vector2 viewport = glm::clamp(position / Canvas_->View().PixelSize, 0.f, 1.f);
-    return viewport * (CanvasBottomLeft_ + CanvasArea_ - CanvasTopRight_) - CanvasBottomLeft_;
+    return {viewport.x * (CanvasLeft_ + CanvasArea_.x - CanvasRight_) - CanvasLeft_,
+            viewport.y * (CanvasBottom_ + CanvasArea_.y - CanvasTop_) - CanvasBottom_};
 }
 
 void RoulleteFlapController::Init(float segment, float margin, const Handle<Engine::IAudioManager>& audioManager) {

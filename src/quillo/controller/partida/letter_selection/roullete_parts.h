@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "quillo/engine/audio/i_audio_manager.h"
@@ -20,8 +20,8 @@ class RoulleteAngularSpeedController : public Component {
 
 public:
     void ResetHistory();
-    /// Samples the disc as it stands now.
-    void UpdateHistoryValues();
+    /// Samples the disc as it stands now, with the finger at `position` in the world.
+    void UpdateHistoryValues(Vector2 position);
     /// Once per fixed step.
     void UpdateAngularSpeed();
     /// +1 or -1.
@@ -30,11 +30,6 @@ public:
     float DelayedAngularSpeed() const { return DelayedAngularSpeed_; }
 
 private:
-    struct Sample {
-        float Angle = 0;
-        float DeltaTime = 0;
-    };
-
     float TakeAngularSpeed();
     void ShowReadOuts() const;
 
@@ -45,11 +40,14 @@ private:
     Handle<RectTransform> DebugSpeedBar_;
     float DebugSpeedBarMaxValue_ = 20;
 
-    std::optional<Sample> Older_;
-    std::optional<Sample> Newest_;
+    // The last samples, oldest first.
+    std::vector<float> AngleHistory_;
+    std::vector<float> DeltaTimeHistory_;
+    std::vector<Vector2> PositionHistory_;
     float LastRecordedAngle_ = 0;
     float SpeedHoldingTime_ = 0;
     float DeltaTimeLastRecord_ = 0;
+    float PreciseAngularSpeed_ = 0;
     float DelayedAngularSpeed_ = 0;
 };
 
@@ -73,8 +71,11 @@ private:
 
     Handle<Canvas> Canvas_;
     Vector2 CanvasArea_{0};
-    Vector2 CanvasBottomLeft_{0};
-    Vector2 CanvasTopRight_{0};
+    // The safe area's offsets from the canvas's edges.
+    float CanvasBottom_ = 0;
+    float CanvasTop_ = 0;
+    float CanvasLeft_ = 0;
+    float CanvasRight_ = 0;
 };
 
 /// The marker at the wheel's rim, which bends as a border between two letters passes and clicks as it comes free.
