@@ -130,4 +130,22 @@ private:
     std::string Name_;
 };
 
+class HomeBannerPlacement : public BannerPlacement {
+public:
+    HomeBannerPlacement() : BannerPlacement("quillo_home") {}
+};
+
+class ConsensusBannerPlacement : public BannerPlacement {
+public:
+    ConsensusBannerPlacement() : BannerPlacement("quillo_cns") {}
+};
+
+class SecretWordBannerPlacement : public BannerPlacement {
+public:
+    SecretWordBannerPlacement() : BannerPlacement("quillo_sw") {}
+};
+
+/// The free coins of the shop: a timed reward, like the others of its kind.
+using IShopCoinsRewardedPlacement = TimedRewardedPlacement;
+
 }  // namespace Velkor::Quillo::Domain

@@ -61,6 +61,18 @@ struct MarathonInterstitialParams : IFullScreenAdParams {
 struct SecretWordInterstitialParams : IFullScreenAdParams {};
 struct ConsensusInterstitialParams : IFullScreenAdParams {};
 
+using IShopCoinsRewardedParams = ShopCoinsRewardedParams;
+using INoCoinsRewardedParams = NoCoinsRewardedParams;
+using IDoubleDailyRewardedParams = DoubleDailyRewardedParams;
+using IDoubleMissionRewardedParams = DoubleMissionRewardedParams;
+using ILadderRetryRewardedParams = LadderRetryRewardedParams;
+using IDoubleXpRewardedParams = DoubleXpRewardedParams;
+using IPlayVidasRewardedParams = PlayVidasRewardedParams;
+using ICategoryCoinsRewardedParams = CategoryCoinsRewardedParams;
+using IMarathonContinueRewardedParams = MarathonContinueRewardedParams;
+using IRevealAnswersRewardedParams = RevealAnswersRewardedParams;
+using IGameplayInterstitialParams = GameplayInterstitialParams;
+using ILadderInterstitialParams = LadderInterstitialParams;
 using IMarathonInterstitialParams = MarathonInterstitialParams;
 using ISecretWordInterstitialParams = SecretWordInterstitialParams;
 using IConsensusInterstitialParams = ConsensusInterstitialParams;

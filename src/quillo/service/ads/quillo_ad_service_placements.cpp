@@ -32,10 +32,22 @@ private:
     Ref<PlayerLocal> Player_;
 };
 
-template <class Interface>
-auto MakeBanner(const PlacementSetup& setup, const char* name) {
-    return New<PlacementService<Interface, QuilloBaseBannerService>>(setup, name);
-}
+/// Counts each ad it shows, before the player has watched it.
+class CategoryCoinsRewardedService : public BaseRewardedService, public ICategoryCoinsRewardedService {
+public:
+    CategoryCoinsRewardedService(PlacementSetup setup, Ref<RewardedPlacement> placement, Action<> updateCount)
+        : BaseRewardedService(std::move(setup), std::move(placement), typeid(Params)),
+          UpdateCount(std::move(updateCount)) {}
+
+    bool Show(const Ref<IFullScreenAdParams>& params, Action<bool> showCallback) override {
+        if (!BaseRewardedService::Show(params, std::move(showCallback))) return false;
+        UpdateCount();
+        return true;
+    }
+
+private:
+    const Action<> UpdateCount;
+};
 
 template <class Interface>
 auto Make(const PlacementSetup& setup, Ref<InterstitialPlacement> placement) {
@@ -65,9 +77,9 @@ QuilloAdService::PlacementServiceRef QuilloAdService::AbstractGetPlacementServic
 QuilloAdService::PlacementServiceRef QuilloAdService::CreateBannerService(const std::type_info& service,
                                                                           PlacementSetup setup) const {
     setup.Enabled = AbstractAnyBannerEnabled();
-    if (service == typeid(IHomeBannerService)) return MakeBanner<IHomeBannerService>(setup, "quillo_home");
-    if (service == typeid(ISecretWordBannerService)) return MakeBanner<ISecretWordBannerService>(setup, "quillo_sw");
-    if (service == typeid(IConsensusBannerService)) return MakeBanner<IConsensusBannerService>(setup, "quillo_cns");
+    if (service == typeid(IHomeBannerService)) return New<HomeBannerService>(setup);
+    if (service == typeid(ISecretWordBannerService)) return New<SecretWordBannerService>(setup);
+    if (service == typeid(IConsensusBannerService)) return New<ConsensusBannerService>(setup);
     return nullptr;
 }
 
@@ -128,9 +140,8 @@ QuilloAdService::PlacementServiceRef QuilloAdService::CreateRewardedService(cons
         return Make<IRevealAnswersRewardedService>(setup, New<RevealAnswersRewardedPlacement>(entry));
     }
     if (service == typeid(ICategoryCoinsRewardedService)) {
-        setup.OnShown = Bind(this, &QuilloAdService::AddCount);
         const auto placement = New<CategoryCoinsRewardedPlacement>(RepeatableAdCount_->CategoryRewardedCount, entry);
-        return Make<ICategoryCoinsRewardedService>(setup, placement);
+        return New<CategoryCoinsRewardedService>(setup, placement, Bind(this, &QuilloAdService::AddCount));
     }
     const Ref<Feature> feature = GetService<IFeatureService>()->GetFeature(FeatureType::RewardedDoubleXp);
     return Make<IDoubleXpRewardedService>(

@@ -22,20 +22,20 @@ BaseRewardedService::BaseRewardedService(PlacementSetup setup, Ref<Domain::Rewar
       Placement_(std::move(placement)),
       ParamsType_(paramsType) {}
 
-bool BaseRewardedService::ShouldShow(const Params& params) const {
+bool BaseRewardedService::InternalCanShow(const Params& params) const {
     RequireType(*params, ParamsType_);
     return Enabled() && Placement_->ShouldShow(params);
 }
 
 bool BaseRewardedService::CanShowOffer(const Params& params, bool tagEvent) {
-    const bool canShow = InternalCanShowOffer(ShouldShow(params));
+    const bool canShow = InternalCanShowOffer(InternalCanShow(params));
     if (canShow && tagEvent) OfferShown();
     return canShow;
 }
 
 bool BaseRewardedService::Show(const Params& params, Action<bool> showCallback) {
     OfferClicked();
-    if (!InternalTryShow(ShouldShow(params), std::move(showCallback))) return false;
+    if (!InternalTryShow(InternalCanShow(params), std::move(showCallback))) return false;
     Setup_.OnShown(params);
     return true;
 }
@@ -51,21 +51,24 @@ BaseInterstitialService::BaseInterstitialService(PlacementSetup setup, Ref<Domai
       Placement_(std::move(placement)),
       ParamsType_(paramsType) {}
 
-bool BaseInterstitialService::CanShowOffer(const Params& params, bool) {
+bool BaseInterstitialService::InternalCanShow(const Params& params) const {
     RequireType(*params, ParamsType_);
     return Enabled() && Placement_->ShouldShow(params);
 }
 
+bool BaseInterstitialService::CanShowOffer(const Params& params, bool) {
+    return InternalCanShow(params);
+}
+
 bool BaseInterstitialService::Show(const Params& params, Action<bool> showCallback) {
-    if (!InternalTryShow(CanShowOffer(params, false), [showCallback] { showCallback(true); })) return false;
+    if (!InternalTryShow(InternalCanShow(params), [showCallback] { showCallback(true); })) return false;
     Setup_.OnShown(params);
     Setup_.OnShowCallback(*Context.Advertisement);
     return true;
 }
 
-QuilloBaseBannerService::QuilloBaseBannerService(PlacementSetup setup, std::string placementName)
-    : BaseBannerService(setup.Context, New<Domain::BannerPlacement>(std::move(placementName))),
-      Setup_(std::move(setup)) {}
+QuilloBaseBannerService::QuilloBaseBannerService(PlacementSetup setup, Ref<Domain::BannerPlacement> placement)
+    : BaseBannerService(setup.Context, std::move(placement)), Setup_(std::move(setup)) {}
 
 float QuilloBaseBannerService::GetBannerHeightInDp(float width) const {
     return Platform::Get<Platform::IAdMediation>()->GetAdaptiveBannerHeight(width);

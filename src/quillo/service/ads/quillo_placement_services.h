@@ -32,7 +32,8 @@ public:
     void SkippedOffer() override { OfferSkipped(); }
 
 private:
-    bool ShouldShow(const Ref<Domain::IFullScreenAdParams>& params) const;
+    /// Throws InvalidCastError for parameters of another placement.
+    bool InternalCanShow(const Ref<Domain::IFullScreenAdParams>& params) const;
 
     const PlacementSetup Setup_;
     const Ref<Domain::RewardedPlacement> Placement_;
@@ -50,6 +51,9 @@ public:
     bool Show(const Ref<Domain::IFullScreenAdParams>& params, Action<bool> showCallback) override;
 
 private:
+    /// Throws InvalidCastError for parameters of another placement.
+    bool InternalCanShow(const Ref<Domain::IFullScreenAdParams>& params) const;
+
     const PlacementSetup Setup_;
     const Ref<Domain::InterstitialPlacement> Placement_;
     const std::type_info& ParamsType_;
@@ -61,7 +65,7 @@ public:
     /// Of the screen's width.
     static constexpr float PercentualDaTelaBanner = 1;
 
-    QuilloBaseBannerService(PlacementSetup setup, std::string placementName);
+    QuilloBaseBannerService(PlacementSetup setup, Ref<Domain::BannerPlacement> placement);
 
     bool Enabled() const override { return Setup_.Enabled; }
     float GetBannerHeightInDp(float width) const override;
@@ -73,6 +77,26 @@ public:
 
 private:
     const PlacementSetup Setup_;
+};
+
+// The banners of the three screens that have one; each spans the screen's width.
+
+class HomeBannerService : public QuilloBaseBannerService, public IHomeBannerService {
+public:
+    explicit HomeBannerService(PlacementSetup setup)
+        : QuilloBaseBannerService(std::move(setup), New<Domain::HomeBannerPlacement>()) {}
+};
+
+class ConsensusBannerService : public QuilloBaseBannerService, public IConsensusBannerService {
+public:
+    explicit ConsensusBannerService(PlacementSetup setup)
+        : QuilloBaseBannerService(std::move(setup), New<Domain::ConsensusBannerPlacement>()) {}
+};
+
+class SecretWordBannerService : public QuilloBaseBannerService, public ISecretWordBannerService {
+public:
+    explicit SecretWordBannerService(PlacementSetup setup)
+        : QuilloBaseBannerService(std::move(setup), New<Domain::SecretWordBannerPlacement>()) {}
 };
 
 /// One of the bases above, under the interface of one placement.

@@ -19,7 +19,10 @@ void Advertisement::Load() {
 
 Task<> Advertisement::RunTimeoutTimer() {
     co_await Threading::VTask::WaitRealtime(AdUnit.Timeout);
-    if (TimeoutTimer_.IsCancellationRequested()) co_return;
+    if (!TimeoutTimer_.IsCancellationRequested()) DidTimeout();
+}
+
+void Advertisement::DidTimeout() {
     TimedOut = true;
     LoadFailed();
 }
@@ -29,7 +32,7 @@ bool Advertisement::TakeLoadResult() {
     const DateTimeOffset now = DateTimeOffset::UtcNow();
     // A banner's next refresh is timed from here.
     LoadDuration = now - std::exchange(StartedLoadingTimestamp_, now);
-    TimeoutTimer_.Cancel();
+    CancelTimeoutTimer();
     Loading_ = false;
     return true;
 }
@@ -63,7 +66,7 @@ void Advertisement::AdClosed(bool failedToShow, std::optional<bool> watched) {
 }
 
 void Advertisement::Dispose() {
-    TimeoutTimer_.Cancel();
+    CancelTimeoutTimer();
     DidDispose();
     OnShown = nullptr;
     AdvertisementListener_ = nullptr;
@@ -80,7 +83,7 @@ Banner::Banner(Ads::AdUnit adUnit, Weak<IAdvertisementListener> listener)
 
 void Banner::DidLoadSuccess() {
     Ready_ = true;
-    AttemptToLoad = true;
+    UpdateAttemptToLoad(true);
     if (Playing) OnShown(true, std::nullopt);
 }
 

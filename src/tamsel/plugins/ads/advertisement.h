@@ -48,6 +48,11 @@ public:
     bool IsPlaying() const { return Playing; }
     bool IsLoading() const { return Loading_; }
 
+    /// The service reports a click.
+    void AdClicked() { DidAdClicked(); }
+    /// The service has put the ad on the screen.
+    void AdDisplayed() { Playing = true; }
+
     Ads::AdType AdType() const { return AdUnit.Type; }
     const Ads::AdUnit AdUnit;
     const Guid RequestId = Guid::NewGuid();
@@ -63,6 +68,10 @@ protected:
     void LoadSuccess();
     void LoadFailed();
     void AdClosed(bool failedToShow, std::optional<bool> watched);
+    void UpdateAttemptToLoad(bool value) { AttemptToLoad = value; }
+    /// The load's time is up: it fails as timed out.
+    void DidTimeout();
+    void CancelTimeoutTimer() { TimeoutTimer_.Cancel(); }
     std::string GetPostbackData() const;
 
     /// Whether only the first result of the load counts.
@@ -72,6 +81,7 @@ protected:
     virtual void DidLoadSuccess() {}
     virtual void DidLoadFailed() {}
     virtual void DidShow() = 0;
+    virtual void DidAdClicked() {}
     virtual void DidAdClosed([[maybe_unused]] std::optional<bool> watched) {}
     virtual void DidDispose() = 0;
 
@@ -121,7 +131,7 @@ protected:
 private:
     bool LockCallback() const override { return false; }
     void DidLoadSuccess() override;
-    void DidLoadFailed() override { AttemptToLoad = true; }
+    void DidLoadFailed() override { UpdateAttemptToLoad(true); }
     void DidShow() override;
     void DidDispose() override;
 

@@ -133,7 +133,7 @@ PlayerWaterfallUpdateResult AdvertisementManager::UpdatePlayerWaterfall(const Re
 
 void AdvertisementManager::OnAdLoaded(const Ref<Ads::Advertisement>& advertisement) {
     RunOnMainThread(Bind(this, [this, advertisement] {
-        if (!AcceptsLoadResult("OnAdLoaded", advertisement)) return;
+        if (!AcceptsLoadResult("OnAdLoaded Callback with different advertisement '{0}' ", advertisement)) return;
         RetryCount_ = 0;
         const PlayerWaterfallUpdateResult result = UpdatePlayerWaterfall(advertisement);
         AdvertisementAnalytics->TrackAdvertisementRequestAdUnitSuccess(*advertisement, result);
@@ -143,7 +143,7 @@ void AdvertisementManager::OnAdLoaded(const Ref<Ads::Advertisement>& advertiseme
 
 void AdvertisementManager::OnAdFailedToLoad(const Ref<Ads::Advertisement>& advertisement) {
     RunOnMainThread(Bind(this, [this, advertisement] {
-        if (!AcceptsLoadResult("OnAdFailedToLoad", advertisement)) return;
+        if (!AcceptsLoadResult("OnAdFailedToLoad Callback with different advertisement '{0}' ", advertisement)) return;
         if (advertisement->TimedOut) {
             AdvertisementAnalytics->TrackAdvertisementRequestAdUnitTimeout(*advertisement);
         } else {

@@ -64,7 +64,8 @@ private:
     void OnAdClosed(const Ref<Ads::Advertisement>& advertisement, bool failedToShow, const std::string& error) final;
     void OnAdRevenuePaid(const Ref<Ads::Advertisement>& advertisement) final;
 
-    bool AcceptsLoadResult(const char* callback, const Ref<Ads::Advertisement>& advertisement) const;
+    /// Throws InvalidOperationError, with the complaint, for a result of an advertisement that is not ours.
+    bool AcceptsLoadResult(const char* complaint, const Ref<Ads::Advertisement>& advertisement) const;
     void DisposeAdvertisement();
     void PublishKeywords() const;
 

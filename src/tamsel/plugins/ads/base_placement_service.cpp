@@ -6,8 +6,8 @@
 
 namespace Velkor::Tamsel::Plugins::Ads {
 
-bool BasePlacementService::BeginShow(const IPlacement& placement, bool shouldShow) const {
-    if (!IsAvailable() || !shouldShow) return false;
+bool BasePlacementService::BeginShow(const IPlacement& placement, bool shouldShowPlacement) const {
+    if (!IsAvailable() || !shouldShowPlacement) return false;
     Context.Advertisement->AdInfo.SetPlacement(placement.Name());
     Track(&IPlacementAnalytics::TrackPlacementShowCount);
     return true;
@@ -20,8 +20,8 @@ void BasePlacementService::Track(void (IPlacementAnalytics::*step)(const Adverti
 BaseInterstitialService::BaseInterstitialService(PlacementContext context, Ref<IInterstitialPlacement> placement)
     : BasePlacementService(std::move(context)), Placement_(std::move(placement)) {}
 
-bool BaseInterstitialService::InternalTryShow(bool shouldShow, Action<> showCallback) {
-    if (!BeginShow(*Placement_, shouldShow)) return false;
+bool BaseInterstitialService::InternalTryShow(bool shouldShowPlacement, Action<> showCallback) {
+    if (!BeginShow(*Placement_, shouldShowPlacement)) return false;
     // The caller need not keep the service while the ad plays.
     const auto onClosed = [self = Ref<BaseInterstitialService>(this), showCallback](bool failedToShow) {
         self->OnClosed(failedToShow);
@@ -59,10 +59,10 @@ void BaseRewardedService::OfferSkipped() const {
     if (Context.RewardedManager->IsReady()) Track(&IPlacementAnalytics::TrackPlacementOfferSkipLoad);
 }
 
-bool BaseRewardedService::InternalCanShowOffer(bool shouldShow) const {
+bool BaseRewardedService::InternalCanShowOffer(bool shouldShowPlacement) const {
     if (!IsAvailable()) return false;
     Context.Advertisement->AdInfo.SetPlacement(Placement_->Name());
-    if (!shouldShow) return false;
+    if (!shouldShowPlacement) return false;
 
     Track(&IPlacementAnalytics::TrackPlacementOfferShowCount);
     const bool hasInternet = Context.InternetService->HasInternet();
@@ -73,8 +73,8 @@ bool BaseRewardedService::InternalCanShowOffer(bool shouldShow) const {
     return false;
 }
 
-bool BaseRewardedService::InternalTryShow(bool shouldShow, Action<bool> showCallback) {
-    if (!BeginShow(*Placement_, shouldShow)) return false;
+bool BaseRewardedService::InternalTryShow(bool shouldShowPlacement, Action<bool> showCallback) {
+    if (!BeginShow(*Placement_, shouldShowPlacement)) return false;
     const auto onClosed = [self = Ref<BaseRewardedService>(this), showCallback](bool failedToShow, bool watched) {
         self->OnClosed(failedToShow, watched);
         showCallback(failedToShow || watched);
@@ -100,8 +100,8 @@ void BaseRewardedService::OnClosed(bool failedToShow, bool watched) const {
 BaseBannerService::BaseBannerService(PlacementContext context, Ref<IBannerPlacement> placement)
     : BasePlacementService(std::move(context)), Placement_(std::move(placement)) {}
 
-bool BaseBannerService::InternalTryShow(bool shouldShow) {
-    if (!BeginShow(*Placement_, shouldShow)) return false;
+bool BaseBannerService::InternalTryShow(bool shouldShowPlacement) {
+    if (!BeginShow(*Placement_, shouldShowPlacement)) return false;
     const auto onShown = [self = Ref<BaseBannerService>(this)](bool refresh) { self->OnShown(refresh); };
     if (!Context.BannerManager->Show(Placement_->Name(), onShown)) {
         Track(&IPlacementAnalytics::TrackPlacementShowFail);

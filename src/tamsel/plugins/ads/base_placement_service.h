@@ -34,20 +34,21 @@ protected:
 
     bool IsAvailable() const { return Enabled() && Context.Advertisement; }
     /// Whether a show may go ahead, which is then counted.
-    bool BeginShow(const IPlacement& placement, bool shouldShow) const;
+    bool BeginShow(const IPlacement& placement, bool shouldShowPlacement) const;
     /// Nothing while there is no advertisement to track.
     void Track(void (IPlacementAnalytics::*step)(const Advertisement&) const) const;
 
     const PlacementContext Context;
 };
 
-// A show that is refused gives false and never calls back.
+// `shouldShowPlacement` is the placement's own rule, asked of it by the caller. A show that is refused gives false and
+// never calls back.
 
 class BaseInterstitialService : public BasePlacementService, public virtual IBaseInterstitialService {
 protected:
     BaseInterstitialService(PlacementContext context, Ref<IInterstitialPlacement> placement);
 
-    bool InternalTryShow(bool shouldShow, Action<> showCallback);
+    bool InternalTryShow(bool shouldShowPlacement, Action<> showCallback);
 
 private:
     void OnClosed(bool failedToShow) const;
@@ -65,9 +66,9 @@ public:
 protected:
     BaseRewardedService(PlacementContext context, Ref<IRewardedPlacement> placement);
 
-    bool InternalCanShowOffer(bool shouldShow) const;
+    bool InternalCanShowOffer(bool shouldShowPlacement) const;
     /// The callback hears true when the reward was earned, and also when the ad failed through no fault of the player.
-    bool InternalTryShow(bool shouldShow, Action<bool> showCallback);
+    bool InternalTryShow(bool shouldShowPlacement, Action<bool> showCallback);
 
 private:
     void OnClosed(bool failedToShow, bool watched) const;
@@ -79,7 +80,7 @@ class BaseBannerService : public BasePlacementService, public virtual IBaseBanne
 protected:
     BaseBannerService(PlacementContext context, Ref<IBannerPlacement> placement);
 
-    bool InternalTryShow(bool shouldShow);
+    bool InternalTryShow(bool shouldShowPlacement);
 
 private:
     void OnShown(bool refresh) const;

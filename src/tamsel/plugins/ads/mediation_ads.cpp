@@ -130,7 +130,7 @@ void FullScreenMediation::OnEvent(const AdEvent& event) {
             SdkDispose();
             return LoadFailed();
         case AdEventKind::Displayed:
-            Playing = true;
+            AdDisplayed();
             return Notify(&IAdvertisementListener::OnAdOpened);
         case AdEventKind::DisplayFailed:
             return Close(true);
@@ -212,7 +212,8 @@ void BannerMediation::OnEvent(const AdEvent& event) {
             ResetTimedOut();
             return LoadFailed();
         case AdEventKind::Clicked:
-            return Notify(&IAdvertisementListener::OnAdClicked);
+            Notify(&IAdvertisementListener::OnAdClicked);
+            return AdClicked();
         case AdEventKind::RevenuePaid:
             return Notify(&IAdvertisementListener::OnAdRevenuePaid);
         default:

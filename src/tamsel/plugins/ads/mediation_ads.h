@@ -85,6 +85,10 @@ private:
     bool Watched_ = false;
 };
 
+using IInterstitial = InterstitialMediation;
+/// Knows whether its reward was earned.
+using IRewarded = RewardedMediation;
+
 class BannerMediation : public Banner {
 public:
     BannerMediation(Ads::AdUnit adUnit, Weak<IAdvertisementListener> listener, BannerPosition position,

@@ -38,8 +38,8 @@ void MediationSdkManager::ShowDebugScene() {
     Mediation_->ShowMediationDebugger();
 }
 
-void MediationSdkManager::UpdateWaterfallKeywords(const KeywordMap& keywords) {
-    Mediation_->SetKeywords(MediationKeywords::Get(keywords));
+void MediationSdkManager::UpdateWaterfallKeywords(const KeywordMap& waterfallKeywordsKeywords) {
+    Mediation_->SetKeywords(MediationKeywords::Get(waterfallKeywordsKeywords));
 }
 
 }  // namespace Velkor::Tamsel::Plugins::Ads

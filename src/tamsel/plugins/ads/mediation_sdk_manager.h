@@ -36,7 +36,7 @@ public:
     void SetHasUserConsent(bool hasConsent);
     void SetMuted(bool muted);
     void ShowDebugScene();
-    void UpdateWaterfallKeywords(const KeywordMap& keywords);
+    void UpdateWaterfallKeywords(const KeywordMap& waterfallKeywordsKeywords);
 
 private:
     void OnInitialized() { std::exchange(Callback_, nullptr)(); }

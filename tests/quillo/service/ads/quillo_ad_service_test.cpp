@@ -1,6 +1,7 @@
 #include "base/lists.h"
 #include "quillo/domain/ads/ads_cooldown.h"
 #include "quillo/domain/ads/cooldown.h"
+#include "quillo/domain/ads/repeatable_ad_count.h"
 #include "quillo/domain/premio/premiacao_recebida.h"
 #include "quillo/service/ads/i_quillo_ad_service.h"
 #include "support/service/game_bench.h"
@@ -53,6 +54,15 @@ TEST_F(QuilloAdServiceTest, ARewardedAdFillsFailsAndFindsNothingAndTheServerGive
     EXPECT_FALSE(Get<IQuilloAdService>()->AdsCooldown()->ShopCoinsRewardedCooldown->Finished());
     Run(1);
     EXPECT_FALSE(canOffer()) << "the shop's free coins wait for their cool-down";
+
+    const auto category = Lookup<ICategoryCoinsRewardedService>();
+    EXPECT_FALSE(category->CanShowOffer(category->GetParams(3), false)) << "only after the third match";
+    ASSERT_TRUE(category->CanShowOffer(category->GetParams(4), false));
+    Phone->SetSwitch("ad-show", "cancel");
+    EXPECT_TRUE(category->Show(category->GetParams(4), [](bool) {}));
+    EXPECT_EQ(Get<IQuilloAdService>()->RepeatableAdCount()->CategoryRewardedCount->Counter, 1)
+        << "an ad counts as soon as it shows";
+    Run(1);
 
     Phone->SetSwitch("ad-load", "fail");
     Tracked();
