@@ -3,8 +3,13 @@
 #include "quillo/domain/ads/cooldown.h"
 #include "quillo/domain/ads/repeatable_ad_count.h"
 #include "quillo/domain/premio/premiacao_recebida.h"
+#include "quillo/service/ads/ads_repositories.h"
+#include "quillo/service/ads/i_conversion_schema_service.h"
 #include "quillo/service/ads/i_quillo_ad_service.h"
 #include "support/service/game_bench.h"
+#include "tamsel/core/pause.h"
+#include "tamsel/data_mapper/session.h"
+#include "tamsel/plugins/ads/ad_info.h"
 
 namespace Velkor::Quillo::Service {
 namespace {
@@ -30,6 +35,7 @@ protected:
     }
 
     void Run(double seconds) { Bench.RunFor(TimeSpan::FromSeconds(seconds)); }
+    Ref<Tamsel::DataMapper::Session> Session() const { return Bench.Utils.DatabaseManager->CreateSession(); }
     bool AdsRecorded(const std::string& line) const { return Lists::Contains(Phone->Record().Lines("ads"), line); }
 };
 
@@ -52,6 +58,7 @@ TEST_F(QuilloAdServiceTest, ARewardedAdFillsFailsAndFindsNothingAndTheServerGive
     EXPECT_TRUE(reward);
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(Get<IQuilloAdService>()->AdsCooldown()->ShopCoinsRewardedCooldown->Finished());
+    EXPECT_FALSE(AdsCooldownRepository(Session()).Get()->ShopCoinsRewardedCooldown->Finished()) << "saved at once";
     Run(1);
     EXPECT_FALSE(canOffer()) << "the shop's free coins wait for their cool-down";
 
@@ -60,7 +67,7 @@ TEST_F(QuilloAdServiceTest, ARewardedAdFillsFailsAndFindsNothingAndTheServerGive
     ASSERT_TRUE(category->CanShowOffer(category->GetParams(4), false));
     Phone->SetSwitch("ad-show", "cancel");
     EXPECT_TRUE(category->Show(category->GetParams(4), [](bool) {}));
-    EXPECT_EQ(Get<IQuilloAdService>()->RepeatableAdCount()->CategoryRewardedCount->Counter, 1)
+    EXPECT_EQ(RepeatableAdCountRepository(Session()).Get()->CategoryRewardedCount->Counter, 1)
         << "an ad counts as soon as it shows";
     Run(1);
 
@@ -121,6 +128,16 @@ TEST_F(QuilloAdServiceTest, ABannerIsSizedShownAndHiddenOnlyWhenThereIsOne) {
     EXPECT_THAT(Tracked(), Contains("wf_banner_request_adunit_failed_rfsh")) << "the service retries it by itself";
     EXPECT_TRUE(banner->IsReady()) << "and the one that was loaded stays";
     banner->Hide();
+}
+
+TEST_F(QuilloAdServiceTest, TheRevenueOfAdsIsKeptAtAPauseAndAnUnknownOneAddsNothing) {
+    Start(5);
+    const auto conversion = Get<IConversionSchemaService>();
+    conversion->OnAdRevenueReceived(0.25);
+    conversion->OnAdRevenueReceived(Tamsel::Plugins::Ads::AdInfo::UnknownRevenue);
+    EXPECT_EQ(ConversionSavedDataRepository(Session()).Get()->CurrentRevenue, 0) << "not before the pause";
+    Bench.Await(conversion.Cast<Tamsel::Core::IPauseListener>()->DidPause());
+    EXPECT_EQ(ConversionSavedDataRepository(Session()).Get()->CurrentRevenue, 0.25);
 }
 
 }  // namespace
