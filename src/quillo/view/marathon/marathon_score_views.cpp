@@ -41,9 +41,10 @@ FIELD_TABLE(StreakParticleView::StreakParticleSetup, (), Pontuacaolevel, (Partic
 FIELD_TABLE(StreakParticleView, (Component), StreakParticlesList_, TransitionParticles_);
 
 void StreakParticleView::Play(PontuacaoAdicionalLevel level) {
-    const auto previous = CurrentStreakParticleSetup_;
+    PreviousStreakParticleSetup_ = CurrentStreakParticleSetup_;
     const auto setup = std::ranges::find(StreakParticlesList_, level, &StreakParticleSetup::Pontuacaolevel);
     if (setup != StreakParticlesList_.end()) CurrentStreakParticleSetup_ = *setup;
+    const auto& previous = PreviousStreakParticleSetup_;
     const auto& current = CurrentStreakParticleSetup_;
 
     if (current && current->Particles) current->Particles->Play();

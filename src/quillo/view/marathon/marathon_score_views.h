@@ -39,6 +39,7 @@ private:
     std::vector<StreakParticleSetup> StreakParticlesList_;
     Handle<ParticleSystem> TransitionParticles_;
 
+    std::optional<StreakParticleSetup> PreviousStreakParticleSetup_;
     std::optional<StreakParticleSetup> CurrentStreakParticleSetup_;
     Handle<Engine::IAudioManager> AudioManager_;
 };

@@ -33,6 +33,8 @@ KinemationPreset IconIntro(int position) {
 
 void GuessItemFeedbackView::Setup(int position, GuessItemView::GuessStatus status, const AnyObject& newParent,
                                   Action<> onComplete, bool isCorrectAnswer) {
+    Position_ = position;
+    RespostaStatus_ = status;
     NewParentRectTransform_ = newParent;
     OnComplete_ = std::move(onComplete);
     IsCorrectAnswer_ = isCorrectAnswer;
@@ -41,9 +43,9 @@ void GuessItemFeedbackView::Setup(int position, GuessItemView::GuessStatus statu
     // Claimed at once, so that a guess that follows on the heels of this one finds a row of its own.
     FetchedGoToBagItem_->SetStatus(BagItem::status::Inactive);
 
-    ChooseLook(status);
+    ChooseLook(RespostaStatus_);
     if (!isCorrectAnswer) CallAfter(AimDelaySeconds, [this] { Aim(); });
-    IconKinem_->PlayAnimation(IconIntro(position), nullptr, IconDelaySeconds);
+    IconKinem_->PlayAnimation(IconIntro(Position_), nullptr, IconDelaySeconds);
     Fly();
 }
 

@@ -47,6 +47,9 @@ private:
     Handle<Tamsel::Corvex::BagItem> FetchedGoToBagItem_;
     float GoToStartDelay_ = 0;
     KinemationPreset KinemationPresetIntro_ = KinemationPreset::Intro;
+    /// The guess's distance from the secret word, whose sign picks the icon, and its closeness.
+    int Position_ = 0;
+    GuessItemView::GuessStatus RespostaStatus_{};
     AnyObject NewParentRectTransform_;
     Action<> OnComplete_;
     bool IsCorrectAnswer_ = false;

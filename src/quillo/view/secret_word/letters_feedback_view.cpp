@@ -43,7 +43,7 @@ bool LetterSlotView::UpdateState(State state, float delay) {
 
 void LetterSlotView::Restyle() {
     const int weight = CurrentState_ == State::Active ? ActiveFontWeight : InactiveFontWeight;
-    Label_->SetText(fmt::format("<font-weight={}>{}", weight, Letter_));
+    Label_->SetText(fmt::format("<font-weight={0}>{1}", weight, Letter_));
     DsLayoutChanger_->ChangeTo(CurrentState_);
 }
 
