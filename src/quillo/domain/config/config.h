@@ -61,6 +61,14 @@ public:
 /// rewards change after it is loaded.
 class Config {
 public:
+    /// Refuses a missing section.
+    Config(Ref<Domain::GlobalConfig> globalConfig, Ref<Domain::AdsConfig> adsConfig,
+           Ref<Domain::NoAdsConfig> noAdsConfig, Ref<EnvironmentConfig> envConfig, Ref<LigaConfig> liga,
+           Ref<TimedRewardConfig> timedReward, Ref<NotificationConfig> notification, Ref<ToolsConfig> tools,
+           Ref<Domain::MarathonConfig> marathonConfig, Ref<Domain::BotConfig> botConfig,
+           Ref<Domain::MissionConfig> missionConfig, Ref<SecretWordGameMode> secretWord,
+           Ref<ConsensusGameMode> consensus, Ref<Domain::XpRoadConfig> xpRoadConfig);
+
     /// Keeps the counts of matches granted and played.
     void UpdateNoAdsConfig(const Ref<NoAdsConfigResumo>& noAdsConfig);
 

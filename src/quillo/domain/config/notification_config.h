@@ -28,6 +28,14 @@ public:
 /// The server's schedules, and an element for each notification that the game schedules by itself.
 class NotificationConfig : public Tamsel::Plugins::BaseNotificationConfig {
 public:
+    using Element = Ref<Tamsel::Plugins::NotificationElement>;
+
+    /// Refuses a missing element.
+    NotificationConfig(BaseNotificationConfig schedules, Ref<NotificationElementDailyGoalReset> dailyGoalReset,
+                       Element vidasRestauradas, Element finalLadder1D, Element finalLadder4H, Element finalLiga,
+                       Element ladderCooldownEncerrado, Ref<NotificationElementLadderAgendada> laddersAgendada,
+                       Element marathonJogadaGratuita, Element finalMarathon1H, Element marathonPremioResgate);
+
     Ref<NotificationElementDailyGoalReset> DailyGoalReset;
     Ref<Tamsel::Plugins::NotificationElement> VidasRestauradas;
     Ref<Tamsel::Plugins::NotificationElement> FinalLadder1D;

@@ -2,6 +2,7 @@
 
 #include "base/object.h"
 #include "base/ref.h"
+#include "quillo/domain/custo/custo.h"
 
 namespace Velkor::Quillo::Domain {
 
@@ -10,6 +11,22 @@ class IConsensusPowerUp : public virtual Object {
 public:
     /// Tells whether it took effect.
     virtual bool UsePowerUp() = 0;
+};
+
+/// Shows a letter of one of the words still hidden. The match counts it through the configured power-up.
+class ConsensusRevealLetterPowerUp : public IConsensusPowerUp {
+public:
+    bool UsePowerUp() override { return false; }
+
+    Ref<Domain::Custo> Custo;
+};
+
+/// Shows the length of the words still hidden. The match counts it through the configured power-up.
+class ConsensusRevealSizePowerUp : public IConsensusPowerUp {
+public:
+    bool UsePowerUp() override { return false; }
+
+    Ref<Domain::Custo> Custo;
 };
 
 }  // namespace Velkor::Quillo::Domain

@@ -51,7 +51,7 @@ Ref<LanguageContent> LanguageContentService::GetContent(const Ref<ILanguage>& la
 
 Task<ServiceResponse<Ref<LanguageContent>>> LanguageContentService::GetOrUpdateContent(Ref<ILanguage> language) {
     if (!GetContent(language)) {
-        const auto update = co_await UpdateContentsFromLanguages({language});
+        const auto update = co_await UpdateLanguageContent(language);
         if (!update.Ok) co_return update;
     }
     const auto content = GetContent(language);
@@ -77,7 +77,7 @@ Ref<LocalCategoryInfoMap> LanguageContentService::GetCategoriesLocalInfo(const R
 void LanguageContentService::UpdateCategoriesLocalInfo(const std::string& currentLanguage,
                                                        const std::vector<Ref<Categoria>>& drawnCategories) {
     CategoriesConfig_->UpdateCategoriesLocalInfo(currentLanguage, drawnCategories);
-    SaveDocument(CategoriesConfig_);
+    SaveCategoriesData();
 }
 
 Task<ServiceResponse<std::vector<Ref<Categoria>>>> LanguageContentService::GetUnlockableCategories() {
@@ -90,7 +90,7 @@ Task<ServiceResponse<std::vector<Ref<Categoria>>>> LanguageContentService::GetUn
 void LanguageContentService::SetCategoryRecentlyUnlocked(const std::string& currentLanguage,
                                                          const Ref<Categoria>& categoria) {
     CategoriesConfig_->SetCategoryRecentlyUnlocked(currentLanguage, categoria);
-    SaveDocument(CategoriesConfig_);
+    SaveCategoriesData();
 }
 
 void LanguageContentService::LoadLocalContent() {
@@ -105,7 +105,11 @@ void LanguageContentService::LoadLocalContent() {
     CategoriesConfig_ = LoadDocument<CategoriesConfig>();
     if (CategoriesConfig_) return;
     CategoriesConfig_ = New<CategoriesConfig>()->Setup(ContentByLanguage_.Values());
-    SaveDocument(CategoriesConfig_);
+    SaveCategoriesData();
+}
+
+Task<ServiceResponse<>> LanguageContentService::UpdateLanguageContent(Ref<ILanguage> language) {
+    co_return co_await UpdateContentsFromLanguages({std::move(language)});
 }
 
 Task<ServiceResponse<>> LanguageContentService::UpdateContentsFromLanguages(std::vector<Ref<ILanguage>> languages) {
@@ -147,7 +151,15 @@ void LanguageContentService::UpdateRoletaConfig(const LanguageContent& content, 
     const bool isHard =
         Lists::Any(content.LetrasComPeso, [&](const auto& each) { return each->Letra == letter && each->Peso == 0; });
     if (isHard) RouletteConfig_->ResetarUsosRoletaViciada();
+    SaveRouletteData();
+}
+
+void LanguageContentService::SaveRouletteData() {
     SaveDocument(RouletteConfig_);
+}
+
+void LanguageContentService::SaveCategoriesData() {
+    SaveDocument(CategoriesConfig_);
 }
 
 Ref<ILanguage> LanguageContentService::PlayerLanguage() const {

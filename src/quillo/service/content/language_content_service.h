@@ -26,10 +26,14 @@ public:
 
 private:
     void LoadLocalContent();
+    /// The fetch of one language.
+    Task<ServiceResponse<>> UpdateLanguageContent(Ref<Tamsel::Pellum::ILanguage> language);
     Task<ServiceResponse<>> UpdateContentsFromLanguages(std::vector<Ref<Tamsel::Pellum::ILanguage>> languages);
     /// Null when the update is of no use.
     Ref<Domain::LanguageContent> Apply(const Ref<Domain::LanguageContentUpdate>& update, bool force);
     void UpdateRoletaConfig(const Domain::LanguageContent& content, const std::string& letter);
+    void SaveRouletteData();
+    void SaveCategoriesData();
     Ref<Tamsel::Pellum::ILanguage> PlayerLanguage() const;
 
     /// By language code.

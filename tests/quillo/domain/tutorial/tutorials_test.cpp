@@ -10,6 +10,7 @@
 #include "quillo/domain/tutorial/home_modals_priority.h"
 #include "quillo/domain/tutorial/onboarding_tutorial.h"
 #include "quillo/domain/tutorial/trigger_tutorials.h"
+#include "support/domain/config_samples.h"
 #include "support/domain/samples.h"
 
 namespace Velkor::Quillo::Domain {
@@ -26,13 +27,7 @@ struct SaveCounter : ITriggerTutorialsListener {
 
 class Tutorials : public Test {
 protected:
-    Tutorials() {
-        Settings->GlobalConfig = New<GlobalConfig>(0, 3, 6, New<VidasConfig>(TimeSpan(), 5, 5), New<PowerUpConfig>(),
-                                                   New<RateAppConfig>(), New<UnlockableGameMode>(), New<HomeConfig>(),
-                                                   New<AttributionGameConfig>("app"), New<ModalIapConfig>());
-        Settings->XpRoadConfig = Road;
-        Flags->SetListener(Store);
-    }
+    Tutorials() { Flags->SetListener(Store); }
 
     Ref<PlayerLocal> AtLevel(int level) {
         Me->Level->CurrentLevel = level;
@@ -42,7 +37,7 @@ protected:
     VirtualClock Time;
     Ref<PlayerLocal> Me = Player("Player123");
     Ref<XpRoadConfig> Road = New<XpRoadConfig>();
-    Ref<Config> Settings = New<Config>();
+    Ref<Config> Settings = Configuration(Global(3, 6), Road);
     Ref<SaveCounter> Store = New<SaveCounter>();
     Ref<TriggerTutorials> Flags = New<TriggerTutorials>();
 };

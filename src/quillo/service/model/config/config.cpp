@@ -42,22 +42,25 @@ Ref<Domain::MissionConfig> MissionConfig::ToDomain() const {
 }
 
 Ref<Domain::Config> Config::ToDomain() const {
-    return New<Domain::Config>(Domain::Config{
-        .GlobalConfig = Global->ToDomain(),
-        .AdsConfig = Ads->ToDomain(),
-        .NoAdsConfig = NoAds->ToDomain(),
-        .EnvConfig = Env->ToDomain(),
-        .Liga = Liga->ToDomain(),
-        .TimedReward = TimedReward->ToDomain(),
-        .Notification = Notification->ToDomain(),
-        .Tools = Tools->ToDomain(),
-        .MarathonConfig = Marathon->ToDomain(),
-        .BotConfig = BotConfig->ToDomain(),
-        .MissionConfig = MissaoConfig->ToDomain(),
-        .SecretWord = PalavraSecretaConfig->ToDomain(Domain::GameMode::SecretWord),
-        .Consensus = PalavraConsensus->ToDomain(Domain::GameMode::Consensus),
-        .XpRoadConfig = XpRoad->ToDomain(),
-    });
+    // The sections are converted in this order, so that the first bad one is the one reported.
+    auto global = Global->ToDomain();
+    auto ads = Ads->ToDomain();
+    auto noAds = NoAds->ToDomain();
+    auto env = Env->ToDomain();
+    auto liga = Liga->ToDomain();
+    auto timedReward = TimedReward->ToDomain();
+    auto notification = Notification->ToDomain();
+    auto tools = Tools->ToDomain();
+    auto marathon = Marathon->ToDomain();
+    auto bot = BotConfig->ToDomain();
+    auto mission = MissaoConfig->ToDomain();
+    auto secretWord = PalavraSecretaConfig->ToDomain(Domain::GameMode::SecretWord);
+    auto consensus = PalavraConsensus->ToDomain(Domain::GameMode::Consensus);
+    auto xpRoad = XpRoad->ToDomain();
+    return New<Domain::Config>(std::move(global), std::move(ads), std::move(noAds), std::move(env), std::move(liga),
+                               std::move(timedReward), std::move(notification), std::move(tools), std::move(marathon),
+                               std::move(bot), std::move(mission), std::move(secretWord), std::move(consensus),
+                               std::move(xpRoad));
 }
 
 }  // namespace Velkor::Quillo::Service::Model::Response

@@ -23,19 +23,14 @@ Ref<Domain::NotificationElementLadderAgendada> NotificationLadderAgendada::ToDom
 }
 
 Ref<Domain::NotificationConfig> NotificationConfig::ToDomain() const {
-    auto config = New<Domain::NotificationConfig>(BaseNotificationConfig::ToDomain());
-    const ChannelList& channels = config->Channels;
-    config->DailyGoalReset = DailyGoalReset->ToDomain(channels);
-    config->VidasRestauradas = VidasRestauradas->ToDomain(channels);
-    config->FinalLadder1D = FinalLadder1D->ToDomain(channels);
-    config->FinalLadder4H = FinalLadder4H->ToDomain(channels);
-    config->FinalLiga = FinalLiga->ToDomain(channels);
-    config->LadderCooldownEncerrado = LadderCooldownEncerrado->ToDomain(channels);
-    config->LadderAgendada = LadderAgendada->ToDomain(channels);
-    config->MarathonJogadaGratuita = MarathonJogadaGratuita->ToDomain(channels);
-    config->FinalMarathon1H = FinalMarathon1H->ToDomain(channels);
-    config->MarathonPremioResgate = MarathonPremioResgate->ToDomain(channels);
-    return config;
+    auto schedules = BaseNotificationConfig::ToDomain();
+    const ChannelList channels = schedules.Channels;
+    return New<Domain::NotificationConfig>(
+        std::move(schedules), DailyGoalReset->ToDomain(channels), VidasRestauradas->ToDomain(channels),
+        FinalLadder1D->ToDomain(channels), FinalLadder4H->ToDomain(channels), FinalLiga->ToDomain(channels),
+        LadderCooldownEncerrado->ToDomain(channels), LadderAgendada->ToDomain(channels),
+        MarathonJogadaGratuita->ToDomain(channels), FinalMarathon1H->ToDomain(channels),
+        MarathonPremioResgate->ToDomain(channels));
 }
 
 }  // namespace Velkor::Quillo::Service::Model::Response
