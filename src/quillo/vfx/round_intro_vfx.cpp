@@ -27,7 +27,7 @@ void MatchMakingVfx::ShowVersusLine(const AnyObject& rect, Vector2 finalPosition
     MoveIn(rect, finalPosition, VersusLineTC_, EaseType::OutCirc);
 }
 
-void MatchMakingVfx::ShowVersusCard(const AnyObject& rect) {
+void MatchMakingVfx::ShowVersusCard(const AnyObject& rect, Vector2 /*finalSize*/) {
     MainSeq_.Insert(VersusCardBounceTC_.Delay,
                     Tweens::Scale(rect, 1.f, VersusCardBounceTC_.Duration).SetEase(EaseType::OutBounce));
 }

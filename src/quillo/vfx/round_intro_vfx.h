@@ -14,7 +14,8 @@ public:
     void ShowPlayerCard(const AnyObject& rect, Vector2 finalPosition, const Handle<CanvasGroup>& group);
     void ShowOpponentCard(const AnyObject& rect, Vector2 finalPosition, const Handle<CanvasGroup>& group);
     void ShowVersusLine(const AnyObject& rect, Vector2 finalPosition);
-    void ShowVersusCard(const AnyObject& rect);
+    /// Only scales the card up: it keeps the size that it entered with, whatever the layout gave it.
+    void ShowVersusCard(const AnyObject& rect, Vector2 finalSize);
 
 private:
     float TotalSceneDuration_ = 2.4f;

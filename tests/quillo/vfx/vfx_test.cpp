@@ -20,7 +20,7 @@ TEST_F(VfxTest, AnEntranceCallsBackOncePerSetupAndNeverAfterItsDestruction) {
     const auto vfx = Spawn<MatchMakingVfx>("MatchMakingVfx: {TotalSceneDuration: 3}");
     for (const int round : {0, 1}) {
         vfx->Setup(Count);
-        vfx->ShowVersusCard(vfx);
+        vfx->ShowVersusCard(vfx, {100, 100});
         Advance(2.9);
         EXPECT_EQ(Calls, round);
         Advance(0.2);
@@ -43,8 +43,10 @@ TEST_F(VfxTest, TheHeaderCountsInEqualSteps) {
                  {5, 5, 1, "done"}};
     for (const auto& each : cases) {
         std::string shown;
-        Spawn<HeaderItemVfx>(fmt::format("HeaderItemVfx: {{AnimationTC: {}, IconRectTransform: '@self'}}", each.Seconds))
-            ->StartTextAnimation(each.From, each.To, [&](std::string text) { shown += text + " "; }, [&] { shown += "done"; });
+        Spawn<HeaderItemVfx>(
+            fmt::format("HeaderItemVfx: {{AnimationTC: {}, IconRectTransform: '@self'}}", each.Seconds))
+            ->StartTextAnimation(
+                each.From, each.To, [&](std::string text) { shown += text + " "; }, [&] { shown += "done"; });
         Advance(1.1);
         EXPECT_EQ(shown, each.Shown);
     }

@@ -54,16 +54,17 @@ Handle<ChestPrizeModalController> ChestPrizeModalController::Init(const std::vec
                                                                   const std::vector<std::string>& collectibles,
                                                                   bool goldenChest, bool showMysteryCollectibles) {
     SparklesView_->ShowSparkles();
+    TotalPrizes_ += Lists::Count(premios);
     ChestPrizeModalView_->Setup(goldenChest, showMysteryCollectibles);
     if (showMysteryCollectibles) {
         BalloonGrid_->SetSpacing(MysterySpacing);
         return this;
     }
     for (const auto& premio : premios) Instantiate(Prize_, BalloonRect_)->InitPremio(*premio);
+    TotalPrizes_ += Lists::Count(collectibles);
     for (const std::string& skinId : collectibles) Instantiate(Prize_, BalloonRect_)->InitCollectible(skinId);
-    const int totalPrizes = Lists::Count(premios) + Lists::Count(collectibles);
-    BalloonGrid_->SetConstraint(totalPrizes >= BalloonColumns ? GridConstraint::FixedColumnCount
-                                                              : GridConstraint::Flexible);
+    BalloonGrid_->SetConstraint(TotalPrizes_ >= BalloonColumns ? GridConstraint::FixedColumnCount
+                                                               : GridConstraint::Flexible);
     BalloonGrid_->SetConstraintCount(BalloonColumns);
     return this;
 }

@@ -62,6 +62,8 @@ private:
     Handle<PrizeController> Prize_;
     Handle<View::SparklesView> SparklesView_;
     Handle<View::ChestPrizeModalView> ChestPrizeModalView_;
+    /// The balloons, which decide the grid's shape.
+    int TotalPrizes_ = 0;
 };
 
 /// The frame of that modal.

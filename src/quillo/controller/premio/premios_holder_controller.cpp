@@ -82,6 +82,7 @@ Handle<PremiosHolderController> PremiosHolderController::Init(const IServiceProv
                                                               const std::vector<FeatureType>& features) {
     Keep(services, managers, levelInfo.Premiacao, origin, Domain::GameMode::Unknown, /*isPremioLevelUp=*/true);
     DeletePyramidObjects();
+    CurrentRowHolder_ = FirstRowHolder_;
     PyramidPremioInstance_ = 0;
     for (const FeatureType feature : features)
         AddItem(FeatureTemplate_, NextPyramidRow())->Init(feature, AudioManager_);
@@ -144,7 +145,10 @@ void PremiosHolderController::InstantiateCollectible(const Ref<Domain::Collectib
 }
 
 Handle<GameObject> PremiosHolderController::NextPyramidRow() {
-    return PyramidPremioInstance_++ == 0 ? FirstRowHolder_ : SecondRowHolder_;
+    const Handle<GameObject> row = CurrentRowHolder_;
+    // The first thing unlocked stands alone on top; the rest share the lower row with the currencies.
+    CurrentRowHolder_ = ++PyramidPremioInstance_ > 0 ? SecondRowHolder_ : FirstRowHolder_;
+    return row;
 }
 
 void PremiosHolderController::UpdatePremiacaoDoubleReward(const Ref<Domain::Premiacao>& premiacao) {

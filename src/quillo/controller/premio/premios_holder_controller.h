@@ -85,6 +85,7 @@ private:
     SceneId Origin_ = SceneId::Unknown;
     Domain::GameMode GameMode_ = Domain::GameMode::Unknown;
     bool IsPremioLevelUp_ = false;
+    Handle<GameObject> CurrentRowHolder_;
     int PyramidPremioInstance_ = 0;
     std::map<Domain::PremioType, Handle<PremioItemController>> PremioItemControllerDictionary_;
     std::vector<Ref<Domain::CollectibleResumo>> SavedCollectibles_;

@@ -52,6 +52,7 @@ void MatchMakingView::Setup() {
     PlayerCardCanvas_->SetAlpha(0);
     OpponentCardFinalPos_ = MoveAway(*OpponentCard_, OpponentCardInitialPos_);
     OpponentCardCanvas_->SetAlpha(0);
+    VersusCardFinalSize_ = VersusCard_->Size();
     VersusCard_->SetSize(VersusCardInitialSize_);
     VersusCard_->SetLocalScale(0);
     VersusLineFinalPos_ = MoveAway(*VersusLine_, VersusLineInitialPos_);
@@ -62,7 +63,7 @@ void MatchMakingView::Show(Action<> callback) {
     MatchMakingVfx_->ShowPlayerCard(PlayerCard_, PlayerCardFinalPos_, PlayerCardCanvas_);
     MatchMakingVfx_->ShowOpponentCard(OpponentCard_, OpponentCardFinalPos_, OpponentCardCanvas_);
     MatchMakingVfx_->ShowVersusLine(VersusLine_, VersusLineFinalPos_);
-    MatchMakingVfx_->ShowVersusCard(VersusCard_);
+    MatchMakingVfx_->ShowVersusCard(VersusCard_, VersusCardFinalSize_);
 }
 
 void CountdownView::Setup() {

@@ -61,6 +61,7 @@ private:
     Vector2 PlayerCardFinalPos_{0};
     Vector2 OpponentCardFinalPos_{0};
     Vector2 VersusLineFinalPos_{0};
+    Vector2 VersusCardFinalSize_{0};
 };
 
 /// The entrance of the countdown before a round.

@@ -39,6 +39,7 @@ FIELD_TABLE(ChooseOpponentScene, (QuilloScene), PartidaAleatoriaControllerTempla
 Task<> ChooseOpponentScene::DidLoad() {
     co_await QuilloScene::DidLoad();
     ContainerLoadingController_->Init(GetService<IQuilloAnalyticsService>(), GetManager<IAudioManager>());
+    NeedToLoadOpponents_ = true;
     HeaderController()
         ->Setup<HeaderSetupWithBackAndTitle>()
         .WithTitle(TextKey::select_opponent_header_title)
@@ -77,7 +78,7 @@ void ChooseOpponentScene::InitSocialCards() {
 }
 
 Task<> ChooseOpponentScene::WillAppear() {
-    co_await LoadOpponents();
+    if (NeedToLoadOpponents_) co_await LoadOpponents();
     co_await QuilloScene::WillAppear();
 }
 

@@ -60,6 +60,9 @@ private:
     Handle<FriendSearchController> FriendSearchController_;
     Handle<ConectarFacebookController> ConectarFacebookController_;
     Handle<ConvidarAmigosController> ConvidarAmigosController_;
+
+    /// Set by every load: the screen is loaded anew whenever it comes back on top, and fills its list once a load.
+    bool NeedToLoadOpponents_ = false;
 };
 
 }  // namespace Velkor::Quillo::Controller
