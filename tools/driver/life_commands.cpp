@@ -1,4 +1,8 @@
+#include <filesystem>
+
 #include "driver/session.h"
+#include "platform/i_app_environment.h"
+#include "platform/platform.h"
 
 namespace Velkor::Drive {
 namespace {
@@ -13,6 +17,13 @@ void Restart(Session& session, Arguments&) {
     session.Stop();
 }
 
+/// As clearing the app's storage in a phone's settings does: the phone's own accounts and state stay.
+void Wipe(Session& session, Arguments&) {
+    session.Stop();
+    const std::filesystem::path data = Platform::Get<Platform::IAppEnvironment>()->PersistentDataPath();
+    for (const auto& entry : std::filesystem::directory_iterator(data)) std::filesystem::remove_all(entry.path());
+}
+
 void MoveClock(Session& session, Arguments& arguments) {
     session.MoveClock(arguments.Duration());
 }
@@ -25,6 +36,8 @@ const bool Registered = RegisterCommands({
     {"pause", "", "send the game to the background", SetPaused<true>},
     {"resume", "", "bring it back", SetPaused<false>},
     {"restart", "", "close the game; the next command that needs it starts it again, on the same data", Restart},
+    {"wipe", "", "close the game and erase its data, but not what the phone keeps, such as its accounts", Wipe,
+     Needs::Nothing},
     {"clock", "+TIME|-TIME", "jump ahead with no frames in between, or set the calendar back", MoveClock,
      Needs::Nothing},
     {"include", "FILE", "run another script, named from this one's folder", Include, Needs::Nothing},
