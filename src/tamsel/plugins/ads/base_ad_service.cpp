@@ -33,8 +33,8 @@ Ref<T> BaseAdService::FindService(const char* complaint) const {
 }
 
 Task<Response> BaseAdService::PrepareAndStart() {
-    const Response success = Response::CreateSuccessEmptyServiceResponse(AdsServiceCode::CascataStart);
-    const Response failure = Response::CreateFailEmptyServiceResponse(AdsServiceCode::CascataStart);
+    const Response success = Response::CreateSuccessEmptyServiceResponse(AdsEndPointCode::CascataStart());
+    const Response failure = Response::CreateFailEmptyServiceResponse(AdsEndPointCode::CascataStart());
 
     const AdServiceConfig config = AbstractGetConfig();
     if (!config.InterstitialConfig.Enabled() && !config.RewardedConfig.Enabled() && !config.BannerConfig.Enabled())
