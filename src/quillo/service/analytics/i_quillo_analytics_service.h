@@ -173,7 +173,7 @@ public:
     virtual void powerup_revealword(const Ref<Domain::Partida>& partida, const Ref<Domain::Custo>& custo,
                                     Domain::SceneAnalyticsIdentifier origin) = 0;
     virtual void powerup_skip(const Ref<Domain::MarathonPartida>& partida,
-                              const Ref<Domain::MarathonRodada>& rodadaPulada, const Ref<Domain::Custo>& custo,
+                              const Ref<Domain::MarathonRodada>& rodadaPulada, const Ref<Domain::Custo>& custoSkip,
                               Domain::SceneAnalyticsIdentifier origin) = 0;
     virtual void powerup_dica_marathon(const Ref<Domain::MarathonPartida>& partida, const Ref<Domain::Custo>& custo,
                                        Domain::SceneAnalyticsIdentifier origin) = 0;

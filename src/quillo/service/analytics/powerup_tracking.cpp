@@ -33,24 +33,31 @@ void QuilloAnalyticsService::powerup_shuffleall(const Ref<Partida>& partida,
                                                 const std::vector<Ref<Categoria>>& categoriesBefore,
                                                 const std::vector<Ref<Categoria>>& categoriesAfter,
                                                 const Ref<Custo>& custo, SceneAnalyticsIdentifier origin) {
-    PowerupUse use = UseIn(partida, PowerUps()->SortearTodasCategorias->Tipo, IdsOf(categoriesAfter));
-    use.SwappedCategoryIds = IdsOf(categoriesBefore);
-    currency_spent(use, *custo, origin);
+    shuffle_all(GetGameModeAnalyticsIdentifier(partida), partida->Language->Code, partida->Id, categoriesBefore,
+                categoriesAfter, *custo, origin, PowerUps()->SortearTodasCategorias->Tipo);
 }
 
 void QuilloAnalyticsService::powerup_shuffleall(const Ref<ILanguage>& language,
                                                 const std::vector<Ref<Categoria>>& categoriesBefore,
                                                 const std::vector<Ref<Categoria>>& categoriesAfter,
                                                 const Ref<Custo>& custo, SceneAnalyticsIdentifier origin) {
+    shuffle_all(ParseGameModeToAnalyticsIdentifier(GameMode::SecretWord), language->Code, Guid(), categoriesBefore,
+                categoriesAfter, *custo, origin, PowerUps()->SortearCategoriaPalavraSecreta->Tipo);
+}
+
+void QuilloAnalyticsService::shuffle_all(int gameMode, std::string lang, Guid roundId,
+                                         const std::vector<Ref<Categoria>>& categoriesBefore,
+                                         const std::vector<Ref<Categoria>>& categoriesAfter, const Custo& custo,
+                                         SceneAnalyticsIdentifier origin, PowerupType itemId) {
     const PowerupUse use = {
-        .Type = PowerUps()->SortearCategoriaPalavraSecreta->Tipo,
-        .GameMode = ParseGameModeToAnalyticsIdentifier(GameMode::SecretWord),
-        .Language = language->Code,
-        .RoundId = Guid(),
+        .Type = itemId,
+        .GameMode = gameMode,
+        .Language = std::move(lang),
+        .RoundId = roundId,
         .CategoryIds = IdsOf(categoriesAfter),
         .SwappedCategoryIds = IdsOf(categoriesBefore),
     };
-    currency_spent(use, *custo, origin);
+    currency_spent(use, custo, origin);
 }
 
 void QuilloAnalyticsService::powerup_shuffleall(const Ref<Partida>& partida,
@@ -83,14 +90,14 @@ void QuilloAnalyticsService::powerup_revealword(const Ref<Partida>& partida, con
 }
 
 void QuilloAnalyticsService::powerup_skip(const Ref<MarathonPartida>& partida, const Ref<MarathonRodada>& rodadaPulada,
-                                          const Ref<Custo>& custo, SceneAnalyticsIdentifier origin) {
+                                          const Ref<Custo>& custoSkip, SceneAnalyticsIdentifier origin) {
     const MarathonRodada& round = *partida->RodadaAtual;
     PowerupUse use = UseIn(partida, PowerupType::MarathonSkip, {round.Categoria->Id}, round.Letra);
     use.Language = context_->AppLanguageCode();
     use.RoundId = round.Id;
     use.SwappedCategoryIds = {rodadaPulada->Categoria->Id};
     use.SwappedLetter = rodadaPulada->Letra;
-    currency_spent(use, *custo, origin);
+    currency_spent(use, *custoSkip, origin);
 }
 
 void QuilloAnalyticsService::powerup_dica_marathon(const Ref<MarathonPartida>& partida, const Ref<Custo>& custo,

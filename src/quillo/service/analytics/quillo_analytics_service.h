@@ -134,7 +134,7 @@ public:
     void powerup_revealword(const Ref<Domain::Partida>& partida, const Ref<Domain::Custo>& custo,
                             Domain::SceneAnalyticsIdentifier origin) override;
     void powerup_skip(const Ref<Domain::MarathonPartida>& partida, const Ref<Domain::MarathonRodada>& rodadaPulada,
-                      const Ref<Domain::Custo>& custo, Domain::SceneAnalyticsIdentifier origin) override;
+                      const Ref<Domain::Custo>& custoSkip, Domain::SceneAnalyticsIdentifier origin) override;
     void powerup_dica_marathon(const Ref<Domain::MarathonPartida>& partida, const Ref<Domain::Custo>& custo,
                                Domain::SceneAnalyticsIdentifier origin) override;
     void powerup_dica_consensus(const Ref<Domain::ConsensusPartida>& partida, const Ref<Domain::Custo>& custo,
@@ -324,6 +324,11 @@ private:
     void consensus_round_completed(const Domain::ConsensusPartidaResultado& resultado);
     void collectible_unlocked(int coinsSpent, int gemsSpent, const Facts& collectible);
     void currency_spent(const PowerupUse& use, const Domain::Custo& custo, Domain::SceneAnalyticsIdentifier origin);
+    /// Both forms of the whole re-draw: the categories after it are the used ones, those before it the swapped ones.
+    void shuffle_all(int gameMode, std::string lang, Guid roundId,
+                     const std::vector<Ref<Domain::Categoria>>& categoriesBefore,
+                     const std::vector<Ref<Domain::Categoria>>& categoriesAfter, const Domain::Custo& custo,
+                     Domain::SceneAnalyticsIdentifier origin, Domain::PowerupType itemId);
     /// Reports the prize's coins, then its gems. The prize and the match may be null.
     void CurrenciesReceived(const Ref<Domain::Premiacao>& premiacao, Domain::CurrencyReceivedOrigin origin,
                             const Ref<Domain::PartidaIdentificavel>& partida = nullptr);

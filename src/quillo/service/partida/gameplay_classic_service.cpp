@@ -79,6 +79,10 @@ PartidaTask GameplayClassicService::PrepararRodada(Ref<Partida> partida) {
 
 PartidaTask GameplayClassicService::TerminarRodada(Ref<Partida> partida) {
     if (const auto content = co_await EnsureContent(partida->Language); !content.Ok) co_return content;
+    co_return co_await TerminarRodadaPosConteudo(partida);
+}
+
+PartidaTask GameplayClassicService::TerminarRodadaPosConteudo(Ref<Partida> partida) {
     const auto bots = Configuration()->BotConfig;
     const auto bot = IsOnboarding() && bots->PossuiBot() ? bots->PlayerBot : nullptr;
     const auto answer = co_await Post<Response::Partida>(EndPoints::Partida_Play, Request::RodadaRequest(partida, bot));
@@ -101,6 +105,12 @@ PartidaTask GameplayClassicService::TerminarRodada(Ref<Partida> partida) {
 PartidaTask GameplayClassicService::AbrirPartida(Ref<PartidaIdentificavel> partida, SceneAnalyticsIdentifier origin,
                                                  TipoPartidaAnalyticsIdentifier tipoPartida) {
     if (const auto content = co_await EnsureContent(partida->Language); !content.Ok) co_return content;
+    co_return co_await GetPartidaPosConteudo(partida, origin, tipoPartida);
+}
+
+PartidaTask GameplayClassicService::GetPartidaPosConteudo(Ref<PartidaIdentificavel> partida,
+                                                          SceneAnalyticsIdentifier origin,
+                                                          TipoPartidaAnalyticsIdentifier tipoPartida) {
     const auto answer = co_await ApiCaller->Call<Response::Partida>(EndPoints::Partida_Get,
                                                                     HttpData().AddField("partida", partida->Id));
     if (!answer.Ok) co_return answer;
@@ -116,20 +126,23 @@ PartidaTask GameplayClassicService::Challenge(Wish wish, Ref<PlayerIdentificavel
     const auto answer = co_await ApiCaller->Call<Response::PlayerPublico>(
         EndPoints::Player_Publico, HttpData().AddField("oponente", oponente->Id));
     if (!answer.Ok) co_return answer;
-    if (const auto content = co_await EnsureContent(wish.Language); !content.Ok) co_return content;
-    co_return {CriarPartida(wish, answer.Record->ToDomain(), /*tutorial=*/false), answer};
+    const auto created = co_await CriarPartida(wish, answer.Record->ToDomain(), /*tutorial=*/false);
+    if (!created.Ok) co_return created;
+    co_return {created.Data, answer};
 }
 
 PartidaTask GameplayClassicService::GetRandom(Wish wish) {
     if (const auto content = co_await EnsureContent(wish.Language); !content.Ok) co_return content;
     const Request::PartidaRandomConfig matchConfig(wish.Language, wish.GameMode);
-    if (IsOnboarding()) co_return {CriarPartida(wish, nullptr, /*tutorial=*/true), Success(EndPoints::Partida_Random)};
+    if (IsOnboarding()) {
+        co_return {CriarPartidaPosConteudo(wish, nullptr, /*tutorial=*/true), Success(EndPoints::Partida_Random)};
+    }
 
     const auto answer = co_await ApiCaller->Call<Response::Partida>(EndPoints::Partida_Random,
                                                                     HttpData().AddField("matchConfig", matchConfig));
     if (!answer.Ok) co_return answer;
     // With nobody waiting for an opponent, the player sets up a match for somebody else to join.
-    if (!answer.Record) co_return {CriarPartida(wish, nullptr, /*tutorial=*/false), answer};
+    if (!answer.Record) co_return {CriarPartidaPosConteudo(wish, nullptr, /*tutorial=*/false), answer};
 
     ApplyRefresh(answer.Record->GetPlayerRefresh());
     const auto joined = answer.Record->ToDomain(GetService<ILanguageService>(), LocalPlayer(), wish.Origin,
@@ -138,7 +151,14 @@ PartidaTask GameplayClassicService::GetRandom(Wish wish) {
     co_return {joined, answer};
 }
 
-Ref<Partida> GameplayClassicService::CriarPartida(const Wish& wish, const Ref<PlayerPublico>& oponente, bool tutorial) {
+PartidaTask GameplayClassicService::CriarPartida(Wish wish, Ref<PlayerPublico> oponente, bool tutorial) {
+    const auto content = co_await EnsureContent(wish.Language);
+    if (!content.Ok) co_return content;
+    co_return {CriarPartidaPosConteudo(wish, oponente, tutorial), content};
+}
+
+Ref<Partida> GameplayClassicService::CriarPartidaPosConteudo(const Wish& wish, const Ref<PlayerPublico>& oponente,
+                                                             bool tutorial) {
     const auto contents = GetService<ILanguageContentService>();
     const auto setup = RodadaSetupHandler_.CreateRodadaSetup(
         wish.Language, contents->GetContent(wish.Language), contents->GetCategoriesLocalInfo(wish.Language),

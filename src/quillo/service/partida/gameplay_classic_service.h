@@ -38,8 +38,15 @@ private:
 
     PartidaTask Challenge(Wish wish, Ref<Domain::PlayerIdentificavel> oponente);
     PartidaTask GetRandom(Wish wish);
+    PartidaTask TerminarRodadaPosConteudo(Ref<Domain::Partida> partida);
+    PartidaTask GetPartidaPosConteudo(Ref<Domain::PartidaIdentificavel> partida,
+                                      Domain::SceneAnalyticsIdentifier origin,
+                                      Domain::TipoPartidaAnalyticsIdentifier tipoPartida);
+    /// Loads the language's content first when it is not held, and fails when that fails. `oponente` may be null.
+    PartidaTask CriarPartida(Wish wish, Ref<Domain::PlayerPublico> oponente, bool tutorial);
     /// Needs the language's content. `oponente` may be null.
-    Ref<Domain::Partida> CriarPartida(const Wish& wish, const Ref<Domain::PlayerPublico>& oponente, bool tutorial);
+    Ref<Domain::Partida> CriarPartidaPosConteudo(const Wish& wish, const Ref<Domain::PlayerPublico>& oponente,
+                                                 bool tutorial);
     Domain::DificuldadeCategoria GetDificuldade() const;
     Task<ServiceResponse<>> EnsureContent(Ref<Tamsel::Pellum::ILanguage> language);
     bool IsOnboarding() const;
