@@ -25,4 +25,10 @@ class IAggregate : public virtual IIdentity {};
 /// A value that is stored inside a document.
 class IValueObject : public virtual IPersistable {};
 
+/// Marks a repository that a domain reaches through an interface of its own.
+class IDomainRepository {
+protected:
+    ~IDomainRepository() = default;
+};
+
 }  // namespace Velkor::Tamsel::DataMapper

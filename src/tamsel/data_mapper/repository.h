@@ -60,11 +60,11 @@ protected:
 /// The repository of a class of which one document is stored:
 /// `using SettingsRepository = SingleDocumentRepository<Settings>;`
 template <class T>
-class SingleDocumentRepository : public BaseRepository<T> {
+class SingleDocumentRepository : public BaseRepository<T>, public IDomainRepository {
 public:
     using BaseRepository<T>::BaseRepository;
 
-    /// Null when none is stored.
+    /// The first stored document, attached to the session; null when none is stored.
     Ref<T> Get() const { return this->Repository.FirstOrDefault(); }
 };
 

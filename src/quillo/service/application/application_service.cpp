@@ -1,5 +1,6 @@
 #include "quillo/service/application/application_service.h"
 
+#include "base/logging.h"
 #include "engine/scene/stage.h"
 #include "quillo/service/ads/i_quillo_ad_service.h"
 #include "quillo/service/analytics/i_quillo_analytics_service.h"
@@ -30,9 +31,18 @@ void ApplicationService::OpenStoreLink() {
 }
 
 Task<> ApplicationService::ClearAndReset() {
-    DatabaseManager->ClearData();
-    // The new application writes to the same folder, so the deletion must be over before it starts.
-    co_await PersistentDataIO->DeleteAll();
+    // The new application writes to the same folder, so the deletion must be over before it starts. A wipe that fails
+    // still resets: the player asked to start again, and what could be deleted is gone.
+    std::exception_ptr failure;
+    try {
+        DatabaseManager->ClearData();
+        co_await PersistentDataIO->DeleteAll();
+    } catch (const CancelledError&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) Log::E(this, failure);
     ResetApp();
 }
 
