@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/clock.h"
+#include "base/errors.h"
 #include "base/threads.h"
-#include "engine/net/http_transfer.h"
 #include "engine/scene/waits.h"
 #include "tamsel/util/bytes.h"
 
@@ -14,54 +14,130 @@ namespace {
 constexpr int NoContentStatus = 204;
 constexpr TimeSpan TimeoutCheckInterval = TimeSpan::FromMilliseconds(100);
 
-/// One transfer and the watchdog that aborts it when the server falls silent.
-class VelkorWebRequest : public virtual Object {
+/// Watches the body of one transfer as it arrives: passes on the progress, and times the transfer out when the server
+/// stays silent for longer than it may.
+class VelkorDownloadHandler : public virtual Object {
 public:
-    VelkorWebRequest(UriCode uriCode, ProgressSink progress)
-        : uriCode_(std::move(uriCode)), progress_(std::move(progress)) {}
-
-    Task<HttpResponse<Body>> Send(HttpHeaders headers, std::optional<std::string> body) {
-        const auto stopwatch = Stopwatch::StartNew();
-        deadline_ = Clock::Monotonic() + HttpCaller::FirstByteTimeout;
-        transfer_ = New<HttpTransfer>(HttpRequest{uriCode_.Uri, std::move(headers), std::move(body)},
-                                      Bind(this, &VelkorWebRequest::OnData));
-        Watch();
-        HttpResult result = co_await transfer_->Completion();
-        timeoutCts_.Cancel();
-
-        const HttpSupportCode supportCode{
-            .UriCode = uriCode_,
-            .HttpStatusCode = result.ResponseCode,
-            .Error = result.Error,
-            .IsNetworkError = result.Result == HttpResultStatus::ConnectionError,
-            .IsHttpError = result.Result == HttpResultStatus::ProtocolError,
-            .IsDataProcessingError = result.Result == HttpResultStatus::DataProcessingError,
-            .HasInternet = result.Result != HttpResultStatus::ConnectionError,
-            .ElapsedTime = stopwatch.Elapsed(),
-        };
-        co_return {{supportCode, std::move(result.Headers)}, timedOut_ ? Body() : Body(std::move(result.Body))};
+    VelkorDownloadHandler(TimeSpan firstByteTimeout, TimeSpan betweenBytesTimeout, CancellationSource timeoutCts,
+                          ProgressSink progress)
+        : FirstByteTimeout(firstByteTimeout),
+          BetweenBytesTimeout(betweenBytesTimeout),
+          LastReceivedData(Clock::Monotonic()),
+          TimeoutCts(std::move(timeoutCts)),
+          Progress(std::move(progress)) {
+        CheckTimeout();
     }
+
+    void ReceiveData(HttpProgress received) {
+        if (TimedOut) return;
+        LastReceivedData = Clock::Monotonic();
+        receivedBytes_ = received.ReceivedBytes;
+        ContentLength = received.ContentLength;
+        if (Progress) Progress(GetProgress());
+    }
+
+    float GetProgress() const {
+        if (ContentLength == 0) return 0;
+        return std::min(1.0f, static_cast<float>(receivedBytes_) / static_cast<float>(ContentLength));
+    }
+
+    const TimeSpan FirstByteTimeout;
+    const TimeSpan BetweenBytesTimeout;
+    std::uint64_t ContentLength = 0;
+    /// On the monotonic clock, so that a change of the device's time never cuts a transfer.
+    TimeSpan LastReceivedData;
+    bool TimedOut = false;
+    CancellationSource TimeoutCts;
+    ProgressSink Progress;
 
 private:
-    void OnData(HttpProgress received) {
-        deadline_ = Clock::Monotonic() + HttpCaller::BetweenBytesTimeout;
-        const auto length = static_cast<float>(received.ContentLength);
-        progress_(length > 0 ? std::min(1.0f, static_cast<float>(received.ReceivedBytes) / length) : 0.0f);
+    Task<> CheckTimeout() {
+        while (!TimeoutCts.IsCancellationRequested()) {
+            const TimeSpan limit = receivedBytes_ == 0 ? FirstByteTimeout : BetweenBytesTimeout;
+            if (Clock::Monotonic() > LastReceivedData + limit) {
+                TimedOut = true;
+                co_return;
+            }
+            co_await Wait::RealTime(TimeoutCheckInterval, TimeoutCts.Token());
+        }
     }
 
-    Task<> Watch() {
-        while (Clock::Monotonic() <= deadline_) co_await Wait::RealTime(TimeoutCheckInterval, timeoutCts_.Token());
-        timedOut_ = true;
-        transfer_->Abort();
-    }
-
-    UriCode uriCode_;
-    ProgressSink progress_;
-    Ref<HttpTransfer> transfer_;
-    CancellationSource timeoutCts_;
-    TimeSpan deadline_;
-    bool timedOut_ = false;
+    std::uint64_t receivedBytes_ = 0;
 };
+
+/// One transfer, its download handler, and the watchdog that aborts it once the handler has timed out.
+class VelkorWebRequest : public virtual Object {
+public:
+    VelkorWebRequest(std::string url, TimeSpan firstByteTimeout, TimeSpan betweenBytesTimeout, ProgressSink progress)
+        : url_(std::move(url)),
+          downloadHandler_(
+              New<VelkorDownloadHandler>(firstByteTimeout, betweenBytesTimeout, timeoutCts_, std::move(progress))) {}
+
+    void SetMethod(HttpCaller::HttpCallerMethod method) { Method = method; }
+    void SetRequestHeader(const std::string& name, const std::string& value) { headers_[name] = value; }
+    void SetUploadData(std::string bytes) {
+        if (upload_) throw InvalidOperationError("Upload Data ja setado");
+        upload_ = std::move(bytes);
+    }
+
+    Task<HttpCaller::EngineHttpRequest> Send() {
+        if (Method == HttpCaller::HttpCallerMethod::Post && !upload_) upload_.emplace();
+        const auto stopwatch = Stopwatch::StartNew();
+        transfer_ = New<HttpTransfer>(HttpRequest{url_, headers_, std::move(upload_)},
+                                      Bind(downloadHandler_, &VelkorDownloadHandler::ReceiveData));
+        WatchRequest();
+        HttpResult result = co_await transfer_->Completion();
+        timeoutCts_.Cancel();
+        co_return HttpCaller::EngineHttpRequest{
+            .ResponseCode = result.ResponseCode,
+            .Error = std::move(result.Error),
+            .Result = result.Result,
+            .Data = std::move(result.Body),
+            .Headers = std::move(result.Headers),
+            .ElapsedTime = stopwatch.Elapsed(),
+        };
+    }
+
+    bool TimedOut() const { return downloadHandler_->TimedOut; }
+
+    HttpCaller::HttpCallerMethod Method = HttpCaller::HttpCallerMethod::Get;
+
+private:
+    Task<> WatchRequest() {
+        while (!timeoutCts_.IsCancellationRequested()) {
+            if (downloadHandler_->TimedOut) {
+                timeoutCts_.Cancel();
+                transfer_->Abort();
+                co_return;
+            }
+            co_await Wait::NextFrame(timeoutCts_.Token());
+        }
+    }
+
+    std::string url_;
+    HttpHeaders headers_;
+    std::optional<std::string> upload_;
+    CancellationSource timeoutCts_;
+    Ref<VelkorDownloadHandler> downloadHandler_;
+    Ref<HttpTransfer> transfer_;
+};
+
+HttpSupportCode SupportCodeOf(const UriCode& uriCode, const HttpCaller::EngineHttpRequest& request) {
+    using ResultStatus = HttpCaller::EngineHttpRequest::ResultStatus;
+    if (request.Result < ResultStatus::InProgress || request.Result > ResultStatus::DataProcessingError) {
+        throw ArgumentOutOfRangeError("Result");
+    }
+    return {
+        .UriCode = uriCode,
+        .HttpStatusCode = request.ResponseCode,
+        .Error = request.Error,
+        .IsNetworkError = request.Result == ResultStatus::ConnectionError,
+        .IsHttpError = request.Result == ResultStatus::ProtocolError,
+        .IsDataProcessingError = request.Result == ResultStatus::DataProcessingError,
+        .HasInternet = request.Result != ResultStatus::ConnectionError,
+        .ElapsedTime = request.ElapsedTime,
+    };
+}
 
 }  // namespace
 
@@ -76,14 +152,36 @@ Task<HttpResponse<bool>> IHttpCaller::Get204(UriCode uriCode) {
 }
 
 Task<HttpResponse<Body>> HttpCaller::PostJson(UriCode uriCode, HttpData data, ProgressSink progress) {
-    HttpHeaders headers{{"content-type", "application/json"}, {"cache-control", "no-cache"}};
-    for (const auto& [name, value] : data.Headers()) headers[name] = value;
-    const std::string body = co_await RunOnWorker([data = std::move(data)] { return data.AsJson(); });
-    co_return co_await New<VelkorWebRequest>(uriCode, progress)->Send(headers, body);
+    return Call(std::move(uriCode), std::move(data), FirstByteTimeout, BetweenBytesTimeout, HttpCallerContentType::Json,
+                HttpCallerMethod::Post, std::move(progress));
 }
 
 Task<HttpResponse<Body>> HttpCaller::GetBytes(UriCode uriCode, ProgressSink progress) {
-    return New<VelkorWebRequest>(uriCode, progress)->Send({{"cache-control", "no-cache"}}, std::nullopt);
+    return Call(std::move(uriCode), std::nullopt, FirstByteTimeout, BetweenBytesTimeout, HttpCallerContentType::None,
+                HttpCallerMethod::Get, std::move(progress));
+}
+
+Task<HttpResponse<Body>> HttpCaller::Call(UriCode uriCode, std::optional<HttpData> data, TimeSpan firstByteTimeout,
+                                          TimeSpan betweenBytesTimeout, HttpCallerContentType contentType,
+                                          HttpCallerMethod method, ProgressSink progress) {
+    std::optional<std::string> body;
+    if (contentType == HttpCallerContentType::Json && data) {
+        body = co_await RunOnWorker([data = *data] { return data.DataAsBytes(); });
+    }
+
+    const auto request = New<VelkorWebRequest>(uriCode.Uri, firstByteTimeout, betweenBytesTimeout, std::move(progress));
+    request->SetMethod(method);
+    if (contentType == HttpCallerContentType::Json) request->SetRequestHeader("content-type", "application/json");
+    request->SetRequestHeader("cache-control", "no-cache");
+    if (data) {
+        for (const auto& [name, value] : data->Headers()) request->SetRequestHeader(name, value);
+    }
+    if (body) request->SetUploadData(std::move(*body));
+
+    const EngineHttpRequest sent = co_await request->Send();
+    HttpResponse<Body> response{{SupportCodeOf(uriCode, sent), sent.Headers}, {}};
+    if (!request->TimedOut()) response.Data = sent.DataAsText();
+    co_return response;
 }
 
 }  // namespace Velkor::Tamsel::Service

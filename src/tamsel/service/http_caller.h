@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/task.h"
+#include "engine/net/http_transfer.h"
 #include "tamsel/service/http_data.h"
 #include "tamsel/service/http_response.h"
 
@@ -26,11 +27,37 @@ public:
 /// Calls over the network, and gives up on a transfer that stays silent for too long.
 class HttpCaller : public IHttpCaller {
 public:
+    enum class HttpCallerContentType { None = 0, Json = 1 };
+    enum class HttpCallerMethod { Post = 0, Get = 1 };
+
+    /// What one finished transfer brought, taken before its request is let go.
+    struct EngineHttpRequest {
+        /// The transfer's outcome, with the numbers that the engine gives it.
+        using ResultStatus = HttpResultStatus;
+
+        std::string DataAsText() const { return Data; }
+
+        /// Zero when no response arrived.
+        int ResponseCode = 0;
+        std::string Error;
+        ResultStatus Result = ResultStatus::InProgress;
+        std::string Data;
+        OrderedMap<std::string, std::string> Headers;
+        TimeSpan ElapsedTime;
+    };
+
     static constexpr TimeSpan FirstByteTimeout = TimeSpan::FromSeconds(8);
     static constexpr TimeSpan BetweenBytesTimeout = TimeSpan::FromSeconds(8);
 
     Task<HttpResponse<Body>> PostJson(UriCode uriCode, HttpData data, ProgressSink progress = nullptr) override;
     Task<HttpResponse<Body>> GetBytes(UriCode uriCode, ProgressSink progress = nullptr) override;
+
+private:
+    static Task<HttpResponse<Body>> Call(UriCode uriCode, std::optional<HttpData> data, TimeSpan firstByteTimeout,
+                                         TimeSpan betweenBytesTimeout, HttpCallerContentType contentType,
+                                         HttpCallerMethod method, ProgressSink progress);
 };
+
+using IHttpRequest = HttpCaller::EngineHttpRequest;
 
 }  // namespace Velkor::Tamsel::Service

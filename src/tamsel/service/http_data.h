@@ -43,8 +43,9 @@ public:
 
     const Jalvo::Json& Data() const { return data_; }
     const Names& Headers() const { return headers_; }
-    /// The body of a JSON post.
     std::string AsJson() const { return data_.ToString(); }
+    /// The body of a JSON post: the UTF-8 bytes of AsJson.
+    std::string DataAsBytes() const { return AsJson(); }
     std::string QueryString() const { return "?json=" + AsJson(); }
     std::string EncodedQueryString() const;
 
