@@ -8,6 +8,7 @@
 #include "quillo/domain/config/notification_config.h"
 #include "quillo/domain/config/timed_reward_config.h"
 #include "quillo/domain/config/xp_road_config.h"
+#include "quillo/domain/custo/custo.h"
 #include "quillo/domain/player/player_identificavel.h"
 #include "quillo/domain/player/player_refresh.h"
 
@@ -36,7 +37,7 @@ inline Ref<Config> Configuration(Ref<GlobalConfig> global = Global(), Ref<XpRoad
     return New<Config>(std::move(global), New<AdsConfig>(), New<NoAdsConfig>(0, 0, TimeSpan(), DateTimeOffset(), false),
                        New<EnvironmentConfig>("https://example.com/faq", "https://example.com/data"),
                        New<LigaConfig>(1, 0), New<TimedRewardConfig>(timer(), timer(), timer(), New<PlayerRefresh>()),
-                       Reminders(), New<ToolsConfig>(), New<MarathonConfig>(),
+                       Reminders(), New<ToolsConfig>(), New<MarathonConfig>(New<Custo>(CustoType::Coins, 10)),
                        New<BotConfig>(New<PlayerIdentificavel>(Guid())), New<MissionConfig>(),
                        New<SecretWordGameMode>(GameMode::SecretWord, 0, 10, 30, nullptr),
                        New<ConsensusGameMode>(GameMode::Consensus, 0, 3), std::move(road));

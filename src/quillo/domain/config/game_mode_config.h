@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/errors.h"
 #include "base/ref.h"
 #include "base/time_span.h"
 #include "quillo/domain/gameplay/game_mode.h"
@@ -49,6 +50,15 @@ public:
 /// The tuning of the marathon.
 class MarathonConfig {
 public:
+    /// Refuses a missing retry cost; the skip cost may be missing.
+    explicit MarathonConfig(Ref<Custo> custoRetry, TimeSpan tempoMaximo = {}, TimeSpan tempoContinuar = {},
+                            Ref<Custo> custoPular = nullptr, int multiplicadorCustoPular = 0)
+        : CustoRetry(NotNull(std::move(custoRetry), "custoRetry")),
+          TempoMaximo(tempoMaximo),
+          TempoContinuar(tempoContinuar),
+          CustoPular(std::move(custoPular)),
+          MultiplicadorCustoPular(multiplicadorCustoPular) {}
+
     /// For entering again before the free entry is due.
     Ref<Custo> CustoRetry;
     TimeSpan TempoMaximo;

@@ -3,6 +3,7 @@
 
 #include "base/clock.h"
 #include "quillo/domain/config/config.h"
+#include "quillo/domain/config/game_mode_config.h"
 #include "quillo/domain/config/global_config.h"
 #include "quillo/domain/config/no_ads_config.h"
 #include "quillo/domain/offer/offer_data.h"
@@ -88,6 +89,12 @@ TEST(Config, RefusesAMissingSectionByName) {
     EXPECT_EQ(RefusedWithout(all, &NotificationConfig::DailyGoalReset, reminders), "dailyGoalReset");
     EXPECT_EQ(RefusedWithout(all, &NotificationConfig::LadderAgendada, reminders), "laddersAgendada");
     EXPECT_EQ(RefusedWithout(all, &NotificationConfig::MarathonPremioResgate, reminders), "marathonPremioResgate");
+
+    const auto marathon = [](const MarathonConfig& m) {
+        return MarathonConfig(m.CustoRetry, m.TempoMaximo, m.TempoContinuar, m.CustoPular, m.MultiplicadorCustoPular);
+    };
+    EXPECT_EQ(RefusedWithout(*whole.MarathonConfig, &MarathonConfig::CustoRetry, marathon), "custoRetry");
+    EXPECT_EQ(RefusedWithout(*whole.MarathonConfig, &MarathonConfig::CustoPular, marathon), "nothing");
 }
 
 }  // namespace
