@@ -68,6 +68,7 @@ public:
     ///     invalid-player                  stop accepting the player's token
     ///     end league|marathon|ladder      end the player's current one
     ///     ladder won N                    the player has won that many rounds of the open ladder
+    ///     ladders none|open               the ladder list holds no ladder, or the open one again
     ///     bots move                       every bot that owes a round plays it now
     ///     bots challenge                  a bot challenges the player
     ///     missions complete               complete the player's missions and daily goal

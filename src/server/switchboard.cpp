@@ -119,6 +119,7 @@ const Switchboard::Command Switchboard::Commands[] = {
     {"invalid-player", 0, &Switchboard::InvalidatePlayer},
     {"end", 1, &Switchboard::EndEvent},
     {"ladder", 2, &Switchboard::ClimbLadder},
+    {"ladders", 1, &Switchboard::ListLadders},
     {"bots", 1, &Switchboard::MoveBots},
     {"missions", 1, &Switchboard::CompleteMissions},
     {"push", 1, &Switchboard::Push},
@@ -165,6 +166,7 @@ std::string Switchboard::Answer(const std::string& route, const Json& body) {
     if (maintenance_) return Dump(Envelope(Status::Maintenance, "The server is under maintenance."));
     if (forcedUpdate_) return Dump(Envelope(Status::MustUpdate, "The app must be updated."));
     if (TakeOne(failures_, route)) return Dump(Envelope(Status::Error, "The call was made to fail."));
+    if (route == "ladder/list" && !laddersListed_) return Dump(Envelope(Status::Ok, "", {{"Ladders", Json::array()}}));
     const std::string answer = Dump(game_.Answer(route, body));
     return TakeOne(garblings_, route) ? answer.substr(0, answer.size() / 2) : answer;
 }
@@ -250,6 +252,10 @@ void Switchboard::EndEvent(Arguments arguments) {
         const std::array ends = {&player.League.EndsAt, &player.Marathon.EndsAt, &player.Ladder.EndsAt};
         *Lists::At(ends, event) = world.Now;
     });
+}
+
+void Switchboard::ListLadders(Arguments arguments) {
+    laddersListed_ = Choice(arguments[0], {"none", "open"}) == 1;
 }
 
 void Switchboard::ClimbLadder(Arguments arguments) {

@@ -49,6 +49,7 @@ private:
     void InvalidatePlayer(Arguments arguments);
     void EndEvent(Arguments arguments);
     void ClimbLadder(Arguments arguments);
+    void ListLadders(Arguments arguments);
     void MoveBots(Arguments arguments);
     void CompleteMissions(Arguments arguments);
     void Push(Arguments arguments);
@@ -77,6 +78,7 @@ private:
     std::map<std::string, TimeSpan> delays_;
     bool maintenance_ = false;
     bool forcedUpdate_ = false;
+    bool laddersListed_ = true;
     std::deque<ReceivedCall> received_;
     Json lastHintRequest_;
 };

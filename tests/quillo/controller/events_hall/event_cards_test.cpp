@@ -1,10 +1,15 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "base/console.h"
 #include "engine/controls/button.h"
 #include "quillo/controller/events_hall/daily_prize_card_controller.h"
 #include "quillo/controller/events_hall/events_hall_scene_data.h"
+#include "quillo/controller/events_hall/events_hall_tab_page_controller.h"
 #include "quillo/controller/events_hall/ladder_item_controller.h"
 #include "quillo/controller/events_hall/marathon_card_controller.h"
+#include "quillo/controller/navigation/navigation_scene_data.h"
 #include "quillo/controller/scene/quillo_base_scene.h"
 #include "quillo/controller/widgets/counter_controllers.h"
 #include "quillo/domain/feature/feature.h"
@@ -17,6 +22,7 @@
 #include "quillo/service/analytics/i_quillo_analytics_service.h"
 #include "quillo/service/daily/i_daily_goal_service.h"
 #include "quillo/service/image/i_image_fetcher_service.h"
+#include "quillo/service/ladder/i_ladder_service.h"
 #include "quillo/view/events_hall/events_hall_card_views.h"
 #include "support/game/game_fixture.h"
 #include "tamsel/engine/alert/alert_manager.h"
@@ -208,6 +214,37 @@ TEST_F(EventCardsTest, TheExplanationClosedByBackOnItsFirstPageStillCounts) {
     Advance(2);
     EXPECT_FALSE(overlay);
     EXPECT_EQ(closes, 1);
+}
+
+class EventsHallTest : public GameFixture {};
+
+TEST_F(EventsHallTest, TheMarathonCardFollowsTheLaddersEvenWhenThereAreNone) {
+    for (const bool ladders : {true, false}) {
+        SCOPED_TRACE(ladders ? "a ladder" : "no ladder");
+        Switch(ladders ? "ladders open" : "ladders none");
+        if (ladders) {
+            Boot(PlayerLevel);
+        } else {
+            // A fresh list, not the one the ladder service keeps for a while.
+            App().GetService<Service::ILadderService>()->SetShouldUpdateAfterMatch(true);
+        }
+        ConsoleCapture console;
+        AwaitScreen("Navigation")->Replace(New<NavigationSceneData>(NavigationIntent::EventsHall, SceneId::Events));
+        Advance(1);
+        const auto navigation = AwaitScreen("Navigation");
+        Advance(3);
+        const auto page = navigation->GetComponentInChildren<EventsHallTabPageController>();
+        ASSERT_TRUE(page);
+
+        const auto holder = page->FindChild("Cards");
+        ASSERT_EQ(holder->ChildCount(), ladders ? 2 : 1);
+        EXPECT_EQ(static_cast<bool>(holder->Child(0)->GetComponent<LadderItemController>()), ladders);
+        EXPECT_TRUE(holder->Child(holder->ChildCount() - 1)->GetComponent<MarathonCardController>());
+        EXPECT_TRUE(page->GetComponentInChildren<DailyPrizeCardController>()->IsActiveSelf());
+        const std::string logged = ladders ? "Instanciados 3 cards" : "Instanciados 2 cards";
+        EXPECT_TRUE(std::ranges::any_of(
+            console.TakeInfos(), [&](const std::string& line) { return line.find(logged) != std::string::npos; }));
+    }
 }
 
 }  // namespace

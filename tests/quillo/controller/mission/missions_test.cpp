@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/console.h"
+
 #include "engine/assets/assets.h"
 #include "engine/controls/button.h"
 #include "quillo/controller/mission/mission_card_controllers.h"
@@ -9,6 +11,7 @@
 #include "quillo/controller/mission/progression_tracker_controllers.h"
 #include "quillo/controller/navigation/navigation_scene.h"
 #include "quillo/controller/shop/no_currency_alert_controllers.h"
+#include "quillo/domain/config/config.h"
 #include "quillo/domain/custo/custo.h"
 #include "quillo/domain/mission/mission_list.h"
 #include "quillo/domain/mission/mission_resumo.h"
@@ -19,6 +22,7 @@
 #include "quillo/engine/banner_notification/banner_notification_controller.h"
 #include "quillo/engine/general/button_controller.h"
 #include "quillo/service/account/i_account_service.h"
+#include "quillo/service/config/i_config_service.h"
 #include "quillo/service/mission/i_mission_service.h"
 #include "quillo/service/tutorial/i_tutorial_service.h"
 #include "quillo/view/mission/missions_progress_views.h"
@@ -210,6 +214,39 @@ TEST_F(MissionsTest, ASwapWithTooFewCoinsOffersCoinsAndAsksTheServerNothing) {
     EXPECT_EQ(bank->Coins(), 5);
     EXPECT_EQ(swaps, 0);
     EXPECT_FALSE(Switch("expect request missao/troca"));
+}
+
+TEST_F(MissionsTest, ASwapPricedInGemsOrAnAdIsNotSentWithoutTheGems) {
+    Show();
+    const auto bank = App().GetService<Service::IAccountService>()->PlayerLocal()->Bank;
+    const auto missionConfig = App().GetService<Service::IConfigService>()->Config()->MissionConfig;
+    const auto alerts = Navigation->GetManager<Tamsel::Engine::AlertManager>();
+    const int gems = bank->Gems();
+    const struct {
+        CustoType Kind;
+        int Amount;
+        bool OffersGems;
+        std::vector<std::string> Errors;
+    } cases[] = {{CustoType::Gems, gems + 1, true, {}}, {CustoType::Ad, 1, false, {"Ad invalid type of despesa"}}};
+    for (const auto& [kind, amount, offersGems, errors] : cases) {
+        SCOPED_TRACE(EnumName(kind));
+        ConsoleCapture console;
+        missionConfig->CustoTrocar = New<Custo>(kind, amount);
+        Switch("forget");
+        int swaps = 0;
+        Content->RefreshMission(DailyCards().front()->CurrentMission(), [&](Ref<Mission>) { ++swaps; });
+        Advance(3);
+
+        const auto offer = alerts->GetComponentInChildren<NoCurrencyGemsAlertController>();
+        EXPECT_EQ(static_cast<bool>(offer), offersGems);
+        if (offer) offer->Close();
+        EXPECT_EQ(bank->Gems(), gems);
+        EXPECT_EQ(swaps, 0);
+        EXPECT_FALSE(Switch("expect request missao/troca"));
+        const auto logged = console.TakeErrors();
+        ASSERT_EQ(logged.size(), errors.size());
+        for (std::size_t i = 0; i < errors.size(); ++i) EXPECT_NE(logged[i].find(errors[i]), std::string::npos);
+    }
 }
 
 class MissionScreensTest : public GameFixture {
