@@ -15,6 +15,7 @@ PhoneRecord::PhoneRecord(fs::path file) : path_(std::move(file)) {
 void PhoneRecord::Add(const std::string& kind, std::string text, const TextMap& details) {
     for (const auto& [key, value] : details) text += " " + key + "=" + value;
     if (text.size() > LongestLineBytes) text.resize(LongestLineBytes);
+    const std::scoped_lock lock(mutex_);
     Write(kind, text);
     std::deque<std::string>& lines = lines_[kind];
     lines.push_back(std::move(text));
@@ -22,6 +23,7 @@ void PhoneRecord::Add(const std::string& kind, std::string text, const TextMap& 
 }
 
 std::vector<std::string> PhoneRecord::Lines(const std::string& kind) const {
+    const std::scoped_lock lock(mutex_);
     const auto found = lines_.find(kind);
     if (found == lines_.end()) return {};
     return {found->second.begin(), found->second.end()};
@@ -31,6 +33,11 @@ int PhoneRecord::Count(const std::string& kind, const std::vector<std::string>& 
     return Lists::CountIf(Lines(kind), [&](const std::string& line) {
         return Lists::All(texts, [&](const std::string& text) { return Strings::Contains(line, text); });
     });
+}
+
+void PhoneRecord::Forget() {
+    const std::scoped_lock lock(mutex_);
+    lines_.clear();
 }
 
 void PhoneRecord::OpenFile() {

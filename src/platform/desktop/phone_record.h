@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@
 namespace Velkor::Platform {
 
 /// What the game has asked of the phone, by kind: the latest lines of each in memory, and the latest of all in a file.
-/// Never put a secret in it. Main thread only, and it does not log, because the game's log ends up here.
+/// Never put a secret in it. Any thread may add to it, since the game's log ends up here, also from workers; so it
+/// never logs itself.
 class PhoneRecord {
 public:
     static constexpr std::size_t LinesPerKind = 1000;
@@ -30,12 +32,13 @@ public:
     /// How many lines of that kind hold all of these texts.
     int Count(const std::string& kind, const std::vector<std::string>& texts = {}) const;
     /// Empties the memory, not the file.
-    void Forget() { lines_.clear(); }
+    void Forget();
 
 private:
     void OpenFile();
     void Write(const std::string& kind, const std::string& line);
 
+    mutable std::mutex mutex_;
     std::filesystem::path path_;
     std::ofstream file_;
     std::map<std::string, std::deque<std::string>> lines_;

@@ -1,5 +1,7 @@
 #include "platform/desktop/simulated_phone.h"
 
+#include <thread>
+
 #include "base/threads.h"
 #include "engine/net/http_transfer.h"
 #include "engine/text/rich_text.h"
@@ -80,6 +82,21 @@ TEST_F(SimulatedPhoneTest, BoundsItsRecord) {
     EXPECT_LT(fs::file_size(Folder.Path() / "phone/record.log"), 2 * PhoneRecord::LargestFileBytes);
     Device("expect rare kept");
     EXPECT_THROW(Device("expect no rare"), InvalidOperationError);
+}
+
+TEST_F(SimulatedPhoneTest, TakesTheLogOfWorkersWhileTheGameRecordsToo) {
+    constexpr int Workers = 4;
+    constexpr int LinesEach = 300;
+    std::vector<std::jthread> workers;
+    for (int worker = 0; worker < Workers; ++worker) {
+        workers.emplace_back([&] {
+            for (int line = 0; line < LinesEach; ++line) Phone->Record().Add("log", "from a worker");
+        });
+    }
+    for (int line = 0; line < LinesEach; ++line) Phone->Record().Add("analytics", "from the game");
+    workers.clear();
+    EXPECT_EQ(Phone->Record().Count("log", {"from a worker"}), PhoneRecord::LinesPerKind);
+    EXPECT_EQ(Phone->Record().Count("analytics"), LinesEach);
 }
 
 TEST_F(SimulatedPhoneTest, OpensOnlyWebAndMailAddressesButAlwaysPausesAndResumes) {
