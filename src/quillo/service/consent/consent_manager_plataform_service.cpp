@@ -21,11 +21,16 @@ Task<ServiceResponse<>> ConsentManagerPlataformService::Init() {
 Task<ServiceResponse<>> ConsentManagerPlataformService::ShowConsentFormIfRequired() {
     const auto form = co_await ConsentManagerPlatform_->ShowConsentFormIfRequired();
     if (form.Data) {
-        GetService<IQuilloAnalyticsService>()->cmp_response(form.Data->PurposeConsents, form.Data->PurposeLegitimateInterests);
+        GetService<IQuilloAnalyticsService>()->cmp_response(form.Data->PurposeConsents,
+                                                            form.Data->PurposeLegitimateInterests);
     }
+    co_return ToServiceResponse(form.Ok);
+}
+
+ServiceResponse<> ConsentManagerPlataformService::ToServiceResponse(bool ok) const {
     const bool hasInternet = GetService<Tamsel::Pellum::IInternetService>()->HasInternet();
-    co_return ServiceResponse<>::CreateRawServiceResponse(EndPoints::Consent_Get, form.Ok, ServiceResponseStatus::Ok, "",
-                                                          hasInternet, false, std::nullopt, nullptr);
+    return ServiceResponse<>::CreateRawServiceResponse(EndPoints::Consent_Get, ok, ServiceResponseStatus::Ok, "",
+                                                       hasInternet, false, std::nullopt, nullptr);
 }
 
 bool ConsentManagerPlataformService::CanShowPrivacyOptionsForm() const {

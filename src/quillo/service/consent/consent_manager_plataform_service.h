@@ -17,6 +17,8 @@ public:
 
 private:
     Task<ServiceResponse<>> ShowConsentFormIfRequired();
+    /// The platform's answer as a boot step's result.
+    ServiceResponse<> ToServiceResponse(bool ok) const;
     bool IsEnabled() const;
 
     const Ref<Tamsel::Cmp::IConsentManagerPlatform> ConsentManagerPlatform_;
