@@ -23,7 +23,8 @@ using SimulatedPhoneTest = PhoneFixture;
 
 TEST_F(SimulatedPhoneTest, AnswersLaterAsItsSwitchSays) {
     Phone->AddOutcomeSwitch("thing");
-    for (const auto& [position, outcome] : {std::pair{"succeed", Outcome::Succeed}, {"cancel", Outcome::Cancel}, {"fail", Outcome::Fail}}) {
+    for (const auto& [position, outcome] :
+         {std::pair{"succeed", Outcome::Succeed}, {"cancel", Outcome::Cancel}, {"fail", Outcome::Fail}}) {
         Phone->SetSwitch("thing", position);
         const Task<Outcome> answer = Phone->DecideAsync("thing");
         EXPECT_FALSE(answer.IsCompleted());
@@ -146,7 +147,8 @@ TEST_F(SimulatedPhoneTest, VibratesOnlyWhileThatIsSwitchedOn) {
 TEST(WebPageTest, KeepsTheTextAndTheLinksAndNothingElse) {
     const WebPage page = WebPage::FromHtml(
         "<!doctype html><title>No</title><script>if (a<b) no()</script><!-- <p>no</p> --><H1>Help</H1>\n"
-        "<p>Tom &amp;\n <b>Jerry</b>&#33; &lt;size=99&gt;</p><ul><li><a href='b.html'>one</a><li><A HREF=/c>two</a></ul>"
+        "<p>Tom &amp;\n <b>Jerry</b>&#33; &lt;size=99&gt;</p><ul><li><a href='b.html'>one</a><li><A "
+        "HREF=/c>two</a></ul>"
         "<a href=\"mailto:a@b.example\">mail</a> <broken",
         "http://host/pages/a.html?x=/y");
 
