@@ -93,7 +93,7 @@ void SceneManager::Init(const Handle<BaseApplication>& application, const Handle
 
     InputBlocker_->SetActive(false);
     InputBlocker_->SetWorldCamera(mainCamera);
-    SetupScene(*DdolScene_, SceneType::Scene, nullptr, nullptr);
+    SetupNewScene(*DdolScene_, SceneType::Scene, nullptr, nullptr);
     Stage::Current().SceneLoaded.Add(Bind(this, &SceneManager::SceneLoaded));
 }
 
@@ -103,11 +103,15 @@ void SceneManager::SceneLoaded(const Handle<Scene>& scene) {
 }
 
 Task<> SceneManager::StartFirstScene(Ref<ISceneData> sceneData) {
+    co_await SetupDdolScene();
+    PushStack(sceneData);
+}
+
+Task<> SceneManager::SetupDdolScene() {
     co_await DdolScene_->Load();
     co_await DdolScene_->DidLoad();
     co_await DdolScene_->WillAppear();
     co_await DdolScene_->DidAppear();
-    PushStack(sceneData);
 }
 
 void SceneManager::OnUpdate() {
@@ -206,7 +210,7 @@ void SceneManager::ExceptIfCantChangeScene() const {
 
 Error SceneManager::MakeException(const std::exception& inner, const Ref<ISceneData>& target) const {
     std::string scenes;
-    if (const Handle<BaseScene> front = FrontScene(); front && front->GetSceneData()) {
+    if (const Handle<BaseScene> front = GetSceneBehind(); front && front->GetSceneData()) {
         scenes = "cena atual " + front->GetSceneData()->SceneName();
         if (target) scenes += ", cena destino, " + target->SceneName();
     }
@@ -258,19 +262,33 @@ Task<Ref<BaseScene>> SceneManager::LoadScene(SceneType type, Ref<ISceneData> sce
 
     Stage::Current().SetActiveScene(loaded);
     const Ref<BaseScene> scene = GetActiveSceneController();
+    UpdateSceneStack(type, scene);
+    SetupNewScene(*scene, type, sceneData, result);
+    co_return scene;
+}
+
+void SceneManager::SetupNewScene(BaseScene& scene, SceneType type, Ref<ISceneData> sceneData,
+                                 Ref<ISceneDataResult> result) {
+    scene.Setup({type, BaseApplication_, std::move(sceneData), std::move(result), MainCamera_, CreateAlertManager(),
+                 ServiceProvider_->CreateScope()});
+}
+
+void SceneManager::UpdateSceneStack(SceneType type, const Ref<BaseScene>& scene) {
     if (type == SceneType::Overlay) {
         OverlayScenes_.emplace_back(scene);
     } else {
         MainScene_ = scene;
     }
-    SetupScene(*scene, type, sceneData, result);
-    co_return scene;
 }
 
-void SceneManager::SetupScene(BaseScene& scene, SceneType type, Ref<ISceneData> sceneData,
-                              Ref<ISceneDataResult> result) {
-    scene.Setup({type, BaseApplication_, std::move(sceneData), std::move(result), MainCamera_, CreateAlertManager(),
-                 ServiceProvider_->CreateScope()});
+// The scene behind an overlay reserves the sorting orders that its own canvases need; popping the overlay gives back
+// what the same scene asked for.
+void SceneManager::IncreaseSortingOrder(const BaseScene& behind) {
+    CurrentSortingOrder_ += behind.SortingOrderRequiredSpace();
+}
+
+void SceneManager::DecreaseSortingOrder(const BaseScene& behind) {
+    CurrentSortingOrder_ -= behind.SortingOrderRequiredSpace();
 }
 
 Handle<AlertManager> SceneManager::CreateAlertManager() const {
@@ -310,15 +328,15 @@ Task<> SceneManager::UnloadScene(Ref<BaseScene> scene) {
 Task<Ref<BaseScene>> SceneManager::LoadOverlay(Ref<ISceneData> sceneData, bool withVisibleOverlay, Progress progress) {
     if (!TryStartTransitioning()) throw InvalidOperationError(ConcurrentTransition);
     const auto transition = New<Transition>(this);
-    const Handle<BaseScene> behind = FrontScene();
-    const int space = behind->SortingOrderRequiredSpace();
+    const Handle<BaseScene> behind = GetSceneBehind();
     BackManager_->Unregister(behind);
 
     ScopeGuard backToBehind(Bind(BackManager_, [this, behind] { BackManager_->Register(behind); }));
     const Ref<BaseScene> overlay = co_await LoadScene(SceneType::Overlay, sceneData, nullptr, progress);
     backToBehind.Dismiss();
 
-    CurrentSortingOrder_ += space;
+    // Only an overlay that has loaded takes its place in the sorting orders.
+    IncreaseSortingOrder(*behind);
     overlay->GetCanvas()->SetSortingOrder(CurrentSortingOrder_);
     AddInputBlockerToActiveOverlay(*overlay, withVisibleOverlay);
     co_await ShowScene(transition, overlay);
@@ -348,11 +366,15 @@ void SceneManager::PopOverlay(const Ref<ISceneDataResult>& result) {
 }
 
 Task<> SceneManager::PopOverlayAsync(Ref<ISceneDataResult> result) {
+    return UnloadOverlay(std::move(result));
+}
+
+Task<> SceneManager::UnloadOverlay(Ref<ISceneDataResult> result) {
     if (!TryStartTransitioning()) co_return;
     Transition transition(this);
     const Ref<BaseScene> overlay = TakeTop(OverlayScenes_).Lock();
-    const Handle<BaseScene> behind = FrontScene();
-    CurrentSortingOrder_ -= behind->SortingOrderRequiredSpace();
+    const Handle<BaseScene> behind = GetSceneBehind();
+    DecreaseSortingOrder(*behind);
 
     // The overlay is off the stack already, so it has to go even when one of its leave hooks fails.
     try {

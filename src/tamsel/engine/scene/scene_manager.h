@@ -100,7 +100,14 @@ private:
                                    Progress progress);
     Task<> ShowScene(Ref<Transition> transition, Ref<BaseScene> scene);
     Task<> UnloadScene(Ref<BaseScene> scene);
-    void SetupScene(BaseScene& scene, SceneType type, Ref<ISceneData> sceneData, Ref<ISceneDataResult> result);
+    Task<> UnloadOverlay(Ref<ISceneDataResult> result);
+    /// The scene that a new overlay goes in front of, or that is uncovered when the top overlay goes.
+    Handle<BaseScene> GetSceneBehind() const { return FrontScene(); }
+    Task<> SetupDdolScene();
+    void UpdateSceneStack(SceneType type, const Ref<BaseScene>& scene);
+    void IncreaseSortingOrder(const BaseScene& behind);
+    void DecreaseSortingOrder(const BaseScene& behind);
+    void SetupNewScene(BaseScene& scene, SceneType type, Ref<ISceneData> sceneData, Ref<ISceneDataResult> result);
     Handle<AlertManager> CreateAlertManager() const;
     void AddInputBlockerToActiveOverlay(BaseScene& overlay, bool withVisibleOverlay) const;
     std::vector<Handle<BaseScene>> LoadedScenes() const;
