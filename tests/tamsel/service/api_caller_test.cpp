@@ -225,5 +225,16 @@ TEST(ServiceResponseTest, LabelsResultsMadeOnTheDevice) {
     EXPECT_EQ(ServiceSupportCode::CreateRaw(Nudge, false, true, std::nullopt, nullptr)->Code(), "1205--1-0");
 }
 
+TEST(HttpSupportCodeTest, DescribesATransferInSixLines) {
+    const HttpSupportCode code{.UriCode = {"0007", "http://127.0.0.1/file"},
+                               .HttpStatusCode = 503,
+                               .Error = "busy",
+                               .IsHttpError = true,
+                               .HasInternet = true};
+    EXPECT_EQ(code.ToString(),
+              "HttpStatusCode: 503\nError: busy\nIsNetworkError: False\nIsHttpError: True\n"
+              "HasInternet: True\nHttpUrl: http://127.0.0.1/file");
+}
+
 }  // namespace
 }  // namespace Velkor::Tamsel::Service
