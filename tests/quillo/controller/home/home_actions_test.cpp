@@ -1,20 +1,46 @@
+#include "base/console.h"
+#include "base/field_table.h"
 #include "engine/controls/button.h"
 #include "engine/scene/stage.h"
 #include "quillo/controller/header/header_controller.h"
+#include "quillo/controller/home/match_cards_holder_controller.h"
+#include "quillo/controller/home/tutorial/home_onboarding_tutorial_controllers.h"
+#include "quillo/controller/navigation/navigation_scene.h"
+#include "quillo/controller/tab_bar/tab_bar_controller.h"
+#include "quillo/domain/player/player_bank.h"
+#include "quillo/domain/player/player_local.h"
+#include "quillo/service/account/i_account_service.h"
 #include "support/game/game_fixture.h"
+#include "tamsel/corvex/bag.h"
+#include "tamsel/engine/back_manager.h"
 #include "tamsel/engine/load/loading_manager.h"
 #include "tamsel/engine/scene/scene_manager.h"
 
 namespace Velkor::Quillo::Controller {
 namespace {
 
-class HomeActionsTest : public GameFixture {};
+using Tamsel::Engine::LoadingManager;
+
+class CoverData : public NotifiedSceneDataOf<"Cover", SceneId::RateApp> {};
+class CoverScene : public QuilloBaseOverlayScene<CoverData> {
+    REFLECTED(CoverScene);
+};
+FIELD_TABLE(CoverScene, (QuilloOverlayScene));
+
+class HomeActionsTest : public GameFixture {
+protected:
+    Handle<Button> XpRoadButton() const {
+        const auto header = App().GetPersistentObject<HeaderController>();
+        return header->FindChild("XpRoadProfile/XpRoadButton")->GetComponent<Button>();
+    }
+    static bool Showing() { return App().GetManager<LoadingManager>()->IsShowing(); }
+    static int Lives() { return App().GetService<Service::IAccountService>()->PlayerLocal()->Bank->Vidas(); }
+};
 
 TEST_F(HomeActionsTest, AnXpRoadThatTheNavigationLockDropsLeavesNoLoadingBehind) {
     Boot(8);
     Advance(3);
-    const auto header = App().GetPersistentObject<HeaderController>();
-    const auto road = header->FindChild("XpRoadProfile/XpRoadButton")->GetComponent<Button>();
+    const auto road = XpRoadButton();
     // The second request comes while the first is under way, and is dropped.
     road->OnClick.Invoke();
     road->OnClick.Invoke();
@@ -25,7 +51,67 @@ TEST_F(HomeActionsTest, AnXpRoadThatTheNavigationLockDropsLeavesNoLoadingBehind)
     scenes->PopOverlay();
     AwaitScreen("Navigation");
     Advance(2);
-    EXPECT_FALSE(App().GetManager<Tamsel::Engine::LoadingManager>()->IsShowing());
+    EXPECT_FALSE(Showing());
+}
+
+TEST_F(HomeActionsTest, AnXpRoadDroppedWhileAnotherOverlayOpensLeavesTheTabBarUsable) {
+    WriteAsset("scenes/cover", "{name: Cover, use: templates/kit/canvas, CoverScene: }");
+    Boot(8);
+    Advance(3);
+    const auto navigation = AwaitScreen("Navigation").As<NavigationScene>();
+    // The opening overlay holds the lock, so the road's request is dropped; nothing reopens the tab bar after it.
+    ASSERT_TRUE(navigation->PushOverlay(New<CoverData>(), true));
+    XpRoadButton()->OnClick.Invoke();
+
+    AwaitScreen("Cover")->PopOverlay();
+    AwaitScreen("Navigation");
+    Advance(2);
+    EXPECT_FALSE(Showing());
+    for (const auto& item : navigation->TabBarController()->GetComponentsInChildren<Tamsel::Corvex::BagItem>())
+        EXPECT_EQ(item->Status(), Tamsel::Corvex::BagItem::status::Active) << item->Id;
+}
+
+TEST_F(HomeActionsTest, AMatchRebuildThatThrowsIsLoggedHidesItsSpinnerAndFails) {
+    Boot(8);
+    const auto screen = OpenPlainScreen();
+    const auto holder = Instantiate<MatchCardsHolderController>("templates/home/match_strip", screen);
+    holder->Init(
+        screen, SceneId::Home, [] { throw InvalidOperationError("the page has no room for the cards"); },
+        [](const Ref<Domain::PartidaResumo>&) {}, [](Domain::GameMode) {});
+
+    ConsoleCapture console;
+    const Task<bool> built = holder->MontarScrollPartidas();
+    ASSERT_TRUE(StepUntil([&] { return built.IsCompleted(); }));
+    EXPECT_FALSE(built.Result());
+    EXPECT_EQ(console.TakeErrors().size(), 1u);
+    EXPECT_FALSE(holder->FindChild("ContainerLoadingController")->IsActiveSelf());
+}
+
+TEST_F(HomeActionsTest, TheOnboardingUncoversTheScreenWhenThePageGoesBeforeItsStep) {
+    Switch("delay partida/list 4");
+    Boot(1);
+    // The onboarding covers the home until the matches have come and its step shows.
+    ASSERT_TRUE(Showing());
+    AwaitScreen("Navigation")->Replace(New<NavigationSceneData>(NavigationIntent::Shop, SceneId::Settings));
+    AwaitScreen("Navigation");
+    Advance(4);
+    EXPECT_FALSE(Showing());
+}
+
+TEST_F(HomeActionsTest, AFinishedOnboardingHearsNoBackPressOnTheWayToTheMatch) {
+    Boot(1);
+    const auto navigation = AwaitScreen("Navigation").As<NavigationScene>();
+    const auto onboarding = navigation->GetTutorial<HomeOnboardingTutorialController>();
+    ASSERT_TRUE(StepUntil([&] { return onboarding->ShowingStep(); }));
+    const int lives = Lives();
+    Tap(navigation->GetComponentsInChildren<MatchCardsHolderController>().at(0)->GetFirstCard());
+    const auto back = App().GetManager<Tamsel::Engine::BackManager>();
+    for (int frame = 0; frame < 60; ++frame) {
+        Advance(1.0 / 30);
+        back->TriggerBack();
+    }
+    AwaitScreen("RoundSetup");
+    EXPECT_EQ(Lives(), lives - 1);
 }
 
 }  // namespace
