@@ -56,13 +56,14 @@ Handle<HeaderController> HeaderController::Init(const Tamsel::Core::IServiceProv
     AccountService_ = services.GetService<Service::IAccountService>();
     LocaleService_ = services.GetService<Tamsel::Pellum::ILocaleService>();
     ConfigService_ = services.GetService<Service::IConfigService>();
+    const auto shopService = services.GetService<Service::IQuilloShopService>();
+    ShopService_ = shopService;
     AudioManager_ = managers.GetManager<Engine::IAudioManager>();
 
     CoinsHeaderItemController->AddCollectFirstHitListener(Bind(this, &HeaderController::UpdateCoins));
     GemsHeaderItemController->AddCollectFirstHitListener(Bind(this, &HeaderController::UpdateGems));
     LifeHeaderItemController->AddCollectFirstHitListener(Bind(this, &HeaderController::UpdateLife));
-    services.GetService<Service::IQuilloShopService>()->OnPurchaseCompleted.Add(
-        Bind(this, &HeaderController::OnPurchaseCompleted));
+    shopService->OnPurchaseCompleted.Add(Bind(this, &HeaderController::OnPurchaseCompleted));
     return this;
 }
 

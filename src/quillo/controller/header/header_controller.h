@@ -135,6 +135,7 @@ private:
     Weak<Service::IAccountService> AccountService_;
     Weak<Service::IPlayerService> PlayerService_;
     Weak<Service::IConfigService> ConfigService_;
+    Weak<Service::IQuilloShopService> ShopService_;
     Weak<Tamsel::Pellum::ILocaleService> LocaleService_;
     Handle<Engine::IAudioManager> AudioManager_;
 

@@ -66,8 +66,8 @@ Task<ServiceResponse<>> MediumCardsHolderController::CriaCards() {
     CreateMissionsCard();
     CreateLadderCard();
     CreateMarathonCard();
-    CreateModeCard(FeatureType::PalavraSecreta, SecretWordTemplate_, Actions_.OpenSecretWordScene);
-    CreateModeCard(FeatureType::Consensus, ConsensusTemplate_, Actions_.OpenConsensusScene);
+    CreateSecretWordCard();
+    CreateConsensusCard();
     for (const auto& desafio : response.Data) CreateDesafioCard(desafio);
     NoCardsPlaceholderController_->SetActive(CardList_.empty());
     co_return response;
@@ -101,6 +101,14 @@ void MediumCardsHolderController::CreateMarathonCard() {
     if (!feature || !marathon->PossuiMarathonResumo()) return;
     const auto card = AddCard(MarathonTemplate_, DesafioHolder_);
     card->Init(marathon, Audio(), PlayerLocal_, feature, Actions_.OpenMarathonScene, LastIndex(), Actions_.OpenShop);
+}
+
+void MediumCardsHolderController::CreateSecretWordCard() {
+    CreateModeCard(FeatureType::PalavraSecreta, SecretWordTemplate_, Actions_.OpenSecretWordScene);
+}
+
+void MediumCardsHolderController::CreateConsensusCard() {
+    CreateModeCard(FeatureType::Consensus, ConsensusTemplate_, Actions_.OpenConsensusScene);
 }
 
 void MediumCardsHolderController::CreateModeCard(FeatureType type,

@@ -71,6 +71,8 @@ private:
     void CreateMissionsCard();
     void CreateLadderCard();
     void CreateMarathonCard();
+    void CreateSecretWordCard();
+    void CreateConsensusCard();
     void CreateModeCard(Domain::FeatureType type, const Handle<UnlockableFeatureCardController>& cardTemplate,
                         const Action<>& open);
     void CreateDesafioCard(const Ref<Domain::Desafio>& desafio);

@@ -22,10 +22,12 @@ namespace Velkor::Quillo::Controller {
 
 using namespace Service;
 
-FIELD_TABLE(BaseQuilloTabBarItemController, (Tamsel::TabSystem::BaseTabBarItemController), Page_, TabButton_, TabDisabledButton_, TabBarItemView_, TabNotificationController_);
+FIELD_TABLE(BaseQuilloTabBarItemController, (Tamsel::TabSystem::BaseTabBarItemController), Page_, TabButton_,
+            TabDisabledButton_, TabBarItemView_, TabNotificationController_);
 FIELD_TABLE(CollectibleTabBarItemController, (BaseQuilloTabBarItemController));
 FIELD_TABLE(EventsHallTabBarItemController, (BaseQuilloTabBarItemController));
-FIELD_TABLE(HomeTabBarItemController, (BaseQuilloTabBarItemController), VariationPage_);
+FIELD_TABLE(HomeTabBarItemController, (BaseQuilloTabBarItemController), DefaultTabBarPageController_,
+            VariationTabBarPageController_);
 FIELD_TABLE(RankingTabBarItemController, (BaseQuilloTabBarItemController));
 FIELD_TABLE(ShopTabBarItemController, (BaseQuilloTabBarItemController));
 
@@ -52,7 +54,11 @@ NavigationScene& BaseQuilloTabBarItemController::Scene() const {
 }
 
 void BaseQuilloTabBarItemController::OnInit() {
-    TabNotificationController_->Setup(CalculateNotifications());
+    Setup(CalculateNotifications());
+}
+
+void BaseQuilloTabBarItemController::Setup(int actualNotificationAmount) {
+    TabNotificationController_->Setup(actualNotificationAmount);
     // The padlock lies under the disabled button, so it shows only while the tab is locked.
     TabBarItemView_->Setup(/*isUnlocked=*/false);
 }
@@ -70,7 +76,8 @@ void BaseQuilloTabBarItemController::OnDisabledTabClick() {
     if (!feature) return;
     const int level = Scene().GetService<IFeatureService>()->GetFeature(*feature)->LevelDesbloqueio;
     Scene().GetManager<Engine::IAudioManager>()->PlaySound(Engine::SoundEffects::CliqueCardBloqueado);
-    Scene().ToolTipController()->ShowWithCustomTextKey(this, TextKey::New_Game_Screen_Banner_Game_Mode_unlocking, {level});
+    Scene().ToolTipController()->ShowWithCustomTextKey(this, TextKey::New_Game_Screen_Banner_Game_Mode_unlocking,
+                                                       {level});
     TabBarItemView_->OnLockedClick();
 }
 
@@ -95,8 +102,7 @@ int CollectibleTabBarItemController::CalculateNotifications() const {
 void CollectibleTabBarItemController::OnInit() {
     BaseQuilloTabBarItemController::OnInit();
     CollectibleService_ = Context().Cast<CollectibleTabBarItemContext>()->CollectibleService;
-    CollectibleService_->CollectibleInteracted.Add(
-        Bind(this, &CollectibleTabBarItemController::OnCollectiblesUpdate));
+    CollectibleService_->CollectibleInteracted.Add(Bind(this, &CollectibleTabBarItemController::OnCollectiblesUpdate));
 }
 
 void CollectibleTabBarItemController::OnDestroy() {
@@ -157,7 +163,7 @@ int HomeTabBarItemController::CalculateNotifications() const {
 }
 
 HomeTabBarItemController::PageTemplate HomeTabBarItemController::TabPageControllerTemplate() const {
-    return UseVariantTabBar_ ? VariationPage_ : BaseQuilloTabBarItemController::TabPageControllerTemplate();
+    return UseVariantTabBar_ ? VariationTabBarPageController_ : DefaultTabBarPageController_;
 }
 
 void HomeTabBarItemController::OnInit() {

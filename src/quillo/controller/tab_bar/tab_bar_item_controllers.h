@@ -20,7 +20,7 @@ class IConfigService;
 class IEventsHallService;
 class IPartidaService;
 class IQuilloAdService;
-}
+}  // namespace Velkor::Quillo::Service
 namespace Velkor::Quillo::View {
 class TabBarItemView;
 }
@@ -51,7 +51,8 @@ public:
 };
 
 /// One of the five tabs, with its badge. A tab that belongs to a feature is locked until the feature opens.
-class BaseQuilloTabBarItemController : public Tamsel::TabSystem::WithContext<QuilloTabBarItemContext, Tamsel::TabSystem::BaseTabBarItemController> {
+class BaseQuilloTabBarItemController
+    : public Tamsel::TabSystem::WithContext<QuilloTabBarItemContext, Tamsel::TabSystem::BaseTabBarItemController> {
     REFLECTED(BaseQuilloTabBarItemController);
 
 public:
@@ -78,6 +79,8 @@ protected:
 
     PageTemplate TabPageControllerTemplate() const override { return Page_; }
     void OnInit() override;
+    /// The badge shows the amount when it is above 0; the padlock shows until the tab is enabled.
+    void Setup(int actualNotificationAmount);
 
 private:
     Handle<Button> TabButton() const override { return TabButton_; }
@@ -182,7 +185,8 @@ private:
 
     const HomeTabBarItemContext& HomeContext() const { return *Context().Cast<HomeTabBarItemContext>(); }
 
-    PageTemplate VariationPage_;
+    PageTemplate DefaultTabBarPageController_;
+    PageTemplate VariationTabBarPageController_;
     bool UseVariantTabBar_ = false;
 };
 

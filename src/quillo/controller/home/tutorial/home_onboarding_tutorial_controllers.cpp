@@ -73,7 +73,7 @@ Handle<HomeOnboardingTutorialController> HomeOnboardingTutorialController::Init(
 
 void HomeOnboardingTutorialController::FinishTutorialSetup() {
     FinishedTutorialSetup_ = true;
-    if (CardPartidaAleatoria_) return;
+    if (FirstCardIsRandomMatch_) return;
     TutorialService->FinishOnboardingTutorial();
     ReleaseSetupKey();
 }

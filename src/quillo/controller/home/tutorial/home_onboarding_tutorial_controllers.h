@@ -55,7 +55,10 @@ public:
                                                   const Handle<Tamsel::Engine::BackManager>& backManager,
                                                   const Handle<Engine::IAudioManager>& audioManager,
                                                   Action<> iniciarPartidaAleatoria);
-    void SetTutorialCard(const Handle<PartidaAleatoriaController>& card) { CardPartidaAleatoria_ = card; }
+    void SetTutorialCard(const Handle<PartidaAleatoriaController>& card) {
+        CardPartidaAleatoria_ = card;
+        FirstCardIsRandomMatch_ = static_cast<bool>(card);
+    }
     /// Without a card to point at, this ends the onboarding for good.
     void FinishTutorialSetup();
 
@@ -64,6 +67,7 @@ private:
     void ShowTutorialStep() override;
 
     Handle<PartidaAleatoriaController> CardPartidaAleatoria_;
+    bool FirstCardIsRandomMatch_ = false;
     bool FinishedTutorialSetup_ = false;
 };
 
