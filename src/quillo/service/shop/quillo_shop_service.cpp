@@ -3,6 +3,7 @@
 #include "quillo/domain/config/config.h"
 #include "quillo/domain/config/no_ads_config.h"
 #include "quillo/domain/custo/despesa.h"
+#include "quillo/service/account/i_account_service.h"
 #include "quillo/service/analytics/i_quillo_analytics_service.h"
 #include "quillo/service/config/i_config_service.h"
 #include "quillo/service/feature/i_feature_service.h"
@@ -86,6 +87,13 @@ void QuilloShopService::AplicarPurchaseNoPlayer(const PurchaseResponse& response
     if (response.Fail() || !purchase || purchase->Status != PurchaseStatus::Ok) return;
 
     const auto configService = GetService<IConfigService>();
+    if (!configService->Config() || !GetService<IAccountService>()->PlayerLocal()) {
+        // A purchase left over from an earlier run can be delivered while the boot is still loading. The player and
+        // the configuration that the boot loads next already hold what the server credited for it.
+        if (purchase->BankUpdate->VidasInfinitas) MarkBought(InfiniteLivesIdentifier);
+        if (purchase->NoAdsConfig->Active) MarkBought(NoAdsIdentifier);
+        return OnPurchaseCompleted.Invoke(purchase, silentPurchase);
+    }
     const bool hadNoAds = configService->Config()->NoAdsConfig->Active;
     GetService<IPlayerService>()->UpdatePlayer(purchase->PlayerRefresh);
     configService->UpdateNoAdsConfig(purchase->NoAdsConfig);
