@@ -11,14 +11,18 @@ using XpPanelTest = GameFixture;
 TEST_F(XpPanelTest, PlaysEveryLevelAndThenOffersTheDoubledXpOnce) {
     Boot(20);
     const auto screen = OpenPlainScreen();
-    const auto panel = Spawn<XpRoadProgressionController>("{use: templates/round_result/xp_panel, Canvas: {OverrideSorting: true, SortingOrder: 100}}", screen->GetCanvas());
+    const auto panel = Spawn<XpRoadProgressionController>(
+        "{use: templates/round_result/xp_panel, Canvas: {OverrideSorting: true, SortingOrder: 100}}",
+        screen->GetCanvas());
     const auto button = panel->FindChild("DoubleXpRewardedButton");
     const auto prize = SamplePrize({{3, 4, 80, 100, 100}, {4, 5, 0, 120, 120}, {5, 5, 0, 10, 150}});
     int ads = 0;
     int collections = 0;
     int ends = 0;
     Advance(3);
-    panel->Init(App(), App(), New<Domain::DoubleXpRewardedInfo>(50, true), prize, {.AbreAdScene = [&](const auto&, const auto&, const Action<bool>& watched) { watched(++ads > 1); }, .PremiarXp = [&] { return ++collections, CompletedTask(); }});
+    panel->Init(App(), App(), New<Domain::DoubleXpRewardedInfo>(50, true), prize,
+                {.AbreAdScene = [&](const auto&, const auto&, const Action<bool>& watched) { watched(++ads > 1); },
+                 .PremiarXp = [&] { return ++collections, CompletedTask(); }});
     EXPECT_EQ(TextOf(panel, "LevelText"), "3");
 
     panel->AnimateXpPrize(prize, [&] { ++ends; }, false);
@@ -42,6 +46,28 @@ TEST_F(XpPanelTest, PlaysEveryLevelAndThenOffersTheDoubledXpOnce) {
     Advance(1.5);
     Tap(button);
     EXPECT_EQ(ads, 2);
+}
+
+TEST_F(XpPanelTest, AnAbsentOfferIsNotOffered) {
+    Boot(20);
+    const auto screen = OpenPlainScreen();
+    const auto panel = Spawn<XpRoadProgressionController>(
+        "{use: templates/round_result/xp_panel, Canvas: {OverrideSorting: true, SortingOrder: 100}}",
+        screen->GetCanvas());
+    const auto prize = SamplePrize({{3, 3, 20, 60, 100}});
+    int ads = 0;
+    int ends = 0;
+    Advance(3);
+    panel->Init(App(), App(), nullptr, prize,
+                {.AbreAdScene = [&](const auto&, const auto&, const Action<bool>&) { ++ads; },
+                 .PremiarXp = [] { return CompletedTask(); }});
+    panel->AnimateXpPrize(prize, [&] { ++ends; }, false);
+    ASSERT_TRUE(StepUntil([&] { return ends == 1; }));
+    panel->SetInteractableIfEnabled(true);
+    panel->ShowDoubleRewardedIfEnabled();
+    Advance(1.5);
+    Tap(panel->FindChild("DoubleXpRewardedButton"));
+    EXPECT_EQ(ads, 0);
 }
 
 }  // namespace
