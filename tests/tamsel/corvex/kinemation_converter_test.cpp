@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/layout/layout_element.h"
 #include "engine/render/canvas_group.h"
 #include "tamsel/corvex/animation_fixture.h"
 #include "tamsel/corvex/kinem/kinemation_tween_converter.h"
@@ -159,6 +160,59 @@ TEST_F(ConverterTest, ACountReportsEachTickAndEndsOnItsValue) {
         converter.SetupDynamicValueAnimation(extra, 1.0f / 30, 0, each.Added, each.Ticks);
         Advance(1);
         EXPECT_EQ(reports, each.Reports);
+    }
+}
+
+TEST_F(ConverterTest, StartingValuesApplyAtOnceFromTheRestState) {
+    using enum DataType;
+    const auto starting = [](DataType type, Value value, bool absolute = false) {
+        return Timeline{type, true, absolute, "", value, {Segment{value, 0, 1}}};
+    };
+    const struct Case {
+        const char* Name;
+        Timeline Timeline;
+        float TransformScale;
+        bool IgnoreScale;
+    } cases[] = {
+        {"relative place", starting(AnchoredPosition, {.ValueVector3 = {0, -100, 0}}), 2, false},
+        {"absolute place", starting(AnchoredPosition, {.ValueVector3 = {0, -100, 0}}, true), 2, false},
+        {"top anchor", starting(AnchorMaxY, {.ValueFloat = 0.3f}), 1, false},
+        {"absolute angle", starting(Rotation, {.ValueVector3 = {0, 0, 90}}, true), 1, false},
+        {"relative angle", starting(Rotation, {.ValueVector3 = {0, 0, 90}}), 1, false},
+        {"priority 2.5", starting(LayoutElementLayoutPriority, {.ValueFloat = 2.5f}), 1, false},
+        {"priority 3.5", starting(LayoutElementLayoutPriority, {.ValueFloat = 3.5f}), 1, false},
+        {"ignored scale", starting(Scale, {.ValueVector3 = {3, 3, 3}}), 1, true},
+        {"no starting value", TimelineOf(Fade, {.ValueFloat = 0}), 1, false},
+        {"fade", starting(Fade, {.ValueFloat = 0}), 1, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const auto object = Spawn("{rect: {size: 100, x: 5, y: 7, angle: 10}, Image: {Color: FF8040}}");
+        const auto layout = object->AddComponent<LayoutElement>();
+        RectTransform& rect = *object->GetTransform();
+        rect.SetAnchorMax({1, 1});
+        Attrs.TransformScale = each.TransformScale;
+        Attrs.IgnoreScale = each.IgnoreScale;
+        Data.TimelineDataList = {each.Timeline};
+        const AnimAttr attr = AttrOf(object);
+        // Moved away from rest by an earlier animation.
+        rect.SetAnchorMax({0.5f, 0.8f});
+        KinemationConverter::SetInitialState(attr);
+        const std::string name = each.Name;
+        if (name == "relative place") EXPECT_EQ(rect.AnchoredPosition(), Vector2(5, 7 - 200));
+        if (name == "absolute place") EXPECT_EQ(rect.AnchoredPosition(), Vector2(0, -100));
+        if (name == "top anchor") EXPECT_EQ(rect.AnchorMax(), Vector2(1, 0.3f));
+        if (name == "absolute angle") EXPECT_FLOAT_EQ(rect.Angle(), 90);
+        if (name == "relative angle") EXPECT_FLOAT_EQ(rect.Angle(), 100);
+        if (name == "priority 2.5") EXPECT_EQ(layout->Settings().LayoutPriority, 2);
+        if (name == "priority 3.5") EXPECT_EQ(layout->Settings().LayoutPriority, 4);
+        if (name == "ignored scale") EXPECT_EQ(rect.LocalScale(), Vector3(1, 1, 1));
+        if (name == "no starting value") EXPECT_EQ(object->GetComponent<Image>()->Alpha(), 1);
+        if (name == "fade") {
+            const Color color = object->GetComponent<Image>()->GetColor();
+            EXPECT_EQ(color.A, 0);
+            EXPECT_EQ(Vector3(color.R, color.G, color.B), Vector3(1, 128 / 255.f, 64 / 255.f));
+        }
     }
 }
 
