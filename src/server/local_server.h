@@ -69,6 +69,7 @@ public:
     ///     end league|marathon|ladder      end the player's current one
     ///     ladder won N                    the player has won that many rounds of the open ladder
     ///     ladders none|open               the ladder list holds no ladder, or the open one again
+    ///     coin-packs none|listed          the shop list holds no coin pack, or all of them again
     ///     bots move                       every bot that owes a round plays it now
     ///     bots challenge                  a bot challenges the player
     ///     missions complete               complete the player's missions and daily goal

@@ -120,6 +120,7 @@ const Switchboard::Command Switchboard::Commands[] = {
     {"end", 1, &Switchboard::EndEvent},
     {"ladder", 2, &Switchboard::ClimbLadder},
     {"ladders", 1, &Switchboard::ListLadders},
+    {"coin-packs", 1, &Switchboard::ListCoinPacks},
     {"bots", 1, &Switchboard::MoveBots},
     {"missions", 1, &Switchboard::CompleteMissions},
     {"push", 1, &Switchboard::Push},
@@ -167,7 +168,16 @@ std::string Switchboard::Answer(const std::string& route, const Json& body) {
     if (forcedUpdate_) return Dump(Envelope(Status::MustUpdate, "The app must be updated."));
     if (TakeOne(failures_, route)) return Dump(Envelope(Status::Error, "The call was made to fail."));
     if (route == "ladder/list" && !laddersListed_) return Dump(Envelope(Status::Ok, "", {{"Ladders", Json::array()}}));
-    const std::string answer = Dump(game_.Answer(route, body));
+    Json reply = game_.Answer(route, body);
+    if (route == "shop/list" && !coinPacksListed_ && reply["Record"].contains("Products")) {
+        Json kept = Json::array();
+        for (const Json& product : reply["Record"]["Products"]) {
+            if (!product["Consumable"].get<bool>() || product["Extension"]["Coins"].get<int>() == 0)
+                kept.push_back(product);
+        }
+        reply["Record"]["Products"] = std::move(kept);
+    }
+    const std::string answer = Dump(reply);
     return TakeOne(garblings_, route) ? answer.substr(0, answer.size() / 2) : answer;
 }
 
@@ -256,6 +266,10 @@ void Switchboard::EndEvent(Arguments arguments) {
 
 void Switchboard::ListLadders(Arguments arguments) {
     laddersListed_ = Choice(arguments[0], {"none", "open"}) == 1;
+}
+
+void Switchboard::ListCoinPacks(Arguments arguments) {
+    coinPacksListed_ = Choice(arguments[0], {"none", "listed"}) == 1;
 }
 
 void Switchboard::ClimbLadder(Arguments arguments) {

@@ -50,6 +50,7 @@ private:
     void EndEvent(Arguments arguments);
     void ClimbLadder(Arguments arguments);
     void ListLadders(Arguments arguments);
+    void ListCoinPacks(Arguments arguments);
     void MoveBots(Arguments arguments);
     void CompleteMissions(Arguments arguments);
     void Push(Arguments arguments);
@@ -79,6 +80,7 @@ private:
     bool maintenance_ = false;
     bool forcedUpdate_ = false;
     bool laddersListed_ = true;
+    bool coinPacksListed_ = true;
     std::deque<ReceivedCall> received_;
     Json lastHintRequest_;
 };
