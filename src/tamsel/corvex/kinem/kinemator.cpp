@@ -214,6 +214,8 @@ void Kinemator::SetAnimationInitialSetup(const KinemationPresetSetup& setup) {
         ObjInfoAndComponentsList_.front()->ResetTransform();
     }
     for (const auto& step : setup.KinemationSetupList) {
+        KinemLogger::ProgressLog("Setting up initial state on index {} of list: '{}' on obj '{}'", 0,
+                                 EnumName(step->AnimationSetupType), Name());
         KinemationPlayer::Current().SetupInitialState(
             {*step, ObjInfoAndComponentsList_, setup.DynamicAnimationExtraAttr, UseFirstChildAsMain},
             setup.ResetTransformOnInit);
