@@ -56,15 +56,15 @@ void DynamicContentItemBase::SetData(Ref<DynamicContentData> data) {
 }
 
 void DynamicContentItemBase::Unlock(Action<> onComplete) {
-    if (CardData_) CardData_->UnlockStart();
+    if (CardData_) CardData_->OnUnlock()();
     OnUnlockPlay(std::move(onComplete));
 }
 
 void DynamicContentItemBase::Expand(Action<> onCollapseStart, Action<> onCollapseEnd) {
-    if (CardData_) CardData_->Expand();
+    if (CardData_) CardData_->OnExpand()();
     OnExpand(std::move(onCollapseStart), [onCollapseEnd, data = CardData_] {
         onCollapseEnd();
-        if (data) data->Collapse();
+        if (data) data->OnCollapse()();
     });
 }
 

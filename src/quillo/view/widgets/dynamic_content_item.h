@@ -13,6 +13,11 @@ public:
     virtual void UnlockStart() {}
     virtual void Expand() {}
     virtual void Collapse() {}
+
+    /// Each one calls the hook above of the same step.
+    Action<> OnUnlock() { return Bind(this, &DynamicContentData::UnlockStart); }
+    Action<> OnExpand() { return Bind(this, &DynamicContentData::Expand); }
+    Action<> OnCollapse() { return Bind(this, &DynamicContentData::Collapse); }
 };
 
 /// One recycled item of a DynamicContentScroll, which shows one of four faces by its index. It hangs from its pivot,
