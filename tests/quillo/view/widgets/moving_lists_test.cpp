@@ -11,6 +11,18 @@ namespace {
 
 std::string Journal;
 
+/// Writes the card's own steps in capitals, beside those of its item.
+class TestRoadData : public DynamicContentData {
+public:
+    explicit TestRoadData(int index) : Index_(std::to_string(index)) {}
+    void UnlockStart() override { Journal += "UNLOCK" + Index_ + " "; }
+    void Expand() override { Journal += "EXPAND" + Index_ + " "; }
+    void Collapse() override { Journal += "COLLAPSE" + Index_ + " "; }
+
+private:
+    std::string Index_;
+};
+
 class TestRoadItem : public DynamicContentItem<DynamicContentData> {
     void OnUnlockPlay(Action<> onComplete) override {
         Journal += "unlock" + std::to_string(CurrentIndex()) + " ";
@@ -74,12 +86,13 @@ TEST_F(MovingListsTest, ARoadGoesOnWhileItsBarsFillUp) {
     road->PrepareContent(
         [](Handle<TestRoadItem> item, int index) {
             if (index >= 2 && index <= 4) item->ContentBar()->Setup(0, index < 4 ? 1 : 0.5f, 0, 5, 10);
+            if (index == 2) item->UpdateCard(New<TestRoadData>(index));
         },
         2);
     Journal.clear();
     road->StartAnimation([] { Journal += "done"; }, true);
     Advance(8);
-    EXPECT_EQ(Journal, "unlock2 expand2 unlock3 expand3 done");
+    EXPECT_EQ(Journal, "UNLOCK2 unlock2 EXPAND2 expand2 COLLAPSE2 unlock3 expand3 done");
 }
 
 TEST_F(MovingListsTest, AFocusedRowIsCentredUnlessThePlayerDrags) {
