@@ -119,6 +119,33 @@ children: [{name: Content, rect: {anchor: top}, column: 0, fit: height}])")
     EXPECT_GT(list->Content->AnchoredPosition().y, 400);
 }
 
+TEST_F(MovingListsTest, AnOwnerMayKeepTheListWhereItWasLeftOrStill) {
+    const auto list = Show(R"(
+rect: {size: 400}
+HitArea:
+QuilloScrollRectView:
+children: [{name: Content, rect: {anchor: top}, column: 0, fit: height}])")
+                          ->GetComponent<QuilloScrollRectView>();
+    for (int row = 0; row < 10; ++row) Spawn("rect: {h: 100}", list->Content);
+    Step();
+    int releases = 0;
+    list->OnUp = [&] { ++releases; };
+    list->ForceReturnOnEndDrag = false;
+    DragBy(CenterOf(list), {0, -120}, 2);
+    Release();
+    const float left = list->Content->AnchoredPosition().y;
+    Advance(1);
+    EXPECT_LT(left, 0) << "The pull went past the top.";
+    EXPECT_EQ(list->Content->AnchoredPosition().y, left) << "Only the owner brings it back.";
+    EXPECT_EQ(releases, 1);
+
+    list->Interactable = false;
+    DragBy(CenterOf(list), {0, 200}, 2);
+    Release();
+    Advance(1);
+    EXPECT_EQ(list->Content->AnchoredPosition().y, left);
+}
+
 TEST_F(MovingListsTest, OnlyALongPullRefreshesAndOnlyOnce) {
     const auto strip = Show("{use: templates/effects/refresh_strip, children: [{name: Card, rect: {size: 200}}]}")
                            ->GetComponent<CardsHolderView>();
