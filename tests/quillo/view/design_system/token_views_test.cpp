@@ -36,6 +36,24 @@ TEST_F(TokenViewsTest, LookUpsFallBack) {
     EXPECT_THROW(doubled.GetColorGroupIndexById("0"), ArgumentError);
 }
 
+TEST_F(TokenViewsTest, ALaterTokenTakesASharedIdAndOnlyAnExistingConfigBecomesActive) {
+    Tokens::DsColorGroup group;
+    group.List.resize(3);
+    group.List[0].Id = group.List[2].Id = "twice";
+    EXPECT_EQ(group.GetIndexById("twice"), 2);
+
+    const auto manager = New<Tokens::DesignSystemManager>();
+    manager->AvailableDsConfigs = {New<Tokens::DsConfig>()};
+    int updates = 0;
+    manager->AddOnUpdate([&] { ++updates; });
+    manager->SetDsConfigByIndex(1);
+    EXPECT_FALSE(manager->ActiveDsConfig);
+    EXPECT_EQ(updates, 0);
+    manager->SetDsConfigByIndex(0);
+    EXPECT_EQ(manager->ActiveDsConfig, manager->AvailableDsConfigs[0]);
+    EXPECT_EQ(updates, 1);
+}
+
 TEST_F(TokenViewsTest, ASpecialSolidIsColouredThroughItsOwnMaterial) {
     const auto view = Spawn<DsSolidView>("solid_token: {shape: pill, color: sun}");
     const auto other = Instantiate(view);
