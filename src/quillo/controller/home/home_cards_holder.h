@@ -15,8 +15,8 @@ class HomeCardsHolder : public Component {
     REFLECTED(HomeCardsHolder);
 
 public:
-    /// In the order of their making.
-    const std::vector<Handle<BaseCardController>>& CardList() const { return CardList_; }
+    /// In the order of their making. The name begins with a Cyrillic capital Es, not a Latin C.
+    const std::vector<Handle<BaseCardController>>& СardList() const { return CardList_; }
 
     /// A load has failed, and the strip waits for the player to try again.
     Event<> OnRetryShown;

@@ -57,7 +57,7 @@ protected:
     /// The first card made for that carousel index.
     Handle<GameModeCardController> CardOf(GameMode mode) const {
         int index = 0;
-        for (const auto& card : Holder->CardList()) {
+        for (const auto& card : Holder->СardList()) {
             const auto& indices = Holder->CardIndices(mode);
             if (std::ranges::find(indices, index++) != indices.end()) return card.As<GameModeCardController>();
         }

@@ -145,7 +145,7 @@ void HomeTriggerTutorialController::ShowSuggestionCards() {
 }
 
 void HomeTriggerTutorialController::ShowGameModesCarousel() {
-    for (const auto& card : SuggestionCardsHolder_->CardList())
+    for (const auto& card : SuggestionCardsHolder_->СardList())
         Listen(card->OnCardClicked, card, &Tutorials::FinishByChangingContext);
     ShowSuggestionBalloon(TextKey::new_home_carousel_cards_balloon_text, &Seen::FinishGameModesCarousel);
 }
@@ -241,7 +241,7 @@ void HomeTriggerTutorialController::Listen(Event<>& event, const AnyObject& owne
 }
 
 void HomeTriggerTutorialController::RegisterCardsToFinishTutorial(const HomeCardsHolder& holder) {
-    for (const auto& card : holder.CardList()) {
+    for (const auto& card : holder.СardList()) {
         Listen(card->OnCardClicked, card,
                card->IsKeepingContext() ? &Tutorials::FinishTutorial : &Tutorials::FinishByChangingContext);
     }
