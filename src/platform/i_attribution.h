@@ -5,7 +5,6 @@
 #include "base/ref.h"
 #include "platform/text_map.h"
 
-
 namespace Velkor::Platform {
 
 /// What the attribution service calls, on the main thread and never inside a call to it. Its data are JSON objects of

@@ -10,7 +10,6 @@
 #include "base/task.h"
 #include "platform/text_map.h"
 
-
 namespace Velkor::Platform {
 
 /// What push messaging, cloud analytics and crash reports have in common.

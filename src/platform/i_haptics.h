@@ -3,7 +3,6 @@
 #include "base/enum.h"
 #include "base/object.h"
 
-
 namespace Velkor::Platform {
 
 NAMED_ENUM(HapticPreset, Selection, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact);

@@ -8,7 +8,6 @@
 #include "base/enum.h"
 #include "base/event.h"
 
-
 namespace Velkor::Platform {
 
 NAMED_ENUM(NotificationPermission, NotRequested, Pending, Allowed, Denied, DeniedForGood, Blocked);

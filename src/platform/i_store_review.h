@@ -5,7 +5,6 @@
 
 #include "base/task.h"
 
-
 namespace Velkor::Platform {
 
 /// The store's prompt for a rating, inside the app.

@@ -3,7 +3,6 @@
 #include "base/enum.h"
 #include "base/task.h"
 
-
 namespace Velkor::Platform {
 
 /// The last two say that the prompt was shown just now, and what the player chose.

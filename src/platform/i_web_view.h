@@ -6,7 +6,6 @@
 #include "base/event.h"
 #include "base/time_span.h"
 
-
 namespace Velkor::Platform {
 
 /// In screen pixels, from the bottom left.

@@ -19,8 +19,8 @@ FIELD_TABLE(MarathonRules, (), Duration, FreeRunEvery, BonusTime, BonusTimeDecay
             PrizePerWord, Rivals, TopRivalPoints, PrizeByPosition, ForgivesAccentedInitial);
 FIELD_TABLE(TierRules, (), TopRivalPoints, GemsByPosition, PromotionPrize, AccessPrize);
 FIELD_TABLE(LeagueRules, (), Duration, Rivals, WinPoints, Promoted, Relegated, Tiers);
-FIELD_TABLE(GameRules, (), MaxLevel, InitialGems, GoogleCmpEnabled, InvitationPrize, Classic, DailyGoal, SecretWord, Consensus, Marathon,
-            League);
+FIELD_TABLE(GameRules, (), MaxLevel, InitialGems, GoogleCmpEnabled, InvitationPrize, Classic, DailyGoal, SecretWord,
+            Consensus, Marathon, League);
 FIELD_TABLE(MissionTitle, (), Mode, Goal, Text);
 FIELD_TABLE(MilestoneInfo, (), Total, Prize);
 FIELD_TABLE(MissionCatalog, (), Titles, Daily, Weekly, Milestones);

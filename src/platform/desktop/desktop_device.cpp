@@ -1,7 +1,7 @@
 #include "platform/desktop/desktop_device.h"
 
-#include <cstdlib>
 #include <sys/utsname.h>
+#include <cstdlib>
 
 #include "base/files.h"
 #include "base/strings.h"

@@ -1,7 +1,7 @@
 #include "platform/desktop/desktop_environment.h"
 
-#include <cstdlib>
 #include <sys/file.h>
+#include <cstdlib>
 
 #include "base/errors.h"
 #include "base/files.h"

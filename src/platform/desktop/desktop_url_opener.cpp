@@ -1,16 +1,15 @@
-#include <array>
-#include <cstring>
-#include <thread>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <array>
+#include <cstring>
+#include <thread>
 
 #include "base/lists.h"
 #include "base/logging.h"
 #include "base/strings.h"
 #include "platform/desktop/simulated_phone.h"
 #include "platform/i_url_opener.h"
-
 
 namespace Velkor::Platform {
 

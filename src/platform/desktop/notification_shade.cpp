@@ -6,7 +6,6 @@
 #include "engine/controls/button.h"
 #include "engine/text/text_label.h"
 
-
 namespace Velkor::Platform {
 
 namespace {
@@ -95,8 +94,12 @@ std::vector<NotificationShade::Entry> NotificationShade::Entries() const {
 
 void NotificationShade::Save(const std::vector<Entry>& entries) {
     Phone->State(StateName).SetRows(EntriesKey, Lists::Select(entries, [](const Entry& entry) {
-        return TextMap{{"Source", entry.Source}, {"Id", entry.Id}, {"Title", entry.Title}, {"Text", entry.Text}, {"Data", entry.Data}};
-    }));
+                                        return TextMap{{"Source", entry.Source},
+                                                       {"Id", entry.Id},
+                                                       {"Title", entry.Title},
+                                                       {"Text", entry.Text},
+                                                       {"Data", entry.Data}};
+                                    }));
 }
 
 }  // namespace Velkor::Platform

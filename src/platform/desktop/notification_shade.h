@@ -6,7 +6,6 @@
 #include "base/event.h"
 #include "platform/desktop/simulated_phone.h"
 
-
 namespace Velkor::Platform {
 
 /// Where notifications wait, from run to run, to be tapped. While the switch `shade` is on, new ones also show as

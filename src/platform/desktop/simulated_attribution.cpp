@@ -4,7 +4,6 @@
 #include "platform/desktop/simulated_phone.h"
 #include "platform/i_attribution.h"
 
-
 namespace Velkor::Platform {
 
 namespace {
@@ -48,10 +47,11 @@ public:
 
     void Start() override {
         Record("started");
-        Phone->Decide(ConversionSwitch, Bind(callbacks_, [this](Outcome outcome) {
-            if (outcome != Outcome::Succeed) return callbacks_->onConversionDataFail(Unavailable);
-            callbacks_->onConversionDataSuccess(state_.Get(InstallKey).value_or(ToJson({{"status", "organic"}})));
-        }));
+        Phone->Decide(
+            ConversionSwitch, Bind(callbacks_, [this](Outcome outcome) {
+                if (outcome != Outcome::Succeed) return callbacks_->onConversionDataFail(Unavailable);
+                callbacks_->onConversionDataSuccess(state_.Get(InstallKey).value_or(ToJson({{"status", "organic"}})));
+            }));
         if (opened_) Open(*std::exchange(opened_, std::nullopt));
     }
 
@@ -63,20 +63,23 @@ public:
 
     void SendEvent(const std::string& name, const TextMap& values) override { Record("event " + name, values); }
     void LogAdRevenue(const AdRevenue& revenue) override {
-        Record(fmt::format("revenue {} {} from {}", revenue.Revenue, revenue.Currency, revenue.Network), revenue.Details);
+        Record(fmt::format("revenue {} {} from {}", revenue.Revenue, revenue.Currency, revenue.Network),
+               revenue.Details);
     }
 
     void SetInviteTemplateId(const std::string& templateId) override { templateId_ = templateId; }
 
     void GenerateInviteLink(const TextMap& parameters, Weak<IAttributionCallbacks> callbacks) override {
         Words query;
-        for (const auto& [key, value] : parameters) query.push_back(Strings::EscapeUri(key) + "=" + Strings::EscapeUri(value));
-        const std::string link = "https://invite.example/" + Strings::EscapeUri(templateId_) + "?" + Strings::Join(query, "&");
+        for (const auto& [key, value] : parameters)
+            query.push_back(Strings::EscapeUri(key) + "=" + Strings::EscapeUri(value));
+        const std::string link =
+            "https://invite.example/" + Strings::EscapeUri(templateId_) + "?" + Strings::Join(query, "&");
         Record("link " + link);
         Phone->Decide(LinkSwitch, Bind(callbacks, [callbacks, link](Outcome outcome) {
-            if (outcome != Outcome::Succeed) return callbacks->onInviteLinkGeneratedFailure(Unavailable);
-            callbacks->onInviteLinkGenerated(link);
-        }));
+                          if (outcome != Outcome::Succeed) return callbacks->onInviteLinkGeneratedFailure(Unavailable);
+                          callbacks->onInviteLinkGenerated(link);
+                      }));
     }
 
 private:
@@ -91,9 +94,9 @@ private:
             return;
         }
         Phone->Decide(ConversionSwitch, Bind(callbacks_, [this, data](Outcome outcome) {
-            if (outcome != Outcome::Succeed) return callbacks_->onAppOpenAttributionFailure(Unavailable);
-            callbacks_->onAppOpenAttribution(data);
-        }));
+                          if (outcome != Outcome::Succeed) return callbacks_->onAppOpenAttributionFailure(Unavailable);
+                          callbacks_->onAppOpenAttribution(data);
+                      }));
     }
 
     PhoneState& state_;

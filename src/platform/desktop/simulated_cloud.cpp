@@ -4,7 +4,6 @@
 #include "platform/desktop/simulated_phone.h"
 #include "platform/i_cloud_services.h"
 
-
 namespace Velkor::Platform {
 
 namespace {
@@ -14,7 +13,9 @@ public:
     explicit SimulatedCloudPlatform(SimulatedPhone& phone) : StandIn(phone) { phone.AddOutcomeSwitch("cloud"); }
 
     std::string AppId() const override { return "simulated"; }
-    Task<bool> CheckAndFixDependencies() override { co_return co_await Phone->DecideAsync("cloud") == Outcome::Succeed; }
+    Task<bool> CheckAndFixDependencies() override {
+        co_return co_await Phone->DecideAsync("cloud") == Outcome::Succeed;
+    }
     void SetDebugLogLevel() override { Phone->Record().Add("cloud", "debug log"); }
 };
 
@@ -28,7 +29,8 @@ public:
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override {
         TextMap details;
         for (const AnalyticsParameter& parameter : parameters) {
-            details[parameter.Name] = std::visit([](const auto& value) { return fmt::to_string(value); }, parameter.Value);
+            details[parameter.Name] =
+                std::visit([](const auto& value) { return fmt::to_string(value); }, parameter.Value);
         }
         const Action<> record = Bind(this, [this, name, details] {
             if (Phone && isCollecting_) Phone->Record().Add("analytics", name, details);

@@ -29,10 +29,10 @@ public:
         const bool forced = parameters.DebugSettings && parameters.DebugSettings->InsideEea;
         Phone->Record().Add("consent", "update");
         Phone->Decide("consent-update", Bind(this, [this, forced, onComplete](Outcome outcome) {
-            if (outcome != Outcome::Succeed) return onComplete(NetworkError());
-            applies_ = forced || Phone->Switch("consent-region") == "eea";
-            onComplete(std::nullopt);
-        }));
+                          if (outcome != Outcome::Succeed) return onComplete(NetworkError());
+                          applies_ = forced || Phone->Switch("consent-region") == "eea";
+                          onComplete(std::nullopt);
+                      }));
     }
 
     bool IsFormAvailable() const override { return applies_.value_or(false); }

@@ -4,20 +4,23 @@
 #include "platform/desktop/simulated_phone.h"
 #include "platform/i_haptics.h"
 
-
 namespace Velkor::Platform {
 
 namespace {
 
 class SimulatedHaptics : public StandIn, public IHaptics {
 public:
-    explicit SimulatedHaptics(SimulatedPhone& phone) : StandIn(phone) { phone.AddSwitch("haptics", {"full", "basic", "none"}); }
+    explicit SimulatedHaptics(SimulatedPhone& phone) : StandIn(phone) {
+        phone.AddSwitch("haptics", {"full", "basic", "none"});
+    }
 
     void Initialize() override { Phone->Record().Add("haptics", "initialized"); }
     bool IsVersionSupported() const override { return Phone->Switch("haptics") != "none"; }
     bool MeetsAdvancedRequirements() const override { return Phone->Switch("haptics") == "full"; }
     void PlayPreset(HapticPreset preset) override { Play(EnumName(preset)); }
-    void PlayEmphasis(float amplitude, float frequency) override { Play(fmt::format("Emphasis {} {}", amplitude, frequency)); }
+    void PlayEmphasis(float amplitude, float frequency) override {
+        Play(fmt::format("Emphasis {} {}", amplitude, frequency));
+    }
 
 private:
     void Play(std::string pattern) {

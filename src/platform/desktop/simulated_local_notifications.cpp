@@ -6,7 +6,6 @@
 #include "platform/desktop/notification_shade.h"
 #include "platform/i_local_notifications.h"
 
-
 namespace Velkor::Platform {
 
 namespace {
@@ -118,7 +117,8 @@ public:
 
     std::string LaunchIntentUri() const override {
         const std::string extras =
-            opened_ ? "i.id=" + std::to_string(opened_->Id) + ";S.data=" + Strings::EscapeUri(opened_->IntentData) + ";" : "";
+            opened_ ? "i.id=" + std::to_string(opened_->Id) + ";S.data=" + Strings::EscapeUri(opened_->IntentData) + ";"
+                    : "";
         return "#Intent;action=main;" + extras + "end";
     }
 
@@ -154,7 +154,8 @@ private:
         scheduled_.erase(scheduled_.begin() + index);
         Save();
         if (Permission() != NotificationPermission::Allowed || !IsChannelEnabled(notification.Channel)) return;
-        shade_->Add({Source, std::to_string(notification.Id), notification.Title, notification.Text, notification.IntentData});
+        shade_->Add(
+            {Source, std::to_string(notification.Id), notification.Title, notification.Text, notification.IntentData});
         if (toApp) Received.Invoke(notification);
     }
 

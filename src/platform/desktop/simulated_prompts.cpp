@@ -5,7 +5,6 @@
 #include "platform/i_store_review.h"
 #include "platform/i_tracking_prompt.h"
 
-
 namespace Velkor::Platform {
 
 namespace {
@@ -13,13 +12,16 @@ namespace {
 /// The switch's `fail` refuses the request; its other positions answer the flow.
 class SimulatedStoreReview : public StandIn, public IStoreReview {
 public:
-    explicit SimulatedStoreReview(SimulatedPhone& phone) : StandIn(phone) { phone.AddOutcomeSwitch(Name, /*canAsk=*/true); }
+    explicit SimulatedStoreReview(SimulatedPhone& phone) : StandIn(phone) {
+        phone.AddOutcomeSwitch(Name, /*canAsk=*/true);
+    }
 
     Task<std::optional<std::string>> RequestReviewFlow() override {
         const bool granted = Phone->OutcomeOf(Name) != Outcome::Fail;
         Phone->Record().Add(Name, granted ? "requested" : "refused");
         const TaskCompletionSource<std::optional<std::string>> answer;
-        Later([answer, granted] { answer.TrySetResult(granted ? std::optional<std::string>("review") : std::nullopt); });
+        Later(
+            [answer, granted] { answer.TrySetResult(granted ? std::optional<std::string>("review") : std::nullopt); });
         return answer.GetTask();
     }
 
@@ -49,21 +51,24 @@ public:
 private:
     static constexpr const char* Name = "tracking";
     static inline const OrderedMap<std::string, AttResult> Answers{
-        {"unsupported", AttResult::Unsupported}, {"unknown", AttResult::Unknown}, {"restricted", AttResult::Restricted},
-        {"denied", AttResult::Denied}, {"authorized", AttResult::Authorized},
-        {"shown-authorized", AttResult::ShownAuthorized}, {"shown-denied", AttResult::ShownDenied}};
+        {"unsupported", AttResult::Unsupported}, {"unknown", AttResult::Unknown},
+        {"restricted", AttResult::Restricted},   {"denied", AttResult::Denied},
+        {"authorized", AttResult::Authorized},   {"shown-authorized", AttResult::ShownAuthorized},
+        {"shown-denied", AttResult::ShownDenied}};
 };
 
 /// Offers a person the text, or the picture's path, for the clipboard.
 class SimulatedShareSheet : public StandIn, public IShareSheet {
 public:
-    explicit SimulatedShareSheet(SimulatedPhone& phone) : StandIn(phone) { phone.AddOutcomeSwitch(Name, /*canAsk=*/true); }
+    explicit SimulatedShareSheet(SimulatedPhone& phone) : StandIn(phone) {
+        phone.AddOutcomeSwitch(Name, /*canAsk=*/true);
+    }
 
     void Share(const ShareRequest& request) override {
         const bool isText = request.ImageUri.empty();
         const std::string content = isText ? request.Text : request.ImageUri;
-        Phone->Record().Add(Name, content,
-                            {{"type", request.MimeType}, {"subject", request.Subject}, {"title", request.ChooserTitle}});
+        Phone->Record().Add(
+            Name, content, {{"type", request.MimeType}, {"subject", request.Subject}, {"title", request.ChooserTitle}});
         const Sheet sheet{request.ChooserTitle.empty() ? "Share" : request.ChooserTitle,
                           Strings::Trim(request.Subject + "\n\n" + content),
                           {isText ? "Copy the text" : "Copy the picture's path", "Close"}};

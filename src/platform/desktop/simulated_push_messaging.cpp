@@ -7,7 +7,6 @@
 #include "platform/desktop/notification_shade.h"
 #include "platform/i_cloud_services.h"
 
-
 namespace Velkor::Platform {
 
 namespace {
@@ -48,21 +47,25 @@ public:
         phone.AddOutcomeSwitch(TokenSwitch);
         phone.AddCommand({"push fetch", "", "take the server's messages now, without waiting for the next poll",
                           Bind(this, &SimulatedPushMessaging::FetchNow)});
-        phone.AddCommand({"push send", "RESPONSE", "deliver a message with this JSON text", Bind(this, [this](const Words& words) {
-                              Deliver(Guid::NewGuid().ToString(), words[0], Phone->IsAppInFront());
-                          })});
-        phone.AddCommand({"push renew", "", "replace the token", Bind(this, [this] { TokenReceived.Invoke(NewToken()); })});
+        phone.AddCommand(
+            {"push send", "RESPONSE", "deliver a message with this JSON text", Bind(this, [this](const Words& words) {
+                 Deliver(Guid::NewGuid().ToString(), words[0], Phone->IsAppInFront());
+             })});
+        phone.AddCommand(
+            {"push renew", "", "replace the token", Bind(this, [this] { TokenReceived.Invoke(NewToken()); })});
     }
 
     Task<std::string> GetToken() override {
-        if (co_await Phone->DecideAsync(TokenSwitch) != Outcome::Succeed) throw IoError("The push service is unavailable.");
+        if (co_await Phone->DecideAsync(TokenSwitch) != Outcome::Succeed)
+            throw IoError("The push service is unavailable.");
         const std::optional<std::string> token = state_.Get(TokenKey);
         co_return token ? *token : NewToken();
     }
 
     void OnAppStart() override {
         wasAway_ = true;
-        Stage::Current().PauseChanged.Add(Bind(this, [this](bool paused) { paused ? void(wasAway_ = true) : ReportOpened(); }));
+        Stage::Current().PauseChanged.Add(
+            Bind(this, [this](bool paused) { paused ? void(wasAway_ = true) : ReportOpened(); }));
     }
 
     void OnFrame() override {

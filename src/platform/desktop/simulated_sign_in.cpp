@@ -105,7 +105,8 @@ private:
         const Words friends = Lists::Select(FacebookFriends, [&](const FacebookFriend& each) {
             const std::string& server = Phone->ServerUrl();
             const std::string url = server.empty() ? "" : server + "/pictures/avatars/" + each.Avatar + ".svg";
-            return fmt::format(R"({},"picture":{{"data":{}}}}})", PersonJson(each.Id, each.Name), ToJson({{"url", url}}));
+            return fmt::format(R"({},"picture":{{"data":{}}}}})", PersonJson(each.Id, each.Name),
+                               ToJson({{"url", url}}));
         });
         return fmt::format(R"({},"friends":{{"data":[{}]}}}})", PersonJson(id, id), Strings::Join(friends, ","));
     }
@@ -206,16 +207,18 @@ SimulatedSignIn::SimulatedSignIn(SimulatedPhone& phone, std::string provider, st
 
 void SimulatedSignIn::ShowDialog(Action<Outcome> onClosed) {
     if (Phone->OutcomeOf(provider_) != Outcome::Ask) {
-        Phone->Decide(provider_, Bind(this, [this, onClosed](Outcome outcome) { Close(outcome, OwnUser(), onClosed); }));
+        Phone->Decide(provider_,
+                      Bind(this, [this, onClosed](Outcome outcome) { Close(outcome, OwnUser(), onClosed); }));
         return;
     }
     const Sheet sheet{title_,
                       "No real account is used. Veteran already plays Quillo on another phone.",
                       {"Continue as yourself", "Continue as Veteran", "Let it fail", "Cancel"}};
     PhoneScreen::ShowSheet(sheet, Bind(this, [this, onClosed](int choice) {
-        constexpr Outcome outcomes[] = {Outcome::Succeed, Outcome::Succeed, Outcome::Fail, Outcome::Cancel};
-        Close(outcomes[choice], choice == 1 ? LinkedUser : OwnUser(), onClosed);
-    }));
+                               constexpr Outcome outcomes[] = {Outcome::Succeed, Outcome::Succeed, Outcome::Fail,
+                                                               Outcome::Cancel};
+                               Close(outcomes[choice], choice == 1 ? LinkedUser : OwnUser(), onClosed);
+                           }));
 }
 
 void SimulatedSignIn::Close(Outcome outcome, const std::string& user, const Action<Outcome>& onClosed) {

@@ -15,7 +15,6 @@
 #include "platform/i_url_opener.h"
 #include "platform/i_web_view.h"
 
-
 namespace Velkor::Platform {
 
 /// The root of phone/web_view.

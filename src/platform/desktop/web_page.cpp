@@ -9,7 +9,6 @@
 #include "base/strings.h"
 #include "engine/text/rich_text.h"
 
-
 namespace Velkor::Platform {
 
 namespace {
@@ -24,18 +23,22 @@ struct Style {
     std::string_view Closing;
 };
 
-const std::map<std::string_view, Style> Styles{
-    {"h1", {"<size=56><b>", "</b></size>"}}, {"h2", {"<size=36><b>", "</b></size>"}}, {"h3", {"<b>", "</b>"}},
-    {"b", {"<b>", "</b>"}}, {"strong", {"<b>", "</b>"}}, {"i", {"<i>", "</i>"}}, {"em", {"<i>", "</i>"}}};
+const std::map<std::string_view, Style> Styles{{"h1", {"<size=56><b>", "</b></size>"}},
+                                               {"h2", {"<size=36><b>", "</b></size>"}},
+                                               {"h3", {"<b>", "</b>"}},
+                                               {"b", {"<b>", "</b>"}},
+                                               {"strong", {"<b>", "</b>"}},
+                                               {"i", {"<i>", "</i>"}},
+                                               {"em", {"<i>", "</i>"}}};
 constexpr Style LinkStyle{"<color=#1A5BC0><u>", "</u></color></link>"};
 
 const std::vector<std::string_view> Paragraphs{"p", "h1", "h2", "h3", "h4", "ul", "ol", "table", "blockquote", "pre"};
 const std::vector<std::string_view> Lines{"br", "li", "div", "tr", "hr", "section", "nav", "header", "footer"};
 const std::vector<std::string_view> Unseen{"title", "script", "style", "svg", "template"};
 
-const std::map<std::string_view, std::string_view> Entities{
-    {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", "\u00A0"}, {"copy", "©"},
-    {"ndash", "–"}, {"mdash", "—"}};
+const std::map<std::string_view, std::string_view> Entities{{"amp", "&"},   {"lt", "<"},    {"gt", ">"},
+                                                            {"quot", "\""}, {"apos", "'"},  {"nbsp", "\u00A0"},
+                                                            {"copy", "©"},  {"ndash", "–"}, {"mdash", "—"}};
 
 /// Empty for a name that is not known.
 std::string EntityText(std::string_view name) {

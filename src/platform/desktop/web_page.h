@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-
 namespace Velkor::Platform {
 
 /// The text and the links of an HTML page, for a label.

@@ -41,20 +41,28 @@ constexpr int FramesPerSecond = 30;
 
 }  // namespace
 
-FIELD_TABLE(Bootstrapper, (Tamsel::Bootstrapper::BaseBootstrapper), (SkinsManager_, Required), AlertControllerTemplates_,
-            AudioManagerTemplate_, SafeAreaTemplate_, BannerNotificationControllerTemplate_, HeaderControllerTemplate_);
+FIELD_TABLE(Bootstrapper, (Tamsel::Bootstrapper::BaseBootstrapper), (SkinsManager_, Required),
+            AlertControllerTemplates_, AudioManagerTemplate_, SafeAreaTemplate_, BannerNotificationControllerTemplate_,
+            HeaderControllerTemplate_);
 
-Ref<Tamsel::Engine::BaseApplication> Bootstrapper::ApplicationType() const { return New<Engine::Application>(); }
+Ref<Tamsel::Engine::BaseApplication> Bootstrapper::ApplicationType() const {
+    return New<Engine::Application>();
+}
 
-Ref<Tamsel::Engine::BaseScene> Bootstrapper::DdolSceneType() const { return New<Controller::DdolScene>(); }
+Ref<Tamsel::Engine::BaseScene> Bootstrapper::DdolSceneType() const {
+    return New<Controller::DdolScene>();
+}
 
 void Bootstrapper::Setup() {
-    AttributionManager_ = New<AttributionManager>(TamselSettings->AppleAppStoreId, AppSettings->Get<AttributionSettings>());
+    AttributionManager_ =
+        New<AttributionManager>(TamselSettings->AppleAppStoreId, AppSettings->Get<AttributionSettings>());
     CloudPlatformManager_ = New<CloudPlatformManager>();
     Stage::Current().TargetFrameRate = FramesPerSecond;
 }
 
-Ref<Tamsel::Service::ICrypto> Bootstrapper::GetCrypto() const { return New<Service::Crypto>(*TamselSettings); }
+Ref<Tamsel::Service::ICrypto> Bootstrapper::GetCrypto() const {
+    return New<Service::Crypto>(*TamselSettings);
+}
 
 std::vector<Ref<Tamsel::DataMapper::IDatabaseMigration>> Bootstrapper::GetDatabaseMigrations() const {
     return {New<Service::Migration02>(), New<Service::Migration03>()};
@@ -108,7 +116,9 @@ void Bootstrapper::SetupPersistentObjects(const Handle<Tamsel::Engine::BaseScene
     BaseApplication->RegisterPersistentObject(header);
 }
 
-Ref<Tamsel::Engine::ISceneData> Bootstrapper::GetFirstSceneData() const { return New<Controller::LaunchSceneData>(); }
+Ref<Tamsel::Engine::ISceneData> Bootstrapper::GetFirstSceneData() const {
+    return New<Controller::LaunchSceneData>();
+}
 
 std::vector<const EnumType*> Bootstrapper::GetServiceCodeEnumTypes() const {
     return {&DescribeType(Tag<Service::QuilloServiceCode>{}), &DescribeType(Tag<Tamsel::Pellum::PellumServiceCode>{})};

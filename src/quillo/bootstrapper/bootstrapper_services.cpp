@@ -83,7 +83,8 @@ std::vector<LanguageDefinition> LocalLanguageDefinitions() {
 Ref<Tamsel::Service::IBaseApplicationService> Bootstrapper::RegisterServices(const ServiceUtils& utils) {
     const auto applicationService = New<ApplicationService>(utils, BaseApplication);
     BannerNotificationService_ = New<BannerNotificationService>(utils);
-    const std::vector<Ref<IAnalyticsSink>> sinks{AttributionManager_, New<CloudAnalyticsSink>(CloudPlatformManager_), New<LoggerSink>(), New<BackendAnalyticsSink>(utils)};
+    const std::vector<Ref<IAnalyticsSink>> sinks{AttributionManager_, New<CloudAnalyticsSink>(CloudPlatformManager_),
+                                                 New<LoggerSink>(), New<BackendAnalyticsSink>(utils)};
     const auto analyticsService = New<AnalyticsService>(utils, sinks);
 
     RegisterService<IApplicationService>(applicationService);
@@ -106,7 +107,10 @@ Ref<Tamsel::Service::IBaseApplicationService> Bootstrapper::RegisterServices(con
     RegisterService<IMarathonService>(New<MarathonService>(utils));
     RegisterService<ISecretWordService>(New<SecretWordService>(utils));
     RegisterService<IConsensusService>(New<ConsensusService>(utils));
-    RegisterService<ICollectibleService>(New<CollectibleService>(utils, SkinsManager_->GetCollectibleIds(View::SkinType::Theme), SkinsManager_->GetCollectibleIds(View::SkinType::Duda), SkinsManager_->GetCollectibleIds(View::SkinType::Frame)));
+    RegisterService<ICollectibleService>(
+        New<CollectibleService>(utils, SkinsManager_->GetCollectibleIds(View::SkinType::Theme),
+                                SkinsManager_->GetCollectibleIds(View::SkinType::Duda),
+                                SkinsManager_->GetCollectibleIds(View::SkinType::Frame)));
     RegisterService<IImageFetcherService>(New<ImageFetcherService>(utils));
     RegisterService<IConfigService>(New<ConfigService>(utils));
     RegisterService<IFeatureService>(New<FeatureService>(utils));
@@ -123,7 +127,9 @@ Ref<Tamsel::Service::IBaseApplicationService> Bootstrapper::RegisterServices(con
     RegisterService<IAnalyticsService>(analyticsService);
     RegisterService<IAnalyticsEventsService>(New<AnalyticsEventsService>(utils));
     RegisterService<IQuilloAnalyticsService>(New<QuilloAnalyticsService>(utils));
-    RegisterService<IQuilloAdService>(New<QuilloAdService>(utils, New<Ads::AdvertisementFactory>(Ads::BannerPosition::TopCenter, Color::Clear), New<Ads::MediationSdkManager>(AppSettings->Get<Ads::AdsSettings>()->SdkKey)));
+    RegisterService<IQuilloAdService>(
+        New<QuilloAdService>(utils, New<Ads::AdvertisementFactory>(Ads::BannerPosition::TopCenter, Color::Clear),
+                             New<Ads::MediationSdkManager>(AppSettings->Get<Ads::AdsSettings>()->SdkKey)));
     RegisterService<IInviteFriendsService>(New<InviteFriendsService>(utils));
     RegisterService<INotificationService>(New<NotificationService>(utils, applicationService));
     RegisterService<ITutorialService>(New<TutorialService>(utils));

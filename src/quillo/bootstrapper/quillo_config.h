@@ -12,7 +12,8 @@ struct LocalLanguage {
 /// What is fixed about the game; everything else comes from the server.
 struct QuilloConfig {
     /// The languages whose interface texts ship with the app.
-    static constexpr std::array<LocalLanguage, 7> LocalLanguages{{{"en", true}, {"pt"}, {"es"}, {"de"}, {"fr"}, {"it"}, {"ru"}}};
+    static constexpr std::array<LocalLanguage, 7> LocalLanguages{
+        {{"en", true}, {"pt"}, {"es"}, {"de"}, {"fr"}, {"it"}, {"ru"}}};
 };
 
 }  // namespace Velkor::Quillo::Bootstrapper

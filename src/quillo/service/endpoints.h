@@ -9,7 +9,29 @@
 namespace Velkor::Quillo::Service {
 
 /// The numbers by which support codes and logs know the game's calls and downloads.
-NAMED_ENUM(QuilloServiceCode, Unknown = 0, PlayerLogin = 1001, PlayerRegister = 1002, PlayerAvatar = 1004, PlayerPublico = 1005, PlayerFollow = 1006, PlayerUnfollow = 1007, PlayerBlock = 1008, PlayerUnblock = 1009, PlayerReport = 1010, PlayerRecover = 1011, PlayerEraseData = 1012, PlayerFollowing = 1013, PlayerSearch = 1014, PlayerList = 1015, PlayerCobrar = 1016, PlayerFlag = 1017, CategoriaList = 1101, PartidaRandom = 1201, PartidaPlay = 1202, PartidaGet = 1203, PartidaList = 1204, PartidaNudge = 1205, PartidaDesafios = 1206, PartidaPlayLadder = 1207, PartidaOponentes = 1208, PartidaSugestoes = 1209, PartidaScheudule = 1211, PartidaUnscheudule = 1212, LigaRanking = 1301, LigaResultado = 1302, LigaTiers = 1303, LigaRankingAmigos = 1305, LadderList = 1401, LadderGet = 1402, LadderPartida = 1403, LadderAvatarThumb = 1404, LadderAvatarFull = 1405, LadderAgendadaList = 1406, ConfigGet = 1501, CollectibleEquip = 1601, CollectibleList = 1602, CollectibleUnlock = 1603, ProfileMe = 1701, ProfileOther = 1702, ProfileUpdate = 1703, ProfileFlags = 1704, AvatarList = 1801, SocialInitFacebook = 1901, SocialConnectFacebook = 1902, SocialInitGooglePlay = 1903, SocialConnectGooglePlay = 1904, SocialInitAppleSignIn = 1905, SocialConnectAppleSignIn = 1906, DailyGoalGet = 2001, DailyGoalCollect = 2002, DailyGoalCollectDouble = 2003, TextDataManagement = 2101, TextConsent = 2102, ConsentGet = 2201, ConsentAccept = 2202, PalavraReport = 2301, PalavraHint = 2302, ReportConsensus = 2303, ReportSecreta = 2304, TimedRewardCollect = 2401, InviteFriendsRedeem = 2501, InviteFriendsCreateLink = 2502, LocalNotificationInit = 2601, PushMessagingInit = 2701, MarathonResumo = 2801, MarathonGet = 2802, MarathonPlay = 2803, MarathonConteudo = 2804, MarathonTerminarPartida = 2805, MissionChange = 2901, MissionCollect = 2902, MissionList = 2903, MissionResumo = 2904, MissionCollectDouble = 2905, RewardCollect = 3001, RewardCollectDoubleXp = 3002, SecretWordPartida = 3101, SecretWordPlay = 3102, SecretWordTerminarPartida = 3103, SecretWordConteudo = 3104, ConsensusConteudo = 3201, ConsensusPartida = 3202, ConsensusPlay = 3203, ConsensusTerminarPartida = 3204, EventsHallGet = 3301, ConversionSchema = 3401, Idfa = 3501);
+NAMED_ENUM(QuilloServiceCode, Unknown = 0, PlayerLogin = 1001, PlayerRegister = 1002, PlayerAvatar = 1004,
+           PlayerPublico = 1005, PlayerFollow = 1006, PlayerUnfollow = 1007, PlayerBlock = 1008, PlayerUnblock = 1009,
+           PlayerReport = 1010, PlayerRecover = 1011, PlayerEraseData = 1012, PlayerFollowing = 1013,
+           PlayerSearch = 1014, PlayerList = 1015, PlayerCobrar = 1016, PlayerFlag = 1017, CategoriaList = 1101,
+           PartidaRandom = 1201, PartidaPlay = 1202, PartidaGet = 1203, PartidaList = 1204, PartidaNudge = 1205,
+           PartidaDesafios = 1206, PartidaPlayLadder = 1207, PartidaOponentes = 1208, PartidaSugestoes = 1209,
+           PartidaScheudule = 1211, PartidaUnscheudule = 1212, LigaRanking = 1301, LigaResultado = 1302,
+           LigaTiers = 1303, LigaRankingAmigos = 1305, LadderList = 1401, LadderGet = 1402, LadderPartida = 1403,
+           LadderAvatarThumb = 1404, LadderAvatarFull = 1405, LadderAgendadaList = 1406, ConfigGet = 1501,
+           CollectibleEquip = 1601, CollectibleList = 1602, CollectibleUnlock = 1603, ProfileMe = 1701,
+           ProfileOther = 1702, ProfileUpdate = 1703, ProfileFlags = 1704, AvatarList = 1801, SocialInitFacebook = 1901,
+           SocialConnectFacebook = 1902, SocialInitGooglePlay = 1903, SocialConnectGooglePlay = 1904,
+           SocialInitAppleSignIn = 1905, SocialConnectAppleSignIn = 1906, DailyGoalGet = 2001, DailyGoalCollect = 2002,
+           DailyGoalCollectDouble = 2003, TextDataManagement = 2101, TextConsent = 2102, ConsentGet = 2201,
+           ConsentAccept = 2202, PalavraReport = 2301, PalavraHint = 2302, ReportConsensus = 2303, ReportSecreta = 2304,
+           TimedRewardCollect = 2401, InviteFriendsRedeem = 2501, InviteFriendsCreateLink = 2502,
+           LocalNotificationInit = 2601, PushMessagingInit = 2701, MarathonResumo = 2801, MarathonGet = 2802,
+           MarathonPlay = 2803, MarathonConteudo = 2804, MarathonTerminarPartida = 2805, MissionChange = 2901,
+           MissionCollect = 2902, MissionList = 2903, MissionResumo = 2904, MissionCollectDouble = 2905,
+           RewardCollect = 3001, RewardCollectDoubleXp = 3002, SecretWordPartida = 3101, SecretWordPlay = 3102,
+           SecretWordTerminarPartida = 3103, SecretWordConteudo = 3104, ConsensusConteudo = 3201,
+           ConsensusPartida = 3202, ConsensusPlay = 3203, ConsensusTerminarPartida = 3204, EventsHallGet = 3301,
+           ConversionSchema = 3401, Idfa = 3501);
 
 /// The operations of the game server. Paths are sent exactly as they are written here, letter case included.
 namespace QuilloServiceEndPointCode {
@@ -134,7 +156,8 @@ constexpr Entry Reward_Collect_Double_Xp{Code::RewardCollectDoubleXp, RewardedEn
 
 constexpr Entry Secret_Word_Partida{Code::SecretWordPartida, PalavraSecretaEndPoint, "/partida"};
 constexpr Entry Secret_Word_Play{Code::SecretWordPlay, PalavraSecretaEndPoint, "/play"};
-constexpr Entry Secret_Word_Terminar_Partida{Code::SecretWordTerminarPartida, PalavraSecretaEndPoint, "/terminarpartida"};
+constexpr Entry Secret_Word_Terminar_Partida{Code::SecretWordTerminarPartida, PalavraSecretaEndPoint,
+                                             "/terminarpartida"};
 constexpr Entry Secret_Word_Conteudo{Code::SecretWordConteudo, PalavraSecretaEndPoint, "/conteudo"};
 
 constexpr Entry Consensus_Conteudo{Code::ConsensusConteudo, ConsensusEndPoint, "/conteudo"};

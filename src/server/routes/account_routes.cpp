@@ -94,9 +94,10 @@ Json LinkApple(const Call& call) {
 }
 
 Json GetConsent(const Call& call) {
-    return {{"ConsentUrl", call.Url("pages/consent.txt")},        {"ConsentUrlUpdate", call.Url("pages/consent.txt")},
-            {"TermsOfServiceUrl", call.Url("pages/terms.html")},  {"PrivacyPolicyUrl", call.Url("pages/privacy.html")},
-            {"Show", !call.Caller || !call.Caller->HasConsented}, {"GoogleCmpEnabled", call.Data.Rules.GoogleCmpEnabled}};
+    return {
+        {"ConsentUrl", call.Url("pages/consent.txt")},        {"ConsentUrlUpdate", call.Url("pages/consent.txt")},
+        {"TermsOfServiceUrl", call.Url("pages/terms.html")},  {"PrivacyPolicyUrl", call.Url("pages/privacy.html")},
+        {"Show", !call.Caller || !call.Caller->HasConsented}, {"GoogleCmpEnabled", call.Data.Rules.GoogleCmpEnabled}};
 }
 
 Json AcceptConsent(const Call& call) {

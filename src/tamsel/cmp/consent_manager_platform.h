@@ -30,7 +30,8 @@ private:
     Task<ConsentManagerPlatformResponse<>> LoadConsentForm();
     ConsentManagerPlatformResponse<> Failure(const ConsentFormError& error, Site site = Site::current()) const;
     /// Reads the stored answers after an operation that had no error.
-    ConsentManagerPlatformResponse<> Conclude(const std::optional<ConsentFormError>& error, Site site = Site::current());
+    ConsentManagerPlatformResponse<> Conclude(const std::optional<ConsentFormError>& error,
+                                              Site site = Site::current());
     ShowPrivacyOptionsFormResult Purposes() const;
 
     const bool DebugTools_;

@@ -1,9 +1,9 @@
 #include "tamsel/data_mapper/collection.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "base/files.h"
 #include "base/strings.h"

@@ -1,8 +1,8 @@
 #include "tamsel/data_mapper/database.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <filesystem>
-#include <fmt/format.h>
 #include <typeindex>
 
 #include "base/field_table.h"
@@ -44,7 +44,8 @@ Database::Database(const Connection& connection, std::vector<Ref<IDatabaseMigrat
 }
 
 Collection Database::GetCollection(const ClassType& type) {
-    if (!dynamic_cast<IRoot*>(type.Create().AsObject)) throw InvalidOperationError(type.FullName + " nao herda de IRoot");
+    if (!dynamic_cast<IRoot*>(type.Create().AsObject))
+        throw InvalidOperationError(type.FullName + " nao herda de IRoot");
     return {this, CollectionName(type)};
 }
 

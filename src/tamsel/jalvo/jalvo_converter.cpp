@@ -1,7 +1,7 @@
 #include "tamsel/jalvo/jalvo_converter.h"
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 
 #include "engine/math/vector.h"
 
@@ -41,19 +41,31 @@ public:
 
     Json Write(const TypeInfo& type, const void* value) {
         switch (type.Kind) {
-            case TypeKind::Bool: return *static_cast<const bool*>(value);
-            case TypeKind::Integer: return type.As<IntegerType>().Get(value);
-            case TypeKind::Real: return WriteReal(type.As<RealType>(), value);
-            case TypeKind::String: return *static_cast<const std::string*>(value);
-            case TypeKind::Textual: return WriteTextual(type.As<TextualType>(), value);
-            case TypeKind::Enum: return EnumType::Get(value);
-            case TypeKind::Optional: return WriteOptional(type.As<OptionalType>(), value);
-            case TypeKind::List: return WriteList(type.As<ListType>(), value);
-            case TypeKind::Map: return WriteMap(type.As<MapType>(), value);
+            case TypeKind::Bool:
+                return *static_cast<const bool*>(value);
+            case TypeKind::Integer:
+                return type.As<IntegerType>().Get(value);
+            case TypeKind::Real:
+                return WriteReal(type.As<RealType>(), value);
+            case TypeKind::String:
+                return *static_cast<const std::string*>(value);
+            case TypeKind::Textual:
+                return WriteTextual(type.As<TextualType>(), value);
+            case TypeKind::Enum:
+                return EnumType::Get(value);
+            case TypeKind::Optional:
+                return WriteOptional(type.As<OptionalType>(), value);
+            case TypeKind::List:
+                return WriteList(type.As<ListType>(), value);
+            case TypeKind::Map:
+                return WriteMap(type.As<MapType>(), value);
             case TypeKind::Ref:
-            case TypeKind::Handle: return WritePointer(type.As<PointerType>(), value);
-            case TypeKind::Class: return WriteObject(type.As<ClassType>(), value);
-            case TypeKind::Custom: break;
+            case TypeKind::Handle:
+                return WritePointer(type.As<PointerType>(), value);
+            case TypeKind::Class:
+                return WriteObject(type.As<ClassType>(), value);
+            case TypeKind::Custom:
+                break;
         }
         return WriteCustom(type, value);
     }
@@ -131,19 +143,33 @@ private:
 
     void Read(const Json& json, const TypeInfo& type, void* value) {
         switch (type.Kind) {
-            case TypeKind::Bool: *static_cast<bool*>(value) = json.AsBool(); return;
-            case TypeKind::Integer: return type.As<IntegerType>().Set(value, json.AsInt64());
-            case TypeKind::Real: return type.As<RealType>().Set(value, json.AsDouble());
-            case TypeKind::String: *static_cast<std::string*>(value) = json.IsNull() ? "" : json.AsString(); return;
-            case TypeKind::Textual: return type.As<TextualType>().Parse(value, json.AsString());
-            case TypeKind::Enum: return EnumType::Set(value, ReadEnum(json, type.As<EnumType>()));
-            case TypeKind::Optional: return ReadOptional(json, type.As<OptionalType>(), value);
-            case TypeKind::List: return ReadList(json, type.As<ListType>(), value);
-            case TypeKind::Map: return ReadMap(json, type.As<MapType>(), value);
-            case TypeKind::Ref: return ReadReference(json, type.As<PointerType>(), value);
-            case TypeKind::Class: return ReadObject(json, type.As<ClassType>(), value);
+            case TypeKind::Bool:
+                *static_cast<bool*>(value) = json.AsBool();
+                return;
+            case TypeKind::Integer:
+                return type.As<IntegerType>().Set(value, json.AsInt64());
+            case TypeKind::Real:
+                return type.As<RealType>().Set(value, json.AsDouble());
+            case TypeKind::String:
+                *static_cast<std::string*>(value) = json.IsNull() ? "" : json.AsString();
+                return;
+            case TypeKind::Textual:
+                return type.As<TextualType>().Parse(value, json.AsString());
+            case TypeKind::Enum:
+                return EnumType::Set(value, ReadEnum(json, type.As<EnumType>()));
+            case TypeKind::Optional:
+                return ReadOptional(json, type.As<OptionalType>(), value);
+            case TypeKind::List:
+                return ReadList(json, type.As<ListType>(), value);
+            case TypeKind::Map:
+                return ReadMap(json, type.As<MapType>(), value);
+            case TypeKind::Ref:
+                return ReadReference(json, type.As<PointerType>(), value);
+            case TypeKind::Class:
+                return ReadObject(json, type.As<ClassType>(), value);
             case TypeKind::Handle:
-            case TypeKind::Custom: break;
+            case TypeKind::Custom:
+                break;
         }
         ReadCustom(json, type, value);
     }
@@ -194,8 +220,8 @@ private:
             type.TrySet(pointer, {});
             return;
         }
-        const Instance target = NamesAnotherClass(json, type) ? CreateTagged(json[TypeTag].AsString(), type, pointer)
-                                                              : type.CreateTarget();
+        const Instance target =
+            NamesAnotherClass(json, type) ? CreateTagged(json[TypeTag].AsString(), type, pointer) : type.CreateTarget();
         if (!target.Type) throw JsonError(fmt::format("A {} has no field table", type.Name));
         Read(json, *target.Type, target.Address);
         type.TrySet(pointer, target);

@@ -22,7 +22,8 @@ DeviceAnalytics::DeviceAnalytics(const IDevice& device) {
 
 std::vector<int> DeviceAnalytics::VerificaDiasParaEvento(const IDevice& device) {
     const int lastChecked = std::exchange(LastRetentionDay, device.CohortDay());
-    return Lists::Where(DiasParaEventosDeRetencao(), [&](int day) { return lastChecked < day && day <= LastRetentionDay; });
+    return Lists::Where(DiasParaEventosDeRetencao(),
+                        [&](int day) { return lastChecked < day && day <= LastRetentionDay; });
 }
 
 }  // namespace Velkor::Tamsel::Pellum

@@ -57,9 +57,8 @@ std::string DeviceInfo::HardwareId() const {
 
 Task<std::string> DeviceInfo::Idfa() const {
     const TaskCompletionSource<std::string> idfa;
-    const bool supported = Hardware()->RequestAdvertisingIdentifier([idfa](Platform::AdvertisingIdentifier answer) {
-        idfa.TrySetResult(answer.Error.empty() ? answer.Id : "");
-    });
+    const bool supported = Hardware()->RequestAdvertisingIdentifier(
+        [idfa](Platform::AdvertisingIdentifier answer) { idfa.TrySetResult(answer.Error.empty() ? answer.Id : ""); });
     if (!supported) idfa.TrySetResult("");
     return idfa.GetTask();
 }

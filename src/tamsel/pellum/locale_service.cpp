@@ -68,7 +68,8 @@ Task<ServiceResponse<std::vector<Ref<ILanguage>>>> LocaleService::GetLanguages()
     co_return answer.Convert([this](const Model::LanguagesList& served) {
         std::vector<Ref<ILanguage>> languages;
         for (const LanguageDefinition& local : localLanguages_) {
-            const int index = Lists::FindIndex(served.Languages, [&](const auto& each) { return each.Code == local.Code; });
+            const int index =
+                Lists::FindIndex(served.Languages, [&](const auto& each) { return each.Code == local.Code; });
             if (index >= 0) languages.push_back(served.Languages[index].ToDomain(local.Default));
         }
         return languages;

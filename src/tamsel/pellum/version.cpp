@@ -26,7 +26,8 @@ Version::Version(std::string currentApplicationVersion) {
 }
 
 bool Version::CanBePlayedOffline() const {
-    if (Strings::IsBlank(CurrentApplicationVersion)) throw InvalidOperationError("CurrentApplicationVersion não foi setado");
+    if (Strings::IsBlank(CurrentApplicationVersion))
+        throw InvalidOperationError("CurrentApplicationVersion não foi setado");
     return NumbersOf(CurrentApplicationVersion) <= NumbersOf(LastBootedVersion);
 }
 

@@ -46,7 +46,9 @@ public:
             co_return co_await CallInterno(endPoint, std::move(data), withToken, nullptr);
         } else {
             const auto record = New<Ref<T>>();
-            const RecordReader read = [record](const Jalvo::Json& json) { *record = Converter().ToObject<Ref<T>>(json); };
+            const RecordReader read = [record](const Jalvo::Json& json) {
+                *record = Converter().ToObject<Ref<T>>(json);
+            };
             const ApiResponse<> response = co_await CallInterno(endPoint, std::move(data), withToken, read);
             co_return {response, *record};
         }
@@ -66,7 +68,8 @@ private:
 
     static Jalvo::JalvoConverter Converter() { return Jalvo::JalvoConverter(Jalvo::JalvoSettings::ModelSettings()); }
 
-    Task<ApiResponse<>> CallInterno(ServiceEndPointCode endPoint, HttpData data, bool withToken, RecordReader readRecord);
+    Task<ApiResponse<>> CallInterno(ServiceEndPointCode endPoint, HttpData data, bool withToken,
+                                    RecordReader readRecord);
     void SetupHttpData(HttpData& data, bool withToken) const;
     ApiResponseModel Decode(const HttpResponse<Body>& response, const RecordReader& readRecord) const;
     std::string DecryptAndUnzipData(const HttpResponse<Body>& response) const;

@@ -14,7 +14,8 @@ class BaseApplicationService : public BaseService,
                                public virtual IApiResponseListener,
                                public virtual Pellum::IExternalUrlHandler {
 public:
-    BaseApplicationService(const ServiceUtils& serviceUtils, Weak<IBaseApplicationServiceHandler> applicationServiceHandler);
+    BaseApplicationService(const ServiceUtils& serviceUtils,
+                           Weak<IBaseApplicationServiceHandler> applicationServiceHandler);
 
     std::string GetVersionAndBuildNumber() const override;
     void ResetApp() override;

@@ -1,9 +1,9 @@
 #include "tamsel/service/base_crypto.h"
 
-#include <array>
-#include <memory>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
+#include <array>
+#include <memory>
 
 #include "base/errors.h"
 
@@ -33,7 +33,9 @@ auto DeriveKey(const std::string& password, const std::string& salt) {
 }  // namespace
 
 BaseCrypto::BaseCrypto(const Guid& key)
-    : key_(key.ToCompactString()), initVectorBytes_(key_.substr(0, BlockSize)), salt_(key_.substr(key_.size() - SaltSize)) {
+    : key_(key.ToCompactString()),
+      initVectorBytes_(key_.substr(0, BlockSize)),
+      salt_(key_.substr(key_.size() - SaltSize)) {
     if (key.IsEmpty()) throw ArgumentError("[Crypto] Key não pode ser nula ou GUID.Empty.");
 }
 
@@ -46,7 +48,8 @@ std::string BaseCrypto::Decrypt(std::string_view bytes) const {
 }
 
 std::string BaseCrypto::Transform(std::string_view bytes, bool encrypt) const {
-    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(),
+                                                                             &EVP_CIPHER_CTX_free);
     const auto key = DeriveKey(key_, salt_);
     std::string result(bytes.size() + BlockSize, '\0');
     auto* output = reinterpret_cast<unsigned char*>(result.data());

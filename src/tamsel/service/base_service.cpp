@@ -22,7 +22,8 @@ const Core::IServiceProvider& BaseService::Provider() const {
 
 Ref<Core::IPluginManager> BaseService::FindPluginManager(const std::type_info& type) const {
     const auto found = PluginManagers.find(type);
-    if (found == PluginManagers.end()) throw KeyNotFoundError("No plug-in manager is registered as " + FullNameOf(type));
+    if (found == PluginManagers.end())
+        throw KeyNotFoundError("No plug-in manager is registered as " + FullNameOf(type));
     return found->second;
 }
 

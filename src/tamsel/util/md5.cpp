@@ -1,9 +1,9 @@
 #include "tamsel/util/md5.h"
 
-#include <array>
 #include <fmt/format.h>
 #include <openssl/evp.h>
 #include <openssl/md5.h>
+#include <array>
 
 #include "base/errors.h"
 

@@ -1,8 +1,8 @@
 #include "tamsel/util/number_util.h"
 
+#include <fmt/format.h>
 #include <cstdint>
 #include <cstdlib>
-#include <fmt/format.h>
 
 #include "base/format.h"
 
@@ -23,10 +23,14 @@ std::string InUnits(int64_t magnitude, int unit, const Culture& culture) {
 std::string OrdinalSuffix(int number) {
     if (number / 10 % 10 == 1) return "th";
     switch (number % 10) {
-        case 1: return "st";
-        case 2: return "nd";
-        case 3: return "rd";
-        default: return "th";
+        case 1:
+            return "st";
+        case 2:
+            return "nd";
+        case 3:
+            return "rd";
+        default:
+            return "th";
     }
 }
 

@@ -32,7 +32,8 @@ protected:
         Screen->Sounds = Sounds;
         Alerts->Init(Back, nullptr, Screen, nullptr, 750, 1334);
         for (const std::string name : {"connection_error", "player_not_found"})
-            Alerts->RegisterAlertControllerTemplate(Assets::LoadTemplate<BaseAlertController>("templates/alerts/" + name));
+            Alerts->RegisterAlertControllerTemplate(
+                Assets::LoadTemplate<BaseAlertController>("templates/alerts/" + name));
     }
 
     static ServiceResponse<> Failure(bool hasInternet) {

@@ -21,7 +21,8 @@ Task<> FullScreenAdScene::DidAppear() {
     co_await QuilloBaseOverlayScene::DidAppear();
     const auto data = SceneData();
     auto& placement = *data->FullScreenAdService;
-    const bool showAd = placement.CanShowOffer(data->Params, /*tagEvent=*/true) && placement.Show(data->Params, Bind(this, &FullScreenAdScene::CloseScene));
+    const bool showAd = placement.CanShowOffer(data->Params, /*tagEvent=*/true) &&
+                        placement.Show(data->Params, Bind(this, &FullScreenAdScene::CloseScene));
     if (!showAd) co_return CloseScene(false);
     GetService<IQuilloAnalyticsService>()->ad_show();
 }

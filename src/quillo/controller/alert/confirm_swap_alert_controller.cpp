@@ -6,7 +6,8 @@
 
 namespace Velkor::Quillo::Controller {
 
-FIELD_TABLE(ConfirmSwapAlertController, (Engine::QuilloBaseAlertController), CostText_, ConfirmSwapButton_, CancelSwapButton_);
+FIELD_TABLE(ConfirmSwapAlertController, (Engine::QuilloBaseAlertController), CostText_, ConfirmSwapButton_,
+            CancelSwapButton_);
 
 void ConfirmSwapAlertController::Show(int swapCost, Action<> onConfirmSwap) {
     Init(/*canClose=*/true, nullptr);

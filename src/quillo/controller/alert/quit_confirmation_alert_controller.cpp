@@ -8,7 +8,8 @@ namespace Velkor::Quillo::Controller {
 
 using Service::TextKey;
 
-FIELD_TABLE(QuitConfirmationAlertController, (Engine::QuilloBaseAlertController), TitleText_, DescriptionText_, ConfirmButton_, CancelButton_);
+FIELD_TABLE(QuitConfirmationAlertController, (Engine::QuilloBaseAlertController), TitleText_, DescriptionText_,
+            ConfirmButton_, CancelButton_);
 
 void QuitConfirmationAlertController::ShowQuitGameplay(Action<> onQuit, Action<> onClose) {
     SetupButtons(std::move(onQuit), std::move(onClose));

@@ -10,7 +10,8 @@
 
 namespace Velkor::Quillo::Controller {
 
-FIELD_TABLE(HeaderItemController, (Component), HeaderItemView_, FeedbackController_, Button_, ValueTextController_, (TimerTextController_, Optional), IncreaseSfx_, DecreaseSfx_, ClickSfx_);
+FIELD_TABLE(HeaderItemController, (Component), HeaderItemView_, FeedbackController_, Button_, ValueTextController_,
+            (TimerTextController_, Optional), IncreaseSfx_, DecreaseSfx_, ClickSfx_);
 
 void HeaderItemController::ResetButton() {
     Button_->SetInteractable(false);
@@ -37,10 +38,11 @@ void HeaderItemController::UpdateCurrency(int newValue, bool firstTimeSetup) {
     UpdateAnimIsOn_ = true;
     PlaySound(newValue > oldValue ? IncreaseSfx_ : DecreaseSfx_);
     FeedbackController_->ShowFeedback(newValue - oldValue);
-    HeaderItemView_->UpdateText(oldValue, newValue, Bind(ValueTextController_, &Engine::TextController::SetText), Bind(this, [this, newValue] {
-        ValueTextController_->SetNumber(newValue);
-        UpdateAnimIsOn_ = false;
-    }));
+    HeaderItemView_->UpdateText(oldValue, newValue, Bind(ValueTextController_, &Engine::TextController::SetText),
+                                Bind(this, [this, newValue] {
+                                    ValueTextController_->SetNumber(newValue);
+                                    UpdateAnimIsOn_ = false;
+                                }));
     HeaderItemView_->StartCollectAnimation();
 }
 

@@ -9,7 +9,9 @@ namespace Velkor::Quillo::Controller {
 
 FIELD_TABLE(MoreOptionsButtonController, (Component), BlockFriendButtonButton_, ReportFriendButton_, ButtonTab_);
 
-Handle<MoreOptionsButtonController> MoreOptionsButtonController::Init(Action<> reportAction, Action<> blockAction, Action<> unblockAction, const Handle<Engine::IAudioManager>& audioManager) {
+Handle<MoreOptionsButtonController> MoreOptionsButtonController::Init(
+    Action<> reportAction, Action<> blockAction, Action<> unblockAction,
+    const Handle<Engine::IAudioManager>& audioManager) {
     ReportAction_ = std::move(reportAction);
     BlockAction_ = std::move(blockAction);
     UnblockAction_ = std::move(unblockAction);
@@ -21,7 +23,8 @@ Handle<MoreOptionsButtonController> MoreOptionsButtonController::Init(Action<> r
 
 void MoreOptionsButtonController::Activate(const Ref<Domain::ProfileOponente>& profile) {
     ProfileOponente_ = profile;
-    BlockFriendButtonButton_->SetTextKey(IsBlocked() ? Service::TextKey::profile_button_unblock_friend : Service::TextKey::profile_button_block_friend);
+    BlockFriendButtonButton_->SetTextKey(IsBlocked() ? Service::TextKey::profile_button_unblock_friend
+                                                     : Service::TextKey::profile_button_block_friend);
 }
 
 void MoreOptionsButtonController::ToggleButtonsTab() {

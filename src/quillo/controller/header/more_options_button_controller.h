@@ -10,7 +10,7 @@ class ProfileOponente;
 namespace Velkor::Quillo::Engine {
 class ButtonController;
 class IAudioManager;
-}
+}  // namespace Velkor::Quillo::Engine
 
 namespace Velkor::Quillo::Controller {
 
@@ -19,7 +19,8 @@ class MoreOptionsButtonController : public Component, public IDeselectHandler {
     REFLECTED(MoreOptionsButtonController);
 
 public:
-    Handle<MoreOptionsButtonController> Init(Action<> reportAction, Action<> blockAction, Action<> unblockAction, const Handle<Engine::IAudioManager>& audioManager);
+    Handle<MoreOptionsButtonController> Init(Action<> reportAction, Action<> blockAction, Action<> unblockAction,
+                                             const Handle<Engine::IAudioManager>& audioManager);
     /// Offers to block or to unblock, by the profile's present state.
     void Activate(const Ref<Domain::ProfileOponente>& profile);
     void ToggleButtonsTab();

@@ -5,13 +5,13 @@
 namespace Velkor {
 class Button;
 class Image;
-}
+}  // namespace Velkor
 
 namespace Velkor::Quillo::Domain {
 class PlayerLevel;
 class PlayerLocal;
 class PlayerResumo;
-}
+}  // namespace Velkor::Quillo::Domain
 
 namespace Velkor::Quillo::Service {
 class IImageFetcherService;
@@ -22,7 +22,7 @@ class ButtonController;
 class IAudioManager;
 class ProfilePictureController;
 class TextController;
-}
+}  // namespace Velkor::Quillo::Engine
 
 namespace Velkor::Quillo::Controller {
 
@@ -31,9 +31,13 @@ class ProfileProgressController : public Component {
     REFLECTED(ProfileProgressController);
 
 public:
-    Handle<ProfileProgressController> Init(const Ref<Domain::PlayerLocal>& playerLocal, const Ref<Service::IImageFetcherService>& imageFetcherService, const Handle<Engine::IAudioManager>& audioManager, Action<const Ref<Domain::PlayerResumo>&> goToProfile, Action<> openXpRoad);
+    Handle<ProfileProgressController> Init(const Ref<Domain::PlayerLocal>& playerLocal,
+                                           const Ref<Service::IImageFetcherService>& imageFetcherService,
+                                           const Handle<Engine::IAudioManager>& audioManager,
+                                           Action<const Ref<Domain::PlayerResumo>&> goToProfile, Action<> openXpRoad);
     /// The picture and the level alone.
-    Handle<ProfileProgressController> InitProfile(const Ref<Domain::PlayerResumo>& player, const Ref<Service::IImageFetcherService>& imageFetcherService);
+    Handle<ProfileProgressController> InitProfile(const Ref<Domain::PlayerResumo>& player,
+                                                  const Ref<Service::IImageFetcherService>& imageFetcherService);
     void UpdatePicture();
 
 private:

@@ -43,6 +43,7 @@ private:
     Handle<Engine::ButtonController> OkButton_;
 };
 
-FIELD_TABLE(ConsentScene, (NavigableScene), ConsentDescriptionText_, PrivacyPolicyButton_, TermsOfUseButton_, OkButton_);
+FIELD_TABLE(ConsentScene, (NavigableScene), ConsentDescriptionText_, PrivacyPolicyButton_, TermsOfUseButton_,
+            OkButton_);
 
 }  // namespace Velkor::Quillo::Controller

@@ -15,7 +15,8 @@ namespace Velkor::Quillo::Controller {
 
 using Engine::SoundEffects;
 
-FIELD_TABLE(XpRoadProgressBarController, (View::DynamicContentBar), LevelText_, XpRoadButtonController_, (BgFill_, Optional), XpRoadProgressBarView_, FeedbackController_);
+FIELD_TABLE(XpRoadProgressBarController, (View::DynamicContentBar), LevelText_, XpRoadButtonController_,
+            (BgFill_, Optional), XpRoadProgressBarView_, FeedbackController_);
 
 namespace {
 
@@ -23,12 +24,15 @@ constexpr float RewardXpDelaySeconds = 1;
 
 }  // namespace
 
-void XpRoadProgressBarController::Init(const Ref<Service::IAccountService>& accountService, const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida, const Handle<Engine::IAudioManager>& audioManager, Action<> openXpRoad) {
+void XpRoadProgressBarController::Init(const Ref<Service::IAccountService>& accountService,
+                                       const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida,
+                                       const Handle<Engine::IAudioManager>& audioManager, Action<> openXpRoad) {
     AudioManager_ = audioManager;
     XpRoadButtonController_->Init(std::move(openXpRoad), audioManager);
     XpRoadButtonController_->SetInteractable(false);
     SetDoubleRewardedBg(0);
-    if (premiacaoRecebida && premiacaoRecebida->PossuiPremiosDeXp() && premiacaoRecebida->ProgressaoPremiacaoProgressaoXp->PossuiMudanca()) {
+    if (premiacaoRecebida && premiacaoRecebida->PossuiPremiosDeXp() &&
+        premiacaoRecebida->ProgressaoPremiacaoProgressaoXp->PossuiMudanca()) {
         PremiacaoRecebida_ = premiacaoRecebida;
         CurrentPremioIndex_ = 0;
         return PrepareAnimation();
@@ -38,7 +42,8 @@ void XpRoadProgressBarController::Init(const Ref<Service::IAccountService>& acco
     Setup(level.XpPercent(), level.XpPercent(), level.Xp, level.Xp, level.XpNextLevel);
 }
 
-void XpRoadProgressBarController::AnimateXpPrize(const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida, Action<> onLevelUpAnimationEnded, bool isRewardXp) {
+void XpRoadProgressBarController::AnimateXpPrize(const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida,
+                                                 Action<> onLevelUpAnimationEnded, bool isRewardXp) {
     if (!premiacaoRecebida->ProgressaoPremiacaoProgressaoXp->PossuiMudanca()) return onLevelUpAnimationEnded();
     PremiacaoRecebida_ = premiacaoRecebida;
     OnLevelUpAnimationEnded_ = std::move(onLevelUpAnimationEnded);
@@ -47,7 +52,8 @@ void XpRoadProgressBarController::AnimateXpPrize(const Ref<Domain::PremiacaoRece
     if (isRewardXp) {
         CallAfter(RewardXpDelaySeconds, Bind(this, &XpRoadProgressBarController::StartXpRewardAnimation));
     } else {
-        XpRoadProgressBarView_->StartXpCollect(XpInfo().XpCompleto, Bind(this, &XpRoadProgressBarController::StartAnimation));
+        XpRoadProgressBarView_->StartXpCollect(XpInfo().XpCompleto,
+                                               Bind(this, &XpRoadProgressBarController::StartAnimation));
     }
 }
 
@@ -57,7 +63,8 @@ void XpRoadProgressBarController::SetInteractableIfPossible(bool interactable) {
 
 void XpRoadProgressBarController::SetDoubleRewardedBg(float percentage) {
     if (!BgFill_) return;
-    BgFill_->SetAnchorMax(Orientation_ == View::Orientation::Horizontal ? Vector2(percentage, 1) : Vector2(1, percentage));
+    BgFill_->SetAnchorMax(Orientation_ == View::Orientation::Horizontal ? Vector2(percentage, 1)
+                                                                        : Vector2(1, percentage));
 }
 
 const Domain::PremiacaoProgressaoXpInfo& XpRoadProgressBarController::XpInfo() const {
@@ -83,7 +90,8 @@ void XpRoadProgressBarController::StartAnimation() {
 }
 
 void XpRoadProgressBarController::CheckLevelUpAnimation() {
-    if (CurrentPremioIndex_ + 1 >= PremiacaoRecebida_->ProgressaoPremiacaoProgressaoXp->ProgressaoPorLevel.size()) return EndAnimation();
+    if (CurrentPremioIndex_ + 1 >= PremiacaoRecebida_->ProgressaoPremiacaoProgressaoXp->ProgressaoPorLevel.size())
+        return EndAnimation();
     AudioManager_->PlaySound(SoundEffects::SubidaDeRanking);
     FeedbackController_->ShowFeedback(1);
     LevelText_->SetNumber(XpInfo().LevelFinal);

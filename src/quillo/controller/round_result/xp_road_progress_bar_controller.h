@@ -7,7 +7,7 @@
 namespace Velkor::Quillo::Domain {
 class PremiacaoProgressaoXpInfo;
 class PremiacaoRecebida;
-}
+}  // namespace Velkor::Quillo::Domain
 
 namespace Velkor::Quillo::Service {
 class IAccountService;
@@ -16,7 +16,7 @@ class IAccountService;
 namespace Velkor::Quillo::Engine {
 class ButtonController;
 class IAudioManager;
-}
+}  // namespace Velkor::Quillo::Engine
 
 namespace Velkor::Quillo::View {
 class XpRoadProgressBarView;
@@ -32,9 +32,12 @@ class XpRoadProgressBarController : public View::DynamicContentBar {
 
 public:
     /// Stands at the start of the prize's XP or, when it has none, at the player's.
-    void Init(const Ref<Service::IAccountService>& accountService, const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida, const Handle<Engine::IAudioManager>& audioManager, Action<> openXpRoad);
+    void Init(const Ref<Service::IAccountService>& accountService,
+              const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida,
+              const Handle<Engine::IAudioManager>& audioManager, Action<> openXpRoad);
     /// XP that an ad has earned has flown in already, and the bar only waits for it.
-    void AnimateXpPrize(const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida, Action<> onLevelUpAnimationEnded, bool isRewardXp);
+    void AnimateXpPrize(const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida, Action<> onLevelUpAnimationEnded,
+                        bool isRewardXp);
     /// The bar takes no taps while it fills.
     void SetInteractableIfPossible(bool interactable);
     /// How far the doubled XP would reach.

@@ -17,9 +17,13 @@ namespace Velkor::Quillo::Controller {
 
 using namespace Service;
 
-FIELD_TABLE(XpRoadProgressionController, (Component), DoubleXpRewardedButton_, XpRoadProgressBarController_, DoubleXpRewardedView_);
+FIELD_TABLE(XpRoadProgressionController, (Component), DoubleXpRewardedButton_, XpRoadProgressBarController_,
+            DoubleXpRewardedView_);
 
-Handle<XpRoadProgressionController> XpRoadProgressionController::Init(const Tamsel::Core::IServiceProvider& services, const Tamsel::Core::IManagerProvider& managers, const Ref<Domain::DoubleXpRewardedInfo>& doubleXpRewardedInfo, const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida, Actions actions) {
+Handle<XpRoadProgressionController> XpRoadProgressionController::Init(
+    const Tamsel::Core::IServiceProvider& services, const Tamsel::Core::IManagerProvider& managers,
+    const Ref<Domain::DoubleXpRewardedInfo>& doubleXpRewardedInfo,
+    const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida, Actions actions) {
     const auto audio = managers.GetManager<Engine::IAudioManager>();
     AccountService_ = services.GetService<IAccountService>();
     DoubleXpRewardedInfo_ = doubleXpRewardedInfo;
@@ -38,7 +42,8 @@ Handle<XpRoadProgressionController> XpRoadProgressionController::Init(const Tams
     return this;
 }
 
-void XpRoadProgressionController::AnimateXpPrize(const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida, Action<> onLevelUpAnimationEnded, bool isRewardXp) {
+void XpRoadProgressionController::AnimateXpPrize(const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida,
+                                                 Action<> onLevelUpAnimationEnded, bool isRewardXp) {
     const Action<> onEnded = Bind(this, [=, this] {
         if (!isRewardXp && !DidLevelUp_) ShowDoubleRewardedIfEnabled();
         onLevelUpAnimationEnded();
@@ -49,7 +54,8 @@ void XpRoadProgressionController::AnimateXpPrize(const Ref<Domain::PremiacaoRece
 void XpRoadProgressionController::ShowDoubleRewardedIfEnabled() {
     if (!DoubleRewardedEnabled_ && !DidLevelUp_) return;
     DoubleXpRewardedView_->ShowButton();
-    XpRoadProgressBarController_->SetDoubleRewardedBg(DoubleXpRewardedInfo_->PorcentagemFinalComRewarded(AccountService_->PlayerLocal()->Level));
+    XpRoadProgressBarController_->SetDoubleRewardedBg(
+        DoubleXpRewardedInfo_->PorcentagemFinalComRewarded(AccountService_->PlayerLocal()->Level));
     DoubleXpRewardedView_->SetDoubleRewardedXpAmout(DoubleXpRewardedInfo_->Xp);
 }
 
@@ -75,7 +81,8 @@ void XpRoadProgressionController::MakeOffer(const Ref<IDoubleXpRewardedService>&
 
 void XpRoadProgressionController::OpenDoubleXpRewardedAd() {
     SkippedAd_ = false;
-    Actions_.AbreAdScene(DoubleXpRewardedService_, DoubleXpRewardedParams_, Bind(this, &XpRoadProgressionController::RewardedWatchedCallback));
+    Actions_.AbreAdScene(DoubleXpRewardedService_, DoubleXpRewardedParams_,
+                         Bind(this, &XpRoadProgressionController::RewardedWatchedCallback));
 }
 
 void XpRoadProgressionController::RewardedWatchedCallback(bool didWatch) {

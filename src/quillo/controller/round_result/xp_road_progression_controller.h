@@ -8,13 +8,13 @@ namespace Velkor::Quillo::Domain {
 class DoubleXpRewardedInfo;
 class IFullScreenAdParams;
 class PremiacaoRecebida;
-}
+}  // namespace Velkor::Quillo::Domain
 
 namespace Velkor::Quillo::Service {
 class IAccountService;
 class IDoubleXpRewardedService;
 class IFullScreenAdService;
-}
+}  // namespace Velkor::Quillo::Service
 
 namespace Velkor::Quillo::Engine {
 class MainButtonController;
@@ -35,16 +35,21 @@ class XpRoadProgressionController : public Component {
 public:
     /// What the panel asks of its screen.
     struct Actions {
-        Action<const Ref<Service::IFullScreenAdService>&, const Ref<Domain::IFullScreenAdParams>&, Action<bool>> AbreAdScene;
+        Action<const Ref<Service::IFullScreenAdService>&, const Ref<Domain::IFullScreenAdParams>&, Action<bool>>
+            AbreAdScene;
         Callback<Task<>()> PremiarXp;
         Action<> OpenXpRoad;
     };
 
-    Handle<XpRoadProgressionController> Init(const Tamsel::Core::IServiceProvider& services, const Tamsel::Core::IManagerProvider& managers, const Ref<Domain::DoubleXpRewardedInfo>& doubleXpRewardedInfo, const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida, Actions actions);
+    Handle<XpRoadProgressionController> Init(const Tamsel::Core::IServiceProvider& services,
+                                             const Tamsel::Core::IManagerProvider& managers,
+                                             const Ref<Domain::DoubleXpRewardedInfo>& doubleXpRewardedInfo,
+                                             const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida, Actions actions);
     /// For a screen that does without the panel.
     void Hide() { SetActive(false); }
     /// The offer shows at the end, unless the level rose or this is the doubled XP.
-    void AnimateXpPrize(const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida, Action<> onLevelUpAnimationEnded, bool isRewardXp);
+    void AnimateXpPrize(const Ref<Domain::PremiacaoRecebida>& premiacaoRecebida, Action<> onLevelUpAnimationEnded,
+                        bool isRewardXp);
     void ShowDoubleRewardedIfEnabled();
     void HideDoubleRewarded();
     void SetInteractableIfEnabled(bool interactable);

@@ -79,7 +79,8 @@ bool NavigableScene::ReplaceStack(const Ref<ISceneData>& sceneData) {
     return TryNavigate([&](SceneManager& scenes) { scenes.ReplaceStack(sceneData); });
 }
 
-bool NavigableScene::PushOverlay(const Ref<ISceneData>& sceneData, bool withVisibleOverlay, const LoadingProgress& progress, Action<> onLoadFinished) {
+bool NavigableScene::PushOverlay(const Ref<ISceneData>& sceneData, bool withVisibleOverlay,
+                                 const LoadingProgress& progress, Action<> onLoadFinished) {
     return TryNavigate([&](SceneManager& scenes) {
         RunAfter(scenes.LoadOverlay(sceneData, withVisibleOverlay, progress), onLoadFinished);
     });

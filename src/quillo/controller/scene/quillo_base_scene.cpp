@@ -20,12 +20,14 @@ FIELD_TABLE(QuilloScene, (NotifiedScene));
 FIELD_TABLE(QuilloOverlayScene, (NotifiedScene));
 
 Task<> NotifiedScene::Load() {
-    GetService<INotificationService>()->AddRemoteNotificationListener(Bind(this, &NotifiedScene::OnRemoteNotificationReceived));
+    GetService<INotificationService>()->AddRemoteNotificationListener(
+        Bind(this, &NotifiedScene::OnRemoteNotificationReceived));
     return CompletedTask();
 }
 
 Task<> NotifiedScene::WillDisappear() {
-    GetService<INotificationService>()->RemoveRemoteNotificationListener(Bind(this, &NotifiedScene::OnRemoteNotificationReceived));
+    GetService<INotificationService>()->RemoveRemoteNotificationListener(
+        Bind(this, &NotifiedScene::OnRemoteNotificationReceived));
     return NavigableScene::WillDisappear();
 }
 
@@ -58,8 +60,10 @@ Task<> QuilloScene::HandleDeeplink(SceneId analyticsIdentifier) {
     try {
         const auto loading = GetManager<Tamsel::Engine::LoadingManager>()->ShowScoped();
         const auto deeplinks = GetManager<IDeeplinkManager>();
-        const auto handler = New<DeeplinkHandler>(GetService<Service::IGameplayClassicService>(), GetService<Service::IMarathonService>(), analyticsIdentifier);
-        stacks = co_await handler->CreateSceneDataFromIntent(deeplinks->Notification(), deeplinks->Intent(), /*isLaunchScene=*/false);
+        const auto handler = New<DeeplinkHandler>(GetService<Service::IGameplayClassicService>(),
+                                                  GetService<Service::IMarathonService>(), analyticsIdentifier);
+        stacks = co_await handler->CreateSceneDataFromIntent(deeplinks->Notification(), deeplinks->Intent(),
+                                                             /*isLaunchScene=*/false);
     } catch (const std::exception& error) {
         Log::E(this, error);
     }

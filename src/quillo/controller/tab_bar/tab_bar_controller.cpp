@@ -8,9 +8,12 @@ namespace Velkor::Quillo::Controller {
 
 using Tamsel::TabSystem::BaseTabBarItemController;
 
-FIELD_TABLE(TabBarController, (Tamsel::TabSystem::BaseTabBarController), CollectiblesTabBarItemController, EventsHallTabBarItemController, HomeTabBarItemController, RankingTabBarItemController, ShopTabBarItemController);
+FIELD_TABLE(TabBarController, (Tamsel::TabSystem::BaseTabBarController), CollectiblesTabBarItemController,
+            EventsHallTabBarItemController, HomeTabBarItemController, RankingTabBarItemController,
+            ShopTabBarItemController);
 
-Handle<TabBarController> TabBarController::Init(const Handle<NavigationScene>& navigationScene, const Handle<GameObject>& tabPageContainer) {
+Handle<TabBarController> TabBarController::Init(const Handle<NavigationScene>& navigationScene,
+                                                const Handle<GameObject>& tabPageContainer) {
     TabPageParent_ = tabPageContainer;
     AudioManager_ = navigationScene->GetManager<Engine::IAudioManager>();
     Setup(navigationScene, navigationScene, navigationScene, navigationScene);
@@ -35,7 +38,8 @@ void TabBarController::DisableTabBar() {
 }
 
 std::vector<Handle<BaseQuilloTabBarItemController>> TabBarController::Items() const {
-    return {CollectiblesTabBarItemController, EventsHallTabBarItemController, HomeTabBarItemController, RankingTabBarItemController, ShopTabBarItemController};
+    return {CollectiblesTabBarItemController, EventsHallTabBarItemController, HomeTabBarItemController,
+            RankingTabBarItemController, ShopTabBarItemController};
 }
 
 std::vector<Handle<BaseTabBarItemController>> TabBarController::ItemControllers() const {

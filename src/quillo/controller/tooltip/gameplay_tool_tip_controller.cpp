@@ -10,7 +10,8 @@ namespace Velkor::Quillo::Controller {
 FIELD_TABLE(GameplayToolTipController, (Component), GameplayToolTipView_, TouchActionController_, TextController_);
 
 void GameplayToolTipController::Init() {
-    if (!TouchActionController_) throw InvalidOperationError("GameplayToolTipController missing reference to the TouchActionController");
+    if (!TouchActionController_)
+        throw InvalidOperationError("GameplayToolTipController missing reference to the TouchActionController");
     TouchActionController_->Init(Bind(this, &GameplayToolTipController::HideTooltip));
     DidInit_ = true;
 }
@@ -23,7 +24,8 @@ void GameplayToolTipController::ShowTooltip(const AnyObject& objectToFocus, bool
     GameplayToolTipView_->ShowAndHide(showSimple, Bind(this, &GameplayToolTipController::HideTooltip));
 }
 
-void GameplayToolTipController::ShowWithCustomTextKey(const AnyObject& objectToFocus, Service::TextKey textKey, std::vector<FormatArgument> variables) {
+void GameplayToolTipController::ShowWithCustomTextKey(const AnyObject& objectToFocus, Service::TextKey textKey,
+                                                      std::vector<FormatArgument> variables) {
     TextController_->SetTextKey(textKey, std::move(variables));
     ShowTooltip(objectToFocus, /*isOneWord=*/false, /*showSimple=*/true);
 }

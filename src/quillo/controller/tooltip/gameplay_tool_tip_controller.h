@@ -26,7 +26,8 @@ public:
     void Init();
     /// With the text that it has. Throws InvalidOperationError before Init.
     void ShowTooltip(const AnyObject& objectToFocus, bool isOneWord, bool showSimple);
-    void ShowWithCustomTextKey(const AnyObject& objectToFocus, Service::TextKey textKey, std::vector<FormatArgument> variables = {});
+    void ShowWithCustomTextKey(const AnyObject& objectToFocus, Service::TextKey textKey,
+                               std::vector<FormatArgument> variables = {});
     void HideTooltip();
     bool Showing() const { return Showing_; }
 

@@ -11,7 +11,10 @@ FIELD_TABLE(BaseTutorialController, (Component), TutorialOverlayController);
 FIELD_TABLE(BaseTriggerTutorialController, (BaseTutorialController));
 FIELD_TABLE(BaseOnboardingTutorialController, (BaseTutorialController));
 
-Handle<BaseTutorialController> BaseTutorialController::Init(const Ref<Service::ITutorialService>& tutorialService, int orderInLayer, const Handle<Engine::IAudioManager>& audioManager, const Handle<Tamsel::Engine::BackManager>& backManager) {
+Handle<BaseTutorialController> BaseTutorialController::Init(const Ref<Service::ITutorialService>& tutorialService,
+                                                            int orderInLayer,
+                                                            const Handle<Engine::IAudioManager>& audioManager,
+                                                            const Handle<Tamsel::Engine::BackManager>& backManager) {
     TutorialService = tutorialService;
     AudioManager = audioManager;
     OrderInLayer = orderInLayer;

@@ -36,9 +36,13 @@ void Application::BlockWith() {
     if (!std::exchange(IsBlocked_, true)) GetManager<Tamsel::Engine::AlertManager>()->CreateAboveAll<Alert>()->Show();
 }
 
-void Application::OnNeedToUpdateApp() { BlockWith<ForceUpdateAlertController>(); }
+void Application::OnNeedToUpdateApp() {
+    BlockWith<ForceUpdateAlertController>();
+}
 
-void Application::AppInMaintenance() { BlockWith<MaintenanceAlertController>(); }
+void Application::AppInMaintenance() {
+    BlockWith<MaintenanceAlertController>();
+}
 
 void Application::InvalidPlayer() {
     if (std::exchange(IsForgettingPlayer_, true)) return;

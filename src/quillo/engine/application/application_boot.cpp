@@ -41,7 +41,8 @@
 // The steps of the boot, in their order. Several loads come in two steps: an action starts the load, and a later step
 // waits for its response, so that the steps in between run while it is under way.
 
-#define BOOT_STEP(Form, Bootable, Method) CreateBootObject<Bootable, &Bootable::Method, Tamsel::Engine::BootForm::Form>()
+#define BOOT_STEP(Form, Bootable, Method) \
+    CreateBootObject<Bootable, &Bootable::Method, Tamsel::Engine::BootForm::Form>()
 
 namespace Velkor::Quillo::Engine {
 

@@ -40,7 +40,8 @@ void QuilloInfiniteScrollObjPool::Build(int slots) {
 void QuilloInfiniteScrollObjPool::MakeCopy(int index) {
     Lists::At(InstancingActionList_, index)();
     const Handle<GameObject> newest = PoolHolder_->Child(PoolHolder_->ChildCount() - 1);
-    FreeCopies_.push_back({index, NotNull(newest->GetComponent<QuilloInfiniteScrollItem>(), "QuilloInfiniteScrollItem")});
+    FreeCopies_.push_back(
+        {index, NotNull(newest->GetComponent<QuilloInfiniteScrollItem>(), "QuilloInfiniteScrollItem")});
 }
 
 QuilloInfiniteScrollObjPool::CardComponents QuilloInfiniteScrollObjPool::Take(int index) {

@@ -6,7 +6,6 @@
 #include "quillo/service/email/i_email_service.h"
 #include "tamsel/service/base_service.h"
 
-
 namespace Velkor::Quillo::Service {
 
 class SupportSettings : public Tamsel::Core::ISettings {

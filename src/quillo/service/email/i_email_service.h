@@ -2,7 +2,6 @@
 
 #include "quillo/service/service_types.h"
 
-
 namespace Velkor::Quillo::Service {
 
 class IEmailService : public virtual IService {

@@ -2,7 +2,6 @@
 
 #include "quillo/service/service_types.h"
 
-
 namespace Velkor::Quillo::Service {
 
 /// Asks for leave to track the player, where the platform wants that, and reports the answer.

@@ -4,7 +4,6 @@
 #include "quillo/service/endpoints.h"
 #include "tamsel/plugins/att/att_service.h"
 
-
 namespace Velkor::Quillo::Service {
 
 namespace {

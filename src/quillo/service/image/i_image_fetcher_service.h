@@ -5,7 +5,6 @@
 #include "engine/render/sprite.h"
 #include "quillo/service/service_types.h"
 
-
 namespace Velkor::Quillo::Service {
 
 /// Loads the pictures that the server names by address.

@@ -4,7 +4,6 @@
 #include "tamsel/pellum/i_internet_service.h"
 #include "tamsel/pellum/image_fetcher.h"
 
-
 namespace Velkor::Quillo::Service {
 
 Task<ServiceResponse<Ref<Sprite>>> ImageFetcherService::FetchLadderThumb(std::string url) {

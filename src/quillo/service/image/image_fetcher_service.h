@@ -3,7 +3,6 @@
 #include "quillo/service/image/i_image_fetcher_service.h"
 #include "tamsel/service/base_service.h"
 
-
 namespace Velkor::Quillo::Service {
 
 class ImageFetcherService : public Tamsel::Service::BaseService, public virtual IImageFetcherService {

@@ -2,7 +2,6 @@
 
 #include "quillo/service/notification/i_notification_service.h"
 
-
 namespace Velkor::Quillo::Service {
 
 void BannerNotificationService::SetControllerListener(Weak<IBannerNotificationListener> listener) {

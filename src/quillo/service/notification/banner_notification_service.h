@@ -3,7 +3,6 @@
 #include "quillo/service/notification/i_banner_notification_service.h"
 #include "tamsel/service/base_service.h"
 
-
 namespace Velkor::Quillo::Service {
 
 class BannerNotificationService : public Tamsel::Service::BaseService, public virtual IBannerNotificationService {

@@ -1,7 +1,5 @@
 #include "quillo/service/notification/deep_link_service.h"
 
-
-
 namespace Velkor::Quillo::Service {
 
 void DeepLinkService::Setup() {

@@ -4,7 +4,6 @@
 #include "quillo/service/notification/i_notification_service.h"
 #include "tamsel/service/base_service.h"
 
-
 namespace Velkor::Quillo::Service {
 
 /// Set up before any screen listens, so that a screen's own callback already finds the intent.

@@ -3,7 +3,6 @@
 #include "quillo/domain/notification/quillo_notification.h"
 #include "quillo/service/service_types.h"
 
-
 namespace Velkor::Quillo::Service {
 
 /// The banner that shows push notifications inside the game.

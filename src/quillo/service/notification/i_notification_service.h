@@ -5,7 +5,6 @@
 #include "quillo/domain/notification/quillo_notification.h"
 #include "quillo/service/service_types.h"
 
-
 namespace Velkor::Quillo::Service {
 
 using NotificationListener = Action<const Ref<Domain::IBaseQuilloNotification>&>;

@@ -9,7 +9,6 @@
 #include "quillo/domain/marathon/marathon.h"
 #include "quillo/domain/player/player_bank.h"
 
-
 namespace Velkor::Quillo::Service {
 
 namespace {
@@ -95,7 +94,8 @@ void ManualReminders::Remind(const NotificationElement& element, NotificationTyp
     Json payload = Json::Object({{"Title", element.Title}, {"Body", element.Body}, {"Type", static_cast<int>(type)}});
     for (const auto& [name, value] : about.Members()) payload.Set(name, value);
 
-    const auto channel = Lists::Single(Config_->Channels, [&](const auto& each) { return each->Id == element.Channel; });
+    const auto channel =
+        Lists::Single(Config_->Channels, [&](const auto& each) { return each->Id == element.Channel; });
     const Tamsel::Plugins::BaseNotificationElement kind(element.Identificador, element.Enabled, channel, payload,
                                                         element.Trigger);
     Sink_(New<Tamsel::Plugins::NotificationBuilder>(NotificationElement(kind, element.Title, element.Body), delay,

@@ -6,7 +6,6 @@
 #include "quillo/domain/config/notification_config.h"
 #include "quillo/domain/notification/notification_type.h"
 
-
 namespace Velkor::Quillo::Domain {
 class DailyGoal;
 class LadderAgendada;

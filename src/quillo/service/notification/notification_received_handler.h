@@ -5,7 +5,6 @@
 #include "base/callback.h"
 #include "tamsel/plugins/notification/notification.h"
 
-
 namespace Velkor::Quillo::Service {
 
 /// Lets a callback listen to a plug-in's notifications.

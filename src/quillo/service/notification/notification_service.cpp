@@ -23,7 +23,6 @@
 #include "tamsel/plugins/notification/notification_builder_repository.h"
 #include "tamsel/plugins/notification/notification_scheduling.h"
 
-
 namespace Velkor::Quillo::Service {
 
 namespace {
@@ -166,7 +165,8 @@ void NotificationService::Schedule(const Builder& builder) {
 }
 
 void NotificationService::SavePendingBuilders() {
-    Log::I(this, Strings::Format("[NOTIF] Notificacoes agendadas: [{0}]. Salvando...", Lists::Count(NotificationsToSave_)));
+    Log::I(this,
+           Strings::Format("[NOTIF] Notificacoes agendadas: [{0}]. Salvando...", Lists::Count(NotificationsToSave_)));
     if (NotificationsToSave_.empty()) return;
     const auto session = DatabaseManager->CreateSession();
     for (const Builder& builder : NotificationsToSave_) session->Save(builder);
@@ -229,14 +229,13 @@ void NotificationService::DispatchNotificationReceived(const Listeners& listener
     try {
         listeners.Invoke(notification);
     } catch (const std::exception& error) {
-        Log::E(this, Error(Strings::Format("Erro ao informar Listeners sobre notificacao => [{0}] | [{1}]", error.what(),
-                                           notification->Body)));
+        Log::E(this, Error(Strings::Format("Erro ao informar Listeners sobre notificacao => [{0}] | [{1}]",
+                                           error.what(), notification->Body)));
     }
 }
 
-Ref<Domain::IBaseQuilloNotification> NotificationService::ConvertToNotificationElement(const INotificationData& data,
-                                                                                       bool opened,
-                                                                                       NotificationSource source) const {
+Ref<Domain::IBaseQuilloNotification> NotificationService::ConvertToNotificationElement(
+    const INotificationData& data, bool opened, NotificationSource source) const {
     if (!data.Response || data.Response->Record.IsNull()) return nullptr;
     const Tamsel::Jalvo::Json* type = data.Response->Record.Find("Type");
     if (!type || type->IsNull()) return nullptr;

@@ -11,7 +11,6 @@
 #include "tamsel/plugins/push_messaging/i_push_messaging_manager.h"
 #include "tamsel/service/base_service.h"
 
-
 namespace Velkor::Quillo::Service {
 
 class IFeatureService;

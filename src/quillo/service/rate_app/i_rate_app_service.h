@@ -3,7 +3,6 @@
 #include "quillo/domain/partida/partida.h"
 #include "quillo/service/service_types.h"
 
-
 namespace Velkor::Quillo::Service {
 
 /// Decides when to ask the player for a rating.

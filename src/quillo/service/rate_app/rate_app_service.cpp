@@ -8,7 +8,6 @@
 #include "quillo/service/config/i_config_service.h"
 #include "tamsel/plugins/review/review_manager.h"
 
-
 namespace Velkor::Quillo::Service {
 
 void RateAppService::AdicionaRodada(const Ref<Domain::Partida>& partida) {

@@ -4,7 +4,6 @@
 #include "quillo/service/rate_app/i_rate_app_service.h"
 #include "tamsel/service/base_service.h"
 
-
 namespace Velkor::Quillo::Service {
 
 /// Offers the prompt once for each configured count of won rounds.

@@ -5,7 +5,6 @@
 
 #include "quillo/service/service_types.h"
 
-
 namespace Velkor::Quillo::Service {
 
 /// Keeps pictures in the share folder and hands them to the share sheet.

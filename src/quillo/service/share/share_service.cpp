@@ -5,14 +5,14 @@
 #include "platform/i_share_sheet.h"
 #include "platform/platform.h"
 
-
 namespace Velkor::Quillo::Service {
 
 namespace fs = std::filesystem;
 
 ShareService::ShareService(const Tamsel::Service::ServiceUtils& serviceUtils)
     : BaseService(serviceUtils),
-      FilePath_(fs::path(Platform::Get<Platform::IAppEnvironment>()->PersistentDataPath()) / TamselSettings->PrivateName) {}
+      FilePath_(fs::path(Platform::Get<Platform::IAppEnvironment>()->PersistentDataPath()) /
+                TamselSettings->PrivateName) {}
 
 void ShareService::CreateImage(std::string_view file, const std::string& fileName) {
     Files::Write(GetFilePath(fileName), file);

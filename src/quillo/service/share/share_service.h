@@ -5,7 +5,6 @@
 #include "quillo/service/share/i_share_service.h"
 #include "tamsel/service/base_service.h"
 
-
 namespace Velkor::Quillo::Service {
 
 /// The share folder is the app's private data folder. A name that would lead out of it is refused.

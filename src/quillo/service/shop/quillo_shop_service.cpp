@@ -102,7 +102,8 @@ void QuilloShopService::AplicarPurchaseNoPlayer(const PurchaseResponse& response
         configService->Config()->NoAdsConfig->Activate();
         MarkBought(NoAdsIdentifier);
     }
-    if (data.FeaturePurchased != FeatureType::Unknown) GetService<IFeatureService>()->PurchaseFeature(data.FeaturePurchased);
+    if (data.FeaturePurchased != FeatureType::Unknown)
+        GetService<IFeatureService>()->PurchaseFeature(data.FeaturePurchased);
     OnPurchaseCompleted.Invoke(purchase, silentPurchase);
 }
 

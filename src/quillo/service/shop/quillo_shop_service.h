@@ -16,9 +16,10 @@ struct PurchaseData {
     Domain::FeatureType FeaturePurchased = Domain::FeatureType::Unknown;
 };
 
-class QuilloShopService : public Tamsel::Plugins::BaseShopService<Model::Response::Product, Model::Response::QuilloPurchase,
-                                                                  Domain::Product, Domain::Purchase, PurchaseData>,
-                          public virtual IQuilloShopService {
+class QuilloShopService
+    : public Tamsel::Plugins::BaseShopService<Model::Response::Product, Model::Response::QuilloPurchase,
+                                              Domain::Product, Domain::Purchase, PurchaseData>,
+      public virtual IQuilloShopService {
 public:
     static constexpr const char* NoAdsIdentifier = "quillo.noads";
     static constexpr const char* InfiniteLivesIdentifier = "quillo.infinitelives";

@@ -4,7 +4,6 @@
 
 #include "tamsel/plugins/attribution/i_attribution_manager.h"
 
-
 namespace Velkor::Quillo::Service {
 
 /// Hands the data of the installation, and of each link that opens the game, to two callbacks. Either may be empty.

@@ -80,7 +80,8 @@ Task<ServiceResponse<>> FacebookHandler::PopulateFacebookFriends() {
     co_return response;
 }
 
-Task<FacebookHandler::PlayersAndResponse> FacebookHandler::GetPlayersByFacebookId(std::vector<std::string> facebookIds) {
+Task<FacebookHandler::PlayersAndResponse> FacebookHandler::GetPlayersByFacebookId(
+    std::vector<std::string> facebookIds) {
     const auto answer = co_await ApiCaller->Call<Model::Response::PlayerResumoList>(
         EndPoints::Player_List, HttpData().AddField("facebookIds", facebookIds));
     if (answer.Fail()) co_return {std::nullopt, answer};

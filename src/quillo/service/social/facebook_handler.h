@@ -8,7 +8,8 @@ namespace Velkor::Quillo::Service {
 
 class FacebookHandler : public SocialLoginHandler, public virtual IFacebookHandler {
 public:
-    FacebookHandler(const ServiceUtils& serviceUtils, Ref<Tamsel::Plugins::IFacebookManager> manager, std::string nonce);
+    FacebookHandler(const ServiceUtils& serviceUtils, Ref<Tamsel::Plugins::IFacebookManager> manager,
+                    std::string nonce);
 
     Ref<Tamsel::Plugins::FacebookUser> User() const override { return User_; }
     bool Supported() const override { return Manager_->Supported(); }

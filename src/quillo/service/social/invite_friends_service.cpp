@@ -56,12 +56,14 @@ Task<ServiceResponse<Ref<Domain::InviteFriendsResponse>>> InviteFriendsService::
         attribution->InstallAppId, Campaign, {{CodeKey, OwnCode()}, {LanguageKey, language}});
 
     if (link.Ok) {
-        Share(texts->GetString(TextKey::invite_friends_subject), texts->GetFormat(TextKey::invite_friends_body, {link.Data}));
+        Share(texts->GetString(TextKey::invite_friends_subject),
+              texts->GetFormat(TextKey::invite_friends_body, {link.Data}));
     } else {
         Log::E(this, link.SupportCode.Cast<Tamsel::Plugins::AttributionSupportCode>()->Exception);
     }
     co_return ServiceResponse<>::CreateRawServiceResponse(EndPoints::InviteFriends_CreateLink, link.Ok,
-                                                          ServiceResponseStatus::Ok, "", true, false, HttpBadRequest, nullptr);
+                                                          ServiceResponseStatus::Ok, "", true, false, HttpBadRequest,
+                                                          nullptr);
 }
 
 void InviteFriendsService::Share(const std::string& subject, const std::string& body) {

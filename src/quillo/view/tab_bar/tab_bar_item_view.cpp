@@ -9,7 +9,8 @@ namespace Velkor::Quillo::View {
 
 using Tamsel::Corvex::BagItem;
 
-FIELD_TABLE(TabBarItemView, (Component), TabBarItemVfx_, Kinemator_, LockedIconSequencer_, LockedIcon_, Canvas_, BagItem_, TabNotification_);
+FIELD_TABLE(TabBarItemView, (Component), TabBarItemVfx_, Kinemator_, LockedIconSequencer_, LockedIcon_, Canvas_,
+            BagItem_, TabNotification_);
 
 namespace {
 

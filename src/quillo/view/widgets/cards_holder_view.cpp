@@ -45,7 +45,8 @@ Task<> CardsHolderView::DudaScroll() {
     CardsRefreshView_->StartLoadingAnim();
     // The pulled gap becomes padding, so that it stays open while the list springs back.
     SetLeftPadding(LeftPadding_ + ScrollAmount_);
-    ContentRectTransform_->SetAnchoredX(ContentRectTransform_->AnchoredPosition().x - static_cast<float>(ScrollAmount_));
+    ContentRectTransform_->SetAnchoredX(ContentRectTransform_->AnchoredPosition().x -
+                                        static_cast<float>(ScrollAmount_));
     co_await RefreshContent_();
 }
 

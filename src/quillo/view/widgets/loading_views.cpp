@@ -8,7 +8,6 @@ namespace Velkor::Quillo::View {
 
 FIELD_TABLE(OverlayLoadingView, (Component), ContainerCanvas_, OverlayLoadingVfx_);
 
-
 void OverlayLoadingView::Show(Action<> callback) {
     // The end of a fade-out that is still running would switch the overlay off again.
     OverlayLoadingVfx_->KillSequences();

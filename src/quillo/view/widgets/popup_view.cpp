@@ -89,8 +89,9 @@ void SynchContactsOnboardingCarrousselView::SetupThirdCarroussel(bool successful
     SuccessImage_->SetActive(successfull);
     FailureImage_->SetActive(!successfull);
     if (successfull) {
-        SparklesKinem_->PlayAnimation(
-            KinemationPreset::Intro, Bind(this, [this] { SparklesKinem_->PlayAnimation(KinemationPreset::Attention); }));
+        SparklesKinem_->PlayAnimation(KinemationPreset::Intro, Bind(this, [this] {
+                                          SparklesKinem_->PlayAnimation(KinemationPreset::Attention);
+                                      }));
     }
     TopMaskRect_->SetAnchorMax({TopMaskRect_->AnchorMax().x, MaskTop});
 }

@@ -44,9 +44,11 @@ void WordCloudSpace::Slice(const Rect& word) {
     for (const Rect& space : EmptySpaceList_) {
         if (!Touch(word, space)) continue;
         if (word.Y > space.Y) pieces.push_back({space.X, space.Y, space.Width, word.Y - space.Y});
-        if (word.YMax() < space.YMax()) pieces.push_back({space.X, word.YMax(), space.Width, space.YMax() - word.YMax()});
+        if (word.YMax() < space.YMax())
+            pieces.push_back({space.X, word.YMax(), space.Width, space.YMax() - word.YMax()});
         if (word.X > space.X) pieces.push_back({space.X, space.Y, word.X - space.X, space.Height});
-        if (word.XMax() < space.XMax()) pieces.push_back({word.XMax(), space.Y, space.XMax() - word.XMax(), space.Height});
+        if (word.XMax() < space.XMax())
+            pieces.push_back({word.XMax(), space.Y, space.XMax() - word.XMax(), space.Height});
     }
     std::erase_if(EmptySpaceList_, [&](const Rect& space) { return Touch(word, space); });
     Lists::Append(EmptySpaceList_, pieces);

@@ -5,8 +5,8 @@
 
 #include "engine/render/canvas_group.h"
 #include "engine/text/text_label.h"
-#include "tamsel/corvex/design_system/ds_layout_changer.h"
 #include "quillo/view/widgets/word_cloud_space.h"
+#include "tamsel/corvex/design_system/ds_layout_changer.h"
 
 namespace Velkor::Quillo::View {
 

@@ -117,16 +117,16 @@ void DesignSystemManager::SetOverride(int index) {
     if (UseOverride) OverrideManagerIndex = index;
 }
 
-#define LOOK_UPS_OF(T)                                                                                     \
-    template const DsConfigBase<T>& DsConfigManagerBase::GetDsConfigBaseByType<T>() const;                 \
-    template Ref<T> DsConfigManagerBase::GetPresetComponentById<T>(const std::string&) const;              \
-    template Ref<T> DsConfigManagerBase::GetPresetComponentByName<T>(std::string_view, int&) const;        \
-    template bool DsConfigManagerBase::PresetNameExists<T>(std::string_view) const;                        \
-    template std::string DsConfigManagerBase::GetPresetIdByIndex<T>(int) const;                            \
-    template int DsConfigManagerBase::GetPresetIndexById<T>(std::string_view) const;                       \
-    template std::vector<std::string> DsConfigManagerBase::GetPresetsList<T>(bool) const;                  \
+#define LOOK_UPS_OF(T)                                                                                         \
+    template const DsConfigBase<T>& DsConfigManagerBase::GetDsConfigBaseByType<T>() const;                     \
+    template Ref<T> DsConfigManagerBase::GetPresetComponentById<T>(const std::string&) const;                  \
+    template Ref<T> DsConfigManagerBase::GetPresetComponentByName<T>(std::string_view, int&) const;            \
+    template bool DsConfigManagerBase::PresetNameExists<T>(std::string_view) const;                            \
+    template std::string DsConfigManagerBase::GetPresetIdByIndex<T>(int) const;                                \
+    template int DsConfigManagerBase::GetPresetIndexById<T>(std::string_view) const;                           \
+    template std::vector<std::string> DsConfigManagerBase::GetPresetsList<T>(bool) const;                      \
     template const DsConfigBase<T>::Dictionary& DsConfigManagerOverride::GetDsConfigBaseListByType<T>() const; \
-    template Ref<T> DsConfigManagerOverride::GetPresetComponentById<T>(const std::string&) const;          \
+    template Ref<T> DsConfigManagerOverride::GetPresetComponentById<T>(const std::string&) const;              \
     template bool DsConfigManagerOverride::PresetNameExists<T>(std::string_view) const
 
 LOOK_UPS_OF(DsSolidComponentConfig);

@@ -54,7 +54,8 @@ TransitionDsComponent Capture(const Footprint::Part& part, const AssetLocation& 
 TransitionStateConfig Capture(DsSelectionState state, const Footprint& footprint) {
     TransitionStateConfig config{state, {}};
     for (const Footprint::Entry& touched : footprint.Objects) {
-        if (touched.Active || touched.Rect) throw AssetError(touched.Where, "a look moves and hides through a `layout`");
+        if (touched.Active || touched.Rect)
+            throw AssetError(touched.Where, "a look moves and hides through a `layout`");
         for (const auto& part : touched.Parts) config.TransitionDsComponentList.push_back(Capture(part, touched.Where));
     }
     return config;
@@ -62,7 +63,9 @@ TransitionStateConfig Capture(DsSelectionState state, const Footprint& footprint
 
 template <class Control>
 bool RegisterLooks(const char* name, bool addsComponent) {
-    const auto readLooks = [](AssetReader& reader, const AssetNode& node, DsLooks& looks) { looks.ReadLooks(reader, node); };
+    const auto readLooks = [](AssetReader& reader, const AssetNode& node, DsLooks& looks) {
+        looks.ReadLooks(reader, node);
+    };
     const auto readLook = [](AssetReader&, const AssetNode& node, DsLooks& looks) { looks.ReadSelectedLook(node); };
     return RegisterNotation<Control>({"looks", name, {}, addsComponent}, readLooks) &&
            RegisterNotation<Control>({"look", name, {"SelectedPresetIndex"}, false, "", true}, readLook);
@@ -152,7 +155,8 @@ void DsLooks::RecordLooks(const SceneObject& control, IVariationTrier& trier) {
         for (const DsSelectionState state : EnumValues<DsSelectionState>()) {
             const std::vector<Variation> variations = VariationsOf(look.PresetName, state);
             if (variations.empty() && state != DsSelectionState::Normal) continue;
-            trier.Try(variations, footprint, [&] { look.TransitionStateConfigList.push_back(Capture(state, footprint)); });
+            trier.Try(variations, footprint,
+                      [&] { look.TransitionStateConfigList.push_back(Capture(state, footprint)); });
         }
     }
     Authored_ = {};

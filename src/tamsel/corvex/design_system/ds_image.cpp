@@ -16,7 +16,9 @@ struct Cell {
 /// and in the spare halves of the texture coordinates.
 struct QuadPainter {
     void AddQuad(Mesh& mesh, const Cell& cell) const {
-        const auto corner = [&](int x, int y) { return VertexAt({cell.Edges[x], cell.Edges[y]}, {cell.Uv[x], cell.Uv[y]}); };
+        const auto corner = [&](int x, int y) {
+            return VertexAt({cell.Edges[x], cell.Edges[y]}, {cell.Uv[x], cell.Uv[y]});
+        };
         mesh.AddQuad({corner(0, 1), corner(0, 3), corner(2, 3), corner(2, 1)});
     }
 
@@ -107,7 +109,8 @@ void DsImage::SetNativeSize() {
     if (!ActiveSprite()) return;
     RectTransform& transform = *GetTransform();
     transform.SetAnchorMax(transform.AnchorMin());
-    transform.SetSizeDelta((ActiveSprite()->Size() - Vector2(Margin.x + Margin.z, Margin.w + Margin.y)) / PixelsPerUnit());
+    transform.SetSizeDelta((ActiveSprite()->Size() - Vector2(Margin.x + Margin.z, Margin.w + Margin.y)) /
+                           PixelsPerUnit());
     SetAllDirty();
 }
 

@@ -73,7 +73,8 @@ std::optional<DsLayoutConfigParameters> DsLayoutChanger::GetConfigParameterByLay
         return std::nullopt;
     }
     LayoutName = std::move(layoutName);
-    DsLayoutConfigParameters result{UpdateSelf, IgnorePosition, IgnoreRotation, IgnoreScale, IgnoreWidth, IgnoreHeight, {}};
+    DsLayoutConfigParameters result{UpdateSelf, IgnorePosition, IgnoreRotation, IgnoreScale, IgnoreWidth, IgnoreHeight,
+                                    {}};
     for (ObjectParameter& entry : layout->ObjectParameterList) {
         if (CanUpdateObject(entry, *layout)) result.ObjectParameterList.push_back(entry);
     }

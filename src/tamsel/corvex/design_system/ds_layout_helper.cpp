@@ -15,7 +15,8 @@ using ChangerField = DsLayoutHelperComponentField<DsBase>;
 using ButtonField = DsLayoutHelperComponentField<DsButton>;
 
 template <class T>
-DsLayoutHelperComponentField<T>& FieldOf(std::vector<DsLayoutHelperComponentField<T>>& fields, const Handle<T>& component) {
+DsLayoutHelperComponentField<T>& FieldOf(std::vector<DsLayoutHelperComponentField<T>>& fields,
+                                         const Handle<T>& component) {
     const int index = Lists::FindIndex(fields, [&](const auto& field) { return field.Component == component; });
     return index >= 0 ? fields[index] : fields.emplace_back(component);
 }
@@ -40,7 +41,8 @@ FIELD_TABLE(DsLayoutHelper, (Component), PresetsList, DsBaseFieldList, DsButtonF
             ChangeOnEnable);
 
 void DsLayoutHelper::ChangeTo(std::string_view presetName) {
-    const int position = Lists::FindIndex(PresetsList, [&](const auto& preset) { return preset.PresetName == presetName; });
+    const int position =
+        Lists::FindIndex(PresetsList, [&](const auto& preset) { return preset.PresetName == presetName; });
     if (position >= 0) return ChangeTo(position + 1);
     DsLogger::ProgressLog(fmt::format("{} DsLayoutHelper - Has no preset: {}.", Name(), presetName));
 }
@@ -95,15 +97,17 @@ void DsLayoutHelper::ChangeLayout(int position, int layoutIndex) {
         DsLogger::DsLogError(HierarchyPath(), message, DsLogger::SolutionType::Reimport);
     };
     if (position >= Lists::Count(DsBaseFieldList)) {
-        return report(fmt::format(
-            "está com erro de configuração, objeto não existente em index {}. Verificar 'Config Data' do DsLayoutHelper",
-            position));
+        return report(
+            fmt::format("está com erro de configuração, objeto não existente em index {}. Verificar 'Config Data' do "
+                        "DsLayoutHelper",
+                        position));
     }
     ChangerField& field = DsBaseFieldList[position];
     const Handle<DsLayoutChanger> changer = field.Component.As<DsLayoutChanger>();
     if (!changer) {
         return report(fmt::format(
-            "não tem um componente DsLayoutChanger no index {}. Verificar componente DsLayoutHelper no objeto.", position));
+            "não tem um componente DsLayoutChanger no index {}. Verificar componente DsLayoutHelper no objeto.",
+            position));
     }
     field.SelectedIndex = layoutIndex;
     changer->ChangeTo(layoutIndex, false);

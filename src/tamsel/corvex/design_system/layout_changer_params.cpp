@@ -73,7 +73,8 @@ void DsLayoutParamDsImage::SaveMyParam() {
 void DsLayoutParamDsImage::UpdateMyParam() const {
     Param->SetEnabled(Enabled);
     // Leaving the scheme would otherwise leave its colour behind in the graphic.
-    if (Param->ColorScheme == colorScheme::Presets && ColorScheme != colorScheme::Presets) Param->SetColor(Color::White);
+    if (Param->ColorScheme == colorScheme::Presets && ColorScheme != colorScheme::Presets)
+        Param->SetColor(Color::White);
     Param->ColorScheme = ColorScheme;
     Param->ImageComponent = ImageComponent.Instance();
     Param->Color1ColorComponent = Color1ColorComponent.Instance();
@@ -228,8 +229,8 @@ void DsLayoutParamLayoutElement::SaveMyParam() {
 }
 
 void DsLayoutParamLayoutElement::UpdateMyParam() const {
-    Param->SetSettings(
-        {PreferredWidth, PreferredHeight, MinWidth, MinHeight, FlexibeWidth, FlexibeHeight, IgnoreLayout, LayoutPriority});
+    Param->SetSettings({PreferredWidth, PreferredHeight, MinWidth, MinHeight, FlexibeWidth, FlexibeHeight, IgnoreLayout,
+                        LayoutPriority});
 }
 
 }  // namespace Velkor::Tamsel::Corvex

@@ -34,7 +34,8 @@ void CapturePart(ObjectParameter& entry, Footprint::Part part) {
              "Color3ColorComponent"});
     Capture(entry.DsLayoutParamDsSolid, part,
             {"Enabled", "SolidComponent", "Opacity", "FillColorComponent", "OutlineColorComponent"});
-    Capture(entry.DsLayoutParamDsText, part, {"Enabled", "DsColorComponent", "DsTextComponent", "TextAlignmentOptions"});
+    Capture(entry.DsLayoutParamDsText, part,
+            {"Enabled", "DsColorComponent", "DsTextComponent", "TextAlignmentOptions"});
     Capture(entry.DsLayoutParamDsSpriteRenderer, part, {"OverrideColor", "DsColorComponent", "DsImageComponent"});
     Capture(entry.DsLayoutParamDsLayoutChanger, part, {"LayoutName"});
     Capture(entry.DsLayoutParamCanvasGroup, part, {"Alpha", "Interactable", "BlocksRaycasts", "IgnoreParentGroups"});
@@ -44,7 +45,8 @@ void CapturePart(ObjectParameter& entry, Footprint::Part part) {
     Capture(entry.DsLayoutParamCanvas, part, {"PixelPerfect", "OverrideSorting", "SortingOrder"});
     Capture(entry.DsLayoutParamLayoutElement, part, {"Settings"});
     // A grid's set leaves out the number of columns, so its settings stay on the list too.
-    if (const auto grid = part.Target.As<GridLayoutGroup>()) entry.DsLayoutParamGridLayoutGroup.emplace().SaveParam(grid);
+    if (const auto grid = part.Target.As<GridLayoutGroup>())
+        entry.DsLayoutParamGridLayoutGroup.emplace().SaveParam(grid);
     if (!part.Fields.empty()) entry.OtherFields.emplace_back(*part.Target, part.Fields);
 }
 
@@ -105,12 +107,14 @@ void DsLayoutChanger::OnAuthored(IVariationTrier& trier) {
         UpdateSelf |= touched.Object == GetObject();
         if (!ShouldIgnoreByDsLayoutChanger(*touched.Object) || OnlySelectsALook(touched)) continue;
         throw AssetError(touched.Where, fmt::format("{} belongs to another object's layouts; choose among those with "
-                                                    "`layout:`, or add to them", touched.Object->Name()));
+                                                    "`layout:`, or add to them",
+                                                    touched.Object->Name()));
     }
     for (const auto& [name, variations] : layouts.ByName) {
         ConfigParameters layout{name, {}};
         trier.Try(variations, footprint, [&] {
-            for (const auto& touched : footprint.Objects) CaptureObject(layout.ObjectParameterList, touched, GetObject());
+            for (const auto& touched : footprint.Objects)
+                CaptureObject(layout.ObjectParameterList, touched, GetObject());
         });
         AddToConfigParameterList(std::move(layout));
     }
@@ -142,13 +146,15 @@ void DsLayoutChanger::ReleaseOwnRectangle() {
 }
 
 void DsLayoutChanger::OnValidate(std::vector<std::string>& problems) {
-    if (!LayoutName.empty() && !HasLayoutName(LayoutName)) problems.push_back("there is no layout '" + LayoutName + "'");
+    if (!LayoutName.empty() && !HasLayoutName(LayoutName))
+        problems.push_back("there is no layout '" + LayoutName + "'");
     const RectTransform& own = *GetTransform();
     for (const ConfigParameters& layout : ConfigParameterList) {
         for (const ObjectParameter& entry : layout.ObjectParameterList) {
             if (entry.Obj != GetObject()) continue;
             const auto& rect = entry.DsLayoutParamRectTransform;
-            if (rect && (rect->AnchorMin != own.AnchorMin() || rect->AnchorMax != own.AnchorMax() || rect->Pivot != own.Pivot())) {
+            if (rect && (rect->AnchorMin != own.AnchorMin() || rect->AnchorMax != own.AnchorMax() ||
+                         rect->Pivot != own.Pivot())) {
                 problems.push_back(layout.LayoutName + " cannot change the anchors or the pivot of its own object");
             }
             if (entry.Active == false) problems.push_back(layout.LayoutName + " would hide its own object for good");

@@ -30,9 +30,9 @@ using Keys = std::vector<std::string_view>;
 constexpr int DropCornerRadius = 8;
 constexpr float SmallestFontSize = 24;
 
-const Keys ShapeKeys{"radius", "round", "corners", "outline", "outline_align", "outline_offset",
-                     "outline_behind", "lip", "shadow", "hollow", "grow"};
-const Keys TextKeys{"size", "min", "font", "caps", "tracking", "word_spacing", "leading", "paragraph_spacing",
+const Keys ShapeKeys{"radius",         "round", "corners", "outline", "outline_align", "outline_offset",
+                     "outline_behind", "lip",   "shadow",  "hollow",  "grow"};
+const Keys TextKeys{"size", "min",    "font",      "caps",   "tracking", "word_spacing", "leading", "paragraph_spacing",
                     "bold", "italic", "underline", "strike", "material"};
 
 bool SaysNone(const AssetNode& node) {
@@ -49,7 +49,8 @@ bool ReadKey(const AssetNode& map, std::string_view key, T& value) {
 void AllowOnly(const AssetNode& map, Keys keys, const Keys& more = {}) {
     Lists::Append(keys, more);
     for (const auto& [key, value] : map.Entries()) {
-        if (!Lists::Contains(keys, key.Text())) key.Fail(fmt::format("'{}' is none of {}", key.Text(), fmt::join(keys, ", ")));
+        if (!Lists::Contains(keys, key.Text()))
+            key.Fail(fmt::format("'{}' is none of {}", key.Text(), fmt::join(keys, ", ")));
     }
 }
 
@@ -171,7 +172,8 @@ void ReadTable(AssetReader&, const AssetNode& node, DsConfigBase<T>& table) {
         for (const auto& [name, entry] : map.Entries()) {
             Ref<T> preset = New<T>();
             if (const AssetNode* like = entry.Find("like")) {
-                const Ref<T> model = Lists::FirstOrDefault(presets, [&](auto& each) { return each->Id == like->Text(); });
+                const Ref<T> model =
+                    Lists::FirstOrDefault(presets, [&](auto& each) { return each->Id == like->Text(); });
                 if (!model) like->Fail("`like` takes the name of an earlier preset");
                 *preset = *model;
             }
@@ -189,7 +191,8 @@ void ReadTable(AssetReader&, const AssetNode& node, DsConfigBase<T>& table) {
 template <class T>
 Ref<T> FindPreset(std::string_view name, DsComponentBase<T>& reference) {
     reference.Setup(DesignSystemManager::Default());
-    const Ref<T> preset = reference.DesignSystemManager->template GetPresetComponentByName<T>(name, reference.SelectedIndex);
+    const Ref<T> preset =
+        reference.DesignSystemManager->template GetPresetComponentByName<T>(name, reference.SelectedIndex);
     if (preset) reference.SelectedId = preset->Id;
     return preset;
 }
@@ -212,7 +215,8 @@ void ReadReference(const AssetNode& node, Reference& reference, const Keys& para
     if (!HasAny(node, parameterKeys)) return;
     using Parameters = Reference::Parameters;
     reference.UpdateComponentConfig();
-    const auto own = reference.ComponentParameters ? New<Parameters>(*reference.ComponentParameters) : New<Parameters>();
+    const auto own =
+        reference.ComponentParameters ? New<Parameters>(*reference.ComponentParameters) : New<Parameters>();
     ReadParameters(node, *own);
     reference.ComponentParameters = own;
     reference.FreezeComponentUpdateByPreset = true;

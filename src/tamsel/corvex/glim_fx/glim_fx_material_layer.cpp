@@ -39,7 +39,8 @@ void ReadProperty(AssetReader& reader, const AssetNode& key, const AssetNode& va
     const auto property = std::ranges::find(properties, key.Text(), &MaterialProperty::PropertyName);
     if (property == properties.end()) key.Fail("The effect has no such property.");
     // Each type's value is in the field of the same name.
-    const Field& field = AssetReader::FieldNamed(key, EnumName(property->MaterialPropertyType), ClassOf<MaterialProperty>());
+    const Field& field =
+        AssetReader::FieldNamed(key, EnumName(property->MaterialPropertyType), ClassOf<MaterialProperty>());
     reader.Read(value, field.Type(), field.AddressIn(&*property));
 }
 

@@ -20,12 +20,18 @@ namespace {
 void Write(Material& material, const MaterialProperty& property) {
     const PropertyId id = property.PropertyName;
     switch (property.MaterialPropertyType) {
-        case materialPropertyType::Float: return material.SetFloat(id, property.Float);
-        case materialPropertyType::Bool: return material.SetFloat(id, property.Bool ? 1 : 0);
-        case materialPropertyType::Int: return material.SetInt(id, property.Int);
-        case materialPropertyType::Color: return material.SetColor(id, property.Color);
-        case materialPropertyType::Vector4: return material.SetVector(id, property.Vector4);
-        case materialPropertyType::Sprite: return material.SetTexture(id, property.Sprite ? property.Sprite->GetTexture() : nullptr);
+        case materialPropertyType::Float:
+            return material.SetFloat(id, property.Float);
+        case materialPropertyType::Bool:
+            return material.SetFloat(id, property.Bool ? 1 : 0);
+        case materialPropertyType::Int:
+            return material.SetInt(id, property.Int);
+        case materialPropertyType::Color:
+            return material.SetColor(id, property.Color);
+        case materialPropertyType::Vector4:
+            return material.SetVector(id, property.Vector4);
+        case materialPropertyType::Sprite:
+            return material.SetTexture(id, property.Sprite ? property.Sprite->GetTexture() : nullptr);
     }
     throw ArgumentOutOfRangeError("MaterialPropertyType");
 }
@@ -42,7 +48,8 @@ std::optional<MaterialSetup> GlimFxMaterialsConfig::GetMaterialSetup(materialTyp
 }
 
 void GlimFxMaterialConfigSetter::UpdateMaterial(Material& material, const GlimFxMaterialConfigComponent& config) {
-    for (const MaterialProperty& property : config.MaterialPropertiesSetup.MaterialProperties) Write(material, property);
+    for (const MaterialProperty& property : config.MaterialPropertiesSetup.MaterialProperties)
+        Write(material, property);
 }
 
 }  // namespace Velkor::Tamsel::Corvex::GlimFx

@@ -50,8 +50,9 @@ Vector3 GlimFxSpriteRender::GetOffset(bool inverted) const {
 }
 
 void GlimFxSpriteRender::CreateRenderScene() {
-    OverlayRenderScene_ = OverlayRenderSceneTemplate_ ? Instantiate(OverlayRenderSceneTemplate_)
-                                                      : Instantiate<OverlayRenderScene>("templates/effects/render_scene");
+    OverlayRenderScene_ = OverlayRenderSceneTemplate_
+                              ? Instantiate(OverlayRenderSceneTemplate_)
+                              : Instantiate<OverlayRenderScene>("templates/effects/render_scene");
     OverlayRenderScene_->SetActive(false);
     OverlayRenderScene_->SetName("OverlayRenderScene from: " + Name());
     OverlayRenderScene_->GetTransform()->SetPosition(FarFromTheScreen);

@@ -2,7 +2,6 @@
 
 #include "platform/platform.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 Task<AttResult> AttService::ShowAttModalIfNecessary() {

@@ -3,7 +3,6 @@
 #include "platform/i_tracking_prompt.h"
 #include "tamsel/service/base_service.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 using Platform::AttResult;

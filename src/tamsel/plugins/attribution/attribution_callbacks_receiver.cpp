@@ -1,7 +1,5 @@
 #include "tamsel/plugins/attribution/attribution_callbacks_receiver.h"
 
-
-
 namespace Velkor::Tamsel::Plugins {
 
 Handle<AttributionCallbacksReceiver> AttributionCallbacksReceiver::Init(

@@ -6,7 +6,6 @@
 #include "platform/i_attribution.h"
 #include "tamsel/plugins/attribution/i_attribution_manager.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 using IAttributionConversionDataListener = IAttributionCallbackListener;

@@ -8,7 +8,6 @@
 #include "tamsel/threading/thread_context.h"
 #include "tamsel/threading/v_task.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 namespace {
@@ -43,8 +42,9 @@ AttributionManager::AttributionManager(std::string iosStoreId, Ref<AttributionSe
     if (Strings::IsBlank(DevKey_)) {
         throw InvalidOperationError("[AttributionManager] invalid environment. DevKey not set");
     }
-    Receiver_ =
-        GameObject::Create("AttributionCallbacksReceiver")->AddComponent<AttributionCallbacksReceiver>()->Init(this, this);
+    Receiver_ = GameObject::Create("AttributionCallbacksReceiver")
+                    ->AddComponent<AttributionCallbacksReceiver>()
+                    ->Init(this, this);
 }
 
 void AttributionManager::InitAndStart(const std::string& customerId) {
@@ -74,10 +74,12 @@ void AttributionManager::Send(const Analytics::AnalyticsEvent& event) const {
     Platform::TextMap values;
     for (const auto& [key, value] : event.Parameters()) values.Add(key, value.Value.value_or(""));
     if (event.SendToAttribution) {
-        Threading::ThreadContext::RunOnMainThread([sdk = Sdk_, name = event.Name, values] { sdk->SendEvent(name, values); });
+        Threading::ThreadContext::RunOnMainThread(
+            [sdk = Sdk_, name = event.Name, values] { sdk->SendEvent(name, values); });
     }
     if (event.SendToAttributionAdRevenue) {
-        Threading::ThreadContext::RunOnMainThread([sdk = Sdk_, revenue = AdRevenueOf(values)] { sdk->LogAdRevenue(revenue); });
+        Threading::ThreadContext::RunOnMainThread(
+            [sdk = Sdk_, revenue = AdRevenueOf(values)] { sdk->LogAdRevenue(revenue); });
     }
 }
 

@@ -7,7 +7,6 @@
 #include "tamsel/core/tamsel_settings.h"
 #include "tamsel/plugins/attribution/attribution_callbacks_receiver.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 /// The developer keys of the attribution service.

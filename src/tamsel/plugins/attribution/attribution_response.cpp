@@ -1,7 +1,5 @@
 #include "tamsel/plugins/attribution/attribution_response.h"
 
-
-
 namespace Velkor::Tamsel::Plugins {
 
 std::string AttributionSupportCode::Code() const {

@@ -7,7 +7,6 @@
 #include "base/errors.h"
 #include "tamsel/core/callback_response.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 /// The attribution service could not make a link; the message is its own.

@@ -4,7 +4,6 @@
 #include "platform/platform.h"
 #include "tamsel/analytics/analytics_event.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 namespace {
@@ -19,7 +18,9 @@ Platform::AnalyticsParameter ToParameter(const Analytics::AnalyticsParameters::E
 }  // namespace
 
 CloudAnalyticsSink::CloudAnalyticsSink(const Ref<ICloudPlatformManager>& cloudPlatform)
-    : CloudServiceClient(*cloudPlatform), Service_(Platform::Get<Platform::ICloudAnalytics>()), Events_(std::in_place) {}
+    : CloudServiceClient(*cloudPlatform),
+      Service_(Platform::Get<Platform::ICloudAnalytics>()),
+      Events_(std::in_place) {}
 
 void CloudAnalyticsSink::TrackEvent(const Ref<Analytics::AnalyticsEvent>& event) {
     CloudAnalyticsEvent converted{event->Name, Lists::Select(event->Parameters(), ToParameter)};

@@ -8,7 +8,6 @@
 #include "tamsel/analytics/i_analytics_service.h"
 #include "tamsel/plugins/cloud_platform/cloud_service_client.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 using ICloudAnalyticsSink = Analytics::IAnalyticsSink;

@@ -4,7 +4,6 @@
 #include "base/logging.h"
 #include "platform/platform.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 CloudPlatformManager::CloudPlatformManager() : Sdk_(Platform::Get<Platform::ICloudPlatform>()) {}

@@ -4,7 +4,6 @@
 #include "platform/i_cloud_services.h"
 #include "tamsel/plugins/cloud_platform/i_cloud_platform_manager.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 /// Listeners are refused once the initialisation has begun, so none can miss it.

@@ -2,7 +2,6 @@
 
 #include "base/strings.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 CloudServiceClient::CloudServiceClient(ICloudPlatformManager& cloudPlatform) {

@@ -4,7 +4,6 @@
 
 #include "tamsel/plugins/cloud_platform/i_cloud_platform_manager.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 /// The base of what holds its data back until the cloud platform has a result and the player is known.

@@ -6,7 +6,6 @@
 #include "platform/platform.h"
 #include "tamsel/threading/thread_context.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 namespace {
@@ -60,13 +59,23 @@ void CrashReportingManager::SetAllCustomKeys(const OrderedMap<std::string, std::
 
 void CrashReportingManager::I(std::string_view owner, std::string_view method, std::string_view log,
                               std::string_view context) {
-    Take({DateTime::UtcNow(), std::string(owner), std::string(method), std::string(log), {}, std::string(context),
+    Take({DateTime::UtcNow(),
+          std::string(owner),
+          std::string(method),
+          std::string(log),
+          {},
+          std::string(context),
           LogType::Info});
 }
 
 void CrashReportingManager::E(std::string_view owner, std::string_view method, const ErrorDetails& exception,
                               std::string_view context) {
-    Take({DateTime::UtcNow(), std::string(owner), std::string(method), {}, exception, std::string(context),
+    Take({DateTime::UtcNow(),
+          std::string(owner),
+          std::string(method),
+          {},
+          exception,
+          std::string(context),
           LogType::Error});
 }
 

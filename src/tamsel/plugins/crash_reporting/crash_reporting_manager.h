@@ -10,7 +10,6 @@
 #include "tamsel/plugins/cloud_platform/cloud_service_client.h"
 #include "tamsel/plugins/crash_reporting/i_crash_reporting_manager.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 /// Words log lines for the crash-report service, and hands them over on the main thread. A line that was held back

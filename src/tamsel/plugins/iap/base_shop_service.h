@@ -85,7 +85,8 @@ private:
         request.AddField("productId", product.Id)
             .AddField("transactionId", product.TransactionId)
             .AddField("receipt", product.Receipt);
-        const auto answer = co_await ApiCaller->template Call<TPurchaseModel>(ShopServiceEndPointCode::ShopPurchase, request);
+        const auto answer =
+            co_await ApiCaller->template Call<TPurchaseModel>(ShopServiceEndPointCode::ShopPurchase, request);
         if (answer.Fail()) {
             co_return {false, PurchaseResponse(CreateFailedPurchase(PurchaseStatus::InternalApiFailed), answer)};
         }

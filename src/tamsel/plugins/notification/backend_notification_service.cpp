@@ -4,7 +4,6 @@
 #include "tamsel/plugins/notification/notification_builder_repository.h"
 #include "tamsel/plugins/notification/notification_scheduling.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 namespace {

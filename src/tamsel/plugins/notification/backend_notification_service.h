@@ -4,7 +4,6 @@
 #include "tamsel/plugins/notification/i_notification_manager.h"
 #include "tamsel/service/base_service.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 class BackendNotificationService : public Service::BaseService, public virtual IBackendNotificationService {

@@ -5,7 +5,6 @@
 #include "tamsel/core/i_service.h"
 #include "tamsel/plugins/notification/notification_element.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 /// Keeps the series of notifications that the server defines on the phone. It never touches manual ones.

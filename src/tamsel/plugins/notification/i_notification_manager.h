@@ -9,7 +9,6 @@
 #include "tamsel/plugins/notification/notification.h"
 #include "tamsel/plugins/notification/notification_element.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 NAMED_ENUM(RequestAuthorizationStatus, Authorized = 1, Denied = 5, NotRequested = 10, Other = 15);

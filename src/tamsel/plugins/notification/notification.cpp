@@ -6,7 +6,6 @@
 #include "base/strings.h"
 #include "tamsel/jalvo/jalvo_converter.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 namespace {

@@ -8,7 +8,6 @@
 #include "base/reflected.h"
 #include "tamsel/jalvo/json.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 /// What a notification is about.

@@ -5,7 +5,6 @@
 #include "tamsel/data_mapper/repository.h"
 #include "tamsel/plugins/notification/notification_element.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 /// The builders whose notifications are scheduled, kept so that a later run can cancel those.

@@ -7,7 +7,6 @@
 #include "platform/platform.h"
 #include "tamsel/threading/v_task.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 namespace {

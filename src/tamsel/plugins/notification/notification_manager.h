@@ -3,7 +3,6 @@
 #include "platform/i_local_notifications.h"
 #include "tamsel/plugins/notification/i_notification_manager.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 /// What the intent that opened the app says about a notification; empty when it is about none.

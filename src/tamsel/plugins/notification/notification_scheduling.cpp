@@ -2,7 +2,6 @@
 
 #include "base/logging.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 std::optional<std::vector<Ref<INotification>>> TryBuild(const INotificationBuilder& builder) {

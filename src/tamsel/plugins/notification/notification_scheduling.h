@@ -6,7 +6,6 @@
 #include "tamsel/data_mapper/session.h"
 #include "tamsel/plugins/notification/i_notification_manager.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 /// The builder's notifications; nothing, and an error in the log, for one that cannot build them.

@@ -6,7 +6,6 @@
 #include "tamsel/core/i_service.h"
 #include "tamsel/plugins/notification/notification.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 /// The messages that the server pushes to this device.

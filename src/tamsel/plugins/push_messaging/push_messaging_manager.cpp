@@ -5,7 +5,6 @@
 #include "base/strings.h"
 #include "platform/platform.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 PushMessagingManager::PushMessagingManager(const Ref<ICloudPlatformManager>& cloudPlatform)

@@ -6,7 +6,6 @@
 #include "tamsel/plugins/cloud_platform/i_cloud_platform_manager.h"
 #include "tamsel/plugins/push_messaging/i_push_messaging_manager.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 /// Receives once the cloud platform is up and somebody listens, and keeps nothing from before.

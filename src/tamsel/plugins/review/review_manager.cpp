@@ -3,7 +3,6 @@
 #include "platform/i_store_review.h"
 #include "platform/platform.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 Task<> ReviewManager::ShowDialog() {

@@ -3,7 +3,6 @@
 #include "base/task.h"
 #include "tamsel/core/i_service.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 /// The store's review inside the app.

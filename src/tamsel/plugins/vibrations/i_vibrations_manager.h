@@ -2,7 +2,6 @@
 
 #include "tamsel/core/i_manager.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 /// Plays haptic patterns while vibration is switched on, which at first it is not.

@@ -2,7 +2,6 @@
 
 #include "platform/platform.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 VibrationsManager::VibrationsManager() : Haptics_(Platform::Get<Platform::IHaptics>()) {}

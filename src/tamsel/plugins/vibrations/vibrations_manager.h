@@ -3,7 +3,6 @@
 #include "platform/i_haptics.h"
 #include "tamsel/plugins/vibrations/i_vibrations_manager.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 class VibrationsManager : public IVibrationsManager {

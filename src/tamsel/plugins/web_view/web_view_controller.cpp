@@ -4,7 +4,6 @@
 #include "engine/render/camera.h"
 #include "platform/platform.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 namespace {

@@ -6,7 +6,6 @@
 #include "engine/scene/component.h"
 #include "platform/i_web_view.h"
 
-
 namespace Velkor::Tamsel::Plugins {
 
 struct WebViewConfiguration {

@@ -49,7 +49,9 @@ TEST_F(HeaderTest, PlaysAPrizeLevelByLevelAndHoldsTheCoinsBackAtALevelUp) {
     EXPECT_EQ(TextOf(Header, "Xp/Feedback/Label"), "+150");
     EXPECT_EQ(TextOf(Header, "Coins/Value"), "100");
 
-    Header->Setup<HeaderSetupWithCoinsAndXp>().WithPremiacao(SamplePrize({{5, 5, 10, 40, 150}}), [&] { ++ends; }).Show();
+    Header->Setup<HeaderSetupWithCoinsAndXp>()
+        .WithPremiacao(SamplePrize({{5, 5, 10, 40, 150}}), [&] { ++ends; })
+        .Show();
     Advance(2);
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(TextOf(Header, "Coins/Value"), "130");
@@ -58,10 +60,13 @@ TEST_F(HeaderTest, PlaysAPrizeLevelByLevelAndHoldsTheCoinsBackAtALevelUp) {
 TEST_F(HeaderTest, EachFlightOnTheXpRoadAddsTheCoinsOfOneLevel) {
     Start();
     const auto gives = [](Domain::PremioType type, int amount) {
-        return New<Domain::Premiacao>(std::vector{New<Domain::Premio>(type, amount)}, std::vector<Ref<Domain::CollectibleResumo>>());
+        return New<Domain::Premiacao>(std::vector{New<Domain::Premio>(type, amount)},
+                                      std::vector<Ref<Domain::CollectibleResumo>>());
     };
     using enum Domain::PremioType;
-    Header->Setup<HeaderSetupWithCoinsAndGems>().WithPremiacao(SamplePrize({}), {gives(Coins, 10), gives(Gems, 1), gives(Coins, 20)}).Show();
+    Header->Setup<HeaderSetupWithCoinsAndGems>()
+        .WithPremiacao(SamplePrize({}), {gives(Coins, 10), gives(Gems, 1), gives(Coins, 20)})
+        .Show();
 
     const auto target = Header->CoinsHeaderItemController->GetComponentInChildren<Tamsel::Corvex::BagItem>();
     for (const int expected : {110, 110, 130, 130}) {

@@ -97,13 +97,16 @@ TEST_F(ScreenBasesTest, ADeeplinkThatFailsLeavesTheScreenUsable) {
 TEST_F(ScreenBasesTest, AnAdTellsItsOpenerOnceThatMayNavigateAgain) {
     const auto screen = Start();
     Advance(3);
-    const auto placement = App().GetService<Service::IQuilloAdService>()->GetPlacementService<Service::IDoubleXpRewardedService>();
+    const auto placement =
+        App().GetService<Service::IQuilloAdService>()->GetPlacementService<Service::IDoubleXpRewardedService>();
     const auto watch = [&] {
         std::optional<bool> watched;
-        screen->PushOverlay(New<FullScreenAdSceneData>(placement, placement->GetParams(), [&](bool didWatch) {
-            EXPECT_TRUE(screen->CanNavigate());
-            watched = didWatch;
-        }), false);
+        screen->PushOverlay(New<FullScreenAdSceneData>(placement, placement->GetParams(),
+                                                       [&](bool didWatch) {
+                                                           EXPECT_TRUE(screen->CanNavigate());
+                                                           watched = didWatch;
+                                                       }),
+                            false);
         StepUntil([&] { return watched.has_value(); });
         Advance(3);
         return watched;

@@ -21,7 +21,8 @@ protected:
     CountdownTest() { Timer->Init(TimeSpan::FromSeconds(3), Heard); }
 
     const Ref<Listener> Heard = New<Listener>();
-    const Handle<CountdownTimerController> Timer = Spawn<CountdownTimerController>("{name: T, CountdownTimerController: }");
+    const Handle<CountdownTimerController> Timer =
+        Spawn<CountdownTimerController>("{name: T, CountdownTimerController: }");
 };
 
 TEST_F(CountdownTest, ReportsEachSecondAndLeavesPausedTimeOut) {
@@ -53,7 +54,10 @@ TEST_F(CountdownTest, RunsOutInTheBackgroundAndSaysSoOnReturn) {
 }
 
 TEST_F(CountdownTest, TheLabelRunsOnlyDuringTheLastHour) {
-    const auto label = Show("{name: L, CountdownTimerController: , RemainingTimeController: , children: [{name: DurationText, style: body, TextController: }]}")->GetComponent<RemainingTimeController>();
+    const auto label = Show(
+                           "{name: L, CountdownTimerController: , RemainingTimeController: , children: [{name: "
+                           "DurationText, style: body, TextController: }]}")
+                           ->GetComponent<RemainingTimeController>();
     label->Init(TimeSpan::FromSeconds(65), false);
     Advance(0.5);
     EXPECT_EQ(TextOf(label, "DurationText"), "01:04");

@@ -192,7 +192,8 @@ TEST_P(LinkTest, AConflictEndsWithEitherAccount) {
 
 INSTANTIATE_TEST_SUITE_P(Networks, LinkTest,
                          Values(Network{"facebook", LoginType::Facebook, "social/linkfacebook", "facebook_connected"},
-                                Network{"google", LoginType::GooglePlayGames, "social/linkgoogle", "googleplay_connected"},
+                                Network{"google", LoginType::GooglePlayGames, "social/linkgoogle",
+                                        "googleplay_connected"},
                                 Network{"apple", LoginType::SignInWithApple, "social/linkapple", "apple_connected"}),
                          [](const auto& info) { return info.param.Name; });
 

@@ -26,7 +26,8 @@ protected:
     int FormsShown() const { return Phone->Record().Count("consent", {"form shown"}); }
 
     std::vector<std::string> ReportedAnswers() const {
-        return Lists::Select(Sink->Events.back()->Parameters().Values(), [](const auto& each) { return each.Value.value_or(""); });
+        return Lists::Select(Sink->Events.back()->Parameters().Values(),
+                             [](const auto& each) { return each.Value.value_or(""); });
     }
 };
 

@@ -65,7 +65,8 @@ TEST(NotificationTest, KeepsItsIdsAndItsDataReadableByOtherVersions) {
 
 struct Listener : INotificationReceivedListener {
     void OnNotificationReceived(const IReceivedNotification& notification) override {
-        Heard.push_back(notification.Data->Response->Identificador + (notification.NotificationOpened ? " opened" : ""));
+        Heard.push_back(notification.Data->Response->Identificador +
+                        (notification.NotificationOpened ? " opened" : ""));
     }
 
     std::vector<std::string> Heard;
