@@ -18,14 +18,6 @@ namespace Velkor::Quillo::Controller {
 using Domain::DailyGoalStatus;
 using Service::TextKey;
 
-namespace {
-
-constexpr float EntranceSeconds = 0.5f;
-constexpr float EntranceGapSeconds = 0.1f;
-constexpr int AnimatedCards = 6;
-
-}  // namespace
-
 FIELD_TABLE(DailyPrizeCardController, (Component), DailyPrizeCardView_, Button_, ShowInSequenceView_, DailyPrizeText_,
             NotificationController_, CountdownTimerController_);
 
@@ -56,8 +48,7 @@ Handle<DailyPrizeCardController> DailyPrizeCardController::Init(
     DailyPrizeCardView_->Setup(ToCollectState(status), Bind(this, &DailyPrizeCardController::DelayedUpdateState));
     UpdateState(status);
     SetActive(true);
-    ShowInSequenceView_->Setup(index, Bind(this, [this] { AudioManager_->PlayNextCardEntrySfx(); }), nullptr,
-                               EntranceSeconds, EntranceGapSeconds, AnimatedCards);
+    ShowInSequenceView_->Setup(index, Bind(this, [this] { AudioManager_->PlayNextCardEntrySfx(); }));
     return this;
 }
 

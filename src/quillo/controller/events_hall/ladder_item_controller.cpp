@@ -18,14 +18,6 @@ namespace Velkor::Quillo::Controller {
 
 using Service::TextKey;
 
-namespace {
-
-constexpr float EntranceSeconds = 0.5f;
-constexpr float EntranceGapSeconds = 0.1f;
-constexpr int AnimatedCards = 6;
-
-}  // namespace
-
 FIELD_TABLE(LadderStepController, (Component), StepNumber_);
 
 Handle<LadderStepController> LadderStepController::Init(int stepNumber) {
@@ -78,8 +70,7 @@ Handle<LadderItemController> LadderItemController::Init(const Ref<Domain::Ladder
 
     const auto enter = [enterLadder = std::move(enterLadder), ladderResumo] { enterLadder(ladderResumo); };
     UnlockableFeatureCardController_->Init(playerLocal, audioManager, ladderFeature, index, Bind(this, enter));
-    ShowInSequenceView_->Setup(index, Bind(this, [audioManager] { audioManager->PlayNextCardEntrySfx(); }), nullptr,
-                               EntranceSeconds, EntranceGapSeconds, AnimatedCards);
+    ShowInSequenceView_->Setup(index, Bind(this, [audioManager] { audioManager->PlayNextCardEntrySfx(); }));
 
     const bool unlocked = ladderFeature->IsUnlocked(playerLocal);
     NewCardView_->NewCardSparkles(unlocked && !ladderResumo->Iniciada);

@@ -16,14 +16,6 @@ namespace Velkor::Quillo::Controller {
 using Domain::MarathonResumoStatus;
 using Service::TextKey;
 
-namespace {
-
-constexpr float EntranceSeconds = 0.5f;
-constexpr float EntranceGapSeconds = 0.1f;
-constexpr int AnimatedCards = 6;
-
-}  // namespace
-
 FIELD_TABLE(MarathonCardController, (Component), MarathonCardView_, TittleText_, BodyText_, Score_, ShowInSequenceView_,
             RemainingTimeController_, NotificationController_, UnlockableFeatureCardController_);
 
@@ -42,8 +34,7 @@ Handle<MarathonCardController> MarathonCardController::Init(const Ref<Domain::Ma
     } else {
         RemainingTimeController_->SetActive(false);
     }
-    ShowInSequenceView_->Setup(index, Bind(this, [audioManager] { audioManager->PlayNextCardEntrySfx(); }), nullptr,
-                               EntranceSeconds, EntranceGapSeconds, AnimatedCards);
+    ShowInSequenceView_->Setup(index, Bind(this, [audioManager] { audioManager->PlayNextCardEntrySfx(); }));
     const bool unlocked = marathonFeature->IsUnlocked(playerLocal);
     NotificationController_->Setup(unlocked && marathonResumo->ShouldShowNotification ? 1 : 0);
     return this;
