@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "base/files.h"
 #include "base/threads.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/event_system.h"
@@ -10,6 +11,9 @@
 #include "platform/desktop/desktop_environment.h"
 #include "platform/desktop/simulated_phone.h"
 #include "server/local_server.h"
+#include "tamsel/core/app_settings.h"
+#include "tamsel/core/tamsel_settings.h"
+#include "tamsel/jalvo/json.h"
 
 namespace Velkor {
 namespace {
@@ -24,6 +28,14 @@ std::unique_ptr<Server::LocalServer> StartLocalServer(const std::filesystem::pat
     } catch (const IoError&) {
         return std::make_unique<Server::LocalServer>(Server::ServerOptions{0, dataFolder});
     }
+}
+
+/// Read from the settings file, so that an installed game also shows that it finds its files.
+std::string VersionText() {
+    const std::filesystem::path file = AssetRoots().front() / "tamsel/appsettings.json";
+    Tamsel::Core::AppSettings settings(Tamsel::Jalvo::Json::Parse(Files::Read(file)));
+    const auto game = settings.Get<Tamsel::Core::TamselSettings>();
+    return game->ProductName + " " + game->Version + " (build " + std::to_string(game->BuildNumber) + ")";
 }
 
 void Play(const std::filesystem::path& dataFolder, const std::string& serverUrl) {
@@ -48,14 +60,23 @@ void Play(const std::filesystem::path& dataFolder, const std::string& serverUrl)
 }  // namespace Velkor
 
 int main(int argc, char** argv) {
-    std::string dataFolder = Velkor::Platform::DesktopEnvironment::DefaultDataFolder();
+    std::string dataFolder;
     std::string serverUrl;
+    bool showVersion = false;
     CLI::App app("Quillo, a word game of categories.");
-    app.add_option("--data", dataFolder, "The folder of the player's data.")->capture_default_str();
+    app.add_option("--data", dataFolder,
+                   "The folder of the player's data; \"quillo\" in the user's data folder by default.");
     app.add_option("--server", serverUrl, "The address of a game server, in place of the bundled one.");
+    app.add_flag("--version", showVersion, "Show the game's version and quit.");
     CLI11_PARSE(app, argc, argv);
 
     try {
+        if (showVersion) {
+            std::cout << Velkor::VersionText() << '\n';
+            return 0;
+        }
+        // Without a home folder only a named one will do, which the message says.
+        if (dataFolder.empty()) dataFolder = Velkor::Platform::DesktopEnvironment::DefaultDataFolder();
         Velkor::Play(dataFolder, serverUrl);
         return 0;
     } catch (const std::exception& error) {
