@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "base/strings.h"
 #include "driver/session.h"
 #include "driver/view.h"
 #include "engine/assets/assets.h"
@@ -14,8 +15,17 @@ constexpr std::string_view ShowScene = "Show";
 constexpr int ShowSortingOrder = 20000;
 constexpr Color Paper = Color::FromRgb(0xFFF3DF);
 
+/// The scenes that show assets by themselves, as they are authored.
+std::set<std::string>& ScenesApart() {
+    static std::set<std::string> scenes{std::string(ShowScene)};
+    return scenes;
+}
+
+/// A picture is of a screen at rest, and each of its buttons must then lead somewhere.
 void Shot(Session& session, Arguments& arguments) {
     session.SaveShot(arguments.Word());
+    const std::vector<std::string> idle = View().ButtonsLeadingNowhere(ScenesApart());
+    if (!idle.empty()) throw CommandError("these buttons lead nowhere: " + Strings::Join(idle, ", "));
 }
 
 void Tree(Session&, Arguments& arguments) {
@@ -55,7 +65,9 @@ void Show(Session& session, Arguments& arguments) {
 }
 
 void ShowWholeScene(Session& session, Arguments& arguments) {
-    Stage::Current().LoadScene(arguments.Word());
+    const std::string name = arguments.Word();
+    Stage::Current().LoadScene(name);
+    ScenesApart().insert(name);
     session.Step();
 }
 
@@ -69,7 +81,7 @@ void Set(Session& session, Arguments& arguments) {
 }
 
 const bool Registered = RegisterCommands({
-    {"shot", "FILE.png", "save a picture under the output folder", Shot},
+    {"shot", "FILE.png", "save a picture under the output folder; fails if a button in it leads nowhere", Shot},
     {"tree", "[TARGET]", "print the visible objects: left,top widthxheight \"text\" <control>", Tree},
     {"show", "TEMPLATE [on COLOUR]", "show one template by itself; as the first command, without the game", Show,
      Needs::Stage},

@@ -4,9 +4,11 @@
 
 #include "base/lists.h"
 #include "base/rounding.h"
+#include "engine/controls/button.h"
 #include "engine/controls/slider.h"
 #include "engine/controls/text_field.h"
 #include "engine/controls/toggle.h"
+#include "engine/input/pointer.h"
 #include "engine/render/draw_order.h"
 #include "engine/scene/stage.h"
 #include "engine/text/text_label.h"
@@ -78,6 +80,23 @@ std::vector<Vector2> View::PointsOn(const GameObject& object) const {
         for (const float x : {0.5f, 0.1f, 0.9f}) points.push_back(area.Min() + area.Size() * Vector2(x, y));
     }
     return points;
+}
+
+std::vector<std::string> View::ButtonsLeadingNowhere(const std::set<std::string>& scenesApart) const {
+    std::vector<std::string> paths;
+    for (const auto& [object, seen] : Seen_) {
+        const Handle<Button> button = object->GetComponent<Button>();
+        if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable() || !button->OnClick.IsEmpty())
+            continue;
+        if (const Handle<Scene> scene = object->GetScene(); !scene || scenesApart.contains(scene->Name)) continue;
+        const bool reached = Lists::Any(PointsOn(*object), [object](Vector2 point) {
+            const Handle<GameObject> hit = HitTest(point);
+            return hit && hit->IsInside(object->GetObject());
+        });
+        if (reached) paths.push_back(object->HierarchyPath());
+    }
+    std::ranges::sort(paths);
+    return paths;
 }
 
 std::string View::Tree() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,10 @@ public:
     std::vector<GameObject*> Find(const Target& target) const;
     /// Pixels of a visible object at which to try the pointer, the best first.
     std::vector<Vector2> PointsOn(const GameObject& object) const;
+
+    /// The buttons that a finger can reach and that would do nothing, outside the scenes named: those that show assets
+    /// by themselves, where no screen gives their buttons an action.
+    std::vector<std::string> ButtonsLeadingNowhere(const std::set<std::string>& scenesApart) const;
 
     /// A line for each visible object, with its rectangle, its text and the state of its control.
     std::string Tree() const;
