@@ -5,7 +5,7 @@
 #include "base/field_table.h"
 #include "engine/layout/layout_group.h"
 #include "quillo/vfx/navigation_vfx.h"
-#include "quillo/view/widgets/view_listeners.h"
+#include "quillo/view/design_system/layout_utilities.h"
 
 namespace Velkor::Quillo::View {
 namespace {
@@ -29,7 +29,7 @@ FIELD_TABLE(TierSelectorView, (Component), Vfx_, ScrollContainer_, ViewportRect_
 
 void TierSelectorView::SetCurrentLeague(int currentLeague) {
     CurrentLeague_ = currentLeague;
-    SizeUpdate_->RectTransformChanged.Add(Bind(this, &TierSelectorView::ScrollToCurrentLeague));
+    SizeUpdate_->OnDimensionChange = Bind(this, &TierSelectorView::ScrollToCurrentLeague);
 }
 
 void TierSelectorView::ScrollToCurrentLeague() {
@@ -42,7 +42,7 @@ void TierSelectorView::ScrollToCurrentLeague() {
     LeaguePosition_ = std::min(LeaguePosition_ - viewportWidth / 2, ScrollContainer_->Width() - viewportWidth);
     AnimationTime_ = ScrollSeconds + ScrollSecondsPerTier * itemsBefore;
     Vfx_->ScrollToLeague(ScrollContainer_, LeaguePosition_, AnimationTime_);
-    SizeUpdate_->RectTransformChanged.Remove(Bind(this, &TierSelectorView::ScrollToCurrentLeague));
+    SizeUpdate_->OnDimensionChange = nullptr;
 }
 
 FIELD_TABLE(TierPrizesView, (Component), LayoutOrientation_, AutoChangeLayout_, HorizontalLayout_, VerticalLayout_,

@@ -11,7 +11,7 @@ class TierSelectorVfx;
 
 namespace Velkor::Quillo::View {
 
-class ViewListeners;
+class ContentSizeFitterUpdateChecker;
 
 /// A tier in the selector. The player's own is the large one.
 class TierItemView : public Component {
@@ -41,7 +41,7 @@ private:
     Handle<Vfx::TierSelectorVfx> Vfx_;
     Handle<RectTransform> ScrollContainer_;
     Handle<RectTransform> ViewportRect_;
-    Handle<ViewListeners> SizeUpdate_;
+    Handle<ContentSizeFitterUpdateChecker> SizeUpdate_;
     Handle<HorizontalLayoutGroup> Layout_;
 
     int CurrentLeague_ = 0;
