@@ -2,6 +2,7 @@
 #include "base/guid.h"
 #include "base/lists.h"
 #include "platform/desktop/simulated_phone.h"
+#include "platform/desktop/store_listing.h"
 #include "platform/i_store.h"
 
 namespace Velkor::Platform {
@@ -80,15 +81,12 @@ private:
     TextMap Listing(const std::string& productId) const {
         const auto definition =
             Lists::FirstOrDefault(definitions_, [&](const auto& each) { return each.Id == productId; });
-        return Lists::FirstOrDefault(listings_,
-                                     [&](const TextMap& row) { return row.At("Id") == definition.StoreSpecificId; });
+        return FindListing(listings_, definition.StoreSpecificId);
     }
 
     StoreProduct Product(const std::string& productId) const {
-        const TextMap listing = Listing(productId);
-        if (listing.empty()) return {.Id = productId};
-        const std::string& price = listing.At("Usd");
-        StoreProduct product{productId, true, Decimal::Parse(price), "$" + price, "USD"};
+        StoreProduct product = ListedProduct(productId, Listing(productId));
+        if (!product.AvailableToPurchase) return product;
         if (const auto transaction = Paid().Get(productId)) {
             product.TransactionId = *transaction;
             product.Receipt = "simulated:store:" + *transaction;

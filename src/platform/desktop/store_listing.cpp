@@ -1,0 +1,17 @@
+#include "platform/desktop/store_listing.h"
+
+#include "base/lists.h"
+
+namespace Velkor::Platform {
+
+TextMap FindListing(const std::vector<TextMap>& listings, const std::string& storeSpecificId) {
+    return Lists::FirstOrDefault(listings, [&](const TextMap& row) { return row.At("Id") == storeSpecificId; });
+}
+
+StoreProduct ListedProduct(const std::string& productId, const TextMap& listing) {
+    if (listing.empty()) return {.Id = productId};
+    const std::string& price = listing.At("Usd");
+    return {productId, true, Decimal::Parse(price), "$" + price, "USD"};
+}
+
+}  // namespace Velkor::Platform
