@@ -1,5 +1,7 @@
 // What a frame costs the processor, short of rasterising. At 30 frames a second a frame has 33 ms.
 
+#include "bench/frame_bench.h"
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -11,7 +13,7 @@
 #include "engine/scene/stage.h"
 #include "engine/text/text_label.h"
 
-namespace Velkor {
+namespace Velkor::Bench {
 namespace {
 
 constexpr int RowCount = 200;
@@ -105,6 +107,13 @@ BENCHMARK(CloneRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillListAndShowIt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace Velkor
 
-BENCHMARK_MAIN();
+int RunEngineBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace Velkor::Bench

@@ -92,6 +92,10 @@ void Lift(Session& session, Vector2 point) {
     Feed(session, PointerInput{Move, OffScreen});
 }
 
+void AwaitReady(Session& session, Arguments& arguments) {
+    TakePoint(session, arguments, Gesture::Tap);
+}
+
 void Tap(Session& session, Arguments& arguments) {
     const Vector2 point = TakePoint(session, arguments, Gesture::Tap);
     Feed(session, PointerInput{Down, point});
@@ -179,6 +183,7 @@ void PressKey(Session& session, Arguments& arguments) {
 
 const bool Registered = RegisterCommands({
     {"tap", "TARGET|at X Y [TIME]", "tap it, or hold it that long; fails if it stays hidden, covered or disabled", Tap},
+    {"wait ready", "TARGET", "wait until a tap would reach it, as `tap` does, and do not tap", AwaitReady},
     {"hold", "TARGET|at X Y", "put a finger down on it and leave it there, to look at a press", Hold},
     {"lift", "", "lift the finger that `hold` put down", LiftHeld},
     {"drag", "TARGET|at X Y DX DY SECONDS", "drag from it, to the right and down", Drag},

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 #include <utility>
@@ -29,10 +30,8 @@ constexpr std::chrono::milliseconds SettlingStep(10);
 
 Session::Session(Options options) : Options_(std::move(options)) {
     if (Options_.Data.empty()) Options_.Data = TemporaryData_.emplace().Path();
-    if (!Options_.InWindow) {
-        Clock_.emplace();
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
+    if (!Options_.InWindow) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!Options_.InWindow && !Options_.RealTime) Clock_.emplace();
     Random::Shared() = Random(Options_.Seed);
     Phone_ = New<Platform::SimulatedPhone>(Options_.Data, Platform::PhoneOptions{.Locale = Options_.Language});
     if (!Options_.Server.empty()) Phone_->SetServerUrl(Options_.Server);
@@ -127,15 +126,26 @@ void Session::Finish() {
 
 void Session::Step() {
     const TimeSpan frame = Stage_->FrameInterval();
-    if (Window_) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(frame.TotalSeconds()));
-        Window_->PollEvents();
-    } else {
+    if (Clock_) {
         Settle();
         Clock_->Advance(frame);
+    } else {
+        AwaitFrameTime(frame);
     }
+    const auto started = std::chrono::steady_clock::now();
     Stage_->Step();
+    const auto work = std::chrono::steady_clock::now() - started;
+    for (const FrameWatcher& watcher : FrameWatchers_) watcher(work);
     CheckErrors();
+}
+
+void Session::AwaitFrameTime(TimeSpan frame) {
+    using SteadyClock = std::chrono::steady_clock;
+    const auto interval =
+        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(frame.TotalSeconds()));
+    FrameDue_ = std::max(FrameDue_ + interval, SteadyClock::now());
+    std::this_thread::sleep_until(FrameDue_);
+    if (Window_) Window_->PollEvents();
 }
 
 void Session::RunFor(TimeSpan span) {
@@ -152,7 +162,7 @@ void Session::WaitFor(TimeSpan limit, const Obstacle& obstacle) {
 }
 
 void Session::MoveClock(TimeSpan span) {
-    if (!Clock_) throw CommandError("a window runs on the real clock");
+    if (!Clock_) throw CommandError("this game runs on the real clock");
     Settle();
     span < TimeSpan::Zero() ? Clock_->SetUtcNow(Clock_->UtcNow() + span) : Clock_->Advance(span);
     if (Stage_) Step();

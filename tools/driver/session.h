@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ class Session {
 public:
     /// Says what stands in the way, or nothing once the way is free.
     using Obstacle = std::function<std::optional<std::string>()>;
+    /// Hears of each frame once it has run, and how long it kept this thread busy.
+    using FrameWatcher = std::function<void(std::chrono::nanoseconds work)>;
 
     explicit Session(Options options);
     ~Session();
@@ -47,8 +50,10 @@ public:
     /// Runs one command, as if it stood in the place of the present one.
     void RunLine(std::string text);
 
-    /// Lets the workers and the network finish, moves the clock by one frame and runs that frame.
+    /// Lets the workers and the network finish, moves the clock by one frame and runs that frame. On the real clock it
+    /// waits for the frame's time instead.
     void Step();
+    void WatchFrames(FrameWatcher watcher) { FrameWatchers_.push_back(std::move(watcher)); }
     void RunFor(TimeSpan span);
     /// Runs frames until there is no obstacle, and fails with the last one when the time is up.
     void WaitFor(TimeSpan limit, const Obstacle& obstacle);
@@ -73,6 +78,7 @@ private:
     void Finish();
     /// Waits for the workers and the network, but not for an answer that only the passing of time will bring.
     void Settle() const;
+    void AwaitFrameTime(TimeSpan frame);
     void CheckErrors();
     void Report(const std::string& problem) const;
 
@@ -85,6 +91,8 @@ private:
     std::optional<Stage> Stage_;
     Ref<Window> Window_;
     std::vector<ExpectedError> ExpectedErrors_;
+    std::vector<FrameWatcher> FrameWatchers_;
+    std::chrono::steady_clock::time_point FrameDue_;
     /// The line that is running, after those that included it.
     std::vector<ScriptLine> Running_;
 };

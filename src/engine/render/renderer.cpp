@@ -73,7 +73,12 @@ const DrawList& Renderer::BuildFrame() {
 }
 
 void Renderer::DrawFrame(glm::ivec2 origin) {
-    GraphicsDevice::Current().Draw(BuildFrame(), origin, Screen::Current().Size(), ScreenBackground());
+    BuildFrame();
+    DrawBuiltFrame(origin);
+}
+
+void Renderer::DrawBuiltFrame(glm::ivec2 origin) {
+    GraphicsDevice::Current().Draw(List_, origin, Screen::Current().Size(), ScreenBackground());
     if (const Handle<Camera> camera = Camera::Main()) Camera::FinishedRendering().Invoke(camera);
 }
 

@@ -32,6 +32,8 @@ public:
     const DrawList& BuildFrame();
     /// Builds a frame and draws it into the window, with the screen's bottom left corner at `origin`.
     void DrawFrame(glm::ivec2 origin);
+    /// Draws the frame that was built last, for those who time the building apart from the drawing.
+    void DrawBuiltFrame(glm::ivec2 origin);
 
 private:
     /// True when the frame should be followed by another.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Velkor::Bench {
+
+struct BudgetOptions {
+    int Runs = 3;
+    /// Walks through the screens whose frames have a budget, naming each with `bench screen`.
+    std::filesystem::path Walk;
+    /// Opens every screen; memory is measured after it. The walk stands in for it when it is missing.
+    std::filesystem::path Tour;
+    /// Makes a player who can come back.
+    std::filesystem::path Prepare;
+    /// Brings that player back to the home, and rests there.
+    std::filesystem::path Start;
+};
+
+/// Measures the game against each of its budgets, in processes of this program one after the other, and prints the
+/// medians of the runs. Returns the exit code: 1 when a run failed, not when a figure is over its budget.
+int MeasureBudgets(const BudgetOptions& options);
+
+}  // namespace Velkor::Bench

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Velkor::Bench {
+
+/// The engine's own benchmarks, on a fixture list; takes Google Benchmark's options.
+int RunEngineBenchmarks(int argc, char** argv);
+
+}  // namespace Velkor::Bench

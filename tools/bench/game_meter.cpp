@@ -1,0 +1,74 @@
+#include "bench/game_meter.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/errors.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/stage.h"
+
+namespace Velkor::Bench {
+namespace {
+
+Ref<GameMeter> current;
+
+GameMeter::Milliseconds Percentile(std::vector<GameMeter::Milliseconds> values, double share) {
+    std::ranges::sort(values);
+    const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[rank];
+}
+
+}  // namespace
+
+GameMeter& Meter() {
+    if (!current) throw InvalidOperationError("This process measures nothing.");
+    return *current;
+}
+
+void SetMeter(Ref<GameMeter> meter) {
+    current = std::move(meter);
+}
+
+void GameMeter::OnFrame(std::chrono::nanoseconds work) {
+    Stage& stage = Stage::Current();
+    // A restart brings a new stage, which needs telling again.
+    const auto listener = Bind(this, &GameMeter::OnSceneLoaded);
+    if (!stage.SceneLoaded.Contains(listener)) stage.SceneLoaded.Add(listener);
+
+    Renderer& renderer = Renderer::Current();
+    if (renderer.NeedsFrame()) {
+        const auto started = std::chrono::steady_clock::now();
+        const std::size_t drawCalls = renderer.BuildFrame().Batches.size();
+        work += std::chrono::steady_clock::now() - started;
+        // Rasterising is left out of the frame's work, but the pictures it uploads take memory.
+        renderer.DrawBuiltFrame({0, 0});
+        ++FramesDrawn_;
+        std::size_t& most = MostDrawCalls_[stage.Scenes().back()->Name];
+        most = std::max(most, drawCalls);
+    }
+
+    const Milliseconds spent = work;
+    const std::vector<std::string> loaded = std::exchange(LoadedThisFrame_, {});
+    for (const std::string& scene : loaded) {
+        Milliseconds& slowest = SlowestOpening_[scene];
+        slowest = std::max(slowest, spent);
+    }
+    if (loaded.empty() && !Screen_.empty()) ScreenFrames_[Screen_].push_back(spent);
+}
+
+void GameMeter::OnSceneLoaded(Handle<Scene> scene) {
+    LoadedThisFrame_.push_back(scene->Name);
+}
+
+void GameMeter::Report() const {
+    for (const auto& [screen, frames] : ScreenFrames_) {
+        fmt::print("bench: frame {} {:.3f} {:.3f} {}\n", screen, Percentile(frames, 0.99).count(),
+                   Percentile(frames, 0.5).count(), frames.size());
+    }
+    for (const auto& [scene, slowest] : SlowestOpening_) fmt::print("bench: open {} {:.3f}\n", scene, slowest.count());
+    for (const auto& [scene, most] : MostDrawCalls_) fmt::print("bench: draws {} {}\n", scene, most);
+    std::fflush(stdout);
+}
+
+}  // namespace Velkor::Bench

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/object.h"
+#include "engine/scene/scene.h"
+
+namespace Velkor::Bench {
+
+/// Watches the frames of a driver's session and draws them, as a window would, off screen. It keeps what each frame
+/// cost the main thread short of rasterising, under the screen that the script names, what the frames in which a
+/// scene loaded cost, and how many draw calls the pictures of each scene on top took.
+class GameMeter final : public virtual Object {
+public:
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+
+    void OnFrame(std::chrono::nanoseconds work);
+
+    /// The frames that follow are this screen's, unless a scene loads in them: those count as its opening.
+    void SetScreen(std::string name) { Screen_ = std::move(name); }
+    std::size_t FramesDrawn() const { return FramesDrawn_; }
+
+    /// Prints a `bench:` line for each figure, for the benchmark that started this process.
+    void Report() const;
+
+private:
+    void OnSceneLoaded(Handle<Scene> scene);
+
+    std::string Screen_;
+    std::vector<std::string> LoadedThisFrame_;
+    std::map<std::string, std::vector<Milliseconds>> ScreenFrames_;
+    std::map<std::string, Milliseconds> SlowestOpening_;
+    std::map<std::string, std::size_t> MostDrawCalls_;
+    std::size_t FramesDrawn_ = 0;
+};
+
+/// The meter of this process's session.
+GameMeter& Meter();
+void SetMeter(Ref<GameMeter> meter);
+
+}  // namespace Velkor::Bench

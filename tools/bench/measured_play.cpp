@@ -1,0 +1,47 @@
+#include "bench/measured_play.h"
+
+#include <fmt/format.h>
+
+#include "base/files.h"
+#include "bench/game_meter.h"
+#include "bench/process_figures.h"
+#include "driver/session.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/stage.h"
+
+namespace Velkor::Bench {
+namespace {
+
+int Play(const std::filesystem::path& script, const std::filesystem::path& data, bool inRealTime) {
+    const auto meter = New<GameMeter>();
+    SetMeter(meter);
+    Drive::Session session(Drive::Options{.Data = data, .Out = data / "pictures", .RealTime = inRealTime});
+    session.WatchFrames([meter](std::chrono::nanoseconds work) { meter->OnFrame(work); });
+    std::vector<Drive::ScriptLine> lines = Drive::ParseScript(Files::Read(script), script);
+    // Whatever the script was, the game is still running when it ends.
+    lines.push_back({script, 0, "bench memory"});
+    if (!session.Play(lines)) return 1;
+    meter->Report();
+    return 0;
+}
+
+}  // namespace
+
+int PlayMeasured(const std::filesystem::path& script, const std::filesystem::path& data) {
+    return Play(script, data, false);
+}
+
+int PlayMeasuredInRealTime(const std::filesystem::path& script, const std::filesystem::path& data) {
+    return Play(script, data, true);
+}
+
+int MeasureEmptyWindow() {
+    Stage stage;
+    Screen::Current().SetSize(Screen::ReferenceSize);
+    Renderer::Current().DrawFrame({0, 0});
+    fmt::print("bench: memory {}\n", ResidentKilobytes());
+    return 0;
+}
+
+}  // namespace Velkor::Bench

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Velkor::Bench {
+
+// What one process measures for the benchmark, which starts a fresh one for each, so that none inherits another's
+// memory or caches. Each prints `bench:` lines and gives the process's exit code.
+
+/// Plays a driver's script on the virtual clock, with the game's data in `data`, and prints what its frames cost and
+/// how much memory the process holds at the end.
+int PlayMeasured(const std::filesystem::path& script, const std::filesystem::path& data);
+/// The same on the real clock, as a player sees it.
+int PlayMeasuredInRealTime(const std::filesystem::path& script, const std::filesystem::path& data);
+/// Prints the memory of a process that has drawn one empty frame with GL, as an empty window would.
+int MeasureEmptyWindow();
+
+}  // namespace Velkor::Bench
