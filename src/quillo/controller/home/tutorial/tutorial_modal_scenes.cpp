@@ -47,7 +47,8 @@ constexpr std::array<Announcement, 6> Announcements{{
 
 const Announcement& AnnouncementOf(FeatureType feature) {
     const auto found = std::ranges::find(Announcements, feature, &Announcement::Feature);
-    if (found == Announcements.end()) throw ArgumentOutOfRangeError("FeatureType");
+    if (found == Announcements.end())
+        throw ArgumentOutOfRangeError("FeatureInválida (FeatureType: " + EnumName(feature) + ")");
     return *found;
 }
 
