@@ -47,6 +47,7 @@ std::optional<std::string> Miss(GameObject& object, Vector2 point, Gesture gestu
     if (!receiver) return "takes no such input";
     const Handle<Selectable> control = receiver->GetComponent<Selectable>();
     if (control && !control->IsInteractable()) return "is disabled";
+    if (gesture == Gesture::Tap && LeadsNowhere(*receiver)) return "leads nowhere";
     return std::nullopt;
 }
 
@@ -182,7 +183,8 @@ void PressKey(Session& session, Arguments& arguments) {
 }
 
 const bool Registered = RegisterCommands({
-    {"tap", "TARGET|at X Y [TIME]", "tap it, or hold it that long; fails if it stays hidden, covered or disabled", Tap},
+    {"tap", "TARGET|at X Y [TIME]",
+     "tap it, or hold it that long; fails if it stays hidden, covered, disabled or inert", Tap},
     {"wait ready", "TARGET", "wait until a tap would reach it, as `tap` does, and do not tap", AwaitReady},
     {"hold", "TARGET|at X Y", "put a finger down on it and leave it there, to look at a press", Hold},
     {"lift", "", "lift the finger that `hold` put down", LiftHeld},

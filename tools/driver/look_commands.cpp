@@ -15,16 +15,10 @@ constexpr std::string_view ShowScene = "Show";
 constexpr int ShowSortingOrder = 20000;
 constexpr Color Paper = Color::FromRgb(0xFFF3DF);
 
-/// The scenes that show assets by themselves, as they are authored.
-std::set<std::string>& ScenesApart() {
-    static std::set<std::string> scenes{std::string(ShowScene)};
-    return scenes;
-}
-
 /// A picture is of a screen at rest, and each of its buttons must then lead somewhere.
 void Shot(Session& session, Arguments& arguments) {
     session.SaveShot(arguments.Word());
-    const std::vector<std::string> idle = View().ButtonsLeadingNowhere(ScenesApart());
+    const std::vector<std::string> idle = View().ButtonsLeadingNowhere();
     if (!idle.empty()) throw CommandError("these buttons lead nowhere: " + Strings::Join(idle, ", "));
 }
 
@@ -39,6 +33,7 @@ Handle<GameObject> NewBackdrop(Color color) {
     Stage& stage = Stage::Current();
     Handle<Scene> scene = stage.FindScene(ShowScene);
     if (!scene) scene = stage.CreateScene(std::string(ShowScene));
+    ScenesApart().insert(std::string(ShowScene));
     for (const Handle<GameObject>& root : scene->Roots()) root->DestroyObjectNow();
     stage.SetActiveScene(scene);
 

@@ -12,6 +12,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/scene/stage.h"
 #include "engine/text/text_label.h"
+#include "quillo/engine/general/button_controller.h"
 
 namespace Velkor::Drive {
 namespace {
@@ -46,6 +47,20 @@ std::string DescribeControl(const GameObject& object) {
 }
 
 }  // namespace
+
+std::set<std::string>& ScenesApart() {
+    static std::set<std::string> scenes;
+    return scenes;
+}
+
+bool LeadsNowhere(const GameObject& object) {
+    const Handle<Scene> scene = object.GetScene();
+    if (!scene || ScenesApart().contains(scene->Name)) return false;
+    const Handle<Button> button = object.GetComponent<Button>();
+    if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) return false;
+    const auto controller = object.GetComponent<Quillo::Engine::ButtonController>();
+    return controller ? !controller->HasAction() : button->OnClick.IsEmpty();
+}
 
 View::View() {
     for (const DrawnGraphic& graphic : ScreenDrawOrder()) {
@@ -82,13 +97,10 @@ std::vector<Vector2> View::PointsOn(const GameObject& object) const {
     return points;
 }
 
-std::vector<std::string> View::ButtonsLeadingNowhere(const std::set<std::string>& scenesApart) const {
+std::vector<std::string> View::ButtonsLeadingNowhere() const {
     std::vector<std::string> paths;
     for (const auto& [object, seen] : Seen_) {
-        const Handle<Button> button = object->GetComponent<Button>();
-        if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable() || !button->OnClick.IsEmpty())
-            continue;
-        if (const Handle<Scene> scene = object->GetScene(); !scene || scenesApart.contains(scene->Name)) continue;
+        if (!LeadsNowhere(*object)) continue;
         const bool reached = Lists::Any(PointsOn(*object), [object](Vector2 point) {
             const Handle<GameObject> hit = HitTest(point);
             return hit && hit->IsInside(object->GetObject());

@@ -10,6 +10,12 @@
 
 namespace Velkor::Drive {
 
+/// The scenes that show assets by themselves, as they are authored, where no screen gives buttons their actions.
+std::set<std::string>& ScenesApart();
+
+/// Whether the object is an enabled button that would do nothing when pressed, outside the scenes apart.
+bool LeadsNowhere(const GameObject& object);
+
 /// What is on the screen at one moment. An object is visible when a graphic on it or inside it is neither transparent,
 /// masked away nor off the screen; being covered does not count. A hit area is as good as a graphic.
 class View {
@@ -25,9 +31,8 @@ public:
     /// Pixels of a visible object at which to try the pointer, the best first.
     std::vector<Vector2> PointsOn(const GameObject& object) const;
 
-    /// The buttons that a finger can reach and that would do nothing, outside the scenes named: those that show assets
-    /// by themselves, where no screen gives their buttons an action.
-    std::vector<std::string> ButtonsLeadingNowhere(const std::set<std::string>& scenesApart) const;
+    /// The buttons that lead nowhere and that a finger can reach.
+    std::vector<std::string> ButtonsLeadingNowhere() const;
 
     /// A line for each visible object, with its rectangle, its text and the state of its control.
     std::string Tree() const;

@@ -51,6 +51,10 @@ void ButtonController::RunClick(const Action<>& onClick) const {
     ClickListener_();
 }
 
+bool ButtonController::HasAction() const {
+    return HoldClick_ ? static_cast<bool>(HoldClickListener_) : !Button_->OnClick.IsEmpty();
+}
+
 void ButtonController::SetCost(int cost) {
     if (TextCost_) TextCost_->SetNumber(cost);
 }

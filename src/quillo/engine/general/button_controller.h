@@ -44,6 +44,8 @@ public:
 
     bool Interactable() const;
     void SetInteractable(bool interactable);
+    /// Whether a click, or a hold for a button that is held, would run an action.
+    bool HasAction() const;
     bool BlockRaycasts() const;
     void SetBlockRaycasts(bool blocks);
 
