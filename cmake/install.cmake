@@ -2,6 +2,9 @@
 # (where AssetRoots looks, beside the program), and the desktop's entry and icons.
 include(GNUInstallDirs)
 
+# Installing builds nothing, so whatever builds the game builds all that its installation holds.
+add_dependencies(quillo quillo_server icons)
+
 install(TARGETS quillo quillo_server RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets/" "${PROJECT_BINARY_DIR}/assets/"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/quillo"
