@@ -12,8 +12,18 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
+/// Trees are walked by recursion, so a text must not choose their depth.
+constexpr int MaxDepth = 64;
+
+/// Discarded for a text that is not JSON, or that is nested deeper than MaxDepth.
 Json ParseQuietly(std::string_view text) {
-    return Json::parse(text, nullptr, false);
+    bool tooDeep = false;
+    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
+        tooDeep = tooDeep || depth > MaxDepth;
+        return true;
+    };
+    Json json = Json::parse(text, watchDepth, false);
+    return tooDeep ? Json(Json::value_t::discarded) : json;
 }
 
 void Flatten(const Json& object, const std::string& prefix, TextMap& texts) {

@@ -12,7 +12,8 @@ namespace Velkor::Platform {
 
 /// A JSON object of texts.
 std::string ToJson(const TextMap& texts);
-/// Reads a JSON array of objects. A nested member is named by its path, "Data.Response". Throws FormatError.
+/// Reads a JSON array of objects. A nested member is named by its path, "Data.Response". Throws FormatError, also
+/// for a text nested more than 64 levels deep.
 std::vector<TextMap> ParseRows(std::string_view json);
 
 /// What one stand-in remembers from run to run, in a file that only its owner can read. Every change is written at

@@ -2,6 +2,9 @@
 
 #include <thread>
 
+#include "base/files.h"
+#include "platform/desktop/phone_state.h"
+
 #include "base/threads.h"
 #include "engine/net/http_transfer.h"
 #include "engine/text/rich_text.h"
@@ -142,6 +145,22 @@ TEST_F(SimulatedPhoneTest, VibratesOnlyWhileThatIsSwitchedOn) {
     vibrations->SetEnabled(true);
     vibrations->PlayMediumImpact();
     EXPECT_THAT(Recorded("vibration"), ElementsAre("MediumImpact"));
+}
+
+TEST(PhoneStateTest, RowsNestedTooDeepAreRefusedAndNeverOverflowTheStack) {
+    const auto nested = [](int depth) {
+        std::string text = "[";
+        for (int i = 0; i < depth; ++i) text += R"({"a":)";
+        return text + "1" + std::string(depth, '}') + "]";
+    };
+    EXPECT_EQ(ParseRows(nested(3)).at(0).At("a.a.a"), "1");
+    EXPECT_THROW(ParseRows(nested(200'000)), FormatError);
+    EXPECT_THROW(ParseRows("[[" + std::string(200'000, '[') + "]]"), FormatError);
+
+    const fs::path file = fs::temp_directory_path() / "quillo_deep_phone_state.json";
+    Files::Write(file, nested(200'000).substr(1));
+    EXPECT_FALSE(PhoneState(file).Get("a").has_value());
+    fs::remove(file);
 }
 
 TEST(WebPageTest, KeepsTheTextAndTheLinksAndNothingElse) {
