@@ -33,6 +33,16 @@ set -e
 [[ $said == *"There is no display to open a window on."* ]] || fail "without a display the game said: $said"
 [ -d "$prefix/player/server" ] || fail "the bundled server kept nothing in the data folder"
 
+# Without a home folder the player's data needs --data, which the game says and then honours.
+set +e
+said=$(env -u HOME -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quillo" 2>&1)
+status=$?
+set -e
+[ "$status" -eq 1 ] && [[ $said == "Quillo cannot run: "*"--data"* ]] || fail "without a home folder the game said: $said"
+said=$(env -u HOME -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quillo" --data "$prefix/homeless" 2>&1) &&
+    fail "without a display the game went on"
+[[ $said == *"There is no display to open a window on."* ]] || fail "with --data and no home the game said: $said"
+
 # The server by itself serves from the installed data too.
 "$prefix/bin/quillo_server" --port 0 >"$prefix/server.log" 2>&1 &
 server=$!
