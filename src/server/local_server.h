@@ -77,6 +77,7 @@ public:
     ///     expect request ROUTE [TEXT...]  a call arrived, with these texts in its body
     ///     expect event NAME [KEY=VALUE...]
     ///     forget                          the calls and events so far
+    ///     calls                           gives the routes of the calls remembered, the latest first
     ///     player                          gives the player's friend code
     ///     balance                         gives the player's coins, gems and lives
     ///     answer N                        gives a right word for category N (from 1) of the round last prepared

@@ -126,6 +126,7 @@ const Switchboard::Command Switchboard::Commands[] = {
     {"push", 1, &Switchboard::Push},
     {"expect", 2, &Switchboard::Expect},
     {"forget", 0, &Switchboard::Forget},
+    {"calls", 0, &Switchboard::TellCalls},
     {"player", 0, &Switchboard::TellCode},
     {"balance", 0, &Switchboard::TellBalance},
     {"answer", 1, &Switchboard::TellAnswer},
@@ -330,6 +331,14 @@ void Switchboard::Expect(Arguments arguments) {
 void Switchboard::Forget(Arguments) {
     received_.clear();
     game_.Transact([](const World& world) { world.Saved.ClearEvents(); });
+}
+
+void Switchboard::TellCalls(Arguments) {
+    std::vector<std::string> routes;
+    for (auto call = received_.rbegin(); call != received_.rend(); ++call) {
+        if (!Lists::Contains(routes, call->Route)) routes.push_back(call->Route);
+    }
+    told_ = Strings::Join(routes, " ");
 }
 
 void Switchboard::TellCode(Arguments) {

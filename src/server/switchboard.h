@@ -56,6 +56,7 @@ private:
     void Push(Arguments arguments);
     void Expect(Arguments arguments);
     void Forget(Arguments arguments);
+    void TellCalls(Arguments arguments);
     void TellCode(Arguments arguments);
     void TellBalance(Arguments arguments);
     void TellAnswer(Arguments arguments);

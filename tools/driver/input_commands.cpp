@@ -7,6 +7,7 @@
 #include "base/lists.h"
 #include "base/rounding.h"
 #include "base/strings.h"
+#include "driver/gestures.h"
 #include "driver/session.h"
 #include "driver/view.h"
 #include "engine/controls/scroll_rect.h"
@@ -23,32 +24,11 @@ constexpr TimeSpan Patience = TimeSpan::FromSeconds(5);
 constexpr TimeSpan LongestMovement = TimeSpan::FromSeconds(1);
 constexpr Vector2 OffScreen{-1, -1};
 
-enum class Gesture { Tap, Drag, Wheel };
-
 bool Handles(const Ref<Component>& component, Gesture gesture) {
     if (!component->IsActiveAndEnabled()) return false;
     if (gesture == Gesture::Wheel) return component.Is<IScrollHandler>();
     if (gesture == Gesture::Drag) return component.Is<IDragHandler>();
     return component.Is<IPointerClickHandler>() || component.Is<IPointerDownHandler>();
-}
-
-GameObject* ReceiverOf(GameObject* hit, Gesture gesture) {
-    const auto handles = [gesture](const Ref<Component>& component) { return Handles(component, gesture); };
-    while (hit && !Lists::Any(hit->Components(), handles)) hit = hit->ParentObject();
-    return hit;
-}
-
-/// Why a gesture at that point would miss the object, if it would.
-std::optional<std::string> Miss(GameObject& object, Vector2 point, Gesture gesture) {
-    const Handle<GameObject> hit = HitTest(point);
-    GameObject* receiver = ReceiverOf(hit.Get(), gesture);
-    const bool arrives = hit && (hit->IsInside(&object) || (receiver && object.IsInside(receiver)));
-    if (hit && !arrives) return "is covered by " + hit->HierarchyPath();
-    if (!receiver) return "takes no such input";
-    const Handle<Selectable> control = receiver->GetComponent<Selectable>();
-    if (control && !control->IsInteractable()) return "is disabled";
-    if (gesture == Gesture::Tap && LeadsNowhere(*receiver)) return "leads nowhere";
-    return std::nullopt;
 }
 
 /// Finds a point at which the gesture reaches the target, or gives the reason why there is none.
@@ -79,18 +59,6 @@ Vector2 TakePoint(Session& session, Arguments& arguments, Gesture gesture) {
         return "the target is moving";
     });
     return point;
-}
-
-void Feed(Session& session, InputEvent input) {
-    if (Stage::Current().IsPaused()) throw CommandError("the game is in the background");
-    EventSystem::Current().Feed(std::move(input));
-    session.Step();
-}
-
-/// A finger that is lifted hovers over nothing.
-void Lift(Session& session, Vector2 point) {
-    Feed(session, PointerInput{Up, point});
-    Feed(session, PointerInput{Move, OffScreen});
 }
 
 void AwaitReady(Session& session, Arguments& arguments) {
@@ -197,4 +165,34 @@ const bool Registered = RegisterCommands({
 });
 
 }  // namespace
+
+GameObject* ReceiverOf(GameObject* hit, Gesture gesture) {
+    const auto handles = [gesture](const Ref<Component>& component) { return Handles(component, gesture); };
+    while (hit && !Lists::Any(hit->Components(), handles)) hit = hit->ParentObject();
+    return hit;
+}
+
+std::optional<std::string> Miss(GameObject& object, Vector2 point, Gesture gesture) {
+    const Handle<GameObject> hit = HitTest(point);
+    GameObject* receiver = ReceiverOf(hit.Get(), gesture);
+    const bool arrives = hit && (hit->IsInside(&object) || (receiver && object.IsInside(receiver)));
+    if (hit && !arrives) return "is covered by " + hit->HierarchyPath();
+    if (!receiver) return "takes no such input";
+    const Handle<Selectable> control = receiver->GetComponent<Selectable>();
+    if (control && !control->IsInteractable()) return "is disabled";
+    if (gesture == Gesture::Tap && LeadsNowhere(*receiver)) return "leads nowhere";
+    return std::nullopt;
+}
+
+void Feed(Session& session, InputEvent input) {
+    if (Stage::Current().IsPaused()) throw CommandError("the game is in the background");
+    EventSystem::Current().Feed(std::move(input));
+    session.Step();
+}
+
+void Lift(Session& session, Vector2 point) {
+    Feed(session, PointerInput{Up, point});
+    Feed(session, PointerInput{Move, OffScreen});
+}
+
 }  // namespace Velkor::Drive

@@ -51,8 +51,15 @@ constexpr void (Seen::* Tutorials[])() = {&Seen::FinishShuffleOne,
                                           &Seen::FinishConsensusReport};
 
 void SkipTutorials(Session& session, Arguments&) {
-    const auto service = Tamsel::Engine::BaseApplication::Instance()->GetService<Quillo::Service::ITutorialService>();
+    Ref<Quillo::Service::ITutorialService> service;
     session.WaitFor(LongestWait, [&]() -> std::optional<std::string> {
+        const Handle<Tamsel::Engine::BaseApplication> application = Tamsel::Engine::BaseApplication::Instance();
+        if (!application) return "the game has not booted";
+        try {
+            service = application->GetService<Quillo::Service::ITutorialService>();
+        } catch (const InvalidOperationError&) {
+            return "the boot has not registered the services";
+        }
         if (service->TriggerTutorials()) return std::nullopt;
         return "the boot has not read the tutorials";
     });

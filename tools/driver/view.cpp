@@ -86,6 +86,14 @@ std::vector<GameObject*> View::Find(const Target& target) const {
     return Lists::Where(target.Matches(), [this](const GameObject* object) { return Seen_.contains(object); });
 }
 
+std::vector<GameObject*> View::Visible() const {
+    std::vector<GameObject*> visible;
+    for (const Ref<Scene>& scene : Stage::Current().Scenes()) {
+        for (const Ref<GameObject>& root : scene->RootObjects()) Collect(*root, visible);
+    }
+    return visible;
+}
+
 std::vector<Vector2> View::PointsOn(const GameObject& object) const {
     const Rect seen = Seen_.at(&object);
     const Rect own = seen.Intersection(ScreenBounds(object.GetObject()));
@@ -109,6 +117,12 @@ std::vector<std::string> View::ButtonsLeadingNowhere() const {
     }
     std::ranges::sort(paths);
     return paths;
+}
+
+void View::Collect(GameObject& object, std::vector<GameObject*>& visible) const {
+    if (!Seen_.contains(&object)) return;
+    visible.push_back(&object);
+    for (const Ref<GameObject>& child : object.ChildObjects()) Collect(*child, visible);
 }
 
 std::string View::Tree() const {

@@ -28,6 +28,8 @@ public:
 
     /// The visible matches, in the order of the tree.
     std::vector<GameObject*> Find(const Target& target) const;
+    /// All the visible objects, in the order of the scenes and their trees.
+    std::vector<GameObject*> Visible() const;
     /// Pixels of a visible object at which to try the pointer, the best first.
     std::vector<Vector2> PointsOn(const GameObject& object) const;
 
@@ -39,6 +41,8 @@ public:
     std::string Tree(const GameObject& root, int depth = 0) const;
 
 private:
+    void Collect(GameObject& object, std::vector<GameObject*>& visible) const;
+
     /// For each visible object, the bounds of what can be seen of it.
     std::unordered_map<const GameObject*, Rect> Seen_;
 };

@@ -1,0 +1,349 @@
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <deque>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/random.h"
+#include "base/rounding.h"
+#include "base/strings.h"
+#include "driver/game_host.h"
+#include "driver/gestures.h"
+#include "driver/session.h"
+#include "driver/view.h"
+#include "engine/controls/text_field.h"
+#include "engine/input/event_system.h"
+#include "engine/scene/stage.h"
+#include "tamsel/engine/base_application.h"
+
+// Present when the program is built with a sanitizer.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+namespace Velkor::Drive {
+namespace {
+
+using enum PointerInput::Action;
+
+/// How many of the last actions a failure shows.
+constexpr std::size_t ActionsShown = 12;
+/// A screen can no longer be left when, for this long, nothing on it could be touched and neither waiting nor back
+/// changed the scenes. This covers an overlay that never goes, since it covers everything beneath it.
+constexpr TimeSpan LongestWithoutWayOut = TimeSpan::FromSeconds(60);
+/// Nor when the scenes stay the same for this many steps, although there was something to touch: every way out leads
+/// back in, or nothing that can be touched does anything.
+constexpr int MostStepsOnOneScreen = 3000;
+/// How long a fault of the server lasts that must be undone: a stop, or maintenance.
+constexpr int LongestOutage = 40;
+constexpr int MostSecondsOfDelay = 8;
+/// The points of an object that are tried, the middle first.
+constexpr std::size_t PointsTried = 3;
+constexpr Vector2 OffScreen{-1, -1};
+
+/// What a player might type: plain letters, accents, other alphabets, emoji, spaces, and far too much.
+constexpr std::array<std::string_view, 21> Typings = {
+    "a",     "B",   "casa", "ÁRVORE", "Straße", "жираф", "ñ",
+    "😀",    "  ",  "12",   "x y",    "Ça va",  "ß",     "ΩΣ",
+    "\"'\\", "<b>", "{0}",  "%s",     "🇧🇷👍🏽", "ḿ",     "zzzzzzzzzzzzzzzzzzzz"};
+constexpr std::array<std::string_view, 12> Keys = {"enter", "backspace", "delete", "left", "right", "home",
+                                                   "end",   "tab",       "copy",   "cut",  "paste", "select-all"};
+
+/// Where the monkey is, for a crash that leaves no time to ask: written before each action.
+std::string LastWords;
+
+void SayLastWords() {
+    static bool said = false;
+    if (std::exchange(said, true)) return;
+    const ssize_t written = write(STDERR_FILENO, LastWords.data(), LastWords.size());
+    static_cast<void>(written);
+}
+
+void OnFatalSignal(int signal) {
+    SayLastWords();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+/// Something the monkey can touch, and where.
+struct Spot {
+    GameObject* Object = nullptr;
+    Vector2 Point;
+};
+
+class Monkey {
+public:
+    Monkey(Session& session, std::uint64_t seed)
+        : Session_(session), Seed_(seed), Random_(seed * 0x9E3779B97F4A7C15ull + 0x4D4F4E4Bull) {}
+
+    void Play(int steps) {
+        const auto previousSegv = std::signal(SIGSEGV, OnFatalSignal);
+        const auto previousAbort = std::signal(SIGABRT, OnFatalSignal);
+        const auto previousFpe = std::signal(SIGFPE, OnFatalSignal);
+        if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(SayLastWords);
+        try {
+            for (Step_ = 1; Step_ <= steps; ++Step_) {
+                LastWords = Describe("the game crashed");
+                Act();
+                Watch();
+            }
+            Undo();
+            fmt::print("The monkey played {} steps of seed {}, through {}\n", steps, Seed_,
+                       Strings::Join(std::vector<std::string>(Seen_.begin(), Seen_.end()), " "));
+        } catch (const std::exception& error) {
+            throw CommandError(Describe(error.what()));
+        }
+        std::signal(SIGSEGV, previousSegv);
+        std::signal(SIGABRT, previousAbort);
+        std::signal(SIGFPE, previousFpe);
+    }
+
+private:
+    std::string Describe(const std::string& problem) const {
+        std::string text =
+            fmt::format("the monkey failed at step {} of seed {}: {}\nits last actions:", Step_, Seed_, problem);
+        for (const std::string& action : Actions_) text += "\n  " + action;
+        return text + "\n";
+    }
+
+    void Record(std::string action) {
+        Actions_.push_back(fmt::format("{}: {}", Step_, std::move(action)));
+        if (Actions_.size() > ActionsShown) Actions_.pop_front();
+    }
+
+    /// Runs a command of the driver's own, as a script would.
+    void Run(const std::string& line) {
+        if (line.starts_with("key ")) ComeBack();
+        Record(line);
+        Session_.RunLine(line);
+    }
+
+    static std::string Place(Vector2 pixels) {
+        const Vector2 point = View::ToScript(pixels);
+        return fmt::format("{} {}", RoundToInt(point.x), RoundToInt(point.y));
+    }
+
+    /// Objects that would take the gesture at a point, in a random order, the first that are reached.
+    std::vector<Spot> FindSpots(const View& view, Gesture gesture, std::size_t wanted) {
+        std::vector<GameObject*> candidates;
+        for (GameObject* object : view.Visible()) {
+            if (ReceiverOf(object, gesture) == object) candidates.push_back(object);
+        }
+        Random_.Shuffle(candidates);
+        std::vector<Spot> spots;
+        for (GameObject* object : candidates) {
+            const std::vector<Vector2> points = view.PointsOn(*object);
+            for (std::size_t i = 0; i < std::min(PointsTried, points.size()); ++i) {
+                if (Miss(*object, points[i], gesture)) continue;
+                spots.push_back({object, points[i]});
+                break;
+            }
+            if (spots.size() >= wanted) break;
+        }
+        return spots;
+    }
+
+    Vector2 AnyPoint() {
+        const Vector2 size(Screen::Current().Size());
+        return {Random_.Range(0, size.x - 1), Random_.Range(0, size.y - 1)};
+    }
+
+    /// A link or a purchase can send the game to the background; the player comes back to it.
+    void ComeBack() {
+        if (Stage::Current().IsPaused()) Run("resume");
+    }
+
+    void Give(InputEvent input) {
+        ComeBack();
+        Feed(Session_, std::move(input));
+    }
+
+    void Lift(Vector2 point) {
+        Give(PointerInput{Up, point});
+        Give(PointerInput{Move, OffScreen});
+    }
+
+    void Act() {
+        ComeBack();
+        const View view;
+        const std::vector<Spot> taps = FindSpots(view, Gesture::Tap, 1);
+        HasWayOut_ = !taps.empty();
+        const int roll = Random_.Next(100);
+        if (!HasWayOut_) {
+            // With nothing to touch, a player waits, goes back or taps around.
+            if (roll < 40) return Wait();
+            if (roll < 75) return Run("key back");
+            return Tap({nullptr, AnyPoint()}, TimeSpan::Zero());
+        }
+        if (roll < 42) return Tap(taps.front(), TimeSpan::Zero());
+        if (roll < 47) return Tap({nullptr, AnyPoint()}, TimeSpan::Zero());
+        if (roll < 50) return Tap(taps.front(), TimeSpan::FromSeconds(Random_.Range(0.4f, 1.5f)));
+        if (roll < 60) return Drag(view);
+        if (roll < 63) return Wheel(view);
+        if (roll < 73) return Type(view);
+        if (roll < 76) return Run(fmt::format("key {}{}", Random_.Chance(0.2) ? "shift " : "", Random_.Pick(Keys)));
+        if (roll < 83) return Run("key back");
+        if (roll < 85) return PauseAndResume();
+        if (roll < 96) return Wait();
+        return Fault();
+    }
+
+    void Tap(const Spot& spot, TimeSpan held) {
+        const std::string what = spot.Object ? spot.Object->HierarchyPath() + " " : "";
+        Record(fmt::format("tap {}at {}{}", what, Place(spot.Point),
+                           held > TimeSpan::Zero() ? fmt::format(" for {:.1f}s", held.TotalSeconds()) : ""));
+        Give(PointerInput{Down, spot.Point});
+        if (held > TimeSpan::Zero()) Session_.RunFor(held);
+        Lift(spot.Point);
+    }
+
+    void Drag(const View& view) {
+        const std::vector<Spot> drags = FindSpots(view, Gesture::Drag, 1);
+        const Spot from = drags.empty() || Random_.Chance(0.2) ? Spot{nullptr, AnyPoint()} : drags.front();
+        const Vector2 size(Screen::Current().Size());
+        const Vector2 to =
+            from.Point + Vector2(Random_.Range(-0.6f, 0.6f) * size.x, Random_.Range(-0.6f, 0.6f) * size.y);
+        const int frames = Random_.Next(1, 20);
+        Record(fmt::format("drag {}at {} to {} in {} frames", from.Object ? from.Object->HierarchyPath() + " " : "",
+                           Place(from.Point), Place(to), frames));
+        Give(PointerInput{Down, from.Point});
+        for (int frame = 1; frame <= frames; ++frame) {
+            Give(PointerInput{Move, Lerp(from.Point, to, static_cast<float>(frame) / static_cast<float>(frames))});
+        }
+        Lift(to);
+    }
+
+    void Wheel(const View& view) {
+        const std::vector<Spot> lists = FindSpots(view, Gesture::Wheel, 1);
+        if (lists.empty()) return Wait();
+        const float notches = Random_.Range(-6, 6);
+        Record(fmt::format("wheel {} by {:.1f}", lists.front().Object->HierarchyPath(), notches));
+        Give(WheelInput{lists.front().Point, {0, -notches}});
+        Give(PointerInput{Move, OffScreen});
+    }
+
+    void Type(const View& view) {
+        if (!EventSystem::Current().KeyboardFocus()) {
+            // Look for a field to type into.
+            for (GameObject* object : view.Visible()) {
+                if (!object->GetComponent<TextField>()) continue;
+                for (const Vector2& point : view.PointsOn(*object)) {
+                    if (!Miss(*object, point, Gesture::Tap)) return Tap({object, point}, TimeSpan::Zero());
+                }
+            }
+            return Wait();
+        }
+        std::string text;
+        for (int word = Random_.Next(1, 4); word > 0; --word) text += Random_.Pick(Typings);
+        if (Random_.Chance(0.05)) text = std::string(Random_.Next(50, 400), 'w');
+        Record(fmt::format("type \"{}\"", text));
+        for (const char32_t character : Strings::ToUtf32(text)) Give(TextInput{Strings::ToUtf8(character)});
+        if (Random_.Chance(0.4)) Run("key enter");
+    }
+
+    void Wait() {
+        const TimeSpan span = TimeSpan::FromSeconds(Random_.Chance(0.2) ? Random_.Range(2, 6) : Random_.Range(0.1f, 1));
+        Record(fmt::format("wait {:.1f}s", span.TotalSeconds()));
+        Session_.RunFor(span);
+    }
+
+    void PauseAndResume() {
+        Run("pause");
+        Session_.RunFor(TimeSpan::FromSeconds(Random_.Range(0, 2)));
+        if (Random_.Chance(0.3)) Run(fmt::format("clock +{}m", Random_.Next(1, 180)));
+        Run("resume");
+    }
+
+    /// A random failure of the server, on a route that the game has called lately.
+    void Fault() {
+        // Without the game, or with a server that is not the driver's own, there are no switches to work.
+        if (!Tamsel::Engine::BaseApplication::Instance() || !Session_.GetOptions().Server.empty() || OutageEnds_)
+            return Wait();
+        Server::LocalServer& server = Session_.Host<GameHost>().GetServer();
+        const std::vector<std::string> routes = Strings::Split(server.Command({"calls"}).Text, " ");
+        const std::string route = routes.empty() || routes.front().empty() ? "config/get" : Random_.Pick(routes);
+        const int roll = Random_.Next(100);
+        if (roll < 35) return Run(fmt::format("server fail {} {}", route, Random_.Next(1, 4)));
+        if (roll < 60) return Run(fmt::format("server garble {}", route));
+        if (roll < 85) return Run(fmt::format("server delay {} {}", route, Random_.Next(1, MostSecondsOfDelay)));
+        OutageEnds_ = Step_ + Random_.Next(1, LongestOutage);
+        if (roll < 95) {
+            Outage_ = "server stop";
+            return Run("server stop");
+        }
+        Outage_ = "server maintenance on";
+        Run("server maintenance on");
+    }
+
+    /// Brings the server back.
+    void Undo() {
+        if (!OutageEnds_) return;
+        Run(Outage_ == "server stop" ? "server start" : "server maintenance off");
+        OutageEnds_.reset();
+    }
+
+    void Watch() {
+        if (OutageEnds_ && Step_ >= *OutageEnds_) Undo();
+
+        std::vector<std::string> scenes;
+        for (const Ref<Scene>& scene : Stage::Current().Scenes()) {
+            if (scene->Name.empty()) continue;
+            scenes.push_back(scene->Name);
+            Seen_.insert(scene->Name);
+        }
+        const std::string screen = Strings::Join(scenes, ", ");
+        if (screen != Screen_) {
+            Screen_ = screen;
+            StepsOnScreen_ = 0;
+            WithoutWayOut_.reset();
+            return;
+        }
+        if (HasWayOut_) {
+            WithoutWayOut_.reset();
+        } else if (!WithoutWayOut_) {
+            WithoutWayOut_ = Stopwatch::StartNew();
+        } else if (WithoutWayOut_->Elapsed() > LongestWithoutWayOut) {
+            throw CommandError(
+                fmt::format("the screen can no longer be left: for {} s nothing could be touched on {}, "
+                            "and back changed nothing",
+                            LongestWithoutWayOut.TotalSeconds(), Screen_));
+        }
+        if (++StepsOnScreen_ > MostStepsOnOneScreen) {
+            throw CommandError(
+                fmt::format("the screen can no longer be left: {} stayed for {} steps", Screen_, MostStepsOnOneScreen));
+        }
+    }
+
+    Session& Session_;
+    std::uint64_t Seed_;
+    Random Random_;
+    int Step_ = 0;
+    std::deque<std::string> Actions_;
+    bool HasWayOut_ = true;
+    std::string Screen_;
+    std::set<std::string> Seen_;
+    int StepsOnScreen_ = 0;
+    std::optional<Stopwatch> WithoutWayOut_;
+    std::optional<int> OutageEnds_;
+    std::string Outage_;
+};
+
+void PlayMonkey(Session& session, Arguments& arguments) {
+    const int steps = arguments.Integer();
+    if (steps < 1) throw CommandError("the monkey needs at least one step");
+    const std::uint64_t seed = arguments.Accept("seed") ? arguments.Integer() : session.GetOptions().Seed;
+    Monkey(session, seed).Play(steps);
+}
+
+const bool Registered = RegisterCommands({
+    {"monkey", "STEPS [seed N]",
+     "tap, drag, type, go back, pause and fail the server at random, seeded by --seed or N; fails on an error or a "
+     "screen that can no longer be left",
+     PlayMonkey},
+});
+
+}  // namespace
+}  // namespace Velkor::Drive
