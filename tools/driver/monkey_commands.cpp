@@ -36,7 +36,7 @@ constexpr std::size_t ActionsShown = 12;
 constexpr TimeSpan LongestWithoutWayOut = TimeSpan::FromSeconds(60);
 /// Nor when the scenes stay the same for this many steps, although there was something to touch: every way out leads
 /// back in, or nothing that can be touched does anything.
-constexpr int MostStepsOnOneScreen = 3000;
+constexpr int MostStepsOnOneScreen = 1500;
 /// How long a fault of the server lasts that must be undone: a stop, or maintenance.
 constexpr int LongestOutage = 40;
 constexpr int MostSecondsOfDelay = 8;
@@ -167,6 +167,11 @@ private:
     }
 
     void Act() {
+        if (Stage::Current().IsQuitRequested()) {
+            // The game closed itself, as after maintenance; the player opens it again.
+            Run("restart");
+            return Run("wait 1s");
+        }
         ComeBack();
         const View view;
         const std::vector<Spot> taps = FindSpots(view, Gesture::Tap, 1);
