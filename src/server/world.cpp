@@ -47,4 +47,9 @@ bool World::IsUnlocked(const Account& player, GameMode mode) const {
     return openToAll || player.Level >= Data.IntSetting(lock->LevelSetting);
 }
 
+std::string Call::PageUrl(const std::string& page) const {
+    const std::string translated = "pages/" + Language() + "/" + page;
+    return Url(Data.Downloads.contains(translated) ? translated : "pages/" + page);
+}
+
 }  // namespace Velkor::Server

@@ -125,6 +125,31 @@ TEST_F(ServerTest, ServesEverythingThatAnswersPointTo) {
     EXPECT_TRUE(Strings::Contains(Get("/pages/manage_data.txt").Body, server_->BaseUrl()));
 }
 
+TEST_F(ServerTest, ServesItsPagesInThePlayersLanguage) {
+    const auto pagesOf = [](const Phone& phone) {
+        const Json consent = phone.Call("consent/get");
+        const Json env = phone.Call("config/get")["Env"];
+        std::vector<std::string> pages;
+        for (const Json& url : {consent["ConsentUrl"], consent["TermsOfServiceUrl"], consent["PrivacyPolicyUrl"],
+                                env["FaqUrl"], env["ManageDataUrl"]}) {
+            pages.push_back(url.get<std::string>());
+        }
+        return pages;
+    };
+    const std::vector<std::string> english = pagesOf(Register());
+    for (const Json languages = Phone{this}.Call("language/list"); const Json& language : languages["Languages"]) {
+        SCOPED_TRACE(language.dump());
+        const std::vector<std::string> pages = pagesOf(Register(language["Code"]));
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            const Reply reply = Get(pages[page]);
+            EXPECT_EQ(reply.Status, 200) << pages[page];
+            if (language["Code"] != "en") EXPECT_NE(reply.Body, Get(english[page]).Body) << pages[page];
+        }
+    }
+    const Phone unknownLanguage{this, "xx"};
+    EXPECT_EQ(unknownLanguage.Call("consent/get")["ConsentUrl"], english.front());
+}
+
 TEST_F(ServerTest, RefusesAPortThatIsTaken) {
     EXPECT_THROW(LocalServer({.Port = server_->Port()}), IoError);
 }

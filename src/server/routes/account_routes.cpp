@@ -95,8 +95,8 @@ Json LinkApple(const Call& call) {
 
 Json GetConsent(const Call& call) {
     return {
-        {"ConsentUrl", call.Url("pages/consent.txt")},        {"ConsentUrlUpdate", call.Url("pages/consent.txt")},
-        {"TermsOfServiceUrl", call.Url("pages/terms.html")},  {"PrivacyPolicyUrl", call.Url("pages/privacy.html")},
+        {"ConsentUrl", call.PageUrl("consent.txt")},          {"ConsentUrlUpdate", call.PageUrl("consent.txt")},
+        {"TermsOfServiceUrl", call.PageUrl("terms.html")},    {"PrivacyPolicyUrl", call.PageUrl("privacy.html")},
         {"Show", !call.Caller || !call.Caller->HasConsented}, {"GoogleCmpEnabled", call.Data.Rules.GoogleCmpEnabled}};
 }
 

@@ -1,4 +1,5 @@
 #include <functional>
+#include <string_view>
 
 #include "base/strings.h"
 #include "server/players.h"
@@ -11,6 +12,8 @@ namespace Velkor::Server {
 namespace {
 
 constexpr const char* TimedRewards[] = {"ShopCoins", "PlayVidas", "NoCoins"};
+/// Where the configuration names a served page, which is then given in the player's language.
+constexpr std::string_view PagesFolder = "{base}/pages/";
 
 void RewriteTexts(Json& json, const std::function<std::string(const std::string&)>& rewrite) {
     if (json.is_string()) json = rewrite(json.get<std::string>());
@@ -54,7 +57,10 @@ void AddLevelUnlocks(const Call& call, Json& levels) {
 
 Json GetConfig(const Call& call) {
     Json config = call.Data.Config;
-    RewriteTexts(config, [&](const std::string& text) { return Strings::Replace(text, "{base}", call.BaseUrl); });
+    RewriteTexts(config, [&](const std::string& text) {
+        if (text.starts_with(PagesFolder)) return call.PageUrl(text.substr(PagesFolder.size()));
+        return Strings::Replace(text, "{base}", call.BaseUrl);
+    });
     RewriteTexts(config["Notification"], [&](const std::string& text) { return call.Translate(text); });
     config["NoAds"].update(With(NoAdsJson(call.Me()), {{"PartidasJogadas", call.Me().MatchesPlayed()}}));
     config["TimedReward"] = TimersJson(call);
