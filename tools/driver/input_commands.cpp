@@ -13,6 +13,8 @@
 #include "engine/controls/scroll_rect.h"
 #include "engine/controls/selectable.h"
 #include "engine/input/event_system.h"
+#include "engine/render/camera.h"
+#include "engine/text/text_label.h"
 
 namespace Velkor::Drive {
 namespace {
@@ -69,6 +71,37 @@ void Tap(Session& session, Arguments& arguments) {
     const Vector2 point = TakePoint(session, arguments, Gesture::Tap);
     Feed(session, PointerInput{Down, point});
     if (!arguments.IsEmpty()) session.RunFor(arguments.Duration());
+    Lift(session, point);
+}
+
+/// The middle of the first letter of a link whose address holds that text, on the target or inside it.
+std::optional<Vector2> LinkOn(const Target& target, std::string_view address) {
+    for (GameObject* object : View().Find(target)) {
+        for (const Handle<TextLabel>& label : object->GetComponentsInChildren<TextLabel>()) {
+            for (const TextCharacter& character : label->Characters()) {
+                if (character.Link < 0) continue;
+                const Vector2 middle =
+                    LocalToScreen(label->GetObject(), (character.BottomLeft + character.TopRight) / 2.0f);
+                const std::optional<std::string> link = label->FindLink(middle);
+                if (link && Strings::Contains(*link, address)) return middle;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// Links move with the wording, so a script that plays in any language names them by their address.
+void TapLink(Session& session, Arguments& arguments) {
+    const Target target(arguments);
+    const std::string address = arguments.Word();
+    Vector2 point = OffScreen;
+    session.WaitFor(Patience, [&]() -> std::optional<std::string> {
+        const std::optional<Vector2> found = LinkOn(target, address);
+        if (!found) return fmt::format("{} shows no link to {}", target.ToString(), address);
+        point = *found;
+        return std::nullopt;
+    });
+    Feed(session, PointerInput{Down, point});
     Lift(session, point);
 }
 
@@ -153,6 +186,7 @@ void PressKey(Session& session, Arguments& arguments) {
 const bool Registered = RegisterCommands({
     {"tap", "TARGET|at X Y [TIME]",
      "tap it, or hold it that long; fails if it stays hidden, covered, disabled or inert", Tap},
+    {"tap link", "TARGET ADDRESS", "tap the first link on it whose address holds that text", TapLink},
     {"wait ready", "TARGET", "wait until a tap would reach it, as `tap` does, and do not tap", AwaitReady},
     {"hold", "TARGET|at X Y", "put a finger down on it and leave it there, to look at a press", Hold},
     {"lift", "", "lift the finger that `hold` put down", LiftHeld},
