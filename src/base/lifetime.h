@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <utility>
 
@@ -7,6 +8,22 @@ namespace Velkor {
 
 /// How many objects made by New() are alive, for finding leaks.
 std::size_t LiveObjectCount();
+
+/// Counts the instances of one class while they live, for finding leaks. The class holds one as a member:
+/// `[[no_unique_address]] LiveCount<Texture> Counted_;`
+template <class Counted>
+class LiveCount {
+public:
+    LiveCount() noexcept { Count_.fetch_add(1, std::memory_order_relaxed); }
+    LiveCount(const LiveCount&) noexcept : LiveCount() {}
+    LiveCount& operator=(const LiveCount&) noexcept { return *this; }
+    ~LiveCount() { Count_.fetch_sub(1, std::memory_order_relaxed); }
+
+    static std::size_t Now() { return Count_.load(std::memory_order_relaxed); }
+
+private:
+    static inline std::atomic<std::size_t> Count_;
+};
 
 /// The counting beneath Ref, Weak and Handle. It knows nothing of types, so those work on forward-declared classes.
 namespace Detail {

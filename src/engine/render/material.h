@@ -52,6 +52,7 @@ private:
     const Shader* Shader_;
     std::array<float, Shader::PropertyCapacity> Numbers_{};
     std::vector<Ref<Texture>> Textures_;
+    [[no_unique_address]] LiveCount<Material> Counted_;
 };
 
 }  // namespace Velkor

@@ -33,6 +33,7 @@ public:
 private:
     Bitmap Pixels_;
     std::uint64_t Version_ = 0;
+    [[no_unique_address]] LiveCount<Texture> Counted_;
 };
 
 }  // namespace Velkor

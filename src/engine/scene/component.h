@@ -101,6 +101,7 @@ private:
     bool AwaitsFirstLayout_ = false;
     unsigned char UnusedLoops_ = 0;  ///< A bit for each of the three hooks above that is not overridden.
     unsigned char JoinedLoops_ = 0;
+    [[no_unique_address]] LiveCount<Component> Counted_;
 };
 
 }  // namespace Velkor

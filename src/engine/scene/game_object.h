@@ -59,6 +59,7 @@ private:
     bool ActiveSelf_ = true;
     bool ActiveInHierarchy_ = false;
     bool BeingDestroyed_ = false;
+    [[no_unique_address]] LiveCount<GameObject> Counted_;
 };
 
 /// Destroys a game object before this frame is drawn; null and destroyed ones are passed over.

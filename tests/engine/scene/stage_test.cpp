@@ -221,8 +221,13 @@ TEST_F(StageTest, ScenesLoadAloneOrTogetherAroundThePersistentOne) {
 
 TEST_F(StageTest, AStageLeavesNothingBehind) {
     const std::size_t before = LiveObjectCount();
+    const std::size_t objectsBefore = LiveCount<GameObject>::Now();
+    const std::size_t componentsBefore = LiveCount<Component>::Now();
     {
         const auto probe = Spawn<HookProbe>("{name: A, HookProbe: }");
+        // The object and the template it was cloned from, each with its probe; a transform is no component.
+        EXPECT_EQ(LiveCount<GameObject>::Now(), objectsBefore + 2);
+        EXPECT_EQ(LiveCount<Component>::Now(), componentsBefore + 2);
         probe->MakePersistent();
         probe->NoteAfter(100);
         probe->CallRepeating(1, 1, [keep = probe.Lock()] {});
@@ -233,6 +238,8 @@ TEST_F(StageTest, AStageLeavesNothingBehind) {
     RestartStage();
     EXPECT_THAT(Journal, testing::IsSupersetOf({"A quit", "A destroy", "Late destroy"}));
     EXPECT_EQ(LiveObjectCount(), before);
+    EXPECT_EQ(LiveCount<GameObject>::Now(), objectsBefore);
+    EXPECT_EQ(LiveCount<Component>::Now(), componentsBefore);
 }
 
 TEST_F(StageTest, ChildOrderAndNotices) {
