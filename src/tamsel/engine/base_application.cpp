@@ -128,6 +128,8 @@ Task<> BaseApplication::StartBootPosConsent(Handle<IBootListener> bootListener) 
 
 Task<> BaseApplication::StartBoot(std::vector<BootObject> steps, Handle<IBootListener> listener, BootState state) {
     for (auto step = steps.begin(); step != steps.end();) {
+        // A reset that has begun shuts the services down under the steps that are left.
+        if (ResettingApp_) throw CancelledError();
         const bool success = co_await BootStep(*step, listener, state);
         if (IsDestroyed()) co_return;
         if (success) ++step;

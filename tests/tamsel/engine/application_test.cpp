@@ -16,13 +16,17 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct BootWatcher : IBootListener {
-    Task<> OnBootableStarted(BootObject, BootState) override { return CompletedTask(); }
+    Task<> OnBootableStarted(BootObject, BootState) override {
+        if (Slow) co_await Wait::NextFrame();
+    }
     Task<> OnBootableCompleted(BootObject step, BootState, bool success) override {
         Steps.push_back(step.Name + "." + step.Method + (success ? " ok" : " failed"));
         return CompletedTask();
     }
 
     std::vector<std::string> Steps;
+    /// Each step starts a frame late.
+    bool Slow = false;
 };
 
 TEST_F(SampleAppTest, RunsAFailedBootStepAgainUntilItSucceeds) {
@@ -40,6 +44,18 @@ TEST_F(SampleAppTest, AStepWhoseCallTheApplicationTookOverHaltsTheBoot) {
     EXPECT_TRUE(phase.IsCancelled());
     EXPECT_THAT(watcher->Steps, IsEmpty());
     EXPECT_THAT(TakeJournal(), ElementsAre("Withdraw"));
+}
+
+TEST_F(SampleAppTest, AResetHaltsTheBootBetweenItsSteps) {
+    const auto watcher = New<BootWatcher>();
+    watcher->Slow = true;
+    const Handle<BaseApplication> old = App();
+    const Task<> phase = old->StartBootLaunch(watcher);
+    old->ResetApp();
+    WaitForPage("home");
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(phase.IsCancelled());
+    EXPECT_THAT(watcher->Steps, ElementsAre("AppService.Connect failed"));
 }
 
 TEST_F(SampleAppTest, LoadsOnlyTheTopScreenAndHandsResultsBack) {
