@@ -7,6 +7,7 @@
 #include "quillo/domain/mission/mission.h"
 #include "quillo/domain/mission/mission_list.h"
 #include "quillo/domain/premio/premiacao_recebida.h"
+#include "quillo/engine/alert/notice_alert_controllers.h"
 #include "quillo/service/mission/i_mission_service.h"
 #include "quillo/service/player/i_player_service.h"
 #include "tamsel/engine/alert/alert_manager.h"
@@ -69,6 +70,9 @@ void OpenAlert(Session& session, Arguments& arguments) {
                                                               SceneId::Navigation, nullptr, nullptr);
     } else if (arguments.Accept("no-ads")) {
         alerts->Create<NoAdsAlertController>()->Show(SceneId::Navigation, nullptr);
+    } else if (arguments.Accept("player-not-found")) {
+        // The local server knows every friend that a network can bring, so no search comes to this.
+        alerts->Create<Quillo::Engine::PlayerNotFoundAlertController>()->Show(nullptr);
     } else {
         throw CommandError("which alert?");
     }
@@ -78,8 +82,8 @@ const bool Registered = RegisterCommands({
     {"open prize", "[chest] [xp]", "collect a completed mission that pays coins, or XP, and show its prize", OpenPrize},
     {"open chest", "[mystery]", "show what the missions' last chest holds", OpenChest},
     {"open offer", "[lives]", "show the periodic offer, or that of infinite lives", OpenOffer},
-    {"open alert", "coins|gems|no-ads", "show that alert; the one for coins comes with an unsent spending of 10",
-     OpenAlert},
+    {"open alert", "coins|gems|no-ads|player-not-found",
+     "show that alert; the one for coins comes with an unsent spending of 10", OpenAlert},
 });
 
 }  // namespace
