@@ -12,7 +12,8 @@ std::vector<Ref<LevelInfo>> LevelTableRules::BuildLevelTable() const {
         const std::optional<int> level = Strings::ParseInt(key);
         if (!level) throw FormatError("Level '" + key + "' of the XP table is not a number");
         if (*level == 1) continue;
-        totalExp += requiredExp;
+        if (__builtin_add_overflow(totalExp, requiredExp, &totalExp))
+            throw FormatError("The XP table's total passes the largest number at level " + key);
         const Ref<PremiacaoLevel> prizes = PrizesOf(key, *level);
         table.push_back(New<LevelInfo>(*level, requiredExp, totalExp, prizes, prizes->Avatares));
     }

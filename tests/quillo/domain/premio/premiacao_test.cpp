@@ -61,5 +61,12 @@ TEST(LevelTable, FollowsTheKeysOrderAndPoursEachLevelsPrizesTogether) {
     EXPECT_THROW(rules.BuildLevelTable(), FormatError);
 }
 
+TEST(LevelTable, RefusesATotalThatNoNumberHolds) {
+    for (const auto& [first, second] : {std::pair{150, 2147483647}, {-150, -2147483647}}) {
+        LevelTableRules rules{New<Premio>(Coins, 50), New<Premio>(Coins, 100), {}, {{"2", first}, {"3", second}}, {}};
+        EXPECT_THROW(rules.BuildLevelTable(), FormatError) << second;
+    }
+}
+
 }  // namespace
 }  // namespace Velkor::Quillo::Domain
