@@ -91,6 +91,7 @@ public:
                 Watch();
             }
             Undo();
+            Heal();
             fmt::print("The monkey played {} steps of seed {}, through {}\n", steps, Seed_,
                        Strings::Join(std::vector<std::string>(Seen_.begin(), Seen_.end()), " "));
         } catch (const std::exception& error) {
@@ -271,6 +272,7 @@ private:
         const std::vector<std::string> routes = Strings::Split(server.Command({"calls"}).Text, " ");
         const std::string route = routes.empty() || routes.front().empty() ? "config/get" : Random_.Pick(routes);
         const int roll = Random_.Next(100);
+        if (roll < 85) Faulted_.insert(route);
         if (roll < 35) return Run(fmt::format("server fail {} {}", route, Random_.Next(1, 4)));
         if (roll < 60) return Run(fmt::format("server garble {}", route));
         if (roll < 85) return Run(fmt::format("server delay {} {}", route, Random_.Next(1, MostSecondsOfDelay)));
@@ -288,6 +290,14 @@ private:
         if (!OutageEnds_) return;
         Run(Outage_ == "server stop" ? "server start" : "server maintenance off");
         OutageEnds_.reset();
+    }
+
+    /// Takes back the failures that the game has not met yet, so that what follows the monkey plays as written.
+    void Heal() {
+        for (const std::string& route : Faulted_) {
+            for (const char* fault : {"fail", "garble", "delay"}) Run(fmt::format("server {} {} 0", fault, route));
+        }
+        Faulted_.clear();
     }
 
     void Watch() {
@@ -334,6 +344,7 @@ private:
     std::optional<Stopwatch> WithoutWayOut_;
     std::optional<int> OutageEnds_;
     std::string Outage_;
+    std::set<std::string> Faulted_;
 };
 
 void PlayMonkey(Session& session, Arguments& arguments) {
