@@ -28,10 +28,11 @@ void MeasureRest(Session& session, Arguments& arguments) {
     const std::size_t framesBefore = Meter().FramesDrawn();
     const std::chrono::nanoseconds processorBefore = ProcessorTime();
     const auto before = std::chrono::steady_clock::now();
+    const std::string screen = arguments.Word();
     session.RunFor(arguments.Duration());
     const std::chrono::duration<double> processor = ProcessorTime() - processorBefore;
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - before;
-    fmt::print("bench: rest {:.3f} {}\n", 100 * processor / wall, Meter().FramesDrawn() - framesBefore);
+    fmt::print("bench: rest {} {:.3f} {}\n", screen, 100 * processor / wall, Meter().FramesDrawn() - framesBefore);
     std::fflush(stdout);
 }
 
@@ -43,7 +44,8 @@ void PrintMemory(Session&, Arguments&) {
 const bool Registered = Drive::RegisterCommands({
     {"bench screen", "NAME", "count the frames that follow as that screen's", NameScreen},
     {"bench start", "", "print how long ago the process started", PrintStart},
-    {"bench rest", "TIME", "print the share of a core that the process takes while that much time passes", MeasureRest},
+    {"bench rest", "NAME TIME", "print the share of a core that the process takes while that much time passes",
+     MeasureRest},
     {"bench memory", "", "print how much memory the process holds", PrintMemory},
 });
 

@@ -31,6 +31,10 @@ constexpr std::size_t LinesShownOfAFailure = 40;
 constexpr std::pair<std::string_view, std::string_view> BudgetedScreens[] = {
     {"Home", "home"}, {"Round", "round"}, {"RoundResult", "result"}, {"Ranking", "ranking"}, {"XpRoad", "XP road"}};
 
+/// The screens that start.drive leaves at rest.
+constexpr std::pair<std::string_view, std::string_view> RestingScreens[] = {{"home", "home (its offer twinkles)"},
+                                                                            {"league", "league tab"}};
+
 /// The `bench:` lines of one process, each split into words.
 using Lines = std::vector<std::vector<std::string>>;
 
@@ -117,8 +121,8 @@ void Collect(const Lines& lines, const std::string& source, Figures& figures) {
         } else if (kind == "start") {
             figures.Add("start", Number(words.at(1)));
         } else if (kind == "rest") {
-            figures.Add("rest", Number(words.at(1)));
-            figures.Add("rest frames", Number(words.at(2)));
+            figures.Add("rest " + words.at(1), Number(words.at(2)));
+            figures.Add("rest frames " + words.at(1), Number(words.at(3)));
         } else {
             figures.Add(source + " " + kind, Number(words.at(1)));
         }
@@ -134,11 +138,11 @@ void PrintRow(std::string_view what, std::string_view budget, std::optional<doub
     const int decimals = !figure || *figure == std::round(*figure) ? 0 : *figure < 10 ? 2 : 1;
     const std::string shown = figure ? fmt::format("{:.{}f} {}", *figure, decimals, unit) : "missing";
     const std::string_view verdict = !figure ? "?" : *figure <= limit ? "ok" : "OVER";
-    fmt::print("{:<54} {:<16} {:<10} {:<5} {}\n", what, budget, shown, verdict, where);
+    fmt::print("{:<60} {:<16} {:<10} {:<5} {}\n", what, budget, shown, verdict, where);
 }
 
 void PrintTable(const Figures& figures, const std::string& memorySource) {
-    fmt::print("\n{:<54} {:<16} {:<10} {:<5} {}\n", "What", "Budget", "Median", "", "Where");
+    fmt::print("\n{:<60} {:<16} {:<10} {:<5} {}\n", "What", "Budget", "Median", "", "Where");
     for (const auto& [screen, title] : BudgetedScreens) {
         PrintRow(fmt::format("Frame's work on the main thread, p99: {}", title), "2 ms",
                  figures.Median(fmt::format("frame {}", screen)), FrameBudgetMs, "ms");
@@ -155,9 +159,12 @@ void PrintTable(const Figures& figures, const std::string& memorySource) {
     PrintRow(fmt::format("Memory above an empty GL window's, after the {}", memorySource), "100 MB",
              tour && empty ? std::optional((*tour - *empty) / 1024) : std::nullopt, MemoryBudgetMb, "MB",
              tour && empty ? fmt::format("{:.0f} - {:.0f} MB", *tour / 1024, *empty / 1024) : "");
-    const auto restFrames = figures.Median("rest frames");
-    PrintRow("Processor use on a screen at rest (home)", "2% of a core", figures.Median("rest"), RestBudgetPercent, "%",
-             restFrames ? fmt::format("{:.0f} frames drawn", *restFrames) : "");
+    for (const auto& [screen, title] : RestingScreens) {
+        const auto frames = figures.Median(fmt::format("rest frames {}", screen));
+        PrintRow(fmt::format("Processor use on a screen at rest: {}", title), "2% of a core",
+                 figures.Median(fmt::format("rest {}", screen)), RestBudgetPercent, "%",
+                 frames ? fmt::format("{:.0f} frames drawn", *frames) : "");
+    }
 }
 
 void PrintDetails(const Figures& figures) {

@@ -42,6 +42,7 @@ public:
 
     /// Premultiplied RGBA.
     const std::vector<std::uint8_t>& Pixels() const { return Pixels_; }
+    bool HasChanges() const { return !Changes_.empty(); }
     /// The areas written since the last call.
     std::vector<Region> TakeChanges() { return std::exchange(Changes_, {}); }
 

@@ -16,6 +16,12 @@ bool CanvasGroup::AllowsInteraction(const AnyObject& object) {
     return true;
 }
 
+Component::Concealment CanvasGroup::Conceals() const {
+    if (!IsActiveAndEnabled()) return Concealment::None;
+    if (Alpha_ <= 0 && !BlocksRaycasts_) return Concealment::Conceals;
+    return IgnoreParentGroups_ ? Concealment::Reveals : Concealment::None;
+}
+
 void CanvasGroup::SetAlpha(float alpha) {
     if (std::exchange(Alpha_, alpha) != alpha && IsActiveAndEnabled()) Stage::MarkChanged();
 }

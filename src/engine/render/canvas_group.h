@@ -30,6 +30,7 @@ public:
     void SetIgnoreParentGroups(bool ignore);
 
     void OnFieldsChanged() override;
+    Concealment Conceals() const override;
 
 protected:
     void OnEnable() override { OnFieldsChanged(); }

@@ -28,6 +28,8 @@ struct DrawItem {
     Vector4 RoundClip{};
     Vector4 RoundRadii{};
     std::array<float, Shader::PropertyCapacity> Properties{};
+
+    bool operator==(const DrawItem&) const = default;
 };
 static_assert(sizeof(DrawItem) == DrawItem::Texels * sizeof(Vector4));
 
@@ -38,6 +40,8 @@ struct DrawVertex {
     Vector4 Extra{};
     std::array<std::uint8_t, 4> Color{};
     std::uint32_t Item = 0;
+
+    bool operator==(const DrawVertex&) const = default;
 };
 
 /// One draw call.
@@ -46,6 +50,8 @@ struct DrawBatch {
     Ref<Texture> Picture;                ///< The one texture it may show beside the atlas.
     std::vector<Ref<Texture>> MaterialTextures;
     int FirstIndex = 0;
+
+    bool operator==(const DrawBatch&) const = default;
 };
 
 /// A frame, ready for the graphics device.
@@ -61,6 +67,8 @@ struct DrawList {
     std::vector<DrawVertex> Vertices;
     std::vector<std::uint32_t> Indices;
     std::vector<DrawBatch> Batches;
+
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace Velkor

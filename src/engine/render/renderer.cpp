@@ -72,14 +72,23 @@ const DrawList& Renderer::BuildFrame() {
     return List_;
 }
 
-void Renderer::DrawFrame(glm::ivec2 origin) {
+bool Renderer::DrawFrame(glm::ivec2 origin, bool always) {
     BuildFrame();
-    DrawBuiltFrame(origin);
+    return DrawBuiltFrame(origin, always);
 }
 
-void Renderer::DrawBuiltFrame(glm::ivec2 origin) {
-    GraphicsDevice::Current().Draw(List_, origin, Screen::Current().Size(), ScreenBackground());
+bool Renderer::DrawBuiltFrame(glm::ivec2 origin, bool always) {
+    const DrawnFrame frame{origin, Screen::Current().Size(), ScreenBackground(), Texture::LatestVersion()};
+    // Pictures may change behind the same coordinates, but only by way of the atlas or a texture's version.
+    const bool isSame = Drawn_ == frame && !Atlas::Instance().HasChanges() && DrawnList_ == List_;
+    const bool draws = !isSame || always;
+    if (draws) {
+        GraphicsDevice::Current().Draw(List_, origin, frame.Size, frame.Background);
+        Drawn_ = frame;
+        DrawnList_ = List_;
+    }
     if (const Handle<Camera> camera = Camera::Main()) Camera::FinishedRendering().Invoke(camera);
+    return draws;
 }
 
 bool Renderer::Paint(const std::vector<DrawnGraphic>& graphics, bool isStill) {

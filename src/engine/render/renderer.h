@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -30,10 +31,12 @@ public:
     bool NeedsFrame() const;
     /// All of a frame's work short of GL; its batches are its draw calls.
     const DrawList& BuildFrame();
-    /// Builds a frame and draws it into the window, with the screen's bottom left corner at `origin`.
-    void DrawFrame(glm::ivec2 origin);
+    /// Builds a frame and draws it into the window, with the screen's bottom left corner at `origin`. A frame that
+    /// would look exactly like the last one drawn is left undrawn, unless `always`; the result says whether it was
+    /// drawn. A change that cannot be seen, such as a clear picture that turns, then costs no drawing.
+    bool DrawFrame(glm::ivec2 origin, bool always = false);
     /// Draws the frame that was built last, for those who time the building apart from the drawing.
-    void DrawBuiltFrame(glm::ivec2 origin);
+    bool DrawBuiltFrame(glm::ivec2 origin, bool always = false);
 
 private:
     /// True when the frame should be followed by another.
@@ -41,6 +44,17 @@ private:
     Bitmap Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 size, Color background);
 
     DrawList List_;
+    /// What the window shows, and how it was drawn.
+    struct DrawnFrame {
+        glm::ivec2 Origin;
+        glm::ivec2 Size;
+        Color Background;
+        std::uint64_t TextureVersion;
+
+        bool operator==(const DrawnFrame&) const = default;
+    };
+    std::optional<DrawnFrame> Drawn_;
+    DrawList DrawnList_;
     std::uint64_t BuiltRevision_ = 0;
     bool WantsAnotherFrame_ = true;
 };

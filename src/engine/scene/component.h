@@ -57,6 +57,17 @@ public:
     /// Tells the component that its table's fields were written from outside, as a named layout does.
     virtual void OnFieldsChanged() {}
 
+    /// How the component bears on whether its object and those below it can be seen or touched, so that moving them
+    /// asks for a new frame only when that could show.
+    enum class Concealment {
+        None,
+        /// Nothing below is seen or touched, whatever lies above: a clear group that lets the pointer through.
+        Conceals,
+        /// What lies below is seen whatever lies above: a group that ignores its parents.
+        Reveals,
+    };
+    virtual Concealment Conceals() const { return Concealment::None; }
+
 protected:
     /// Once, when the object first is active in a scene, even if the component is disabled. In a tree that appears as
     /// a whole, children are created before their parents, and all are created before any is enabled.

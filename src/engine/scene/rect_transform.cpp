@@ -224,7 +224,8 @@ Rect RectTransform::WorldBounds() const {
 
 void RectTransform::Refresh(bool pivotMoved) {
     InvalidateWorld();
-    if (IsActiveInHierarchy()) Stage::MarkChanged();
+    // An idle animation under a clear overlay would otherwise have every frame drawn again, with nothing to show.
+    if (IsActiveInHierarchy() && CanShow()) Stage::MarkChanged();
     // The whole subtree has its new sizes before any hook looks at it.
     std::vector<Ref<GameObject>> resized;
     Resize(resized);
@@ -233,6 +234,19 @@ void RectTransform::Refresh(bool pivotMoved) {
         object->Notify(&Component::OnRectResized);
         if (object->Parent_) object->Parent_->Notify(&Component::OnChildResized);
     }
+}
+
+bool RectTransform::CanShow() const {
+    for (const GameObject* object = GetObject(); object; object = object->ParentObject()) {
+        bool reveals = false;
+        for (const Ref<Component>& component : object->Components()) {
+            const Component::Concealment concealment = component->Conceals();
+            if (concealment == Component::Concealment::Conceals) return false;
+            reveals |= concealment == Component::Concealment::Reveals;
+        }
+        if (reveals) return true;
+    }
+    return true;
 }
 
 void RectTransform::InvalidateWorld() {

@@ -113,6 +113,8 @@ private:
     Vector2 AnchorOrigin() const;
     /// Takes up a change of the state or of the parent.
     void Refresh(bool pivotMoved);
+    /// False when a component on the object or above it hides them.
+    bool CanShow() const;
     void InvalidateWorld();
     void Resize(std::vector<Ref<GameObject>>& resized);
 

@@ -200,9 +200,9 @@ void Window::FitScreen() {
 
 void Window::Present() {
     Renderer& renderer = Renderer::Current();
-    if (!std::exchange(IsExposed_, false) && !renderer.NeedsFrame()) return;
-    renderer.DrawFrame(geometry->Origin);
-    SDL_GL_SwapWindow(Native_);
+    const bool isExposed = std::exchange(IsExposed_, false);
+    if (!isExposed && !renderer.NeedsFrame()) return;
+    if (renderer.DrawFrame(geometry->Origin, isExposed)) SDL_GL_SwapWindow(Native_);
 }
 
 std::string Clipboard::Text() {

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <functional>
+
 #include "engine/assets/assets.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
@@ -128,6 +130,48 @@ TEST_F(RendererTest, OnlyChangesAskForAFrameOrAMesh) {
     solid->GetTransform()->SetLocalScale(2);
     EXPECT_EQ(framesUntilRest(), 2) << "The second frame sharpens what has stopped growing.";
     EXPECT_EQ(solid->Builds, 1);
+}
+
+TEST_F(RendererTest, AFrameThatLooksLikeTheOneDrawnIsNotDrawnAgain) {
+    const Handle<Solid> solid = AddSolid({0, 0, 50, 50}, {});
+    Step();
+    EXPECT_TRUE(Renderer_.DrawFrame({0, 0}));
+    EXPECT_FALSE(Renderer_.DrawFrame({0, 0}));
+    EXPECT_TRUE(Renderer_.DrawFrame({0, 0}, true)) << "An uncovered window is drawn anyway.";
+    EXPECT_TRUE(Renderer_.DrawFrame({10, 0}));
+    solid->GetMaterial()->SetFloat("_Outline", 2);
+    Step();
+    EXPECT_TRUE(Renderer_.DrawFrame({10, 0}));
+    solid->GetTransform()->SetAngle(45);
+    Step();
+    EXPECT_TRUE(Renderer_.DrawFrame({10, 0}));
+    EXPECT_FALSE(Renderer_.DrawFrame({10, 0}));
+}
+
+TEST_F(RendererTest, WhatAClearGroupHidesAsksForNoFrameWhenItMoves) {
+    const Handle<GameObject> overlay = Place({0, 0, 100, 100});
+    const Handle<CanvasGroup> group = overlay->AddComponent<CanvasGroup>();
+    group->SetAlpha(0);
+    group->SetBlocksRaycasts(false);
+    const Handle<Image> hidden = Fill({0, 0, 50, 50}, Red, Place({0, 0, 80, 80}, overlay));
+    const Handle<Image> revealed = Fill({0, 0, 50, 50}, Blue, Place({0, 0, 80, 80}, overlay));
+    revealed->GetObject()->ParentObject()->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+    const auto asksForFrame = [&](const std::function<void()>& change) {
+        Step();
+        Renderer_.BuildFrame();
+        change();
+        return Renderer_.NeedsFrame();
+    };
+
+    EXPECT_FALSE(asksForFrame([&] { hidden->GetTransform()->SetAngle(10); }));
+    EXPECT_TRUE(asksForFrame([&] { revealed->GetTransform()->SetAngle(10); }));
+    EXPECT_TRUE(asksForFrame([&] { hidden->SetColor(Blue); })) << "Only movements are passed over.";
+    group->SetBlocksRaycasts(true);
+    EXPECT_TRUE(asksForFrame([&] { hidden->GetTransform()->SetAngle(20); })) << "It can still be touched.";
+    group->SetBlocksRaycasts(false);
+    EXPECT_TRUE(asksForFrame([&] { group->SetAlpha(1); }));
+    EXPECT_TRUE(asksForFrame([&] { hidden->GetTransform()->SetAngle(30); }));
+    ExpectPixels(Renderer_.CaptureScreen(), {{25, 25, "0000FF"}});
 }
 
 TEST_F(RendererTest, DrawingsAreSharpAtAnySizeEvenAfterTheAtlasFillsUp) {
