@@ -184,7 +184,8 @@ private:
             if (roll < 75) return Run("key back");
             return Tap({nullptr, AnyPoint()}, TimeSpan::Zero());
         }
-        if (roll < 42) return Tap(taps.front(), TimeSpan::Zero());
+        if (roll < 38) return Tap(taps.front(), TimeSpan::Zero());
+        if (roll < 42) return DoubleTap(taps.front());
         if (roll < 47) return Tap({nullptr, AnyPoint()}, TimeSpan::Zero());
         if (roll < 50) return Tap(taps.front(), TimeSpan::FromSeconds(Random_.Range(0.4f, 1.5f)));
         if (roll < 60) return Drag(view);
@@ -204,6 +205,16 @@ private:
         Give(PointerInput{Down, spot.Point});
         if (held > TimeSpan::Zero()) Session_.RunFor(held);
         Lift(spot.Point);
+    }
+
+    /// As an impatient player does: the second tap comes before the first has had any effect.
+    void DoubleTap(const Spot& spot) {
+        Record(fmt::format("tap {} twice at {}", spot.Object->HierarchyPath(), Place(spot.Point)));
+        for (int tap = 0; tap < 2; ++tap) {
+            Give(PointerInput{Down, spot.Point});
+            Give(PointerInput{Up, spot.Point});
+        }
+        Give(PointerInput{Move, OffScreen});
     }
 
     void Drag(const View& view) {
