@@ -45,13 +45,14 @@ struct Census {
         return text;
     }
 
-    /// What has changed since `before`, or nothing when nothing has.
-    std::optional<std::string> Difference(const Census& before) const {
+    /// What has grown since `before`, or nothing when nothing has. A count below its record is no leak: a queue or a
+    /// cache may have held some objects when it was taken.
+    std::optional<std::string> Growth(const Census& before) const {
         std::string changes;
         for (std::size_t i = 0; i < Names.size(); ++i) {
-            if (Counts[i] == before.Counts[i]) continue;
-            const auto change = static_cast<long long>(Counts[i]) - static_cast<long long>(before.Counts[i]);
-            changes += fmt::format("{}{:+} {} ({} now)", changes.empty() ? "" : ", ", change, Names[i], Counts[i]);
+            if (Counts[i] <= before.Counts[i]) continue;
+            changes += fmt::format("{}+{} {} ({} now)", changes.empty() ? "" : ", ", Counts[i] - before.Counts[i],
+                                   Names[i], Counts[i]);
         }
         if (changes.empty()) return std::nullopt;
         return changes;
@@ -69,7 +70,7 @@ void RecordCensus(Session& session, Arguments&) {
 void ExpectCensus(Session& session, Arguments& arguments) {
     if (!Recorded) throw CommandError("no count of live objects has been recorded");
     const TimeSpan limit = arguments.Accept("within") ? arguments.Duration() : CensusWait;
-    session.WaitFor(limit, [] { return Census::Take().Difference(*Recorded); });
+    session.WaitFor(limit, [] { return Census::Take().Growth(*Recorded); });
     fmt::print("live: {}\n", Census::Take().ToString());
 }
 
@@ -143,7 +144,7 @@ void ExpectStore(Session& session, Arguments&) {
 
 const bool Registered = RegisterCommands({
     {"objects record", "", "count the live objects, game objects, components, textures and materials", RecordCensus},
-    {"objects expect", "[within TIME]", "wait until those counts are back where they were recorded (5s)", ExpectCensus},
+    {"objects expect", "[within TIME]", "wait until none of those counts is above its record (5s)", ExpectCensus},
     {"reset", "", "the game resets itself, as it does for a change of language", ResetGame},
     {"repeat", "N COMMAND...", "run a command N times", Repeat, Needs::Nothing},
     {"player", "", "print the logged-in player's id and name, and \"new\" for one registered in this run", ShowPlayer},
