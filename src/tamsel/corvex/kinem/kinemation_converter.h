@@ -4,6 +4,51 @@
 #include "tamsel/corvex/kinem/kinemation.h"
 #include "tamsel/corvex/kinem/obj_info_and_components.h"
 
+/// Calls X with the name of each property operation of KinemationConverter.
+#define QUILLO_KINEM_PROPERTIES(X)    \
+    X(SetAnchorPos)                   \
+    X(SetAnchorMax)                   \
+    X(SetAnchorMin)                   \
+    X(SetAnchorPosX)                  \
+    X(SetAnchorPosY)                  \
+    X(SetSizeDelta)                   \
+    X(SetSpriteSize)                  \
+    X(SetRotation)                    \
+    X(SetScale)                       \
+    X(SetPosition)                    \
+    X(SetPositionX)                   \
+    X(SetPositionY)                   \
+    X(SetAnchorOffsetMax)             \
+    X(SetAnchorOffsetMin)             \
+    X(SetAnchorPivot)                 \
+    X(SetCanvasFade)                  \
+    X(SetImageFade)                   \
+    X(SetSpriteFade)                  \
+    X(SetTextFade)                    \
+    X(SetImageColor)                  \
+    X(SetSpriteColor)                 \
+    X(SetTextColor)                   \
+    X(SetGoActive)                    \
+    X(SetCanvasBlockActive)           \
+    X(SetCanvasInteractableActive)    \
+    X(SetMaterialColor)               \
+    X(SetMaterialFloat)               \
+    X(SetSpriteMaterialColor)         \
+    X(SetSpriteMaterialFloat)         \
+    X(SetLayoutElementIgnoreLayout)   \
+    X(SetLayoutElementMinSize)        \
+    X(SetLayoutElementPreferredSize)  \
+    X(SetLayoutElementFlexibleSize)   \
+    X(SetLayoutElementLayoutPriority) \
+    X(SetDsImageColor)                \
+    X(SetDsImageSolidColor)           \
+    X(SetDsTextColor)                 \
+    X(SetDsSpriteRendererColor)       \
+    X(SetDsImageSolidPreset)          \
+    X(SetDsTextPreset)                \
+    X(SetShiftX)                      \
+    X(SetShiftY)
+
 namespace Velkor::Tamsel::Corvex::Kinem {
 
 /// Turns the timelines of animation steps into operations on the sequence of AnimId: it knows which component each
@@ -60,52 +105,11 @@ public:
     virtual void SetAnim(bool autoPlay, Action<> onComplete, int loops);
 
     // The properties. Each takes the time-scaled duration and delay of a segment, and the value that it ends on.
+    // ShiftX and ShiftY are a displacement from wherever the object's layout puts it.
 #define QUILLO_KINEM_PROPERTY(name)                                                                              \
     virtual void name(float duration, float delay, const AnimAttr& attr, const TimelineSegment& timelineSegment, \
                       const Value& value);
-    QUILLO_KINEM_PROPERTY(SetAnchorPos)
-    QUILLO_KINEM_PROPERTY(SetAnchorMax)
-    QUILLO_KINEM_PROPERTY(SetAnchorMin)
-    QUILLO_KINEM_PROPERTY(SetAnchorPosX)
-    QUILLO_KINEM_PROPERTY(SetAnchorPosY)
-    QUILLO_KINEM_PROPERTY(SetSizeDelta)
-    QUILLO_KINEM_PROPERTY(SetSpriteSize)
-    QUILLO_KINEM_PROPERTY(SetRotation)
-    QUILLO_KINEM_PROPERTY(SetScale)
-    QUILLO_KINEM_PROPERTY(SetPosition)
-    QUILLO_KINEM_PROPERTY(SetPositionX)
-    QUILLO_KINEM_PROPERTY(SetPositionY)
-    QUILLO_KINEM_PROPERTY(SetAnchorOffsetMax)
-    QUILLO_KINEM_PROPERTY(SetAnchorOffsetMin)
-    QUILLO_KINEM_PROPERTY(SetAnchorPivot)
-    QUILLO_KINEM_PROPERTY(SetCanvasFade)
-    QUILLO_KINEM_PROPERTY(SetImageFade)
-    QUILLO_KINEM_PROPERTY(SetSpriteFade)
-    QUILLO_KINEM_PROPERTY(SetTextFade)
-    QUILLO_KINEM_PROPERTY(SetImageColor)
-    QUILLO_KINEM_PROPERTY(SetSpriteColor)
-    QUILLO_KINEM_PROPERTY(SetTextColor)
-    QUILLO_KINEM_PROPERTY(SetGoActive)
-    QUILLO_KINEM_PROPERTY(SetCanvasBlockActive)
-    QUILLO_KINEM_PROPERTY(SetCanvasInteractableActive)
-    QUILLO_KINEM_PROPERTY(SetMaterialColor)
-    QUILLO_KINEM_PROPERTY(SetMaterialFloat)
-    QUILLO_KINEM_PROPERTY(SetSpriteMaterialColor)
-    QUILLO_KINEM_PROPERTY(SetSpriteMaterialFloat)
-    QUILLO_KINEM_PROPERTY(SetLayoutElementIgnoreLayout)
-    QUILLO_KINEM_PROPERTY(SetLayoutElementMinSize)
-    QUILLO_KINEM_PROPERTY(SetLayoutElementPreferredSize)
-    QUILLO_KINEM_PROPERTY(SetLayoutElementFlexibleSize)
-    QUILLO_KINEM_PROPERTY(SetLayoutElementLayoutPriority)
-    QUILLO_KINEM_PROPERTY(SetDsImageColor)
-    QUILLO_KINEM_PROPERTY(SetDsImageSolidColor)
-    QUILLO_KINEM_PROPERTY(SetDsTextColor)
-    QUILLO_KINEM_PROPERTY(SetDsSpriteRendererColor)
-    QUILLO_KINEM_PROPERTY(SetDsImageSolidPreset)
-    QUILLO_KINEM_PROPERTY(SetDsTextPreset)
-    /// ShiftX and ShiftY: a displacement from wherever the object's layout puts it.
-    QUILLO_KINEM_PROPERTY(SetShiftX)
-    QUILLO_KINEM_PROPERTY(SetShiftY)
+    QUILLO_KINEM_PROPERTIES(QUILLO_KINEM_PROPERTY)
 #undef QUILLO_KINEM_PROPERTY
 
     virtual void SetAnimPositionTarget(const ObjInfoAndComponents& objInfoAndComponents, float startDelay,
