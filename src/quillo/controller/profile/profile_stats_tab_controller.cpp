@@ -3,6 +3,7 @@
 #include "base/field_table.h"
 #include "quillo/domain/marathon/marathon_stats.h"
 #include "quillo/domain/profile/profile.h"
+#include "quillo/engine/general/game_mode_extensions.h"
 #include "quillo/engine/general/quillo_infinite_scroll.h"
 #include "quillo/engine/text/text_controller.h"
 #include "quillo/service/analytics/i_quillo_analytics_service.h"
@@ -11,30 +12,6 @@
 namespace Velkor::Quillo::Controller {
 
 using Domain::GameMode;
-using Service::TextKey;
-
-namespace {
-
-TextKey NameOf(GameMode gameMode) {
-    switch (gameMode) {
-        case GameMode::Classic:
-            return TextKey::classic_game_mode_name_label;
-        case GameMode::Zen:
-            return TextKey::zen_game_mode_name_label;
-        case GameMode::Marathon:
-            return TextKey::marathon_game_mode_name_label;
-        case GameMode::Ladder:
-            return TextKey::ladder_game_mode_name_label;
-        case GameMode::SecretWord:
-            return TextKey::secret_word_card_title;
-        case GameMode::Consensus:
-            return TextKey::consensus_card_title;
-        default:
-            throw ArgumentOutOfRangeError("gameMode");
-    }
-}
-
-}  // namespace
 
 FIELD_TABLE(ProfileStatsBtnController, (Engine::QuilloInfiniteScrollItem), DsToggle, TextController_);
 FIELD_TABLE(ProfileStatsTabController, (Component), ModeToggleGroup_, ProfileStatsBtnController_,
@@ -44,7 +21,7 @@ FIELD_TABLE(ProfileStatsTabController, (Component), ModeToggleGroup_, ProfileSta
 
 Handle<ProfileStatsBtnController> ProfileStatsBtnController::Init(GameMode gameMode) {
     if (gameMode != GameMode::Unknown) {
-        TextController_->SetTextKey(NameOf(gameMode));
+        TextController_->SetTextKey(Engine::GameModeExtensions::ToGameModeNameKey(gameMode));
         DsToggle->ChangeTo(EnumName(gameMode));
     }
     OnFocus = Bind(this, [this] { DsToggle->SetIsOn(true); });

@@ -55,24 +55,28 @@ bool FeatureIsGameMode(FeatureType featureType) {
     return featureType != FeatureType::Unknown && Find(&Mode::Feature, featureType);
 }
 
-std::string ToGameModeName(Domain::GameMode gameMode, const Service::ITextService& textService) {
+Service::TextKey ToGameModeNameKey(Domain::GameMode gameMode) {
     using Service::TextKey;
     switch (gameMode) {
         case Domain::GameMode::Classic:
-            return textService[TextKey::classic_game_mode_name_label];
+            return TextKey::classic_game_mode_name_label;
         case Domain::GameMode::Zen:
-            return textService[TextKey::zen_game_mode_name_label];
+            return TextKey::zen_game_mode_name_label;
         case Domain::GameMode::Marathon:
-            return textService[TextKey::marathon_game_mode_name_label];
+            return TextKey::marathon_game_mode_name_label;
         case Domain::GameMode::Ladder:
-            return textService[TextKey::ladder_game_mode_name_label];
+            return TextKey::ladder_game_mode_name_label;
         case Domain::GameMode::SecretWord:
-            return textService[TextKey::secret_word_card_title];
+            return TextKey::secret_word_card_title;
         case Domain::GameMode::Consensus:
-            return textService[TextKey::consensus_card_title];
+            return TextKey::consensus_card_title;
         default:
             throw ArgumentOutOfRangeError("gameMode");
     }
+}
+
+std::string ToGameModeName(Domain::GameMode gameMode, const Service::ITextService& textService) {
+    return textService[ToGameModeNameKey(gameMode)];
 }
 
 }  // namespace Velkor::Quillo::Engine::GameModeExtensions
