@@ -34,10 +34,6 @@ TimeSpan Clock::UtcOffsetAt(DateTime utc) {
     return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
 }
 
-bool Clock::IsVirtual() {
-    return virtualClock != nullptr;
-}
-
 VirtualClock::VirtualClock() : VirtualClock(DateTime(2025, 1, 15, 12, 0, 0, DateTimeKind::Utc)) {}
 
 VirtualClock::VirtualClock(DateTime utcStart)

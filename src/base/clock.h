@@ -16,7 +16,6 @@ DateTime UtcNow();
 TimeSpan Monotonic();
 /// The time zone's offset at that instant.
 TimeSpan UtcOffsetAt(DateTime utc);
-bool IsVirtual();
 
 }  // namespace Clock
 

@@ -201,10 +201,6 @@ DateTimeOffset DateTimeOffset::ToLocalTime() const {
     return {LocalDateTime(), Clock::UtcOffsetAt(UtcDateTime())};
 }
 
-std::int64_t DateTimeOffset::ToUnixTimeSeconds() const {
-    return (UtcDateTime() - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerSecond;
-}
-
 std::string DateTimeOffset::ToString() const {
     return ShortestIsoText(ClockTime_) + OffsetText(Offset_);
 }

@@ -96,7 +96,6 @@ public:
     DateTime UtcDateTime() const;
     DateTime LocalDateTime() const { return UtcDateTime().ToLocalTime(); }
     DateTimeOffset ToLocalTime() const;
-    std::int64_t ToUnixTimeSeconds() const;
 
     std::string ToString() const;
     std::string ToString(std::string_view pattern) const;

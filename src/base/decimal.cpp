@@ -36,10 +36,6 @@ Decimal Narrow(Wide units, int scale) {
 
 }  // namespace
 
-Decimal Decimal::FromDouble(double value) {
-    return Parse(fmt::format("{:.15g}", value));
-}
-
 std::optional<Decimal> Decimal::TryParse(std::string_view text) {
     int scale = 0;
     if (const std::size_t mark = text.find_first_of("eE"); mark != std::string_view::npos) {

@@ -16,8 +16,6 @@ public:
     /// `units` / 10^`scale`
     constexpr explicit Decimal(std::int64_t units, int scale = 0) : Units_(units), Scale_(scale) {}
 
-    /// Keeps 15 significant digits.
-    static Decimal FromDouble(double value);
     static std::optional<Decimal> TryParse(std::string_view text);
     /// Throws FormatError.
     static Decimal Parse(std::string_view text);

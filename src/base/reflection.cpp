@@ -268,9 +268,4 @@ std::vector<const ClassType*> FindClasses(std::string_view name) {
     return found == Classes().ByName.end() ? std::vector<const ClassType*>() : found->second;
 }
 
-std::vector<const ClassType*> AllClasses() {
-    const std::lock_guard lock(Classes().Mutex);
-    return Classes().All;
-}
-
 }  // namespace Velkor

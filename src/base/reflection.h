@@ -161,7 +161,6 @@ private:
 const ClassType* FindClass(const std::type_info& id);
 /// By full dotted name, or by short name, which classes of different namespaces may share.
 std::vector<const ClassType*> FindClasses(std::string_view name);
-std::vector<const ClassType*> AllClasses();
 
 template <class T>
 const ClassType& ClassOf() {

@@ -6,11 +6,6 @@
 
 namespace Velkor {
 
-double RoundHalfEven(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::nearbyint(value * scale) / scale;
-}
-
 int TruncateToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
 }

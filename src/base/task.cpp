@@ -61,10 +61,6 @@ bool TaskBase::IsCompleted() const {
     return Core_->IsDone();
 }
 
-bool TaskBase::IsFaulted() const {
-    return IsCompleted() && Core_->Failure() && !IsCancelled();
-}
-
 bool TaskBase::IsCancelled() const {
     return IsCompleted() && IsCancellation(Core_->Failure());
 }

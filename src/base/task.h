@@ -60,7 +60,6 @@ public:
     explicit operator bool() const { return static_cast<bool>(Core_); }
 
     bool IsCompleted() const;
-    bool IsFaulted() const;
     bool IsCancelled() const;
 
     /// Calls back when the task has ended in any way, or at once if it has.

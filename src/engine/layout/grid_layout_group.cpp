@@ -45,11 +45,6 @@ void GridLayoutGroup::SetSettings(const GridSettings& settings) {
     MarkDirty();
 }
 
-void GridLayoutGroup::SetCellSize(Vector2 size) {
-    Settings_.CellSize = size;
-    MarkDirty();
-}
-
 void GridLayoutGroup::SetSpacing(Vector2 spacing) {
     Settings_.Spacing = spacing;
     MarkDirty();

@@ -32,7 +32,6 @@ public:
     void SetSettings(const GridSettings& settings);
 
     Vector2 CellSize() const { return Settings_.CellSize; }
-    void SetCellSize(Vector2 size);
     Vector2 Spacing() const { return Settings_.Spacing; }
     void SetSpacing(Vector2 spacing);
     void SetConstraint(GridConstraint constraint);

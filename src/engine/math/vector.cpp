@@ -24,11 +24,6 @@ float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-float MoveTowards(float current, float target, float maxStep) {
-    if (std::abs(target - current) <= maxStep) return target;
-    return current + (target > current ? maxStep : -maxStep);
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     constexpr float ShortestSmoothSeconds = 0.0001f;
     const float omega = 2 / std::max(smoothTime, ShortestSmoothSeconds);

@@ -39,9 +39,6 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 /// Where `value` lies between the two ends, held to 0..1; 0 when the ends are equal.
 float InverseLerp(float from, float to, float value);
 
-/// Steps towards `target` without passing it.
-float MoveTowards(float current, float target, float maxStep);
-
 /// Follows `target` like a critically damped spring that takes about `smoothTime` seconds; `velocity` is its state.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 

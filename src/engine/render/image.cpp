@@ -117,10 +117,6 @@ void Image::SetType(ImageType type) {
     if (SetMeshField(Type_, type)) SetLayoutDirty();
 }
 
-void Image::SetPixelsPerUnitMultiplier(float multiplier) {
-    SetMeshField(PixelsPerUnitMultiplier_, std::max(multiplier, SmallestMultiplier));
-}
-
 float Image::PixelsPerUnit() const {
     const Handle<CanvasScaler> scaler = GetComponentInParent<CanvasScaler>();
     const float reference = scaler ? scaler->ReferencePixelsPerUnit : CanvasScaler::DefaultPixelsPerUnit;

@@ -38,7 +38,6 @@ public:
     void SetFillCenter(bool fill) { SetMeshField(FillCenter_, fill); }
     /// Above 1 it makes borders and tiles smaller.
     float PixelsPerUnitMultiplier() const { return PixelsPerUnitMultiplier_; }
-    void SetPixelsPerUnitMultiplier(float multiplier);
 
     // For filled images.
     float FillAmount() const { return FillAmount_; }

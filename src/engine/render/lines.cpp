@@ -35,16 +35,6 @@ FIELD_TABLE(Polyline, (EffectGraphic), Width_, Points_);
 FIELD_TABLE(TrailRenderer, (EffectGraphic), Lifetime, WidthMultiplier, WidthCurve, ColorGradient, MinVertexDistance,
             Emitting);
 
-void Polyline::SetPointCount(int count) {
-    Points_.resize(std::max(count, 0), Vector2(0));
-    SetVerticesDirty();
-}
-
-void Polyline::SetPoint(int index, Vector2 point) {
-    if (index < 0 || index >= PointCount()) throw ArgumentOutOfRangeError("index");
-    SetMeshField(Points_[index], point);
-}
-
 void Polyline::OnPopulateMesh(Mesh& mesh) {
     const float radius = Width_ / 2;
     const Color color = GetColor();

@@ -13,11 +13,6 @@ class Polyline : public EffectGraphic {
     REFLECTED(Polyline);
 
 public:
-    int PointCount() const { return static_cast<int>(Points_.size()); }
-    /// New points are at the origin.
-    void SetPointCount(int count);
-    /// Throws ArgumentOutOfRangeError beyond the count.
-    void SetPoint(int index, Vector2 point);
     const std::vector<Vector2>& Points() const { return Points_; }
     void SetPoints(std::vector<Vector2> points) { SetMeshField(Points_, std::move(points)); }
 

@@ -28,10 +28,6 @@ Task<> Component::WaitSeconds(float seconds, CancellationToken token) const {
     return Scheduler::Await(Scheduler::AfterSeconds(seconds), this, std::move(token));
 }
 
-Task<> Component::WaitRealTime(TimeSpan span, CancellationToken token) const {
-    return Scheduler::Await(Scheduler::AfterRealTime(span), this, std::move(token));
-}
-
 Task<> Component::NextFrame(CancellationToken token) const {
     return Scheduler::Await(Scheduler::In(Queue::Frame), this, std::move(token));
 }

@@ -42,7 +42,6 @@ public:
     // The waits of the same names in Wait. They go on while the object is inactive, and end as cancelled once the
     // component is destroyed, so the code after them never meets a destroyed component.
     Task<> WaitSeconds(float seconds, CancellationToken token = {}) const;
-    Task<> WaitRealTime(TimeSpan span, CancellationToken token = {}) const;
     Task<> NextFrame(CancellationToken token = {}) const;
     Task<> NextFixedStep(CancellationToken token = {}) const;
     Task<> EndOfFrame(CancellationToken token = {}) const;

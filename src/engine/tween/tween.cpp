@@ -50,13 +50,6 @@ Tween Tween::SetLoops(int loops) const {
     return *this;
 }
 
-Tween Tween::SetDelay(float seconds) const {
-    if (!Node_) return *this;
-    Node_->Delay = std::max(seconds, 0.f);
-    Node_->Remeasure();
-    return *this;
-}
-
 Tween Tween::SetId(int id) const {
     if (Node_) Node_->Id = id;
     return *this;
@@ -189,15 +182,6 @@ Tween Value(Handle<Object> target, float start, float end, float seconds, std::f
 void KillById(int id, bool complete) {
     for (const auto& node : TweenPlayer::Current().Active()) {
         if (node->Id == id) Tween(node).Kill(complete);
-    }
-}
-
-void KillByTarget(const Handle<Object>& target, bool complete) {
-    // The tweens of a transform answer to its game object and its components too.
-    const auto* object = dynamic_cast<SceneObject*>(target.Get());
-    const Handle<Object> transform = object ? object->GetTransform() : target;
-    for (const auto& node : TweenPlayer::Current().Active()) {
-        if (node->Target && (*node->Target == target || *node->Target == transform)) Tween(node).Kill(complete);
     }
 }
 

@@ -34,8 +34,6 @@ public:
     Tween SetEase(AnimationCurve curve) const;
     /// Each loop starts over. 0 counts as 1; a negative count, or the largest int, never ends.
     Tween SetLoops(int loops) const;
-    /// A wait before the first loop.
-    Tween SetDelay(float seconds) const;
     Tween SetId(int id) const;
     /// The tween dies with its target, and none of its callbacks run from then on.
     Tween SetTarget(Handle<Object> target) const;
@@ -149,7 +147,6 @@ Tween Shake(const AnyObject& target, Vector2 strength, int swings, float seconds
 
 // These reach the tweens that are not inside a sequence.
 void KillById(int id, bool complete = false);
-void KillByTarget(const Handle<Object>& target, bool complete = false);
 int ActiveCount();
 /// Makes room for that many; there is no limit.
 void Reserve(int tweens, int sequences);

@@ -6,7 +6,6 @@
 #include "tamsel/analytics/analytics_event.h"
 #include "tamsel/plugins/attribution/attribution_response.h"
 #include "tamsel/threading/thread_context.h"
-#include "tamsel/threading/v_task.h"
 
 namespace Velkor::Tamsel::Plugins {
 
@@ -14,7 +13,6 @@ namespace {
 
 constexpr const char* CampaignKey = "c";
 constexpr const char* MediaSourceKey = "pid";
-constexpr TimeSpan AnswerDelayWithoutSdk = TimeSpan::FromMilliseconds(100);
 
 void RequireText(const std::string& value, const std::string& name) {
     if (Strings::IsBlank(value)) throw ArgumentError("Value cannot be null or whitespace. (" + name + ")");
@@ -144,11 +142,6 @@ void AttributionManager::OnInviteLinkGenerated(const std::string& link) {
 void AttributionManager::OnInviteLinkGeneratedFailure(const std::string& error) {
     CompleteInvite(AttributionResponse<std::string>::CreateFailResponse(
         "", std::make_exception_ptr(GenerateInviteLinkException(error))));
-}
-
-Task<> AttributionManager::CompleteInviteWithoutSdk() {
-    co_await Threading::VTask::WaitRealtime(AnswerDelayWithoutSdk);
-    OnInviteLinkGenerated("");
 }
 
 void AttributionManager::CompleteInvite(LinkResponse response) {

@@ -35,8 +35,6 @@ public:
     void UseTestKey() { DevKey_ = Settings_->TestDevKey; }
     void EnableDebugLog() { Sdk_->EnableDebugLog(); }
     void WaitForTrackingAuthorization(int timeoutSeconds) { Sdk_->WaitForTrackingAuthorization(timeoutSeconds); }
-    /// For runs without the service: answers the pending request with an empty link, after a moment.
-    Task<> CompleteInviteWithoutSdk();
 
     void InitAndStart(const std::string& customerId) override;
     Task<IAttributionResponse<std::string>> GenerateUserInviteLink(
