@@ -85,6 +85,7 @@ public:
     ///     secret                          gives the player's secret word
     ///     beside-secret N                 gives the word N places after it in the alphabet, or before it if negative
     ///     consensus N                     gives hidden word N (from 1) of the player's consensus match
+    ///     consensus left                  gives the hidden words not yet found, one a line, the most common first
     CommandResult Command(const std::vector<std::string>& words);
 
 private:

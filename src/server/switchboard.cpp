@@ -392,7 +392,12 @@ void Switchboard::TellWordBesideSecret(Arguments arguments) {
 void Switchboard::TellConsensusWord(Arguments arguments) {
     WithPlayer([&](const World&, Account& player) {
         if (!player.Consensus) throw InvalidOperationError("no consensus match is being played");
-        told_ = Lists::At(player.Consensus->Hidden, Number(arguments[0], 1) - 1);
+        const ConsensusGame& game = *player.Consensus;
+        if (arguments[0] != "left") return void(told_ = Lists::At(game.Hidden, Number(arguments[0], 1) - 1));
+        for (int position = 0; position < Lists::Count(game.Hidden); ++position) {
+            if (Lists::Contains(game.Found, position)) continue;
+            told_ += (told_.empty() ? "" : "\n") + game.Hidden[position];
+        }
     });
 }
 

@@ -14,8 +14,9 @@ namespace {
 
 constexpr std::string_view OptionsLine = "#!";
 constexpr std::string_view ScriptHelp = R"(
-A TARGET is an object's name (Play), narrowed by names above it (Dialog/Close) or by its place (Row[3]/Title), or a
-visible text in double quotes, where case is ignored and * stands for anything. A TIME is 2.5s, 300ms, 5m, 2h or 1d.
+A TARGET is an object's name (Play), narrowed by names above it (Dialog/Close), by its place (Row[3]/Title) or by
+what does not show inside it (Row[!Tick]), or a visible text in double quotes, where case is ignored and * stands
+for anything. A TIME is 2.5s, 300ms, 5m, 2h or 1d.
 Distances are canvas units from the top left. A line that starts with # is a comment; a first line that starts with #!
 holds options, which those of the command line override.)";
 

@@ -37,6 +37,17 @@ void TypeAnswer(Session& session, Arguments& arguments) {
     session.RunLine("type " + Ask(session, arguments.Words()));
 }
 
+/// Each guess goes to the server before the field takes the next.
+void TypeEachAnswer(Session& session, Arguments& arguments) {
+    const std::string answer = Ask(session, arguments.Words());
+    if (answer.empty()) throw CommandError("the server gives nothing to type");
+    for (const std::string& line : Strings::Split(answer, "\n")) {
+        session.RunLine("type " + line);
+        session.RunLine("key enter");
+        session.RunLine("wait 300ms");
+    }
+}
+
 void ExpectWallet(Session& session, Arguments&) {
     const auto account = Tamsel::Engine::BaseApplication::Instance()->GetService<Quillo::Service::IAccountService>();
     const Quillo::Domain::PlayerBank& bank = *account->PlayerLocal()->Bank;
@@ -50,6 +61,8 @@ const bool Registered = RegisterCommands({
     {"server expect", "request ROUTE [TEXT...] | event NAME [KEY=VALUE...]", "play on until the server has had it",
      Expect},
     {"server type", "WORDS...", "type what the server answers, as in: server type answer 1", TypeAnswer},
+    {"server type each", "WORDS...",
+     "type each line that the server answers, and enter it: server type each consensus left", TypeEachAnswer},
     {"server stop", "", "take the server down",
      [](Session& session, Arguments&) { session.Host<GameHost>().StopServer(); }, Needs::Nothing},
     {"server start", "", "bring it back", [](Session& session, Arguments&) { session.Host<GameHost>().StartServer(); },

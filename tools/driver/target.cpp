@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fnmatch.h>
 
+#include "base/lists.h"
 #include "base/strings.h"
 #include "engine/scene/stage.h"
 #include "engine/text/text_label.h"
@@ -17,7 +18,9 @@ Target::Target(Arguments& arguments) : IsText_(arguments.NextIsQuoted()), Text_(
 Target::Step Target::ParseStep(const std::string& text) {
     const std::size_t bracket = text.find('[');
     if (bracket == std::string::npos || !text.ends_with(']')) return {text};
-    const int place = Strings::ParseInt(text.substr(bracket + 1, text.size() - bracket - 2)).value_or(0);
+    const std::string inside = text.substr(bracket + 1, text.size() - bracket - 2);
+    if (inside.starts_with("!")) return {.Name = text.substr(0, bracket), .Without = inside.substr(1)};
+    const int place = Strings::ParseInt(inside).value_or(0);
     if (place < 1) throw CommandError(fmt::format("the place in '{}' must be a number from 1", text));
     return {text.substr(0, bracket), place};
 }
@@ -51,8 +54,19 @@ bool Target::Fits(const GameObject& object) const {
     return step == Path_.rend();
 }
 
+namespace {
+
+bool HoldsActive(const GameObject& object, const std::string& name) {
+    return Lists::Any(object.ChildObjects(), [&](const Ref<GameObject>& child) {
+        return child->IsActiveSelf() && (child->Name() == name || HoldsActive(*child, name));
+    });
+}
+
+}  // namespace
+
 bool Target::Fits(const Step& step, const GameObject& object) {
     if (object.Name() != step.Name) return false;
+    if (!step.Without.empty()) return !HoldsActive(object, step.Without);
     if (step.Place == 0) return true;
     int place = 0;
     const GameObject* parent = object.ParentObject();

@@ -9,7 +9,8 @@
 namespace Velkor::Drive {
 
 /// What a script points at: a text in double quotes, or a name. A name can be narrowed by names above it, with any
-/// levels left out ("Dialog/Close"), and by its place among active siblings of that name, from 1 ("Row[3]/Title").
+/// levels left out ("Dialog/Close"), by its place among active siblings of that name, from 1 ("Row[3]/Title"), and by
+/// an object of a name that is not active inside it ("Row[!Tick]" is a row without a tick showing).
 class Target {
 public:
     explicit Target(Arguments& arguments);
@@ -23,6 +24,7 @@ private:
     struct Step {
         std::string Name;
         int Place = 0;
+        std::string Without;
     };
 
     static Step ParseStep(const std::string& text);
