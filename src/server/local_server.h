@@ -83,7 +83,8 @@ public:
     ///     answer N                        gives a right word for category N (from 1) of the round last prepared
     ///     word LETTER CATEGORY...         gives a right word for the category of that name
     ///     secret                          gives the player's secret word
-    ///     beside-secret N                 gives the word N places after it in the alphabet, or before it if negative
+    ///     beside-secret N                 gives the word N places after it in the alphabet, or before it if negative;
+    ///                                     past an end of the list, as many places the other way
     ///     consensus N                     gives hidden word N (from 1) of the player's consensus match
     ///     consensus left                  gives the hidden words not yet found, one a line, the most common first
     CommandResult Command(const std::vector<std::string>& words);

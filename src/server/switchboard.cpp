@@ -384,7 +384,10 @@ void Switchboard::TellWordBesideSecret(Arguments arguments) {
         if (!player.SecretWord) throw InvalidOperationError("no secret word is being played");
         const Category& category = world.Data.CategoryOf(player.SecretWord->Category);
         const int last = Lists::Count(category.Alphabetical()) - 1;
-        const int position = category.PositionOf(player.SecretWord->Secret) + Number(arguments[0], -1000);
+        const int secret = category.PositionOf(player.SecretWord->Secret);
+        const int places = Number(arguments[0], -1000);
+        // Past an end of the list, the word lies as many places the other way, so that it is never the secret.
+        const int position = secret + places >= 0 && secret + places <= last ? secret + places : secret - places;
         told_ = Lists::At(category.Alphabetical(), std::clamp(position, 0, last)).Plain;
     });
 }
