@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -23,10 +24,20 @@ std::string Files::Read(const fs::path& path) {
 void Files::Write(const fs::path& path, std::string_view bytes) {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
-    std::ofstream file(path, std::ios::binary);
+    // The bytes go to a draft beside the file, which then takes the file's place in one step: a process that is
+    // killed or fails half way leaves the old file whole, never a cut one.
+    static std::atomic<unsigned> drafts = 0;
+    fs::path draft = path;
+    draft += ".draft-" + std::to_string(getpid()) + "-" + std::to_string(drafts++);
+    std::ofstream file(draft, std::ios::binary);
     file << bytes;
     file.close();
-    if (!file) throw IoError("Cannot write " + path.string());
+    std::error_code renamed;
+    if (file) fs::rename(draft, path, renamed);
+    if (!file || renamed) {
+        fs::remove(draft, ignored);
+        throw IoError("Cannot write " + path.string());
+    }
 }
 
 std::vector<fs::path> AssetRoots() {

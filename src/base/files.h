@@ -11,7 +11,8 @@ namespace Velkor {
 namespace Files {
 
 std::string Read(const std::filesystem::path& path);
-/// Creates the missing folders on the way.
+/// Creates the missing folders on the way. The file is replaced whole: a reader, or a process killed while it writes,
+/// finds the old bytes or the new ones.
 void Write(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace Files
