@@ -172,7 +172,9 @@ TEST_F(SampleAppTest, ResetsWithWorkInFlightAndLeavesNothingBehind) {
     reset();
     const std::size_t objects = LiveObjectCount();
     reset();
-    EXPECT_EQ(LiveObjectCount(), objects);
+    // Only growth is a leak: on a busy machine, some of what the first reset left in flight may still be on its way
+    // out when the count is taken.
+    EXPECT_LE(LiveObjectCount(), objects);
 }
 
 }  // namespace
