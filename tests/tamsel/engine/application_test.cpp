@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/console.h"
+#include "engine/input/event_system.h"
 #include "engine/render/canvas.h"
 #include "sample_app.h"
 #include "tamsel/engine/alert/alert_manager.h"
@@ -145,6 +146,23 @@ TEST_F(SampleAppTest, LoadingKeysSwallowBackUntilTheLastIsReleasedOrDropped) {
     dropped = nullptr;
     PressBack();
     EXPECT_FALSE(loading->IsShowing());
+    EXPECT_THAT(TakeJournal(), ElementsAre("home Back"));
+}
+
+TEST_F(SampleAppTest, IgnoresABackPressThatFollowsAHandledOneWithinThreeHundredMilliseconds) {
+    const auto tapBack = [this] {
+        EventSystem::Current().Feed(KeyInput{Key::Back, true});
+        EventSystem::Current().Feed(KeyInput{Key::Back, false});
+        Step();
+    };
+    PressBack();
+    Advance(0.1);
+    tapBack();
+    EXPECT_THAT(TakeJournal(), ElementsAre("home Back"));
+
+    // Counted from the press that was handled, not from the one that was ignored.
+    Advance(0.25);
+    tapBack();
     EXPECT_THAT(TakeJournal(), ElementsAre("home Back"));
 }
 
