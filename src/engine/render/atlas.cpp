@@ -41,13 +41,9 @@ const Atlas::Region* Atlas::Insert(const Key& key, const Bitmap& bitmap, glm::iv
         region.Position = {shelf->Used, shelf->Top};
         shelf->Used += region.Size.x;
 
-        Pixels_.resize(static_cast<std::size_t>(Side_) * Side_ * Bitmap::BytesPerPixel);
-        for (int y = 0; y < bitmap.Height; ++y) {
-            const int target = (region.Position.y + y) * Side_ + region.Position.x;
-            CopyPremultiplied(&bitmap.Pixels[y * bitmap.Width * Bitmap::BytesPerPixel],
-                              &Pixels_[target * Bitmap::BytesPerPixel], bitmap.Width);
-        }
-        Changes_.push_back(region);
+        std::vector<std::uint8_t> pixels(bitmap.Pixels.size());
+        CopyPremultiplied(bitmap.Pixels.data(), pixels.data(), pixels.size() / Bitmap::BytesPerPixel);
+        Changes_.push_back({region, std::move(pixels)});
     }
     return &(Regions_[key] = region);
 }

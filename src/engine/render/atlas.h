@@ -11,7 +11,8 @@
 namespace Velkor {
 
 /// The one texture that holds every sprite and glyph at the sizes in which they were lately drawn. Nothing is evicted
-/// singly: when it fills up it is emptied and the frame is painted again.
+/// singly: when it fills up it is emptied and the frame is painted again. Only the texture holds the whole page: here
+/// are the places and the pixels written since the last upload.
 class Atlas {
 public:
     /// What was drawn (a sprite's or a face's own number) and how.
@@ -40,11 +41,15 @@ public:
     /// The texture coordinates of a region's bottom left and top right.
     Vector4 Coordinates(const Region& region) const;
 
-    /// Premultiplied RGBA.
-    const std::vector<std::uint8_t>& Pixels() const { return Pixels_; }
+    /// An area written, with its premultiplied RGBA rows.
+    struct Change {
+        Region Area;
+        std::vector<std::uint8_t> Pixels;
+    };
+
     bool HasChanges() const { return !Changes_.empty(); }
-    /// The areas written since the last call.
-    std::vector<Region> TakeChanges() { return std::exchange(Changes_, {}); }
+    /// What was written since the last call.
+    std::vector<Change> TakeChanges() { return std::exchange(Changes_, {}); }
 
 private:
     struct Shelf {
@@ -61,9 +66,8 @@ private:
 
     int Side_ = 2048;
     bool HasOverflowed_ = false;
-    std::vector<std::uint8_t> Pixels_;
     std::vector<Shelf> Shelves_;
-    std::vector<Region> Changes_;
+    std::vector<Change> Changes_;
     std::unordered_map<Key, Region, KeyHash> Regions_;
 };
 

@@ -126,6 +126,8 @@ GraphicsDevice& GraphicsDevice::OpenWindow(const std::string& title, glm::ivec2 
 
 void GraphicsDevice::Close() {
     delete std::exchange(current, nullptr);
+    // Only the device's texture held the atlas's pixels, so what it held is drawn again for the next device.
+    Atlas::Instance().Clear();
 }
 
 GraphicsDevice::GraphicsDevice(std::unique_ptr<GlContext> context) : Context_(std::move(context)) {
@@ -203,22 +205,27 @@ const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader* own) {
 
 void GraphicsDevice::UploadAtlas() {
     Atlas& atlas = Atlas::Instance();
-    const std::vector<Atlas::Region> changes = atlas.TakeChanges();
-    const int side = atlas.Side();
-    if (std::ssize(atlas.Pixels()) != side * side * Bitmap::BytesPerPixel) return;
+    const std::vector<Atlas::Change> changes = atlas.TakeChanges();
+    if (changes.empty()) return;
 
     glActiveTexture(GL_TEXTURE0 + AtlasUnit);
+    const int side = atlas.Side();
     if (std::exchange(AtlasSide_, side) != side) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, atlas.Pixels().data());
-        return;
+        // Filtering reads a texel beyond a region's edge, so the page starts clear; it is cleared a band at a time so
+        // as not to hold a second page of pixels.
+        constexpr int BandRows = 64;
+        const std::vector<std::uint8_t> clear(static_cast<std::size_t>(side) * BandRows * Bitmap::BytesPerPixel);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        for (int top = 0; top < side; top += BandRows) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, side, std::min(BandRows, side - top), GL_RGBA, GL_UNSIGNED_BYTE,
+                            clear.data());
+        }
     }
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, side);
-    for (const Atlas::Region& region : changes) {
-        const int first = (region.Position.y * side + region.Position.x) * Bitmap::BytesPerPixel;
+    for (const Atlas::Change& change : changes) {
+        const Atlas::Region& region = change.Area;
         glTexSubImage2D(GL_TEXTURE_2D, 0, region.Position.x, region.Position.y, region.Size.x, region.Size.y, GL_RGBA,
-                        GL_UNSIGNED_BYTE, &atlas.Pixels()[first]);
+                        GL_UNSIGNED_BYTE, change.Pixels.data());
     }
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void GraphicsDevice::UploadItems(const std::vector<DrawItem>& items) {

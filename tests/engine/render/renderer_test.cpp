@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/canvas_group.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/image.h"
 #include "engine/render/rect_mask.h"
 #include "engine/text/text_label.h"
@@ -185,6 +186,14 @@ TEST_F(RendererTest, DrawingsAreSharpAtAnySizeEvenAfterTheAtlasFillsUp) {
             Renderer_.CaptureScreen(),
             {{middle - 1, side / 2, "FF0000"}, {middle, side / 2, "0000FF"}, {middle - 1, side / 2 - 1, "0000FF"}});
     }
+}
+
+TEST_F(RendererTest, DrawingsAreDrawnAgainForANewDevice) {
+    const Handle<Image> image = Add<Image>({0, 0, 200, 200});
+    image->SetSprite(New<Sprite>("red", R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#FF0000"/></svg>)"));
+    ExpectPixels(Renderer_.CaptureScreen(), {{100, 100, "FF0000"}});
+    GraphicsDevice::Close();
+    ExpectPixels(Renderer_.CaptureScreen(), {{100, 100, "FF0000"}});
 }
 
 TEST_F(RendererTest, ACameraWithATargetTakesItsCanvasOffTheScreen) {
