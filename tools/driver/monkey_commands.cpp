@@ -11,6 +11,7 @@
 
 #include "base/random.h"
 #include "base/rounding.h"
+#include "base/scope_guard.h"
 #include "base/strings.h"
 #include "driver/game_host.h"
 #include "driver/gestures.h"
@@ -84,6 +85,14 @@ public:
         const auto previousAbort = std::signal(SIGABRT, OnFatalSignal);
         const auto previousFpe = std::signal(SIGFPE, OnFatalSignal);
         if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(SayLastWords);
+        // Once the monkey has stopped, a crash or a leak found at exit is not its doing; and its last words die with
+        // the program's globals, before the sanitizer's check at exit runs.
+        const ScopeGuard quiet([&] {
+            if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(nullptr);
+            std::signal(SIGSEGV, previousSegv);
+            std::signal(SIGABRT, previousAbort);
+            std::signal(SIGFPE, previousFpe);
+        });
         try {
             for (Step_ = 1; Step_ <= steps; ++Step_) {
                 LastWords = Describe("the game crashed");
@@ -97,9 +106,6 @@ public:
         } catch (const std::exception& error) {
             throw CommandError(Describe(error.what()));
         }
-        std::signal(SIGSEGV, previousSegv);
-        std::signal(SIGABRT, previousAbort);
-        std::signal(SIGFPE, previousFpe);
     }
 
 private:
