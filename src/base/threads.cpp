@@ -89,6 +89,15 @@ bool MainThread::Drain() {
     return true;
 }
 
+void MainThread::RunUntil(std::chrono::steady_clock::time_point deadline) {
+    MainQueue& queue = Queue();
+    for (;;) {
+        Drain();
+        std::unique_lock lock(queue.Mutex);
+        if (!queue.Changed.wait_until(lock, deadline, [&] { return !queue.Actions.empty(); })) return;
+    }
+}
+
 bool MainThread::Settle(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     MainQueue& queue = Queue();

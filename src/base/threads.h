@@ -22,6 +22,10 @@ void Post(Action<> action);
 /// Runs, in order, what was queued before this call, and tells whether there was anything.
 bool Drain();
 
+/// Runs what is queued, and what comes later, as it comes, until the time. For the time between two frames, so that
+/// an answer that arrives while the thread would sleep is not held back to the next frame.
+void RunUntil(std::chrono::steady_clock::time_point deadline);
+
 /// Drains the queue until it is empty and no BackgroundWork is left. False if the limit (in real time) came first.
 bool Settle(std::chrono::milliseconds limit = std::chrono::seconds(30));
 

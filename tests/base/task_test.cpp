@@ -113,6 +113,18 @@ TEST(Threads, WorkersReportOnTheMainThreadAndPostsAreDeferredInOrder) {
     EXPECT_THROW(failing.Result(), IoError);
 }
 
+TEST(Threads, TheWaitBetweenFramesLeavesNothingQueuedWhenItEnds) {
+    const Task<bool> worker = RunOnWorker([] { return MainThread::IsCurrent(); });
+    std::vector<int> order;
+    MainThread::Post([&] {
+        MainThread::Post([&] { order.push_back(2); });
+        order.push_back(1);
+    });
+    while (!worker.IsCompleted()) MainThread::RunUntil(std::chrono::steady_clock::now());
+    EXPECT_THAT(order, ElementsAre(1, 2));
+    EXPECT_FALSE(worker.Result());
+}
+
 TEST(Callback, ComparesByOwnerAndMethodAndFallsSilentWithItsOwner) {
     Ref<Screen> screen = New<Screen>();
     const Action<int> add = Bind(screen, &Screen::Add);

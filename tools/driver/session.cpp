@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <thread>
 #include <utility>
 
 #include "base/lists.h"
@@ -144,7 +143,7 @@ void Session::AwaitFrameTime(TimeSpan frame) {
     const auto interval =
         std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(frame.TotalSeconds()));
     FrameDue_ = std::max(FrameDue_ + interval, SteadyClock::now());
-    std::this_thread::sleep_until(FrameDue_);
+    MainThread::RunUntil(FrameDue_);
     if (Window_) Window_->PollEvents();
 }
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <thread>
 
+#include "base/threads.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -122,7 +122,7 @@ void Window::Run() {
         stage.Step();
         const std::chrono::duration<double> interval(stage.FrameInterval().TotalSeconds());
         due = std::max(due + std::chrono::duration_cast<SteadyClock::duration>(interval), SteadyClock::now());
-        std::this_thread::sleep_until(due);
+        MainThread::RunUntil(due);
     }
 }
 
