@@ -109,8 +109,10 @@ TEST_F(DeviceStateTest, CountriesAreEmptyUntilALoadHasSucceeded) {
 
 TEST_F(DeviceStateTest, SettingsAreStoredAndPublishedAtEveryBoot) {
     std::vector<bool> music;
-    const auto subscription = Tamsel::Events::DomainEventsStream::GetStream<ISettingsChangedEvent>().Subscribe(
-        [&](const Ref<ISettingsChangedEvent>& event) { music.push_back(event->MusicOn); });
+    // The stream lives as long as the process: the listener ends the subscription with the test.
+    const auto listener = New<Object>();
+    Tamsel::Events::DomainEventsStream::GetStream<ISettingsChangedEvent>().Subscribe(
+        Bind(listener, [&](const Ref<ISettingsChangedEvent>& event) { music.push_back(event->MusicOn); }));
     Start(1);
     Get<ISettingsService>()->ChangeMusicSettings(false);
     Get<ISettingsService>()->ChangeBannerNotificationSettings(false);
