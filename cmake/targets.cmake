@@ -59,5 +59,9 @@ function(quillo_tests name)
     if(TARGET ${name}_tests)
         gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${name}.
                              WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES LABELS ${name} TIMEOUT 300)
+        # Each test above runs in a process of its own; this runs them all in one, so that a test that leaves
+        # something behind for the next one fails too.
+        add_test(NAME ${name}.whole COMMAND ${name}_tests WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+        set_tests_properties(${name}.whole PROPERTIES LABELS ${name} TIMEOUT 900)
     endif()
 endfunction()
