@@ -15,6 +15,8 @@ namespace Velkor {
 namespace {
 
 constexpr int WorkerCount = 4;
+/// How often a settling that may give way to a virtual clock asks whether it should.
+constexpr std::chrono::milliseconds ClockCheckInterval(10);
 
 struct MainQueue {
     std::mutex Mutex;
@@ -108,6 +110,15 @@ bool MainThread::Settle(std::chrono::milliseconds limit) {
         if (queue.Actions.empty() && queue.BackgroundCount == 0) return true;
     } while (std::chrono::steady_clock::now() < deadline);
     return false;
+}
+
+bool MainThread::Settle(std::chrono::milliseconds limit, const std::function<bool()>& waitsForClock) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!Settle(ClockCheckInterval)) {
+        if (waitsForClock()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+    }
+    return true;
 }
 
 BackgroundWork::BackgroundWork() {

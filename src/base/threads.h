@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -28,6 +29,10 @@ void RunUntil(std::chrono::steady_clock::time_point deadline);
 
 /// Drains the queue until it is empty and no BackgroundWork is left. False if the limit (in real time) came first.
 bool Settle(std::chrono::milliseconds limit = std::chrono::seconds(30));
+
+/// The same, for one who moves a virtual clock: work that `waitsForClock` says is held until that clock moves on is not
+/// waited for, and once its time has come it is waited for again.
+bool Settle(std::chrono::milliseconds limit, const std::function<bool()>& waitsForClock);
 
 }  // namespace MainThread
 

@@ -125,6 +125,21 @@ TEST(Threads, TheWaitBetweenFramesLeavesNothingQueuedWhenItEnds) {
     EXPECT_FALSE(worker.Result());
 }
 
+TEST(Threads, SettlingGivesWayToWorkThatWaitsForTheClockAndWaitsForTheRest) {
+    std::optional<BackgroundWork> work;
+    work.emplace();
+    bool held = true;
+    int posted = 0;
+    MainThread::Post([&] { ++posted; });
+    EXPECT_TRUE(MainThread::Settle(std::chrono::seconds(30), [&] { return held; }));
+    EXPECT_EQ(posted, 1) << "What was queued runs before the settling gives way.";
+
+    held = false;
+    EXPECT_FALSE(MainThread::Settle(std::chrono::milliseconds(30), [&] { return held; }));
+    work.reset();
+    EXPECT_TRUE(MainThread::Settle(std::chrono::milliseconds(30), [&] { return held; }));
+}
+
 TEST(Callback, ComparesByOwnerAndMethodAndFallsSilentWithItsOwner) {
     Ref<Screen> screen = New<Screen>();
     const Action<int> add = Bind(screen, &Screen::Add);

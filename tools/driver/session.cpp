@@ -23,7 +23,6 @@ namespace {
 constexpr std::size_t DeepestInclude = 16;
 // Generous, since a sanitized build on a busy machine is many times slower than a player's; only a hang comes near it.
 constexpr std::chrono::seconds LongestBackgroundWork(120);
-constexpr std::chrono::milliseconds SettlingStep(10);
 
 }  // namespace
 
@@ -63,10 +62,9 @@ void Session::RunLine(std::string text) {
 }
 
 void Session::Settle() const {
-    const auto deadline = std::chrono::steady_clock::now() + LongestBackgroundWork;
-    while (!MainThread::Settle(SettlingStep) && !(Host_ && Host_->IsWithholdingAnswers())) {
-        if (std::chrono::steady_clock::now() > deadline) throw CommandError("work in the background does not end");
-    }
+    const bool settled =
+        MainThread::Settle(LongestBackgroundWork, [this] { return Host_ && Host_->IsWithholdingAnswers(); });
+    if (!settled) throw CommandError("work in the background does not end");
 }
 
 void Session::Run(const std::vector<ScriptLine>& script) {

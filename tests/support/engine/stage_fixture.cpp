@@ -1,9 +1,16 @@
 #include "support/engine/stage_fixture.h"
 
+#include "base/errors.h"
 #include "base/random.h"
 #include "base/threads.h"
 
 namespace Velkor {
+namespace {
+
+// Generous, since a sanitized build on a busy machine is many times slower than a player's; only a hang comes near it.
+constexpr std::chrono::seconds LongestBackgroundWork(120);
+
+}  // namespace
 
 StageFixture::StageFixture() {
     Random::Shared() = Random(1);
@@ -21,7 +28,10 @@ void StageFixture::RestartStage() {
 
 void StageFixture::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        if (!BackgroundWork::IsIdle()) MainThread::Settle();
+        if (!BackgroundWork::IsIdle() &&
+            !MainThread::Settle(LongestBackgroundWork, [this] { return IsWithholdingAnswers(); })) {
+            throw InvalidOperationError("Work in the background does not end.");
+        }
         TestClock.Advance(Stage_->FrameInterval());
         Stage_->Step();
     }

@@ -19,7 +19,8 @@ protected:
     StageFixture();
     ~StageFixture() override;
 
-    /// Runs frames, moving the clock by one frame for each. Work on other threads is waited for between them.
+    /// Runs frames, moving the clock by one frame for each. Work on other threads is waited for between them, except
+    /// while it waits for the clock itself.
     void Step(int frames = 1);
     /// Runs the frames of at least that much time.
     void Advance(double seconds);
@@ -46,6 +47,9 @@ protected:
 
     /// Ends the stage and begins another, as a new run of the program would.
     void RestartStage();
+
+    /// Whether work on other threads is held until the clock has moved on, as a server's delayed answers are.
+    virtual bool IsWithholdingAnswers() const { return false; }
 
     VirtualClock TestClock;
 

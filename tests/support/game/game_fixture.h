@@ -23,6 +23,9 @@ protected:
     /// Runs one of the server's switches, and gives whether it succeeded.
     bool Switch(const std::string& line);
 
+    /// The server's delayed answers wait for the clock, so the frames go on while it holds them.
+    bool IsWithholdingAnswers() const override { return Server.HeldCalls() > 0; }
+
     static Tamsel::Engine::BaseApplication& App() { return *Tamsel::Engine::BaseApplication::Instance(); }
     /// The screen on top, once it is of that name and takes requests. Throws if it never is.
     Handle<NavigableScene> AwaitScreen(const std::string& sceneName);
