@@ -31,6 +31,14 @@ const Atlas::Region* Atlas::Find(const Key& key) const {
 }
 
 const Atlas::Region* Atlas::Insert(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing) {
+    return Place(key, bitmap, bearing, false);
+}
+
+const Atlas::Region* Atlas::InsertPremultiplied(const Key& key, const Bitmap& bitmap) {
+    return Place(key, bitmap, {}, true);
+}
+
+const Atlas::Region* Atlas::Place(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing, bool isPremultiplied) {
     Region region{.Size = {bitmap.Width, bitmap.Height}, .Bearing = bearing};
     if (!bitmap.Pixels.empty()) {
         Shelf* shelf = ShelfFor(region.Size);
@@ -41,8 +49,9 @@ const Atlas::Region* Atlas::Insert(const Key& key, const Bitmap& bitmap, glm::iv
         region.Position = {shelf->Used, shelf->Top};
         shelf->Used += region.Size.x;
 
-        std::vector<std::uint8_t> pixels(bitmap.Pixels.size());
-        CopyPremultiplied(bitmap.Pixels.data(), pixels.data(), pixels.size() / Bitmap::BytesPerPixel);
+        std::vector<std::uint8_t> pixels = bitmap.Pixels;
+        if (!isPremultiplied)
+            CopyPremultiplied(bitmap.Pixels.data(), pixels.data(), pixels.size() / Bitmap::BytesPerPixel);
         Changes_.push_back({region, std::move(pixels)});
     }
     return &(Regions_[key] = region);

@@ -31,6 +31,8 @@ public:
     const Region* Find(const Key& key) const;
     /// Null when there is no room; the atlas then counts as overflowed.
     const Region* Insert(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing = {});
+    /// The same, for a bitmap whose colours are multiplied by their alpha already.
+    const Region* InsertPremultiplied(const Key& key, const Bitmap& bitmap);
 
     bool HasOverflowed() const { return HasOverflowed_; }
     void Clear();
@@ -63,6 +65,7 @@ private:
     };
 
     Shelf* ShelfFor(glm::ivec2 size);
+    const Region* Place(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing, bool isPremultiplied);
 
     int Side_ = 2048;
     bool HasOverflowed_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/atlas.h"
+#include "engine/render/sprite_rasters.h"
 
 namespace Velkor {
 namespace {
@@ -44,24 +45,41 @@ std::optional<SpriteMapping> MapSprite(const Mesh& mesh) {
     return std::nullopt;
 }
 
-/// The drawing in the atlas, for `pixels` covered by the whole of it.
-const Atlas::Region* Rasterized(const Sprite& sprite, Vector2 pixels, bool exactly) {
-    const Vector2 scales = pixels / sprite.Size();
-    const float scale = std::min(std::max(scales.x, scales.y), LargestStretch * std::min(scales.x, scales.y));
-    const float wanted = scale * std::max(sprite.Size().x, sprite.Size().y);
-    const float chosen = exactly ? wanted : Painter::ProvisionalSize(wanted);
-    const int side = static_cast<int>(std::round(std::clamp<float>(chosen, 1, Atlas::LargestEntry)));
-
-    Atlas& atlas = Atlas::Instance();
-    const Atlas::Key key{sprite.Fingerprint(), side};
-    const Atlas::Region* region = atlas.Find(key);
-    return region || atlas.HasOverflowed() ? region : atlas.Insert(key, sprite.Rasterize(side));
-}
-
 Vector4 TextureCoordinates(const Sprite& sprite) {
     const Rect& area = sprite.Area();
     const Vector2 size(sprite.GetTexture()->Width(), sprite.GetTexture()->Height());
     return Vector4(area.X, area.Y, area.X + area.Width, area.Y + area.Height) / Vector4(size, size);
+}
+
+/// The provisional sizes, largest first.
+const std::vector<int>& ProvisionalSides() {
+    static const std::vector<int> sides = [] {
+        std::vector<int> found;
+        for (float pixels = Atlas::LargestEntry; pixels >= 4; pixels /= 1.1f) {
+            const int side = static_cast<int>(std::min<float>(Painter::ProvisionalSize(pixels), Atlas::LargestEntry));
+            if (found.empty() || found.back() != side) found.push_back(side);
+        }
+        return found;
+    }();
+    return sides;
+}
+
+/// The size of the sprite, other than `side`, that is in the atlas and nearest to it.
+const Atlas::Region* NearestSize(const Sprite& sprite, int side, std::optional<int> latest) {
+    const Atlas& atlas = Atlas::Instance();
+    const Atlas::Region* nearest = nullptr;
+    float nearestDistance = 0;
+    const auto consider = [&](int other) {
+        const Atlas::Region* region = atlas.Find({sprite.Fingerprint(), other});
+        const float distance = std::abs(std::log(static_cast<float>(other) / static_cast<float>(side)));
+        if (region && (!nearest || distance < nearestDistance)) {
+            nearest = region;
+            nearestDistance = distance;
+        }
+    };
+    if (latest) consider(*latest);
+    for (const int other : ProvisionalSides()) consider(other);
+    return nearest;
 }
 
 }  // namespace
@@ -144,6 +162,39 @@ void Painter::DrawMesh(const Mesh& mesh, const Sprite* sprite, const Material& m
 void Painter::DrawFreeMesh(const Mesh& mesh, const Material& material, const Sprite* sprite, Vector2 spriteSize) {
     if (mesh.Indices.empty() || !IsVisible(mesh.Bounds())) return;
     if (AddItem(material, sprite, spriteSize * PixelScale(), false)) AddTriangles(mesh, Placement_.ToPixels);
+}
+
+const Atlas::Region* Painter::Rasterized(const Sprite& sprite, Vector2 pixels, bool exactly) {
+    const Vector2 scales = pixels / sprite.Size();
+    const float scale = std::min(std::max(scales.x, scales.y), LargestStretch * std::min(scales.x, scales.y));
+    const float wanted = scale * std::max(sprite.Size().x, sprite.Size().y);
+    const float chosen = exactly ? wanted : ProvisionalSize(wanted);
+    const int side = static_cast<int>(std::round(std::clamp<float>(chosen, 1, Atlas::LargestEntry)));
+
+    Atlas& atlas = Atlas::Instance();
+    const Atlas::Key key{sprite.Fingerprint(), side};
+    if (const Atlas::Region* region = atlas.Find(key)) return region;
+    if (atlas.HasOverflowed()) return nullptr;
+    if (side <= SpriteRasters::QuickSide) return Placed(key, sprite.Rasterize(side), false);
+
+    SpriteRasters& rasters = SpriteRasters::Instance();
+    if (const Bitmap* made = rasters.Find(key)) return Placed(key, *made, true);
+    if (IsStill_) return Placed(key, rasters.Make(sprite, key), true);
+
+    // Another size stands in until this one is made, at worst a small one that is quick to make.
+    rasters.Request(sprite, key);
+    WantsAnotherFrame_ = true;
+    if (const Atlas::Region* nearest = NearestSize(sprite, side, rasters.LatestSide(sprite.Fingerprint())))
+        return nearest;
+    return Placed({sprite.Fingerprint(), SpriteRasters::StandInSide}, sprite.Rasterize(SpriteRasters::StandInSide),
+                  false);
+}
+
+const Atlas::Region* Painter::Placed(const Atlas::Key& key, const Bitmap& bitmap, bool isPremultiplied) {
+    Atlas& atlas = Atlas::Instance();
+    const Atlas::Region* region = isPremultiplied ? atlas.InsertPremultiplied(key, bitmap) : atlas.Insert(key, bitmap);
+    if (region) SpriteRasters::Instance().NoteSide(key);
+    return region;
 }
 
 DrawItem* Painter::AddItem(const Material& material, const Sprite* sprite, Vector2 pixels, bool exactly) {

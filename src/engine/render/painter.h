@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -66,6 +67,9 @@ private:
     DrawItem& AddItem(const Material& material, const Ref<Texture>& picture);
     /// Null when the atlas has no room for the sprite.
     DrawItem* AddItem(const Material& material, const Sprite* sprite, Vector2 pixels, bool exactly);
+    /// The drawing in the atlas, for `pixels` covered by the whole of it. Null when the atlas has no room.
+    const Atlas::Region* Rasterized(const Sprite& sprite, Vector2 pixels, bool exactly);
+    const Atlas::Region* Placed(const Atlas::Key& key, const Bitmap& bitmap, bool isPremultiplied);
     void AddTriangles(const Mesh& mesh, const glm::mat3x2& toPixels);
     glm::mat3x2 Aligned(const Rect& area, bool keepSize) const;
 

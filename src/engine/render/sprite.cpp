@@ -65,14 +65,18 @@ Ref<Texture> Sprite::GetTexture() const {
 }
 
 Bitmap Sprite::Rasterize(int longerSide) const {
-    const bool isWide = Area_.Width >= Area_.Height;
+    return Drawing().Rasterize(longerSide);
+}
+
+Bitmap SpriteDrawing::Rasterize(int longerSide) const {
+    const bool isWide = Size.x >= Size.y;
     const int ample = longerSide + 1;
-    const std::optional<Bitmap> drawn = Bitmap::FromSvg(Svg_, isWide ? longerSide : ample, isWide ? ample : longerSide);
-    if (!drawn) throw FormatError("The sprite " + Name_ + " is not a readable SVG drawing.");
+    const std::optional<Bitmap> drawn = Bitmap::FromSvg(Svg, isWide ? longerSide : ample, isWide ? ample : longerSide);
+    if (!drawn) throw FormatError("The sprite " + Name + " is not a readable SVG drawing.");
 
     // The rasteriser rounds sizes up, which would leave a faint or empty last row.
-    const float scale = static_cast<float>(longerSide) / std::max(Area_.Width, Area_.Height);
-    const glm::ivec2 size = glm::clamp(glm::ivec2(glm::round(Size() * scale)), {1, 1}, {drawn->Width, drawn->Height});
+    const float scale = static_cast<float>(longerSide) / std::max(Size.x, Size.y);
+    const glm::ivec2 size = glm::clamp(glm::ivec2(glm::round(Size * scale)), {1, 1}, {drawn->Width, drawn->Height});
     Bitmap bitmap = Bitmap::Blank(size.x, size.y);
     for (int y = 0; y < size.y; ++y) {
         std::copy_n(&drawn->Pixels[y * drawn->Width * Bitmap::BytesPerPixel], size.x * Bitmap::BytesPerPixel,

@@ -9,6 +9,16 @@
 
 namespace Velkor {
 
+/// What a drawing is made from, as a value that any thread may use.
+struct SpriteDrawing {
+    std::string Name;
+    std::string Svg;
+    Vector2 Size{};
+
+    /// With `longerSide` pixels along its longer side.
+    Bitmap Rasterize(int longerSide) const;
+};
+
 /// A picture for an image: a drawing, rasterised for whatever size it appears in, or a part of a texture.
 ///
 /// In assets a sprite is the name of a file in sprites/, without ".svg". Its size is that of its viewBox, and a
@@ -46,6 +56,7 @@ public:
     bool IsDrawing() const { return !Svg_.empty(); }
     /// A drawing with `longerSide` pixels along its longer side.
     Bitmap Rasterize(int longerSide) const;
+    SpriteDrawing Drawing() const { return {Name_, Svg_, Size()}; }
     /// Tells drawings apart in the atlas.
     std::uint64_t Fingerprint() const { return Fingerprint_; }
 

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "base/threads.h"
 #include "engine/assets/assets.h"
+#include "engine/render/atlas.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/image.h"
@@ -194,6 +196,29 @@ TEST_F(RendererTest, DrawingsAreDrawnAgainForANewDevice) {
     ExpectPixels(Renderer_.CaptureScreen(), {{100, 100, "FF0000"}});
     GraphicsDevice::Close();
     ExpectPixels(Renderer_.CaptureScreen(), {{100, 100, "FF0000"}});
+}
+
+TEST_F(RendererTest, ALargeDrawingStandsInBlurredUntilTheWorkerHasMadeItThenStaysSharp) {
+    const Handle<Image> image = Add<Image>({0, 0, 200, 200});
+    image->SetSprite(New<Sprite>("large halves", R"(<svg viewBox="0 0 2 2"><rect width="2" height="2" fill="#0000FF"/>
+                                                     <rect width="1" height="1" fill="#FF0000"/></svg>)"));
+    Screen::Current().SetSize({400, 400});
+    const auto liveFrame = [&] {
+        Step();
+        return GraphicsDevice::Current().DrawToBitmap(Renderer_.BuildFrame(), {400, 400}, Color::Black);
+    };
+    const auto edge = [](const Bitmap& picture) { return picture.GetPixel(199, 200); };
+
+    EXPECT_GT(glm::distance(edge(liveFrame()).ToVector(), Red.ToVector()), 0.1f) << "The stand-in is smaller.";
+    EXPECT_TRUE(Renderer_.NeedsFrame());
+    ASSERT_TRUE(MainThread::Settle());
+    ExpectPixels(liveFrame(), {{199, 200, "FF0000"}, {200, 200, "0000FF"}, {199, 199, "0000FF"}});
+    EXPECT_FALSE(Renderer_.NeedsFrame());
+
+    // An emptied atlas is filled from what was made, with no frame in between.
+    Atlas::Instance().Clear();
+    image->SetColor(Color::White.WithAlpha(0.99f));
+    ExpectPixels(liveFrame(), {{199, 200, "FF0000"}, {200, 200, "0000FF"}});
 }
 
 TEST_F(RendererTest, ACameraWithATargetTakesItsCanvasOffTheScreen) {

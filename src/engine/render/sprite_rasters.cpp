@@ -1,0 +1,78 @@
+#include "engine/render/sprite_rasters.h"
+
+#include <memory>
+
+#include "base/threads.h"
+
+namespace Velkor {
+namespace {
+
+constexpr std::size_t MostKeptBytes = std::size_t{16} << 20;
+
+Bitmap Premultiplied(Bitmap bitmap) {
+    CopyPremultiplied(bitmap.Pixels.data(), bitmap.Pixels.data(),
+                      static_cast<std::size_t>(bitmap.Width) * bitmap.Height);
+    return bitmap;
+}
+
+}  // namespace
+
+SpriteRasters& SpriteRasters::Instance() {
+    static SpriteRasters rasters;
+    return rasters;
+}
+
+const Bitmap* SpriteRasters::Find(const Atlas::Key& key) {
+    const auto found = Index_.find(key);
+    if (found == Index_.end()) return nullptr;
+    Kept_.splice(Kept_.begin(), Kept_, found->second);
+    return &found->second->Pixels;
+}
+
+const Bitmap& SpriteRasters::Make(const Sprite& sprite, const Atlas::Key& key) {
+    if (const Bitmap* made = Find(key)) return *made;
+    return Keep(key, Premultiplied(sprite.Rasterize(static_cast<int>(key.second))));
+}
+
+void SpriteRasters::Request(const Sprite& sprite, const Atlas::Key& key) {
+    if (Index_.contains(key) || !Pending_.insert(key).second) return;
+    // The worker gets copies: a sprite's own references are counted on the main thread only.
+    const auto result = std::make_shared<Bitmap>();
+    Detail::RunOnWorker([result, drawing = sprite.Drawing(),
+                         side = static_cast<int>(key.second)] { *result = Premultiplied(drawing.Rasterize(side)); },
+                        [this, result, key](std::exception_ptr failure) {
+                            Pending_.erase(key);
+                            if (failure) std::rethrow_exception(failure);
+                            Keep(key, std::move(*result));
+                        });
+}
+
+std::optional<int> SpriteRasters::LatestSide(std::uint64_t fingerprint) const {
+    const auto found = LatestSides_.find(fingerprint);
+    return found != LatestSides_.end() ? std::optional(found->second) : std::nullopt;
+}
+
+void SpriteRasters::Clear() {
+    Kept_.clear();
+    Index_.clear();
+    KeptBytes_ = 0;
+}
+
+const Bitmap& SpriteRasters::Keep(const Atlas::Key& key, Bitmap bitmap) {
+    if (const auto found = Index_.find(key); found != Index_.end()) {
+        KeptBytes_ -= found->second->Pixels.Pixels.size();
+        Kept_.erase(found->second);
+        Index_.erase(found);
+    }
+    KeptBytes_ += bitmap.Pixels.size();
+    Kept_.push_front({key, std::move(bitmap)});
+    Index_[key] = Kept_.begin();
+    while (KeptBytes_ > MostKeptBytes && Kept_.size() > 1) {
+        KeptBytes_ -= Kept_.back().Pixels.Pixels.size();
+        Index_.erase(Kept_.back().Key);
+        Kept_.pop_back();
+    }
+    return Kept_.front().Pixels;
+}
+
+}  // namespace Velkor
