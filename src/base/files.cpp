@@ -12,6 +12,12 @@ namespace Velkor {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::string_view DraftMark = ".draft-";
+
+}  // namespace
+
 std::string Files::Read(const fs::path& path) {
     std::error_code ignored;
     std::ifstream file(path, std::ios::binary);
@@ -28,7 +34,7 @@ void Files::Write(const fs::path& path, std::string_view bytes) {
     // killed or fails half way leaves the old file whole, never a cut one.
     static std::atomic<unsigned> drafts = 0;
     fs::path draft = path;
-    draft += ".draft-" + std::to_string(getpid()) + "-" + std::to_string(drafts++);
+    draft += std::string(DraftMark) + std::to_string(getpid()) + "-" + std::to_string(drafts++);
     std::ofstream file(draft, std::ios::binary);
     file << bytes;
     file.close();
@@ -38,6 +44,10 @@ void Files::Write(const fs::path& path, std::string_view bytes) {
         fs::remove(draft, ignored);
         throw IoError("Cannot write " + path.string());
     }
+}
+
+bool Files::IsDraft(const fs::path& path) {
+    return path.filename().string().find(DraftMark) != std::string::npos;
 }
 
 std::vector<fs::path> AssetRoots() {

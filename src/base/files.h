@@ -14,6 +14,9 @@ std::string Read(const std::filesystem::path& path);
 /// Creates the missing folders on the way. The file is replaced whole: a reader, or a process killed while it writes,
 /// finds the old bytes or the new ones.
 void Write(const std::filesystem::path& path, std::string_view bytes);
+/// Whether the file is the draft of a write that has not finished yet, or never will: a process killed while it
+/// writes leaves its draft behind. Whoever lists a folder skips drafts.
+bool IsDraft(const std::filesystem::path& path);
 
 }  // namespace Files
 

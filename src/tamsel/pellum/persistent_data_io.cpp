@@ -30,7 +30,8 @@ std::optional<std::vector<FileInfo>> List(const std::string& folder, const std::
     for (fs::recursive_directory_iterator entry(folder), end; entry != end; ++entry) {
         if (!pattern || option == SearchOption::TopDirectoryOnly) entry.disable_recursion_pending();
         const std::string name = entry->path().filename();
-        if (!entry->is_regular_file() || (pattern && fnmatch(pattern->c_str(), name.c_str(), 0) != 0)) continue;
+        if (!entry->is_regular_file() || Files::IsDraft(entry->path())) continue;
+        if (pattern && fnmatch(pattern->c_str(), name.c_str(), 0) != 0) continue;
         files.push_back({name, entry->path(), entry->file_size(), entry->last_write_time()});
     }
     return files;

@@ -57,6 +57,20 @@ TEST_F(FilesTest, TheCacheForgetsWhatNobodyAskedForInThirtyDays) {
     EXPECT_EQ(bench.Await(cache->Get("unused")), std::nullopt);
 }
 
+TEST_F(FilesTest, TheDraftsOfWritesThatAKillCutShortAreNotListed) {
+    const auto cache = bench.Utils.FileCache;
+    bench.Await(cache->Initialize());
+    bench.Await(cache->Set("kept", "kept"));
+    // What a process killed while it noted an access leaves beside the cache's files.
+    bench.Await(files->WriteText("cache/files/kept-cache.draft-4242-7", "yesterday"));
+
+    ConsoleCapture console;
+    bench.Await(New<FileCache>(files)->Initialize());
+    EXPECT_THAT(console.TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(bench.Await(files->GetFiles("cache/files"))->size(), 2u);
+    EXPECT_EQ(bench.Await(cache->Get("kept")), "kept");
+}
+
 TEST_F(FilesTest, PackagedFilesAreReadOnlyInsideTheirFolder) {
     const std::string base = bench.Folder.Path() / "package";
     Files::Write(base + "/texts/a.txt", "\xEF\xBB\xBFhello");
