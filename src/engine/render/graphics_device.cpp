@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/render/atlas.h"
 
@@ -29,6 +31,31 @@ GLuint CreateTexture(int unit, GLint minFilter, GLint magFilter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return name;
+}
+
+/// The next level of a picture's mipmap: each texel the mean of the four above it, the last row or column standing in
+/// for a missing one. Made here rather than by the driver, which in a software rasteriser first compiles a shader for
+/// it and so holds up the first screen that shows a picture.
+std::vector<std::uint8_t> HalvedLevel(const std::vector<std::uint8_t>& pixels, int width, int height) {
+    constexpr int Channels = Bitmap::BytesPerPixel;
+    const int halfWidth = std::max(1, width / 2);
+    const int halfHeight = std::max(1, height / 2);
+    std::vector<std::uint8_t> half(static_cast<std::size_t>(halfWidth) * halfHeight * Channels);
+    for (int y = 0; y < halfHeight; ++y) {
+        const int rows[] = {std::min(2 * y, height - 1), std::min(2 * y + 1, height - 1)};
+        for (int x = 0; x < halfWidth; ++x) {
+            const int columns[] = {std::min(2 * x, width - 1), std::min(2 * x + 1, width - 1)};
+            for (int channel = 0; channel < Channels; ++channel) {
+                int sum = 2;  // So that the mean rounds to the nearest value.
+                for (const int row : rows) {
+                    for (const int column : columns)
+                        sum += pixels[(std::size_t(row) * width + column) * Channels + channel];
+                }
+                half[(std::size_t(y) * halfWidth + x) * Channels + channel] = static_cast<std::uint8_t>(sum / 4);
+            }
+        }
+    }
+    return half;
 }
 
 void DescribeVertices() {
@@ -259,8 +286,16 @@ void GraphicsDevice::BindPicture(int unit, const Ref<Texture>& texture) {
     for (int y = 0; y < bitmap.Height; ++y) {
         CopyPremultiplied(&bitmap.Pixels[y * rowBytes], &pixels[(bitmap.Height - 1 - y) * rowBytes], bitmap.Width);
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width, bitmap.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    int width = bitmap.Width;
+    int height = bitmap.Height;
+    if (pixels.empty()) width = height = 0;
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (width <= 1 && height <= 1) break;
+        pixels = HalvedLevel(pixels, width, height);
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+    }
 }
 
 void GraphicsDevice::DropFreedPictures() {

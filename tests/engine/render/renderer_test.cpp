@@ -238,6 +238,17 @@ TEST_F(RendererTest, ACameraWithATargetTakesItsCanvasOffTheScreen) {
     ExpectPixels(Renderer_.CaptureScreen(), {{5, 5, "80007F"}, {5, 30, "0000FF"}});
 }
 
+TEST_F(RendererTest, APictureDrawnSmallerBlendsItsPixels) {
+    for (const int side : {64, 45}) {
+        Bitmap stripes = Bitmap::Blank(side, side);
+        for (int x = 0; x < side; ++x) {
+            for (int y = 0; y < side; ++y) stripes.SetPixel(x, y, x % 2 ? Red : Blue);
+        }
+        Add<Image>({0, 0, 8, 8})->SetSprite(New<Sprite>(New<Texture>(std::move(stripes))));
+        ExpectPixels(Renderer_.CaptureScreen(), {{4, 4, "800080"}});
+    }
+}
+
 TEST_F(RendererTest, ASubtreeIsCapturedAloneWithItsMargins) {
     Fill({0, 0, 200, 200}, Blue);
     const Bitmap picture = Renderer_.CaptureSubtree(Fill({50, 50, 20, 10}, Red), {4, 0, 0, 2});
