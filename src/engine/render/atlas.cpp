@@ -7,6 +7,9 @@ namespace {
 
 constexpr int LargestSide = 4096;
 constexpr int ShelfStep = 8;
+/// A grown atlas shrinks once a frame would fill no more than this share of the smaller page. Far below what makes it
+/// grow, so that it does not go back and forth.
+constexpr std::int64_t RoomyShareDivisor = 4;
 
 }  // namespace
 
@@ -25,9 +28,26 @@ Atlas& Atlas::Instance() {
     return atlas;
 }
 
-const Atlas::Region* Atlas::Find(const Key& key) const {
+void Atlas::BeginPainting() {
+    ++Painting_;
+    PaintedArea_ = 0;
+}
+
+const Atlas::Region* Atlas::Use(Entry& entry) {
+    if (std::exchange(entry.LastPainting, Painting_) != Painting_) {
+        PaintedArea_ += static_cast<std::int64_t>(entry.Area.Size.x) * entry.Area.Size.y;
+    }
+    return &entry.Area;
+}
+
+const Atlas::Region* Atlas::Peek(const Key& key) const {
     const auto found = Regions_.find(key);
-    return found != Regions_.end() ? &found->second : nullptr;
+    return found != Regions_.end() ? &found->second.Area : nullptr;
+}
+
+const Atlas::Region* Atlas::Find(const Key& key) {
+    const auto found = Regions_.find(key);
+    return found != Regions_.end() ? Use(found->second) : nullptr;
 }
 
 const Atlas::Region* Atlas::Insert(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing) {
@@ -54,7 +74,7 @@ const Atlas::Region* Atlas::Place(const Key& key, const Bitmap& bitmap, glm::ive
             CopyPremultiplied(bitmap.Pixels.data(), pixels.data(), pixels.size() / Bitmap::BytesPerPixel);
         Changes_.push_back({region, std::move(pixels)});
     }
-    return &(Regions_[key] = region);
+    return Use(Regions_[key] = Entry{region});
 }
 
 Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {
@@ -80,6 +100,16 @@ void Atlas::Clear() {
 void Atlas::Grow() {
     Clear();
     Side_ = std::min(Side_ * 2, LargestSide);
+}
+
+bool Atlas::IsRoomy() const {
+    const std::int64_t smaller = Side_ / 2;
+    return Side_ > SmallestSide && !HasOverflowed_ && PaintedArea_ * RoomyShareDivisor <= smaller * smaller;
+}
+
+void Atlas::Shrink() {
+    Clear();
+    Side_ = std::max(Side_ / 2, SmallestSide);
 }
 
 Vector4 Atlas::Coordinates(const Region& region) const {

@@ -11,8 +11,9 @@
 namespace Velkor {
 
 /// The one texture that holds every sprite and glyph at the sizes in which they were lately drawn. Nothing is evicted
-/// singly: when it fills up it is emptied and the frame is painted again. Only the texture holds the whole page: here
-/// are the places and the pixels written since the last upload.
+/// singly: when it fills up it is emptied and the frame is painted again. It grows for a frame that needs more room and
+/// shrinks again once the frames need much less. Only the texture holds the whole page: here are the places and the
+/// pixels written since the last upload.
 class Atlas {
 public:
     /// What was drawn (a sprite's or a face's own number) and how.
@@ -25,10 +26,15 @@ public:
     };
 
     static constexpr int LargestEntry = 2000;
+    static constexpr int SmallestSide = 2048;
 
     static Atlas& Instance();
 
-    const Region* Find(const Key& key) const;
+    /// Starts counting the area of the regions that a frame finds or inserts.
+    void BeginPainting();
+    const Region* Find(const Key& key);
+    /// The same, without counting it as painted.
+    const Region* Peek(const Key& key) const;
     /// Null when there is no room; the atlas then counts as overflowed.
     const Region* Insert(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing = {});
     /// The same, for a bitmap whose colours are multiplied by their alpha already.
@@ -38,6 +44,10 @@ public:
     void Clear();
     /// Empties the atlas and doubles its side, up to a limit.
     void Grow();
+    /// Whether what was painted since BeginPainting() would fill only a small part of a page of half the side.
+    bool IsRoomy() const;
+    /// Empties the atlas and halves its side.
+    void Shrink();
 
     int Side() const { return Side_; }
     /// The texture coordinates of a region's bottom left and top right.
@@ -64,14 +74,22 @@ private:
         std::size_t operator()(const Key& key) const { return key.first * 0x9E3779B97F4A7C15u ^ key.second; }
     };
 
+    struct Entry {
+        Region Area;
+        std::uint64_t LastPainting = 0;
+    };
+
     Shelf* ShelfFor(glm::ivec2 size);
     const Region* Place(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing, bool isPremultiplied);
+    const Region* Use(Entry& entry);
 
-    int Side_ = 2048;
+    int Side_ = SmallestSide;
     bool HasOverflowed_ = false;
     std::vector<Shelf> Shelves_;
     std::vector<Change> Changes_;
-    std::unordered_map<Key, Region, KeyHash> Regions_;
+    std::unordered_map<Key, Entry, KeyHash> Regions_;
+    std::uint64_t Painting_ = 0;
+    std::int64_t PaintedArea_ = 0;
 };
 
 /// Multiplies the colours of `count` RGBA pixels by their alpha while copying them.

@@ -66,20 +66,19 @@ const std::vector<int>& ProvisionalSides() {
 
 /// The size of the sprite, other than `side`, that is in the atlas and nearest to it.
 const Atlas::Region* NearestSize(const Sprite& sprite, int side, std::optional<int> latest) {
-    const Atlas& atlas = Atlas::Instance();
-    const Atlas::Region* nearest = nullptr;
+    Atlas& atlas = Atlas::Instance();
+    std::optional<int> nearest;
     float nearestDistance = 0;
     const auto consider = [&](int other) {
-        const Atlas::Region* region = atlas.Find({sprite.Fingerprint(), other});
         const float distance = std::abs(std::log(static_cast<float>(other) / static_cast<float>(side)));
-        if (region && (!nearest || distance < nearestDistance)) {
-            nearest = region;
+        if (atlas.Peek({sprite.Fingerprint(), other}) && (!nearest || distance < nearestDistance)) {
+            nearest = other;
             nearestDistance = distance;
         }
     };
     if (latest) consider(*latest);
     for (const int other : ProvisionalSides()) consider(other);
-    return nearest;
+    return nearest ? atlas.Find({sprite.Fingerprint(), *nearest}) : nullptr;
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ bool Renderer::NeedsFrame() const {
 }
 
 const DrawList& Renderer::BuildFrame() {
-    WantsAnotherFrame_ = Paint(ScreenDrawOrder(), false);
+    WantsAnotherFrame_ = Paint(ScreenDrawOrder(), false, true);
     BuiltRevision_ = VisibleRevision();
     return List_;
 }
@@ -91,8 +91,10 @@ bool Renderer::DrawBuiltFrame(glm::ivec2 origin, bool always) {
     return draws;
 }
 
-bool Renderer::Paint(const std::vector<DrawnGraphic>& graphics, bool isStill) {
+bool Renderer::Paint(const std::vector<DrawnGraphic>& graphics, bool isStill, bool isScreen) {
+    Atlas& atlas = Atlas::Instance();
     const auto paintOnce = [&] {
+        atlas.BeginPainting();
         List_.Clear();
         Painter painter(List_, isStill);
         for (const DrawnGraphic& graphic : graphics) {
@@ -106,9 +108,13 @@ bool Renderer::Paint(const std::vector<DrawnGraphic>& graphics, bool isStill) {
         return painter.WantsAnotherFrame();
     };
 
-    // A full atlas is first rid of what earlier frames left, and only grows when this frame alone is too much.
-    Atlas& atlas = Atlas::Instance();
+    // A full atlas is first rid of what earlier frames left, and only grows when this frame alone is too much. A grown
+    // one that the screen hardly uses any more gives its memory back.
     bool wantsAnother = paintOnce();
+    if (isScreen && atlas.IsRoomy()) {
+        atlas.Shrink();
+        wantsAnother |= paintOnce();
+    }
     for (const auto makeRoom : {&Atlas::Clear, &Atlas::Grow}) {
         if (!atlas.HasOverflowed()) break;
         (atlas.*makeRoom)();
@@ -118,7 +124,7 @@ bool Renderer::Paint(const std::vector<DrawnGraphic>& graphics, bool isStill) {
 }
 
 Bitmap Renderer::Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 size, Color background) {
-    Paint(graphics, true);
+    Paint(graphics, true, false);
     return GraphicsDevice::Current().DrawToBitmap(List_, size, background);
 }
 

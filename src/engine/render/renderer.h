@@ -40,7 +40,8 @@ public:
 
 private:
     /// True when the frame should be followed by another.
-    bool Paint(const std::vector<DrawnGraphic>& graphics, bool isStill);
+    /// Only a paint of the whole screen shows how much of the atlas the game needs now.
+    bool Paint(const std::vector<DrawnGraphic>& graphics, bool isStill, bool isScreen);
     Bitmap Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 size, Color background);
 
     DrawList List_;

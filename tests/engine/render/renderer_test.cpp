@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "base/threads.h"
@@ -188,6 +190,33 @@ TEST_F(RendererTest, DrawingsAreSharpAtAnySizeEvenAfterTheAtlasFillsUp) {
             Renderer_.CaptureScreen(),
             {{middle - 1, side / 2, "FF0000"}, {middle, side / 2, "0000FF"}, {middle - 1, side / 2 - 1, "0000FF"}});
     }
+}
+
+TEST_F(RendererTest, TheAtlasGrowsForAFrameThatNeedsItAndShrinksOnceTheFramesNeedFarLess) {
+    const auto square = [this](Rect rect, const char* hex) {
+        const Handle<Image> image = Add<Image>(rect);
+        image->SetSprite(New<Sprite>(
+            hex, fmt::format(R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#{}"/></svg>)", hex)));
+    };
+    square({0, 0, 100, 200}, "FF0000");
+    square({100, 0, 100, 200}, "0000FF");
+    const auto drawAt = [&](int side) {
+        Screen::Current().SetSize({side, side});
+        // Live frames draw a stand-in until the worker has made the size that they need.
+        for (int frame = 0; frame < 3; ++frame) {
+            Step();
+            Renderer_.BuildFrame();
+            EXPECT_TRUE(MainThread::Settle());
+        }
+        ExpectPixels(Renderer_.CaptureScreen(), {{side / 4, side / 2, "FF0000"}, {side * 3 / 4, side / 2, "0000FF"}});
+        return Atlas::Instance().Side();
+    };
+
+    // Each half is drawn from a square as tall as the screen.
+    EXPECT_EQ(drawAt(2000), 2 * Atlas::SmallestSide) << "Two drawings of 2000 pixels do not fit in the smaller page.";
+    EXPECT_EQ(drawAt(1200), 2 * Atlas::SmallestSide) << "They would still fill most of it.";
+    EXPECT_EQ(drawAt(400), Atlas::SmallestSide);
+    EXPECT_EQ(drawAt(2000), 2 * Atlas::SmallestSide);
 }
 
 TEST_F(RendererTest, DrawingsAreDrawnAgainForANewDevice) {
