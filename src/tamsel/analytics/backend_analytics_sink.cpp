@@ -61,15 +61,32 @@ void BackendAnalyticsSink::TakeDown() {
 }
 
 void BackendAnalyticsSink::SaveEventAndTrySend(const Ref<AnalyticsEvent>& event) {
-    const auto session = databaseManager_->CreateSession();
-    session->Save(event);
-    session->Complete();
-
-    if (MainThread::IsCurrent()) {
-        SendEventsBatch();
-    } else {
+    if (!MainThread::IsCurrent()) {
+        Save(*databaseManager_, {event});
         MainThread::Post(Bind(this, &BackendAnalyticsSink::SendEventsBatch));
+        return;
     }
+    // A durable write can take longer than a frame has, so the main thread hands its events to the worker pool, one
+    // write at a time so that they are stored in the order in which they came.
+    unsaved_.push_back(event);
+    if (!savingEvents_) SaveUnsavedEvents();
+}
+
+Task<> BackendAnalyticsSink::SaveUnsavedEvents() {
+    savingEvents_ = true;
+    const ScopeGuard finish(Bind(this, [this] { savingEvents_ = false; }));
+    while (!unsaved_.empty()) {
+        co_await RunOnWorker(
+            [database = databaseManager_, events = std::exchange(unsaved_, {})] { Save(*database, events); });
+        SendEventsBatch();
+    }
+}
+
+void BackendAnalyticsSink::Save(DataMapper::IDatabaseManager& database,
+                                const std::vector<Ref<AnalyticsEvent>>& events) {
+    const auto session = database.CreateSession();
+    for (const Ref<AnalyticsEvent>& event : events) session->Save(event);
+    session->Complete();
 }
 
 Task<> BackendAnalyticsSink::SendEventsBatch() {

@@ -42,6 +42,9 @@ public:
 
 private:
     void SaveEventAndTrySend(const Ref<AnalyticsEvent>& event);
+    /// Stores what was tracked on the main thread, on the worker pool, and posts after each write.
+    Task<> SaveUnsavedEvents();
+    static void Save(DataMapper::IDatabaseManager& database, const std::vector<Ref<AnalyticsEvent>>& events);
     /// Posts batch after batch, until none is left or one fails. Main thread only.
     Task<> SendEventsBatch();
     /// False when there was nothing to post or the post failed.
@@ -52,6 +55,8 @@ private:
     /// No post starts before this time.
     DateTime cooldown_;
     bool sendingEventsBatch_ = false;
+    std::vector<Ref<AnalyticsEvent>> unsaved_;
+    bool savingEvents_ = false;
     std::atomic<bool> takenDown_ = false;
 };
 
