@@ -11,10 +11,14 @@ FIELD_TABLE(OverlayLoadingView, (Component), ContainerCanvas_, OverlayLoadingVfx
 void OverlayLoadingView::Show(Action<> callback) {
     // The end of a fade-out that is still running would switch the overlay off again.
     OverlayLoadingVfx_->KillSequences();
+    ContainerCanvas_->SetBlocksRaycasts(true);
     OverlayLoadingVfx_->ShowAnim(ContainerCanvas_, std::move(callback));
 }
 
 void OverlayLoadingView::Hide(Action<> callback) {
+    // The loading is over once the last key is gone, and back already reaches the screen behind: so do taps, while
+    // the overlay fades away.
+    ContainerCanvas_->SetBlocksRaycasts(false);
     OverlayLoadingVfx_->HideAnim(ContainerCanvas_, std::move(callback));
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/pointer.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
@@ -14,16 +15,25 @@ namespace {
 
 using SharedWidgetsTest = WidgetFixture;
 
-TEST_F(SharedWidgetsTest, TheLoadingOverlayStaysWhenItIsShownAgainDuringItsFadeOut) {
+TEST_F(SharedWidgetsTest, TheLoadingOverlayLetsTapsThroughAsItFadesOutAndStaysWhenShownAgain) {
     const auto loading = Instantiate<Tamsel::Engine::LoadingManager>("templates/managers/loading_manager");
     loading->Init(Root->AddComponent<Tamsel::Engine::BackManager>());
+    const Handle<GameObject> overlay = loading->FindChild("Overlay");
+    const auto catchesTaps = [&] {
+        const Handle<GameObject> hit = HitTest(CenterOf(overlay));
+        return hit && hit->IsInside(overlay);
+    };
     auto key = loading->Show();
     Advance(1);
+    EXPECT_TRUE(catchesTaps());
     key->Hide();
     Advance(0.1);
+    EXPECT_TRUE(Shows(loading, "Overlay"));
+    EXPECT_FALSE(catchesTaps());
     key = loading->Show();
     Advance(1);
     EXPECT_TRUE(Shows(loading, "Overlay"));
+    EXPECT_TRUE(catchesTaps());
     key->Hide();
     Advance(1);
     EXPECT_FALSE(Shows(loading, "Overlay"));
