@@ -257,9 +257,20 @@ void ClassType::Qualify(std::string_view name) {
 }
 
 const ClassType* FindClass(const std::type_info& id) {
-    const std::lock_guard lock(Classes().Mutex);
-    const auto found = Classes().ById.find(id);
-    return found == Classes().ById.end() ? nullptr : found->second;
+    // Cloning asks for every component, and hashing a type's name under the lock cost more than the rest of a clone.
+    // A class keeps its table once it has one, so each thread remembers what it found by the address of the type's
+    // identity. A class that has no table yet may get one later, on first use of its template: that is not remembered.
+    thread_local std::unordered_map<const std::type_info*, const ClassType*> remembered;
+    if (const auto known = remembered.find(&id); known != remembered.end()) return known->second;
+
+    const ClassType* type = nullptr;
+    {
+        const std::lock_guard lock(Classes().Mutex);
+        const auto found = Classes().ById.find(id);
+        if (found != Classes().ById.end()) type = found->second;
+    }
+    if (type) remembered.emplace(&id, type);
+    return type;
 }
 
 std::vector<const ClassType*> FindClasses(std::string_view name) {

@@ -5,6 +5,7 @@
 #include "base/clock.h"
 #include "base/lists.h"
 #include "base/logging.h"
+#include "base/quick_cast.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/stage.h"
 
@@ -25,7 +26,7 @@ std::vector<Handle<Handler>> HandlersOn(const GameObject* object) {
     if (!object) return handlers;
     for (const Ref<Component>& component : object->Components()) {
         if (!component->IsActiveAndEnabled()) continue;
-        if (auto* handler = dynamic_cast<Handler*>(component.Get())) handlers.emplace_back(handler);
+        if (auto* handler = QuickCast<Handler>(component.Get())) handlers.emplace_back(handler);
     }
     return handlers;
 }

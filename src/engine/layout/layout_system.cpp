@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/logging.h"
+#include "base/quick_cast.h"
 #include "base/scope_guard.h"
 #include "engine/layout/fitters.h"
 #include "engine/layout/layout_element.h"
@@ -27,7 +28,7 @@ void ForEachEnabled(const GameObject& object, F visit) {
     // By index, because a visit can add components.
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component* component = object.Components()[i].Get();
-        T* found = dynamic_cast<T*>(component);
+        T* found = QuickCast<T>(component);
         if (found && component->IsEnabled()) visit(*found);
     }
 }

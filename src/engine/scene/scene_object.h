@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/quick_cast.h"
 #include "base/ref.h"
 
 namespace Velkor {
@@ -122,7 +123,7 @@ private:
         static_assert(!std::is_same_v<T, RectTransform> && !std::is_same_v<T, GameObject>,
                       "Use GetTransform() or GetObject().");
         T* found = nullptr;
-        VisitComponents(reach, [&found](auto* each) { return (found = dynamic_cast<T*>(each)) != nullptr; });
+        VisitComponents(reach, [&found](auto* each) { return (found = QuickCast<T>(each)) != nullptr; });
         return found;
     }
 
@@ -130,7 +131,7 @@ private:
     std::vector<Handle<T>> All(Reach reach) const {
         std::vector<Handle<T>> all;
         VisitComponents(reach, [&all](auto* each) {
-            if (T* found = dynamic_cast<T*>(each)) all.emplace_back(found);
+            if (T* found = QuickCast<T>(each)) all.emplace_back(found);
             return false;
         });
         return all;
