@@ -3,6 +3,7 @@
 
 #include "base/files.h"
 #include "base/threads.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/event_system.h"
 #include "engine/render/sprite.h"
@@ -44,6 +45,7 @@ void Play(const std::filesystem::path& dataFolder, const std::string& serverUrl)
     phone->SetServerUrl(server ? server->BaseUrl() : serverUrl);
 
     Stage stage;
+    Assets::PrefetchDocuments();
     const auto window = New<Window>("Quillo");
     window->SetIcon(*Sprite::Load("mascot_happy"));
     window->Input.Add(Bind(&EventSystem::Current(), &EventSystem::Feed));

@@ -1,6 +1,7 @@
 #include "driver/game_host.h"
 
 #include "driver/script.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/stage.h"
 #include "platform/desktop/simulated_phone.h"
 
@@ -13,6 +14,7 @@ const bool Registered = RegisterHost([](const Options& options) { return New<Gam
 
 void GameHost::StartGame() {
     if (Options_.Server.empty() && Port_ == 0) StartServer();
+    Assets::PrefetchDocuments();
     Stage::Current().LoadScene("Bootstrapper");
 }
 

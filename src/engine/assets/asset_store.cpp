@@ -8,6 +8,7 @@
 #include "base/scope_guard.h"
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/document_cache.h"
 #include "engine/assets/object_builder.h"
 #include "engine/scene/cloner.h"
 #include "engine/scene/stage.h"
@@ -75,7 +76,7 @@ AssetNode AssetStore::Document(std::string_view name) {
     if (known == Files_.end()) {
         const auto path = Assets::FindFile(file);
         if (!path) throw AssetNotFoundError(fmt::format("there is no asset {}", file));
-        known = Files_.emplace(file, AssetNode::Parse(Files::Read(*path), file)).first;
+        known = Files_.emplace(file, DocumentCache::Shared().Get(*path, file)).first;
     }
     if (mark == name.npos) return known->second;
     const AssetNode* entry = known->second.Find(name.substr(mark + 1));

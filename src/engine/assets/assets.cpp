@@ -7,6 +7,7 @@
 
 #include "base/strings.h"
 #include "engine/assets/asset_store.h"
+#include "engine/assets/document_cache.h"
 #include "engine/assets/object_builder.h"
 #include "engine/scene/stage.h"
 
@@ -68,6 +69,10 @@ std::vector<std::string> ListFiles(std::string_view folder, std::string_view ext
         }
     }
     return {files.begin(), files.end()};
+}
+
+void PrefetchDocuments(std::vector<std::string> folders) {
+    DocumentCache::Shared().Prefetch(Stage::Current().AssetFolders(), std::move(folders));
 }
 
 AssetNode Document(std::string_view name) {

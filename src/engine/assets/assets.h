@@ -23,6 +23,10 @@ std::optional<std::filesystem::path> FindFile(std::string_view path);
 /// The files with that extension anywhere under the folder, as sorted paths like "sprites/coin.svg".
 std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension);
 
+/// Starts parsing the YAML files under those folders off the main thread, so that the screens that open later find
+/// them parsed. What it has not reached yet is parsed when it is needed, as without it.
+void PrefetchDocuments(std::vector<std::string> folders = {"design", "animations", "templates", "scenes"});
+
 /// The parsed document, or with "design/shapes#card" one entry of it.
 AssetNode Document(std::string_view name);
 

@@ -218,5 +218,21 @@ TEST_F(AssetsTest, TheCheckGathersAllFaultsAndSparesOpenTemplates) {
                 ElementsAre(StartsWith("scenes/sample_scene.yaml:2"), StartsWith("scenes/sample_scene.yaml:3")));
 }
 
+TEST_F(AssetsTest, AFileIsReadAgainOnceItChangesEvenWhenParsedAhead) {
+    WriteAsset("templates/samples/label", "{name: Label, sample_text: first}");
+    WriteAsset("templates/samples/broken", "name: [Label");
+    Assets::PrefetchDocuments({"templates/samples"});
+    EXPECT_EQ(Instantiate<SampleCaption>("templates/samples/label")->Text, "first");
+    EXPECT_THAT(CheckAssets({"templates/samples/broken"}), ElementsAre(StartsWith("templates/samples/broken.yaml:1")));
+
+    // Of the same size, and likely within the same tick of the file clock.
+    WriteAsset("templates/samples/label", "{name: Label, sample_text: other}");
+    WriteAsset("templates/samples/broken", "name: Label");
+    Assets::PrefetchDocuments({"templates/samples"});
+    RestartStage();
+    EXPECT_EQ(Instantiate<SampleCaption>("templates/samples/label")->Text, "other");
+    EXPECT_THAT(CheckAssets({"templates/samples/broken"}), IsEmpty());
+}
+
 }  // namespace
 }  // namespace Velkor
