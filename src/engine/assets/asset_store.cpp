@@ -19,6 +19,7 @@ namespace {
 using Loader = std::function<Ref<Object>(const std::string&)>;
 
 constexpr std::string_view Extension = ".yaml";
+constexpr std::string_view TemplateFolder = "templates/";
 
 std::map<std::type_index, Loader>& Loaders() {
     static std::map<std::type_index, Loader> loaders;
@@ -98,6 +99,33 @@ AssetNode AssetStore::DocumentNamedBy(const AssetNode& name) {
 
 const Prototype& AssetStore::Template(const std::string& name) {
     return Build(name, false);
+}
+
+std::vector<std::string> AssetStore::TemplatesUnder(const std::string& name) {
+    std::set<std::string> seen{name};
+    std::vector<std::string> order;
+    AddTemplatesIn(Document(name), seen, order);
+    order.push_back(name);
+    return order;
+}
+
+void AssetStore::AddTemplatesIn(const AssetNode& node, std::set<std::string>& seen, std::vector<std::string>& order) {
+    if (node.IsScalar()) {
+        const std::string& text = node.Text();
+        if (!text.starts_with(TemplateFolder) || text.find('#') != text.npos || !seen.insert(text).second) return;
+        // One that is missing or faulty is for whoever uses it to report.
+        try {
+            AddTemplatesIn(Document(text), seen, order);
+            order.push_back(text);
+        } catch (const AssetNotFoundError&) {
+        }
+        return;
+    }
+    if (node.IsList()) {
+        for (const AssetNode& item : node.Items()) AddTemplatesIn(item, seen, order);
+    } else if (node.IsMap()) {
+        for (const auto& entry : node.Entries()) AddTemplatesIn(entry.Value, seen, order);
+    }
 }
 
 const Prototype& AssetStore::SceneInFile(const std::string& name) {

@@ -48,6 +48,9 @@ public:
     static std::string FullName(const AssetNode& name);
 
     const Prototype& Template(const std::string& name);
+    /// The templates that a template names, by `use:` or as a value, and those that they name, each after the ones
+    /// it names, and last the template itself.
+    std::vector<std::string> TemplatesUnder(const std::string& name);
     const Prototype& SceneInFile(const std::string& name);
     const Prototype& SceneNamed(std::string_view sceneName);
 
@@ -60,6 +63,7 @@ public:
 
 private:
     const Prototype& Build(const std::string& name, bool isScene);
+    void AddTemplatesIn(const AssetNode& node, std::set<std::string>& seen, std::vector<std::string>& order);
 
     std::map<std::string, AssetNode, std::less<>> Files_;
     std::map<std::string, Prototype> Prototypes_;

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "engine/assets/document_cache.h"
 #include "engine/assets/object_builder.h"
 #include "engine/scene/stage.h"
+#include "engine/scene/waits.h"
 
 namespace Velkor::Assets {
 namespace {
@@ -48,6 +50,13 @@ std::optional<Color> ParseColor(std::string_view text, int depth) {
     return Color::FromHex(text);
 }
 
+/// The next frame in which no scene loads.
+Task<> NextQuietFrame() {
+    do {
+        co_await Wait::NextFrame();
+    } while (Stage::Current().HasLoadedSceneThisFrame());
+}
+
 }  // namespace
 
 std::optional<fs::path> FindFile(std::string_view path) {
@@ -77,6 +86,23 @@ void PrefetchDocuments(std::vector<std::string> folders) {
 
 AssetNode Document(std::string_view name) {
     return AssetStore::Current().Document(name);
+}
+
+Task<> PrepareTemplate(std::string name, std::chrono::milliseconds perFrame) {
+    // The frame that asks is often one in which a screen opens.
+    co_await NextQuietFrame();
+    const std::vector<std::string> templates = AssetStore::Current().TemplatesUnder(name);
+    auto sliceStarted = std::chrono::steady_clock::now();
+    for (std::size_t index = 0; index < templates.size(); ++index) {
+        try {
+            AssetStore::Current().Template(templates[index]);
+        } catch (const AssetError&) {
+        }
+        if (index + 1 < templates.size() && std::chrono::steady_clock::now() - sliceStarted >= perFrame) {
+            co_await NextQuietFrame();
+            sliceStarted = std::chrono::steady_clock::now();
+        }
+    }
 }
 
 Handle<GameObject> LoadTemplate(std::string_view name) {

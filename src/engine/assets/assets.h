@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "base/reflection.h"
+#include "base/task.h"
 #include "engine/assets/asset_node.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
@@ -29,6 +31,11 @@ void PrefetchDocuments(std::vector<std::string> folders = {"design", "animations
 
 /// The parsed document, or with "design/shapes#card" one entry of it.
 AssetNode Document(std::string_view name);
+
+/// Builds the template and those that it names, those first, over the frames to come, so that a screen that uses it
+/// later opens without building it. It takes about `perFrame` of each frame, and nothing of those in which a scene
+/// loads. A template that turns out faulty is left for its user to report.
+Task<> PrepareTemplate(std::string name, std::chrono::milliseconds perFrame);
 
 /// The root of a template, ready for Instantiate().
 Handle<GameObject> LoadTemplate(std::string_view name);

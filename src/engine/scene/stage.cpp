@@ -157,6 +157,7 @@ void Stage::FinishLoads() {
         load->Progress_ = SceneLoad::ReadyProgress;
         if (!load->AllowSceneActivation) return;
         Loads_.erase(Loads_.begin());
+        LastLoadFrame_ = Time::FrameCount();
         try {
             FinishLoad(*load);
         } catch (...) {

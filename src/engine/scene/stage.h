@@ -76,6 +76,8 @@ public:
     Handle<Scene> ActiveScene() const { return ActiveScene_; }
     void SetActiveScene(const Handle<Scene>& scene);
     Event<Handle<Scene>> SceneLoaded;
+    /// Such a frame has enough to do, and work that can wait should.
+    bool HasLoadedSceneThisFrame() const { return LastLoadFrame_ == Time::FrameCount(); }
 
     /// Goes to the background or comes back: tells the components, then `PauseChanged`.
     void SetPaused(bool paused);
@@ -122,6 +124,7 @@ private:
     std::vector<Ref<Scene>> Scenes_;
     std::vector<Ref<SceneLoad>> Loads_;
     Handle<Scene> ActiveScene_;
+    std::int64_t LastLoadFrame_ = -1;
     bool Paused_ = false;
     bool QuitRequested_ = false;
     bool Stepping_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_check.h"
 #include "engine/assets/asset_reader.h"
+#include "engine/assets/notation.h"
 #include "engine/math/curve.h"
 #include "engine/scene/data_event.h"
 #include "engine/tween/ease.h"
@@ -59,6 +60,14 @@ struct SampleCard : Component {
     DataEvent OnFlip;
 };
 FIELD_TABLE(SampleCard, (Component), Title, (Next, Optional), Links, OnFlip);
+
+/// Notes the objects whose templates have been built, in the order of building.
+struct SampleTally : Component, IAuthored {
+    REFLECTED(SampleTally);
+    static inline std::vector<std::string> Built;
+    void OnAuthored(IVariationTrier&) override { Built.push_back(GetObject()->Name()); }
+};
+FIELD_TABLE(SampleTally, (Component));
 
 const bool Registered =
     RegisterShorthand("sample_text", "SampleCaption", "Text") && RegisterAssetPrefix<SampleStyle>("samples/styles#");
@@ -216,6 +225,42 @@ TEST_F(AssetsTest, TheCheckGathersAllFaultsAndSparesOpenTemplates) {
     WriteAsset("scenes/sample_scene", "children:\n- {Nope: }\n- {rect: {x: far}}");
     EXPECT_THAT(CheckAssets({"scenes/sample_scene.yaml"}),
                 ElementsAre(StartsWith("scenes/sample_scene.yaml:2"), StartsWith("scenes/sample_scene.yaml:3")));
+}
+
+TEST_F(AssetsTest, APreparedTemplateIsBuiltAfterWhatItNamesAndOutsideFramesThatLoadAScene) {
+    WriteAsset("templates/samples/inner", "{name: Inner, SampleTally: }");
+    WriteAsset("templates/samples/named", "{name: Named, SampleTally: , SampleCard: {Title: none}}");
+    WriteAsset("templates/samples/outer", R"(
+name: Outer
+SampleTally:
+SampleCard: {Title: none, Next: templates/samples/named}
+children: [{use: templates/samples/inner}]
+)");
+    WriteAsset("templates/samples/faulty", "{name: Faulty, children: [{use: templates/samples/missing}]}");
+    WriteAsset("scenes/sample_scene", "children: [{name: Ground}]");
+    SampleTally::Built.clear();
+
+    const Task<> prepared = Assets::PrepareTemplate("templates/samples/outer", std::chrono::milliseconds(0));
+    Stage::Current().LoadScene("SampleScene");
+    Step();
+    EXPECT_THAT(SampleTally::Built, IsEmpty());
+    Step();
+    EXPECT_THAT(SampleTally::Built, ElementsAre("Named"));
+    Step();
+    EXPECT_THAT(SampleTally::Built, ElementsAre("Named", "Inner"));
+    Step(2);
+    ASSERT_TRUE(prepared.IsCompleted());
+    prepared.Result();
+    // Its own components, and those that it took from the inner template.
+    EXPECT_THAT(SampleTally::Built, ElementsAre("Named", "Inner", "Outer", "Inner"));
+    Instantiate("templates/samples/outer");
+    EXPECT_EQ(SampleTally::Built.size(), 4);
+
+    const Task<> faulty = Assets::PrepareTemplate("templates/samples/faulty", std::chrono::milliseconds(0));
+    Step(3);
+    ASSERT_TRUE(faulty.IsCompleted());
+    faulty.Result();
+    EXPECT_THROW(Instantiate("templates/samples/faulty"), AssetError);
 }
 
 TEST_F(AssetsTest, AFileIsReadAgainOnceItChangesEvenWhenParsedAhead) {

@@ -1,6 +1,7 @@
 #include "quillo/controller/launch/launch_scene.h"
 
 #include "base/field_table.h"
+#include "engine/assets/assets.h"
 #include "quillo/controller/deeplink/deeplink_handler.h"
 #include "quillo/controller/header/header_controller.h"
 #include "quillo/controller/launch/launch_extensions.h"
@@ -38,6 +39,13 @@ namespace Velkor::Quillo::Controller {
 using namespace Service;
 using Tamsel::Engine::SceneManager;
 
+namespace {
+
+/// Half of each frame: the launch screen has little else to do while the game boots.
+constexpr std::chrono::milliseconds TabBarPreparationPerFrame{16};
+
+}  // namespace
+
 FIELD_TABLE(LaunchScene, (Tamsel::Engine::BaseScene), TabBarAsset_, SplashScreen_, LogoView_, ProgressBarController_,
             TipsController_, VersionInfoTextController_, PlayerIdTextController_);
 
@@ -51,6 +59,7 @@ Task<> LaunchScene::DidLoad() {
 
 Task<> LaunchScene::DidAppear() {
     LoadStarted_ = DateTime::Now();
+    Assets::PrepareTemplate(TabBarAsset_, TabBarPreparationPerFrame);
     ProgressBarController_->SetProgress(0);
     if (!TryGetSceneDataResult<ConsentSceneDataResult>()) return StartPreConsentBoot();
     SetupLogoTipsAndVersionInfo();

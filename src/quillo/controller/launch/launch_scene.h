@@ -36,8 +36,8 @@ private:
     void SetupLogoTipsAndVersionInfo();
     void SetupPlayerId();
 
-    /// Being named here loads it with this screen, so that the navigation scene opens without a pause.
-    Handle<GameObject> TabBarAsset_;
+    /// Built in the frames after this screen first shows, so that the navigation scene opens without a pause.
+    std::string TabBarAsset_;
     Handle<GameObject> SplashScreen_;
     Handle<View::LogoView> LogoView_;
     Handle<ProgressBarController> ProgressBarController_;
