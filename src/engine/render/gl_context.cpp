@@ -4,9 +4,57 @@
 
 #include <string_view>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLO_CHECKS_LEAKS
+#include <dlfcn.h>
+#include <link.h>
+
+#include <set>
+#endif
+#endif
+
 namespace Velkor {
+namespace {
+
+#ifdef QUILLO_CHECKS_LEAKS
+/// The graphics driver does not free all that it allocates for a display, and it is unloaded when the display closes,
+/// so the leak checker would find those blocks with nothing left to name them by. Keeping the libraries that a context
+/// brings in loaded for the rest of the process leaves them reachable and named.
+class DriverKeeper {
+public:
+    DriverKeeper() : before_(Loaded()) {}
+    DriverKeeper(const DriverKeeper&) = delete;
+    DriverKeeper& operator=(const DriverKeeper&) = delete;
+
+    ~DriverKeeper() {
+        for (const std::string& library : Loaded()) {
+            if (!before_.contains(library)) dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+    }
+
+private:
+    static std::set<std::string> Loaded() {
+        std::set<std::string> names;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, std::size_t, void* found) {
+                if (*info->dlpi_name) static_cast<std::set<std::string>*>(found)->insert(info->dlpi_name);
+                return 0;
+            },
+            &names);
+        return names;
+    }
+
+    std::set<std::string> before_;
+};
+#else
+struct DriverKeeper {};
+#endif
+
+}  // namespace
 
 GlContext::GlContext() {
+    [[maybe_unused]] const DriverKeeper keeper;
     // Without this SDL would turn Ctrl+C into an event that nobody polls.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -17,6 +65,7 @@ GlContext::GlContext() {
 }
 
 GlContext::GlContext(const std::string& title, glm::ivec2 size) {
+    [[maybe_unused]] const DriverKeeper keeper;
     const std::string noDisplay =
         "There is no display to open a window on. Start " + title + " from a desktop session.";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw GraphicsUnavailableError(noDisplay);
