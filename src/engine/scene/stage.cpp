@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/heap.h"
 #include "base/logging.h"
 #include "base/scope_guard.h"
 #include "base/threads.h"
@@ -18,6 +19,8 @@ Stage* CurrentStage = nullptr;
 
 /// Work that is cut short may start more work; what still does so after this many rounds is given up on.
 constexpr int MaximumShutdownRounds = 16;
+/// Long enough for the tasks and callbacks that still held a destroyed scene to let go of it.
+constexpr TimeSpan MemoryReturnDelay = TimeSpan::FromSeconds(1);
 
 template <class... Args>
 void InvokeLogged(const Event<Args...>& event, std::type_identity_t<Args>... args) {
@@ -36,6 +39,7 @@ Stage::Stage(std::vector<std::filesystem::path> assetRoots)
       Scheduler_(std::make_unique<Scheduler>()) {
     if (CurrentStage) throw InvalidOperationError("There is a stage already.");
     CurrentStage = this;
+    Heap::KeepLittleFree();
     Scenes_.push_back(New<Scene>("Persistent", true));
     ActiveScene_ = CreateScene("");
 }
@@ -201,6 +205,17 @@ void Stage::DestroyScenes(std::vector<Ref<Scene>> scenes) {
         scene->MarkDestroyed();
     }
     if (!ActiveScene_) ActiveScene_ = Scenes_.size() > 1 ? Handle<Scene>(Scenes_.back()) : CreateScene("");
+    ReturnFreedMemoryLater();
+}
+
+void Stage::ReturnFreedMemoryLater() {
+    // What a scene held is freed by the end of the frame, or soon after by the tasks that still held it; the
+    // allocator keeps those pages until it is asked to let go of them.
+    if (std::exchange(IsReturningMemory_, true)) return;
+    Scheduler::Schedule(Scheduler::AfterRealTime(MemoryReturnDelay), nullptr, [this] {
+        IsReturningMemory_ = false;
+        [[maybe_unused]] const Task<> returned = RunOnWorker(&Heap::ReturnFreePages);
+    });
 }
 
 Handle<Scene> Stage::CreateScene(std::string name) {

@@ -112,6 +112,7 @@ private:
     void FinishLoad(SceneLoad& load);
     void NotifyComponents(const std::function<void(Component&)>& notify);
     void DestroyScenes(std::vector<Ref<Scene>> scenes);
+    void ReturnFreedMemoryLater();
 
     static inline std::uint64_t Revision_ = 1;
 
@@ -128,6 +129,7 @@ private:
     bool Paused_ = false;
     bool QuitRequested_ = false;
     bool Stepping_ = false;
+    bool IsReturningMemory_ = false;
 };
 
 }  // namespace Velkor
