@@ -1,7 +1,9 @@
 #include "engine/render/draw_order.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -14,15 +16,31 @@ namespace {
 
 enum class Role { None, Graphic, Canvas, Group, Mask };
 
+Role FindRole(const Component& component) {
+    if (dynamic_cast<const RectMask*>(&component)) return Role::Mask;
+    if (dynamic_cast<const CanvasGroup*>(&component)) return Role::Group;
+    if (dynamic_cast<const Canvas*>(&component)) return Role::Canvas;
+    if (dynamic_cast<const Graphic*>(&component)) return Role::Graphic;
+    return Role::None;
+}
+
 /// Remembered by class: the walk meets every component of every frame, and four casts each would be most of its cost.
+/// A small table in front of the map answers most of them, since a screen is made of a few dozen classes.
 Role RoleOf(const Component& component) {
+    struct Recent {
+        const std::type_info* Type = nullptr;
+        Role Is = Role::None;
+    };
+    constexpr std::size_t RecentCount = 64;
+    static std::array<Recent, RecentCount> recent;
     static std::unordered_map<const std::type_info*, Role> roles;
-    const auto [entry, isNew] = roles.try_emplace(&typeid(component), Role::None);
-    if (!isNew) return entry->second;
-    if (dynamic_cast<const Graphic*>(&component)) entry->second = Role::Graphic;
-    if (dynamic_cast<const Canvas*>(&component)) entry->second = Role::Canvas;
-    if (dynamic_cast<const CanvasGroup*>(&component)) entry->second = Role::Group;
-    if (dynamic_cast<const RectMask*>(&component)) entry->second = Role::Mask;
+
+    const std::type_info* type = &typeid(component);
+    Recent& slot = recent[std::hash<const std::type_info*>()(type) / alignof(std::max_align_t) % RecentCount];
+    if (slot.Type == type) return slot.Is;
+    const auto [entry, isNew] = roles.try_emplace(type, Role::None);
+    if (isNew) entry->second = FindRole(component);
+    slot = {type, entry->second};
     return entry->second;
 }
 
