@@ -77,5 +77,26 @@ TEST_F(HeaderTest, EachFlightOnTheXpRoadAddsTheCoinsOfOneLevel) {
     EXPECT_EQ(TextOf(Header, "Coins/Value"), "130");
 }
 
+// On the XP road the counters lie over the dimmed cards, so they need a bar; over a mode's backdrop they stand alone.
+TEST_F(HeaderTest, CountersOverTheXpRoadSitOnABarOfTheirOwn) {
+    Start();
+    const auto bounds = [&](std::string_view path) { return Header->FindChild(path)->GetTransform()->WorldBounds(); };
+
+    Header->Setup<HeaderSetupWithCoinsAndGems>().WithPremiacao(SamplePrize({}), {}).Show();
+    Advance(1);
+    ASSERT_TRUE(Header->FindChild("Bar/Fill")->IsActiveInHierarchy());
+    const Rect bar = bounds("Bar/Fill");
+    for (const auto counter : {"Bar/Coins", "Bar/Gems"}) {
+        SCOPED_TRACE(counter);
+        ASSERT_TRUE(Header->FindChild(counter)->IsActiveInHierarchy());
+        EXPECT_EQ(bar.Intersection(bounds(counter)), bounds(counter));
+    }
+
+    Header->Setup<HeaderSetupWithBackCoinsAndGems>().WithBack([] {}).Show();
+    Advance(1);
+    EXPECT_TRUE(Header->FindChild("Bar/Gems")->IsActiveInHierarchy());
+    EXPECT_FALSE(Header->FindChild("Bar/Fill")->IsActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace Velkor::Quillo::Controller
