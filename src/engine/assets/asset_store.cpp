@@ -133,6 +133,10 @@ const Prototype& AssetStore::SceneInFile(const std::string& name) {
 }
 
 const Prototype& AssetStore::SceneNamed(std::string_view sceneName) {
+    return SceneInFile(SceneFile(sceneName));
+}
+
+const std::string& AssetStore::SceneFile(std::string_view sceneName) {
     const std::string wanted = LooseName(sceneName);
     if (!SceneFiles_.contains(wanted)) {
         for (const std::string& file : Assets::ListFiles("scenes", Extension)) {
@@ -141,7 +145,7 @@ const Prototype& AssetStore::SceneNamed(std::string_view sceneName) {
     }
     const auto found = SceneFiles_.find(wanted);
     if (found == SceneFiles_.end()) throw AssetNotFoundError(fmt::format("there is no scene '{}'", sceneName));
-    return SceneInFile(found->second);
+    return found->second;
 }
 
 const Prototype& AssetStore::Build(const std::string& name, bool isScene) {

@@ -53,6 +53,8 @@ public:
     std::vector<std::string> TemplatesUnder(const std::string& name);
     const Prototype& SceneInFile(const std::string& name);
     const Prototype& SceneNamed(std::string_view sceneName);
+    /// The file of "MarathonScene", without its extension: "scenes/marathon/marathon_scene".
+    const std::string& SceneFile(std::string_view sceneName);
 
     Instance Load(const std::type_info& id, const TypeInfo* type, std::string name);
     Instance LoadData(const TypeInfo* type, const std::string& name);

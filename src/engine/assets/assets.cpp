@@ -57,6 +57,25 @@ Task<> NextQuietFrame() {
     } while (Stage::Current().HasLoadedSceneThisFrame());
 }
 
+/// Builds the templates that the file names, then the file itself, a slice of them in each quiet frame.
+Task<> Prepare(std::string file, bool isScene, std::chrono::milliseconds perFrame) {
+    // The frame that asks is often one in which a screen opens.
+    co_await NextQuietFrame();
+    const std::vector<std::string> builds = AssetStore::Current().TemplatesUnder(file);
+    auto sliceStarted = std::chrono::steady_clock::now();
+    for (std::size_t index = 0; index < builds.size(); ++index) {
+        const bool isLast = index + 1 == builds.size();
+        try {
+            isScene&& isLast ? AssetStore::Current().SceneInFile(file) : AssetStore::Current().Template(builds[index]);
+        } catch (const AssetError&) {
+        }
+        if (!isLast && std::chrono::steady_clock::now() - sliceStarted >= perFrame) {
+            co_await NextQuietFrame();
+            sliceStarted = std::chrono::steady_clock::now();
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<fs::path> FindFile(std::string_view path) {
@@ -89,20 +108,11 @@ AssetNode Document(std::string_view name) {
 }
 
 Task<> PrepareTemplate(std::string name, std::chrono::milliseconds perFrame) {
-    // The frame that asks is often one in which a screen opens.
-    co_await NextQuietFrame();
-    const std::vector<std::string> templates = AssetStore::Current().TemplatesUnder(name);
-    auto sliceStarted = std::chrono::steady_clock::now();
-    for (std::size_t index = 0; index < templates.size(); ++index) {
-        try {
-            AssetStore::Current().Template(templates[index]);
-        } catch (const AssetError&) {
-        }
-        if (index + 1 < templates.size() && std::chrono::steady_clock::now() - sliceStarted >= perFrame) {
-            co_await NextQuietFrame();
-            sliceStarted = std::chrono::steady_clock::now();
-        }
-    }
+    return Prepare(std::move(name), false, perFrame);
+}
+
+Task<> PrepareScene(std::string sceneName, std::chrono::milliseconds perFrame) {
+    return Prepare(AssetStore::Current().SceneFile(sceneName), true, perFrame);
 }
 
 Handle<GameObject> LoadTemplate(std::string_view name) {

@@ -36,6 +36,8 @@ AssetNode Document(std::string_view name);
 /// later opens without building it. It takes about `perFrame` of each frame, and nothing of those in which a scene
 /// loads. A template that turns out faulty is left for its user to report.
 Task<> PrepareTemplate(std::string name, std::chrono::milliseconds perFrame);
+/// The same for the scene that Stage::LoadScene() would load under that name.
+Task<> PrepareScene(std::string sceneName, std::chrono::milliseconds perFrame);
 
 /// The root of a template, ready for Instantiate().
 Handle<GameObject> LoadTemplate(std::string_view name);

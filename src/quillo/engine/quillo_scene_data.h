@@ -40,7 +40,9 @@ using Tamsel::Engine::ISceneDataResult;
 template <Engine::SceneNameLiteral Name, SceneId Id>
 class SceneDataOf : public virtual IQuilloSceneData {
 public:
-    std::string SceneName() const final { return Name.Text; }
+    /// The scene, for those that need it before there is any data.
+    static std::string NameOfScene() { return Name.Text; }
+    std::string SceneName() const final { return NameOfScene(); }
     SceneId AnalyticsIdentifier() const final { return Id; }
 };
 

@@ -263,6 +263,22 @@ children: [{use: templates/samples/inner}]
     EXPECT_THROW(Instantiate("templates/samples/faulty"), AssetError);
 }
 
+TEST_F(AssetsTest, APreparedSceneLoadsWithoutBeingBuiltAgain) {
+    WriteAsset("templates/samples/inner", "{name: Inner, SampleTally: }");
+    WriteAsset("scenes/samples/sample_place",
+               "children: [{name: Ground, SampleTally: }, {use: templates/samples/inner}]");
+    SampleTally::Built.clear();
+
+    const Task<> prepared = Assets::PrepareScene("SamplePlace", std::chrono::milliseconds(0));
+    Step(3);
+    ASSERT_TRUE(prepared.IsCompleted());
+    prepared.Result();
+    ASSERT_THAT(SampleTally::Built, ElementsAre("Inner", "Ground", "Inner"));
+    const Handle<Scene> scene = Await(Stage::Current().LoadScene("SamplePlace")->Finished());
+    EXPECT_TRUE(scene->Roots().front()->FindChild("Ground"));
+    EXPECT_EQ(SampleTally::Built.size(), 3);
+}
+
 TEST_F(AssetsTest, AFileIsReadAgainOnceItChangesEvenWhenParsedAhead) {
     WriteAsset("templates/samples/label", "{name: Label, sample_text: first}");
     WriteAsset("templates/samples/broken", "name: [Label");

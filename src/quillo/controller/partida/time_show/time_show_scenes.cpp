@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/field_table.h"
+#include "engine/assets/assets.h"
 #include "quillo/controller/game_mode/game_mode_setup_controller.h"
 #include "quillo/controller/navigation/navigation_scene_data.h"
 #include "quillo/controller/partida/partida_display.h"
@@ -22,6 +23,13 @@ namespace Velkor::Quillo::Controller {
 using namespace Domain;
 using Service::TextKey;
 
+namespace {
+
+/// Half of each frame: while its countdown runs, this screen has little else to do.
+constexpr std::chrono::milliseconds ResultPreparationPerFrame{16};
+
+}  // namespace
+
 FIELD_TABLE(AfterRoundScene, (NavigableScene), GameModeSetupController_, PlayerProfileController_, TimeDescriptionText_,
             CountdownTimerController_, BottomLoadingController_);
 FIELD_TABLE(TimeShowController, (Component), TimeText_, TimeShowView_);
@@ -31,6 +39,7 @@ FIELD_TABLE(FasterPlayerScene, (AfterRoundScene), TitleText_);
 Task<> AfterRoundScene::DidAppear() {
     co_await NavigableScene::DidAppear();
     CountdownTimerController_->StartTimer();
+    Assets::PrepareScene(RoundResultSceneData::NameOfScene(), ResultPreparationPerFrame);
 }
 
 Task<> AfterRoundScene::WillDisappear() {
