@@ -101,6 +101,11 @@ const Prototype& AssetStore::Template(const std::string& name) {
     return Build(name, false);
 }
 
+bool AssetStore::IsBuilt(const std::string& name) const {
+    const auto found = Prototypes_.find(name);
+    return found != Prototypes_.end() && found->second.Root;
+}
+
 std::vector<std::string> AssetStore::TemplatesUnder(const std::string& name) {
     std::set<std::string> seen{name};
     std::vector<std::string> order;

@@ -48,6 +48,8 @@ public:
     static std::string FullName(const AssetNode& name);
 
     const Prototype& Template(const std::string& name);
+    /// Whether the template or the scene file has been built.
+    bool IsBuilt(const std::string& name) const;
     /// The templates that a template names, by `use:` or as a value, and those that they name, each after the ones
     /// it names, and last the template itself.
     std::vector<std::string> TemplatesUnder(const std::string& name);

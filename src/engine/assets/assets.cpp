@@ -57,19 +57,20 @@ Task<> NextQuietFrame() {
     } while (Stage::Current().HasLoadedSceneThisFrame());
 }
 
-/// Builds the templates that the file names, then the file itself, a slice of them in each quiet frame.
+/// Builds the templates that the file names, then the file itself, a slice of them in each quiet frame, until the file
+/// has been built, by this or by whoever needed it first. The screen that needed it has frames of its own to keep.
 Task<> Prepare(std::string file, bool isScene, std::chrono::milliseconds perFrame) {
     // The frame that asks is often one in which a screen opens.
     co_await NextQuietFrame();
-    const std::vector<std::string> builds = AssetStore::Current().TemplatesUnder(file);
+    AssetStore& store = AssetStore::Current();
+    const std::vector<std::string> builds = store.TemplatesUnder(file);
     auto sliceStarted = std::chrono::steady_clock::now();
-    for (std::size_t index = 0; index < builds.size(); ++index) {
-        const bool isLast = index + 1 == builds.size();
+    for (std::size_t index = 0; index < builds.size() && !store.IsBuilt(file); ++index) {
         try {
-            isScene&& isLast ? AssetStore::Current().SceneInFile(file) : AssetStore::Current().Template(builds[index]);
+            index + 1 == builds.size() && isScene ? store.SceneInFile(file) : store.Template(builds[index]);
         } catch (const AssetError&) {
         }
-        if (!isLast && std::chrono::steady_clock::now() - sliceStarted >= perFrame) {
+        if (index + 1 < builds.size() && std::chrono::steady_clock::now() - sliceStarted >= perFrame) {
             co_await NextQuietFrame();
             sliceStarted = std::chrono::steady_clock::now();
         }

@@ -279,6 +279,27 @@ TEST_F(AssetsTest, APreparedSceneLoadsWithoutBeingBuiltAgain) {
     EXPECT_EQ(SampleTally::Built.size(), 3);
 }
 
+TEST_F(AssetsTest, PreparingEndsOnceWhoeverNeedsTheTemplateHasBuiltIt) {
+    WriteAsset("templates/samples/first", "{name: First, SampleTally: }");
+    WriteAsset("templates/samples/second", "{name: Second, SampleTally: }");
+    // Texts that merely look like names of templates are prepared too, but never built by a user.
+    WriteAsset("templates/samples/needed", R"(
+name: Needed
+children:
+  - {SampleCaption: {Text: templates/samples/first}}
+  - {SampleCaption: {Text: templates/samples/second}}
+)");
+    SampleTally::Built.clear();
+
+    const Task<> prepared = Assets::PrepareTemplate("templates/samples/needed", std::chrono::milliseconds(0));
+    Step();
+    EXPECT_THAT(SampleTally::Built, ElementsAre("First"));
+    Instantiate("templates/samples/needed");
+    Step(3);
+    EXPECT_TRUE(prepared.IsCompleted());
+    EXPECT_THAT(SampleTally::Built, ElementsAre("First"));
+}
+
 TEST_F(AssetsTest, AFileIsReadAgainOnceItChangesEvenWhenParsedAhead) {
     WriteAsset("templates/samples/label", "{name: Label, sample_text: first}");
     WriteAsset("templates/samples/broken", "name: [Label");

@@ -39,13 +39,6 @@ namespace Velkor::Quillo::Controller {
 using namespace Service;
 using Tamsel::Engine::SceneManager;
 
-namespace {
-
-/// Half of each frame: the launch screen has little else to do while the game boots.
-constexpr std::chrono::milliseconds TabBarPreparationPerFrame{16};
-
-}  // namespace
-
 FIELD_TABLE(LaunchScene, (Tamsel::Engine::BaseScene), TabBarAsset_, SplashScreen_, LogoView_, ProgressBarController_,
             TipsController_, VersionInfoTextController_, PlayerIdTextController_);
 
@@ -59,7 +52,7 @@ Task<> LaunchScene::DidLoad() {
 
 Task<> LaunchScene::DidAppear() {
     LoadStarted_ = DateTime::Now();
-    Assets::PrepareTemplate(TabBarAsset_, TabBarPreparationPerFrame);
+    Assets::PrepareTemplate(TabBarAsset_);
     ProgressBarController_->SetProgress(0);
     if (!TryGetSceneDataResult<ConsentSceneDataResult>()) return StartPreConsentBoot();
     SetupLogoTipsAndVersionInfo();

@@ -1,6 +1,7 @@
 #include "quillo/controller/partida/countdown/countdown_scene.h"
 
 #include "base/field_table.h"
+#include "engine/assets/assets.h"
 #include "quillo/controller/game_mode/game_mode_setup_controller.h"
 #include "quillo/controller/header/header_controller.h"
 #include "quillo/controller/partida/partida_display.h"
@@ -70,6 +71,7 @@ Task<> CountdownScene::WillAppear() {
 
 Task<> CountdownScene::DidAppear() {
     TimerController_->StartCountDown();
+    Assets::PrepareScene(RoundSceneData::NameOfScene());
     return NavigableScene::DidAppear();
 }
 

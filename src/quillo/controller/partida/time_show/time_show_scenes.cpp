@@ -23,13 +23,6 @@ namespace Velkor::Quillo::Controller {
 using namespace Domain;
 using Service::TextKey;
 
-namespace {
-
-/// Half of each frame: while its countdown runs, this screen has little else to do.
-constexpr std::chrono::milliseconds ResultPreparationPerFrame{16};
-
-}  // namespace
-
 FIELD_TABLE(AfterRoundScene, (NavigableScene), GameModeSetupController_, PlayerProfileController_, TimeDescriptionText_,
             CountdownTimerController_, BottomLoadingController_);
 FIELD_TABLE(TimeShowController, (Component), TimeText_, TimeShowView_);
@@ -39,7 +32,8 @@ FIELD_TABLE(FasterPlayerScene, (AfterRoundScene), TitleText_);
 Task<> AfterRoundScene::DidAppear() {
     co_await NavigableScene::DidAppear();
     CountdownTimerController_->StartTimer();
-    Assets::PrepareScene(RoundResultSceneData::NameOfScene(), ResultPreparationPerFrame);
+    // The results follow once the countdown ends and the server has answered.
+    Assets::PrepareScene(RoundResultSceneData::NameOfScene());
 }
 
 Task<> AfterRoundScene::WillDisappear() {
