@@ -1,5 +1,16 @@
 include(GoogleTest)
 
+# quillo_time_limit(out seconds) gives a test's time limit in this build. The limits are those of the development build;
+# a sanitized one runs three or four times slower, and a long journey of it on a busy machine is no hang.
+function(quillo_time_limit out seconds)
+    set(factor 1)
+    if(QUILLO_FLAGS MATCHES "-fsanitize=address")
+        set(factor 3)
+    endif()
+    math(EXPR limit "${seconds} * ${factor}")
+    set(${out} ${limit} PARENT_SCOPE)
+endfunction()
+
 # The .cpp files of the given folders and files.
 function(quillo_sources out_sources)
     set(sources "")
@@ -57,11 +68,14 @@ endfunction()
 function(quillo_tests name)
     quillo_program(${name}_tests ${ARGN} PCH testing)
     if(TARGET ${name}_tests)
-        gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${name}.
-                             WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES LABELS ${name} TIMEOUT 300)
+        quillo_time_limit(discovery 60)
+        quillo_time_limit(each 300)
+        quillo_time_limit(whole 600)
+        gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${discovery} TEST_PREFIX ${name}.
+                             WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES LABELS ${name} TIMEOUT ${each})
         # Each test above runs in a process of its own; this runs them all in one, so that a test that leaves
         # something behind for the next one fails too.
         add_test(NAME ${name}.whole COMMAND ${name}_tests WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
-        set_tests_properties(${name}.whole PROPERTIES LABELS ${name} TIMEOUT 900)
+        set_tests_properties(${name}.whole PROPERTIES LABELS ${name} TIMEOUT ${whole})
     endif()
 endfunction()
