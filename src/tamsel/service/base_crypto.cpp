@@ -37,6 +37,9 @@ BaseCrypto::BaseCrypto(const Guid& key)
       initVectorBytes_(key_.substr(0, BlockSize)),
       salt_(key_.substr(key_.size() - SaltSize)) {
     if (key.IsEmpty()) throw ArgumentError("[Crypto] Key não pode ser nula ou GUID.Empty.");
+    // Thousands of hashes: derived once, rather than for every answer.
+    const auto digest = DeriveKey(key_, salt_);
+    cipherKey_.assign(digest.begin(), digest.begin() + BlockSize);
 }
 
 std::string BaseCrypto::Encrypt(std::string_view bytes) const {
@@ -50,14 +53,14 @@ std::string BaseCrypto::Decrypt(std::string_view bytes) const {
 std::string BaseCrypto::Transform(std::string_view bytes, bool encrypt) const {
     const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(),
                                                                              &EVP_CIPHER_CTX_free);
-    const auto key = DeriveKey(key_, salt_);
     std::string result(bytes.size() + BlockSize, '\0');
     auto* output = reinterpret_cast<unsigned char*>(result.data());
     int bulkSize = 0;
     int finalSize = 0;
     const bool done =
         context &&
-        EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), BytesOf(initVectorBytes_), encrypt) &&
+        EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, cipherKey_.data(), BytesOf(initVectorBytes_),
+                          encrypt) &&
         EVP_CipherUpdate(context.get(), output, &bulkSize, BytesOf(bytes), static_cast<int>(bytes.size())) &&
         EVP_CipherFinal_ex(context.get(), output + bulkSize, &finalSize);
     if (!done) throw FormatError("The data does not fit the cipher: wrong length or padding.");

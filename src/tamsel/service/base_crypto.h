@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/guid.h"
 #include "base/object.h"
@@ -31,6 +32,7 @@ private:
     std::string key_;
     std::string initVectorBytes_;
     std::string salt_;
+    std::vector<unsigned char> cipherKey_;
 };
 
 }  // namespace Velkor::Tamsel::Service
