@@ -74,8 +74,9 @@ function(quillo_tests name)
         gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${discovery} TEST_PREFIX ${name}.
                              WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES LABELS ${name} TIMEOUT ${each})
         # Each test above runs in a process of its own; this runs them all in one, so that a test that leaves
-        # something behind for the next one fails too.
+        # something behind for the next one fails too. It is among the longest, so a run with no timings of its own
+        # yet (a fresh clone) starts it first, beside the rest instead of after them.
         add_test(NAME ${name}.whole COMMAND ${name}_tests WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
-        set_tests_properties(${name}.whole PROPERTIES LABELS ${name} TIMEOUT ${whole})
+        set_tests_properties(${name}.whole PROPERTIES LABELS ${name} TIMEOUT ${whole} COST 1000)
     endif()
 endfunction()
