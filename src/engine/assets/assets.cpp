@@ -1,5 +1,7 @@
 #include "engine/assets/assets.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <set>
@@ -50,6 +52,13 @@ std::optional<Color> ParseColor(std::string_view text, int depth) {
     return Color::FromHex(text);
 }
 
+/// The main thread's own processor time, which the other work on the machine does not stretch.
+std::chrono::nanoseconds WorkDone() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 /// The next frame in which no scene loads.
 Task<> NextQuietFrame() {
     do {
@@ -64,15 +73,15 @@ Task<> Prepare(std::string file, bool isScene, std::chrono::milliseconds perFram
     co_await NextQuietFrame();
     AssetStore& store = AssetStore::Current();
     const std::vector<std::string> builds = store.TemplatesUnder(file);
-    auto sliceStarted = std::chrono::steady_clock::now();
+    auto sliceStarted = WorkDone();
     for (std::size_t index = 0; index < builds.size() && !store.IsBuilt(file); ++index) {
         try {
             index + 1 == builds.size() && isScene ? store.SceneInFile(file) : store.Template(builds[index]);
         } catch (const AssetError&) {
         }
-        if (index + 1 < builds.size() && std::chrono::steady_clock::now() - sliceStarted >= perFrame) {
+        if (index + 1 < builds.size() && WorkDone() - sliceStarted >= perFrame) {
             co_await NextQuietFrame();
-            sliceStarted = std::chrono::steady_clock::now();
+            sliceStarted = WorkDone();
         }
     }
 }

@@ -33,10 +33,10 @@ void PrefetchDocuments(std::vector<std::string> folders = {"design", "animations
 AssetNode Document(std::string_view name);
 
 /// Builds the template and those that it names, those first, over the frames to come, so that a screen that uses it
-/// later opens without building it. It takes about `perFrame` of each frame, and nothing of those in which a scene
-/// loads; it stops once the template has been built, by it or by whoever needed it first. A template that turns out
-/// faulty is left for its user to report. By default it takes half of each frame, which suits a screen that shows a
-/// countdown or waits for the network.
+/// later opens without building it. It takes about `perFrame` of the main thread's processor time in each frame, and
+/// nothing of those in which a scene loads; it stops once the template has been built, by it or by whoever needed it
+/// first. A template that turns out faulty is left for its user to report. By default it takes half of each frame,
+/// which suits a screen that shows a countdown or waits for the network.
 Task<> PrepareTemplate(std::string name, std::chrono::milliseconds perFrame = std::chrono::milliseconds(16));
 /// The same for the scene that Stage::LoadScene() would load under that name.
 Task<> PrepareScene(std::string sceneName, std::chrono::milliseconds perFrame = std::chrono::milliseconds(16));
