@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int SampleRate = 44100;
 constexpr int BufferFrames = 512;
+/// About six seconds of sound at the device's rate: effects stay under it, music is above.
+constexpr std::uint32_t LongestKeptBytes = std::uint32_t{1} << 20;
 
 int MixerVolume(float gain) {
     return static_cast<int>(std::lround(Clamp01(gain) * MIX_MAX_VOLUME));
@@ -49,6 +52,7 @@ bool AudioDevice::Open() {
 }
 
 AudioDevice::Playback AudioDevice::Start(const AudioClip& clip, float gain, bool loop) {
+    if (IsOpen_) DropIdleLongSamples();
     Mix_Chunk* samples = IsOpen_ ? SamplesOf(clip) : nullptr;
     const int channel = samples ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0) return 0;
@@ -72,6 +76,25 @@ Mix_Chunk* AudioDevice::SamplesOf(const AudioClip& clip) {
     entry->second = Mix_LoadWAV(clip.File.c_str());
     if (!entry->second) Log::E(this, FormatError(clip.Name + ": " + Mix_GetError()));
     return entry->second;
+}
+
+void AudioDevice::DropIdleLongSamples() {
+    // Only this thread starts a channel, so samples that no channel plays now stay unplayed.
+    std::erase_if(Samples_, [](const auto& entry) {
+        Mix_Chunk* samples = entry.second;
+        if (!samples || samples->alen <= LongestKeptBytes) return false;
+        for (int channel = 0; channel < ChannelCount; ++channel) {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == samples) return false;
+        }
+        Mix_FreeChunk(samples);
+        return true;
+    });
+}
+
+std::size_t AudioDevice::HeldSampleBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [file, samples] : Samples_) bytes += samples ? samples->alen : 0;
+    return bytes;
 }
 
 int AudioDevice::ChannelOf(Playback playback) const {

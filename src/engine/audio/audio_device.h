@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 
@@ -29,11 +30,16 @@ public:
 
     Event<Ref<AudioClip>, float> ClipStarted;
 
+    /// What the decoded sounds that are kept take.
+    std::size_t HeldSampleBytes() const;
+
 private:
     static constexpr int ChannelCount = 32;
 
     /// Null for a file that cannot be decoded.
     Mix_Chunk* SamplesOf(const AudioClip& clip);
+    /// Music is too large to keep once nothing plays it; effects are kept.
+    void DropIdleLongSamples();
     /// Negative when the sound has lost its channel.
     int ChannelOf(Playback playback) const;
 

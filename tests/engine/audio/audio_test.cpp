@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "support/engine/stage_fixture.h"
 
@@ -69,6 +70,30 @@ TEST_P(AudioTest, MixerGroupsScaleTheirSources) {
     EXPECT_FALSE(mixer->SetFloat("VoiceVolume", 0));
     Source->Play();
     EXPECT_EQ(gains, (std::vector{0.5f, 0.f}));
+}
+
+TEST_P(AudioTest, MusicIsLetGoOfOnceNothingPlaysItAndEffectsAreKept) {
+    WriteAsset("sounds/SampleMusic.wav", Wave(10));
+    const Handle<AudioSource> music = Spawn<AudioSource>("AudioSource: SampleMusic");
+    const AudioDevice& device = AudioDevice::Current();
+    music->Loop = true;
+    music->Play();
+    Source->Play();
+    Advance(0.5);
+    Source->Play();
+    const std::size_t both = device.HeldSampleBytes();
+    if (GetParam() == std::string("absent")) {
+        EXPECT_EQ(both, 0u);
+        return;
+    }
+    EXPECT_GT(both, std::size_t{1} << 20) << "Ten seconds at the device's rate, and the effect.";
+
+    music->Stop();
+    Source->Play();
+    EXPECT_GT(device.HeldSampleBytes(), 0u);
+    EXPECT_LT(device.HeldSampleBytes(), std::size_t{1} << 20);
+    music->Play();
+    EXPECT_EQ(device.HeldSampleBytes(), both);
 }
 
 }  // namespace
