@@ -90,6 +90,15 @@ TEST_F(AlertsTest, ARetryThatThrowsIsLoggedAndEndsTheWait) {
     EXPECT_THAT(console.TakeErrors(), testing::ElementsAre(testing::HasSubstr("disk full")));
 }
 
+TEST_F(AlertsTest, AnAlertIsShowingFromItsShowUntilItStartsToHide) {
+    const Handle<PlayerNotFoundAlertController> alert = Alerts->Create<PlayerNotFoundAlertController>();
+    EXPECT_FALSE(Alerts->IsShowingAlert());
+    static_cast<void>(alert->Show(nullptr));
+    EXPECT_TRUE(Alerts->IsShowingAlert());
+    Back->TriggerBack();
+    EXPECT_FALSE(Alerts->IsShowingAlert());
+}
+
 TEST_F(AlertsTest, BackClosesThePlayerNotFoundAlertAndAClosedScreenCancelsTheWait) {
     bool continued = false;
     const Task<> wait = Alerts->Create<PlayerNotFoundAlertController>()->Show([&] { continued = true; });

@@ -2,6 +2,8 @@
 #include "quillo/controller/header/header_controller.h"
 #include "quillo/controller/scene/navigable_base_scene.h"
 #include "quillo/controller/settings/settings_scene_data.h"
+#include "tamsel/engine/alert/alert_manager.h"
+#include "tamsel/engine/base_application.h"
 #include "tamsel/plugins/web_view/web_view_controller.h"
 
 namespace Velkor::Quillo::Controller {
@@ -34,6 +36,11 @@ public:
     }
 
 private:
+    void OnUpdate() override {
+        // The page would hide the application's alerts and their buttons, so it steps aside while one is up.
+        WebViewController_->SetHidden(Application().GetManager<Tamsel::Engine::AlertManager>()->IsShowingAlert());
+    }
+
     Handle<Tamsel::Plugins::WebViewController> WebViewController_;
 };
 

@@ -1,5 +1,7 @@
 #include "tamsel/engine/alert/alert_manager.h"
 
+#include <algorithm>
+
 #include "base/field_table.h"
 #include "engine/render/canvas.h"
 #include "tamsel/util/canvas_extension.h"
@@ -55,7 +57,15 @@ Ref<BaseAlertController> AlertManager::CreateAlert(const std::type_info& type, c
     const Handle<Canvas> canvas = Instantiate(canvasTemplate, this);
     const Handle<BaseAlertController> alert = Instantiate(alertTemplate, canvas);
     alert->Init(BackManager_, ServiceProvider_, ManagerProvider_, canvas, std::move(backCallback));
+    std::erase_if(Alerts_, [](const Handle<BaseAlertController>& made) { return !made; });
+    Alerts_.push_back(alert);
     return alert.Lock();
+}
+
+bool AlertManager::IsShowingAlert() const {
+    return std::ranges::any_of(Alerts_, [](const Handle<BaseAlertController>& alert) {
+        return alert && !alert->Hidden() && alert->GetCanvas() && alert->GetCanvas()->IsActiveInHierarchy();
+    });
 }
 
 }  // namespace Velkor::Tamsel::Engine

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "tamsel/core/type_map.h"
@@ -39,6 +40,9 @@ public:
         return CreateAlert(typeid(T), CanvasHigh_, std::move(backCallback)).template Cast<T>();
     }
 
+    /// Whether one of this manager's alerts is on the screen and not on its way out.
+    bool IsShowingAlert() const;
+
 private:
     Handle<Canvas> CreateCanvasTemplate(std::string name, const Handle<Camera>& camera, int sortingOrder);
     Ref<BaseAlertController> CreateAlert(const std::type_info& type, const Handle<Canvas>& canvasTemplate,
@@ -50,6 +54,7 @@ private:
     Weak<Core::IServiceProvider> ServiceProvider_;
     Handle<BackManager> BackManager_;
     Ref<Core::TypeMap> AlertControllers_;
+    std::vector<Handle<BaseAlertController>> Alerts_;
     int CanvasWidth_ = 0;
     int CanvasHeight_ = 0;
 };

@@ -39,12 +39,20 @@ void WebViewController::Show() {
     WebView_->Load(configuration.Url);
     UpdateFrame();
     WebView_->Show(configuration.FadeOnShow, TransitionTime);
+    Shown_ = true;
+    Hidden_ = false;
 }
 
 void WebViewController::UpdateFrame() {
     if (!WebView_) return;
     const Rect bounds = ScreenBounds(this);
     WebView_->SetFrame({bounds.X, bounds.Y, bounds.Width, bounds.Height});
+}
+
+void WebViewController::SetHidden(bool hidden) {
+    if (!WebView_ || !Shown_ || hidden == Hidden_) return;
+    Hidden_ = hidden;
+    hidden ? WebView_->Hide(/*fade=*/false, TransitionTime) : WebView_->Show(/*fade=*/false, TransitionTime);
 }
 
 void WebViewController::Close() {

@@ -35,6 +35,8 @@ public:
     void Show();
     /// Lays the view over the object again. While it is shown this happens by itself.
     void UpdateFrame();
+    /// Takes a shown page off the screen for a while, or brings it back. The page lies over all that the game draws.
+    void SetHidden(bool hidden);
     void Close();
 
 protected:
@@ -45,6 +47,8 @@ private:
 
     Ref<Platform::IWebView> WebView_;
     std::optional<WebViewConfiguration> WebViewConfiguration_;
+    bool Shown_ = false;
+    bool Hidden_ = false;
 };
 
 /// The texts by which the device introduces itself to web servers.

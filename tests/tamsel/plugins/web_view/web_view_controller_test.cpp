@@ -70,6 +70,20 @@ TEST_F(WebViewControllerTest, ShowsPagesInsideItsRectangleUntilItIsDestroyed) {
     EXPECT_FALSE(Shown("Onward"));
 }
 
+TEST_F(WebViewControllerTest, AHiddenPageComesBackAsItWas) {
+    Controller->Init({.Url = Url + "/a", .OpenLinksOnExternalBrowser = false});
+    Controller->SetHidden(true);
+    Controller->Show();
+    Step(3);
+    TapLink();
+    Controller->SetHidden(true);
+    Step();
+    EXPECT_FALSE(Shown("Second"));
+    Controller->SetHidden(false);
+    Step();
+    EXPECT_TRUE(Shown("Second"));
+}
+
 TEST_F(WebViewControllerTest, SendsLinksToTheBrowserByDefault) {
     Open({.Url = Url + "/a"});
     TapLink();
