@@ -13,6 +13,23 @@
 namespace Velkor {
 namespace {
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLO_SANITIZER_ALLOCATES
+#endif
+#endif
+
+/// What these measure is the system's allocator. The address sanitizer brings one of its own, which keeps freed blocks
+/// aside to catch late uses.
+class HeapTest : public testing::Test {
+protected:
+    void SetUp() override {
+#ifdef QUILLO_SANITIZER_ALLOCATES
+        GTEST_SKIP() << "The sanitizer's allocator stands in for the system's.";
+#endif
+    }
+};
+
 std::int64_t ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
     std::int64_t size = 0;
@@ -21,7 +38,7 @@ std::int64_t ResidentBytes() {
     return residentPages * sysconf(_SC_PAGESIZE);
 }
 
-TEST(HeapTest, FreedPagesBelowTheTopOfTheHeapGoBackToTheSystem) {
+TEST_F(HeapTest, FreedPagesBelowTheTopOfTheHeapGoBackToTheSystem) {
     constexpr std::size_t BlockBytes = 1024;
     constexpr std::size_t Blocks = 64 * 1024;
     std::vector<std::unique_ptr<char[]>> blocks;
@@ -36,7 +53,7 @@ TEST(HeapTest, FreedPagesBelowTheTopOfTheHeapGoBackToTheSystem) {
     EXPECT_LT(ResidentBytes(), held - static_cast<std::int64_t>(Blocks * BlockBytes / 2));
 }
 
-TEST(HeapTest, AThreadKeepsOnlyAFewMegabytesFreeEvenAfterFreeingALargeBlock) {
+TEST_F(HeapTest, AThreadKeepsOnlyAFewMegabytesFreeEvenAfterFreeingALargeBlock) {
     Heap::KeepLittleFree();
     std::thread([] {
         constexpr std::size_t Megabyte = std::size_t{1} << 20;
