@@ -55,7 +55,8 @@ Task<> FileCache::NoteAccess(const std::string& path) const {
 
 Task<> FileCache::PurgeIfExpired(std::string path) {
     const std::string companion = path + CompanionSuffix;
-    if (IsFresh(co_await persistentDataIO_->LoadText(companion))) co_return;
+    // An entry without its note of access was cut short before the note was written: it is stale, not unreadable.
+    if (persistentDataIO_->Exists(companion) && IsFresh(co_await persistentDataIO_->LoadText(companion))) co_return;
     for (const std::string& file : {path, companion}) {
         if (persistentDataIO_->Exists(file)) co_await persistentDataIO_->Delete(file);
     }

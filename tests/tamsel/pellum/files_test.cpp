@@ -57,12 +57,14 @@ TEST_F(FilesTest, TheCacheForgetsWhatNobodyAskedForInThirtyDays) {
     EXPECT_EQ(bench.Await(cache->Get("unused")), std::nullopt);
 }
 
-TEST_F(FilesTest, TheDraftsOfWritesThatAKillCutShortAreNotListed) {
+TEST_F(FilesTest, WhatAKillCutShortIsPassedOverQuietly) {
     const auto cache = bench.Utils.FileCache;
     bench.Await(cache->Initialize());
     bench.Await(cache->Set("kept", "kept"));
     // What a process killed while it noted an access leaves beside the cache's files.
     bench.Await(files->WriteText("cache/files/kept-cache.draft-4242-7", "yesterday"));
+    // An entry written by a process killed before it could note the access.
+    bench.Await(files->WriteText("cache/files/unnoted", "unnoted"));
 
     ConsoleCapture console;
     bench.Await(New<FileCache>(files)->Initialize());
