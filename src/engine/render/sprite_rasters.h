@@ -11,8 +11,8 @@
 
 namespace Velkor {
 
-/// Drawings rasterised at sizes large enough to cost a frame its time. Live frames have them made on the worker pool
-/// and borrow another size of the same drawing meanwhile; what was made is kept a while, so that an emptied atlas
+/// Drawings rasterised at sizes large enough to cost a frame its time. Live frames have them made on a thread of their
+/// own and borrow another size of the same drawing meanwhile; what was made is kept a while, so that an emptied atlas
 /// fills again by copying instead of by rasterising.
 class SpriteRasters {
 public:
