@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/shader.h"
@@ -70,5 +71,30 @@ struct DrawList {
 
     bool operator==(const DrawList&) const = default;
 };
+
+/// Whole pixels of a drawing, from `Min` up to but not including `Max`, measured from its bottom left corner.
+struct PixelArea {
+    glm::ivec2 Min{0};
+    glm::ivec2 Max{0};
+
+    bool IsEmpty() const { return Max.x <= Min.x || Max.y <= Min.y; }
+    long long Pixels() const { return IsEmpty() ? 0 : static_cast<long long>(Max.x - Min.x) * (Max.y - Min.y); }
+    bool Overlaps(const PixelArea& other) const {
+        return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+    }
+    /// The smallest area that holds both.
+    void Include(const PixelArea& other);
+    void ClampTo(glm::ivec2 size);
+
+    bool operator==(const PixelArea&) const = default;
+};
+
+/// Every pixel that a triangle of the list may touch.
+PixelArea TriangleArea(const DrawList& list, std::size_t firstIndex);
+
+/// Where a frame drawn from `after` may differ from one drawn from `before`, clamped to `size`, provided that the two
+/// are drawn from the same pictures; nothing when they may differ anywhere. A pixel outside it is touched by the same
+/// triangles, in the same order and with the same vertices and records, in both, so it comes out the same.
+std::optional<PixelArea> ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 size);
 
 }  // namespace Velkor

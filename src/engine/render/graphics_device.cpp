@@ -174,21 +174,30 @@ GraphicsDevice::GraphicsDevice(std::unique_ptr<GlContext> context) : Context_(st
 }
 
 void GraphicsDevice::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {
-    const Vector4 viewport(origin, size);
     glViewport(origin.x, origin.y, size.x, size.y);
-    glClearColor(background.R * background.A, background.G * background.A, background.B * background.A, background.A);
-    glClear(GL_COLOR_BUFFER_BIT);
+    Clear(background);
+    DrawBatches(list, Vector4(origin, size), nullptr, nullptr);
+}
+
+void GraphicsDevice::DrawBatches(const DrawList& list, Vector4 viewport, const std::vector<std::uint32_t>* indices,
+                                 const std::vector<int>* batchStarts) {
     DropFreedPictures();
     if (list.Indices.empty()) return;
 
     UploadAtlas();
     UploadItems(list.Items);
+    const std::vector<std::uint32_t>& drawn = indices ? *indices : list.Indices;
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.Vertices) * sizeof(DrawVertex), list.Vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(list.Indices) * sizeof(GLuint), list.Indices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(drawn) * sizeof(GLuint), drawn.data(), GL_STREAM_DRAW);
 
+    const auto start = [&](std::size_t batch) {
+        return batchStarts ? (*batchStarts)[batch] : list.Batches[batch].FirstIndex;
+    };
     for (std::size_t i = 0; i < list.Batches.size(); ++i) {
         const DrawBatch& batch = list.Batches[i];
+        const auto first = start(i);
+        const auto end = i + 1 < list.Batches.size() ? start(i + 1) : std::ssize(drawn);
+        if (end == first) continue;
         const Program& program = ProgramFor(batch.OwnProgram);
         glUseProgram(program.Name);
         glUniform4fv(program.Viewport, 1, &viewport.x);
@@ -196,10 +205,89 @@ void GraphicsDevice::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 si
         for (int slot = 0; slot < std::ssize(batch.MaterialTextures); ++slot) {
             BindPicture(FirstMaterialUnit + slot, batch.MaterialTextures[slot]);
         }
-        const auto end = i + 1 < list.Batches.size() ? list.Batches[i + 1].FirstIndex : std::ssize(list.Indices);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - batch.FirstIndex), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.FirstIndex * sizeof(GLuint)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(GLuint)));
     }
+}
+
+void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
+                             std::optional<PixelArea> changed) {
+    if (!BindKept(size)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Kept_.IsDrawn = false;
+        Redrawn_ = {{0, 0}, size};
+        return Draw(list, origin, size, background);
+    }
+    UploadAtlas();
+    const long long screenPixels = static_cast<long long>(size.x) * size.y;
+    const bool isPartial = changed && Kept_.IsDrawn && Kept_.Background == background &&
+                           Kept_.AtlasUploads == AtlasUploads_ && changed->Pixels() <= screenPixels / 2;
+    const Vector4 viewport(0, 0, size);
+    glViewport(0, 0, size.x, size.y);
+    if (!isPartial) {
+        Redrawn_ = {{0, 0}, size};
+        Clear(background);
+        DrawBatches(list, viewport, nullptr, nullptr);
+    } else if (Redrawn_ = *changed; !changed->IsEmpty()) {
+        PartIndices_.clear();
+        PartStarts_.clear();
+        for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
+            PartStarts_.push_back(static_cast<int>(PartIndices_.size()));
+            const std::size_t end =
+                batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size();
+            for (std::size_t first = list.Batches[batch].FirstIndex; first + 3 <= end; first += 3) {
+                if (!TriangleArea(list, first).Overlaps(*changed)) continue;
+                PartIndices_.insert(PartIndices_.end(), list.Indices.begin() + first, list.Indices.begin() + first + 3);
+            }
+        }
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(changed->Min.x, changed->Min.y, changed->Max.x - changed->Min.x, changed->Max.y - changed->Min.y);
+        Clear(background);
+        DrawBatches(list, viewport, &PartIndices_, &PartStarts_);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    Kept_.Background = background;
+    Kept_.AtlasUploads = AtlasUploads_;
+    Kept_.IsDrawn = true;
+
+    // The window's back buffer holds nothing once it has been shown, so the kept picture is copied into it whole.
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    Clear(background);
+    glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, origin.x + size.x, origin.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Bitmap GraphicsDevice::ReadPresented() {
+    if (!Kept_.IsDrawn) return {};
+    glBindFramebuffer(GL_FRAMEBUFFER, Kept_.Frame);
+    Bitmap picture = ReadPixels(Kept_.Size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return picture;
+}
+
+bool GraphicsDevice::BindKept(glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) return false;
+    if (Kept_.Frame == 0 || Kept_.Size != size) {
+        if (Kept_.Frame == 0) {
+            glGenFramebuffers(1, &Kept_.Frame);
+            glGenRenderbuffers(1, &Kept_.Pixels);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, Kept_.Pixels);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, Kept_.Frame);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, Kept_.Pixels);
+        Kept_.Size = size;
+        Kept_.IsDrawn = false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, Kept_.Frame);
+    // A size that the driver refuses is drawn straight into the window, as a whole each time.
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void GraphicsDevice::Clear(Color background) {
+    glClearColor(background.R * background.A, background.G * background.A, background.B * background.A, background.A);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 Bitmap GraphicsDevice::DrawToBitmap(const DrawList& list, glm::ivec2 size, Color background) {
@@ -253,6 +341,7 @@ void GraphicsDevice::UploadAtlas() {
         glTexSubImage2D(GL_TEXTURE_2D, 0, region.Position.x, region.Position.y, region.Size.x, region.Size.y, GL_RGBA,
                         GL_UNSIGNED_BYTE, change.Pixels.data());
     }
+    ++AtlasUploads_;
 }
 
 void GraphicsDevice::UploadItems(const std::vector<DrawItem>& items) {

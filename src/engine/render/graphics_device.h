@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_context.h"
@@ -24,6 +26,16 @@ public:
     /// Clears the window's back buffer and draws into the part of it that starts at `origin`.
     void Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background);
     Bitmap DrawToBitmap(const DrawList& list, glm::ivec2 size, Color background);
+    /// Draws into a picture of the screen that the device keeps, and shows it on the window's back buffer with its
+    /// bottom left corner at `origin`. Given the area in which the list differs from the one presented last, only the
+    /// triangles that touch it are drawn again, and only inside it; the kept picture stands for the rest. The whole
+    /// is drawn again when the size or the background differ, or when the atlas has changed since.
+    void Present(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
+                 std::optional<PixelArea> changed);
+    /// What the last Present drew again: all of the screen, or a part of it.
+    const PixelArea& LastRedrawnArea() const { return Redrawn_; }
+    /// The kept picture of the screen, as the last Present left it.
+    Bitmap ReadPresented();
 
 private:
     struct Program {
@@ -42,12 +54,34 @@ private:
     void UploadItems(const std::vector<DrawItem>& items);
     void BindPicture(int unit, const Ref<Texture>& texture);
     void DropFreedPictures();
+    /// Uploads the list and draws the triangles of each batch that `indices` keeps, or all of them.
+    void DrawBatches(const DrawList& list, Vector4 viewport, const std::vector<std::uint32_t>* indices,
+                     const std::vector<int>* batchStarts);
+    /// Makes the kept picture `size` large and binds it for drawing; true when what it held is still there.
+    bool BindKept(glm::ivec2 size);
+    static void Clear(Color background);
 
     std::unique_ptr<GlContext> Context_;  // Its GL objects go with it.
     std::map<const Shader*, Program> Programs_;
     std::map<const Texture*, Picture> Pictures_;
     int AtlasSide_ = 0;
     int ItemRows_ = 0;
+    /// Counts the uploads that changed the atlas, which may have changed what any triangle shows.
+    std::uint64_t AtlasUploads_ = 0;
+
+    /// The picture of the screen that a partial redraw starts from.
+    struct Kept {
+        unsigned Frame = 0;
+        unsigned Pixels = 0;
+        glm::ivec2 Size{0};
+        Color Background;
+        std::uint64_t AtlasUploads = 0;
+        bool IsDrawn = false;
+    };
+    Kept Kept_;
+    PixelArea Redrawn_;
+    std::vector<std::uint32_t> PartIndices_;
+    std::vector<int> PartStarts_;
 };
 
 }  // namespace Velkor

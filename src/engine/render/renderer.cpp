@@ -80,10 +80,14 @@ bool Renderer::DrawFrame(glm::ivec2 origin, bool always) {
 bool Renderer::DrawBuiltFrame(glm::ivec2 origin, bool always) {
     const DrawnFrame frame{origin, Screen::Current().Size(), ScreenBackground(), Texture::LatestVersion()};
     // Pictures may change behind the same coordinates, but only by way of the atlas or a texture's version.
-    const bool isSame = Drawn_ == frame && !Atlas::Instance().HasChanges() && DrawnList_ == List_;
+    const bool isSameFrame = Drawn_ == frame;
+    const bool isSame = isSameFrame && !Atlas::Instance().HasChanges() && DrawnList_ == List_;
     const bool draws = !isSame || always;
     if (draws) {
-        GraphicsDevice::Current().Draw(List_, origin, frame.Size, frame.Background);
+        // The device draws again only where the list has changed, unless the pictures it draws from have.
+        std::optional<PixelArea> changed;
+        if (isSameFrame && !always) changed = ChangedArea(DrawnList_, List_, frame.Size);
+        GraphicsDevice::Current().Present(List_, origin, frame.Size, frame.Background, changed);
         Drawn_ = frame;
         DrawnList_ = List_;
     }

@@ -153,6 +153,47 @@ TEST_F(RendererTest, AFrameThatLooksLikeTheOneDrawnIsNotDrawnAgain) {
     EXPECT_FALSE(Renderer_.DrawFrame({10, 0}));
 }
 
+TEST_F(RendererTest, AFrameDrawnAgainOnlyWhereItChangedEqualsTheSameFrameDrawnWhole) {
+    Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
+    const Handle<RectMask> mask = Add<RectMask>({20, 20, 160, 120});
+    mask->SetCornerRadii({12, 12, 12, 12});
+    mask->AddComponent<CanvasGroup>()->SetAlpha(0.6f);
+    Fill({-10, -10, 100, 80}, Red.WithAlpha(0.7f), mask);
+    AddSolid({60, 40, 90, 50}, {{"_CornerRoundTopLeft", 10}, {"_OuterShadow", 1}, {"_ShadowOpacity", 0.5f}});
+    Add<TextLabel>({10, 150, 180, 30})->SetText("Quillo");
+    const Handle<Image> sparkle = Add<Image>({0, 0, 14, 14});
+    sparkle->SetSprite(Sprite::Load("coin"));
+    std::vector<Handle<Image>> trail;
+
+    const auto expectSameAsWhole = [&](const char* change) {
+        Step();
+        GraphicsDevice& device = GraphicsDevice::Current();
+        const PixelArea part = Renderer_.DrawFrame({0, 0}) ? device.LastRedrawnArea() : PixelArea{};
+        const Bitmap partly = device.ReadPresented();
+        EXPECT_TRUE(Renderer_.DrawFrame({0, 0}, true));
+        EXPECT_EQ(partly.Pixels, device.ReadPresented().Pixels) << change;
+        return part.Pixels();
+    };
+
+    Step();
+    Renderer_.DrawFrame({0, 0});
+    for (int frame = 0; frame < 6; ++frame) {
+        sparkle->GetTransform()->SetPosition({40.3f + 17 * frame, 30 + 13.7f * frame, 0});
+        sparkle->GetTransform()->SetAngle(25.f * frame);
+        sparkle->SetColor(Color::White.WithAlpha(1 - 0.15f * frame));
+        EXPECT_LT(expectSameAsWhole("a sparkle that moves, turns and fades"), Size.x * Size.y / 4);
+    }
+    trail.push_back(Fill({150, 20, 6, 6}, Blue, mask));
+    EXPECT_LT(expectSameAsWhole("a drawing that appears inside the mask"), Size.x * Size.y / 2);
+    Destroy(trail.back()->GetObject());
+    EXPECT_LT(expectSameAsWhole("one that goes"), Size.x * Size.y / 2);
+    mask->GetTransform()->SetPosition({101, 80, 0});
+    expectSameAsWhole("the masked layout moves");
+    EXPECT_EQ(expectSameAsWhole("nothing changes"), 0);
+    Add<Image>({0, 0, 8, 8})->SetSprite(New<Sprite>(New<Texture>(Bitmap::Blank(4, 4))));
+    EXPECT_EQ(expectSameAsWhole("a batch of a picture begins"), Size.x * Size.y);
+}
+
 TEST_F(RendererTest, WhatAClearGroupHidesAsksForNoFrameWhenItMoves) {
     const Handle<GameObject> overlay = Place({0, 0, 100, 100});
     const Handle<CanvasGroup> group = overlay->AddComponent<CanvasGroup>();

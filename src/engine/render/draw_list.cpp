@@ -1,0 +1,118 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velkor {
+namespace {
+
+/// Batches that differ only in where their indices start are drawn alike.
+bool IsDrawnAlike(const DrawBatch& before, const DrawBatch& after) {
+    return before.OwnProgram == after.OwnProgram && before.Picture == after.Picture &&
+           before.MaterialTextures == after.MaterialTextures;
+}
+
+std::size_t BatchEnd(const DrawList& list, std::size_t batch) {
+    return batch + 1 < list.Batches.size() ? static_cast<std::size_t>(list.Batches[batch + 1].FirstIndex)
+                                           : list.Indices.size();
+}
+
+}  // namespace
+
+void PixelArea::Include(const PixelArea& other) {
+    if (other.IsEmpty()) return;
+    if (IsEmpty()) {
+        *this = other;
+        return;
+    }
+    Min = glm::min(Min, other.Min);
+    Max = glm::max(Max, other.Max);
+}
+
+void PixelArea::ClampTo(glm::ivec2 size) {
+    Min = glm::clamp(Min, glm::ivec2(0), size);
+    Max = glm::clamp(Max, glm::ivec2(0), size);
+}
+
+PixelArea TriangleArea(const DrawList& list, std::size_t firstIndex) {
+    Vector2 low(INFINITY);
+    Vector2 high(-INFINITY);
+    for (std::size_t corner = firstIndex; corner < firstIndex + 3; ++corner) {
+        const Vector2 position = list.Vertices[list.Indices[corner]].Position;
+        low = glm::min(low, position);
+        high = glm::max(high, position);
+    }
+    // A pixel is drawn when its centre is inside; a pixel more on each side leaves room for the rasteriser's rounding.
+    // Positions that are not numbers could land anywhere.
+    if (!std::isfinite(low.x + low.y + high.x + high.y)) return {glm::ivec2(-1 << 30), glm::ivec2(1 << 30)};
+    const Vector2 limit(1 << 30);
+    low = glm::clamp(glm::floor(low) - 1.f, -limit, limit);
+    high = glm::clamp(glm::ceil(high) + 1.f, -limit, limit);
+    return {glm::ivec2(low), glm::ivec2(high)};
+}
+
+std::optional<PixelArea> ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 size) {
+    if (before.Batches.size() != after.Batches.size()) return std::nullopt;
+    for (std::size_t batch = 0; batch < after.Batches.size(); ++batch) {
+        if (!IsDrawnAlike(before.Batches[batch], after.Batches[batch])) return std::nullopt;
+    }
+
+    // A vertex is the same when it names an equal record, wherever that is in the list: a drawing that comes or goes
+    // moves the records of those after it. Each record is compared with the one it stood for once.
+    struct Comparison {
+        std::uint32_t Before = ~0u;
+        bool IsSame = false;
+    };
+    std::vector<Comparison> items(after.Items.size());
+    const auto isSameItem = [&](std::uint32_t was, std::uint32_t is) {
+        if (was >= before.Items.size() || is >= after.Items.size()) return false;
+        Comparison& comparison = items[is];
+        if (comparison.Before != was) comparison = {was, before.Items[was] == after.Items[is]};
+        return comparison.IsSame;
+    };
+    const auto isSameTriangle = [&](std::size_t beforeIndex, std::size_t afterIndex) {
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            DrawVertex was = before.Vertices[before.Indices[beforeIndex + corner]];
+            const DrawVertex& is = after.Vertices[after.Indices[afterIndex + corner]];
+            if (!isSameItem(was.Item, is.Item)) return false;
+            was.Item = is.Item;
+            if (!(was == is)) return false;
+        }
+        return true;
+    };
+
+    PixelArea changed;
+    const auto include = [&](const DrawList& list, std::size_t first, std::size_t end) {
+        for (; first + 3 <= end; first += 3) changed.Include(TriangleArea(list, first));
+    };
+    for (std::size_t batch = 0; batch < after.Batches.size(); ++batch) {
+        const std::size_t beforeFirst = before.Batches[batch].FirstIndex;
+        const std::size_t afterFirst = after.Batches[batch].FirstIndex;
+        const std::size_t beforeCount = BatchEnd(before, batch) - beforeFirst;
+        const std::size_t afterCount = BatchEnd(after, batch) - afterFirst;
+        if (beforeCount == afterCount) {
+            // Triangles that changed in place.
+            for (std::size_t offset = 0; offset + 3 <= afterCount; offset += 3) {
+                if (isSameTriangle(beforeFirst + offset, afterFirst + offset)) continue;
+                include(before, beforeFirst + offset, beforeFirst + offset + 3);
+                include(after, afterFirst + offset, afterFirst + offset + 3);
+            }
+            continue;
+        }
+        // Triangles that came or went between an equal beginning and an equal end.
+        const std::size_t shorter = std::min(beforeCount, afterCount);
+        std::size_t head = 0;
+        while (head + 3 <= shorter && isSameTriangle(beforeFirst + head, afterFirst + head)) head += 3;
+        std::size_t tail = 0;
+        while (head + tail + 3 <= shorter &&
+               isSameTriangle(beforeFirst + beforeCount - tail - 3, afterFirst + afterCount - tail - 3)) {
+            tail += 3;
+        }
+        include(before, beforeFirst + head, beforeFirst + beforeCount - tail);
+        include(after, afterFirst + head, afterFirst + afterCount - tail);
+    }
+    changed.ClampTo(size);
+    return changed;
+}
+
+}  // namespace Velkor
