@@ -120,6 +120,15 @@ TEST_F(RendererTest, DifferentMaterialsSpritesTextsAndMasksShareOneDrawCall) {
     ExpectPixels(Renderer_.CaptureScreen(), {{2, 2, "0000FF"}});
 }
 
+TEST_F(RendererTest, APictureAfterAFrameDrawnToTheWindowShowsTheScreen) {
+    GraphicsDevice::Close();  // So that the frame is the first that its programs draw.
+    Fill({0, 0, 200, 200}, Color::White);
+    AddSolid({40, 60, 120, 80}, {});
+    Add<TextLabel>({0, 150, 200, 40})->SetText("Quillo");
+    EXPECT_TRUE(Renderer_.DrawFrame({0, 0}));
+    ExpectPixels(Renderer_.CaptureScreen(), {{100, 100, "FF0000"}, {10, 10, "FFFFFF"}});
+}
+
 TEST_F(RendererTest, OnlyChangesAskForAFrameOrAMesh) {
     const Handle<Solid> solid = AddSolid({0, 0, 50, 50}, {});
     const auto framesUntilRest = [&] {
