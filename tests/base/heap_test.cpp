@@ -14,13 +14,13 @@ namespace Velkor {
 namespace {
 
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define QUILLO_SANITIZER_ALLOCATES
 #endif
 #endif
 
-/// What these measure is the system's allocator. The address sanitizer brings one of its own, which keeps freed blocks
-/// aside to catch late uses.
+/// What these measure is the system's allocator. The address and thread sanitizers bring one of their own, which keeps
+/// freed blocks aside to catch late uses.
 class HeapTest : public testing::Test {
 protected:
     void SetUp() override {
