@@ -81,18 +81,32 @@ Handle<PremiosHolderController> PremiosHolderController::Init(const IServiceProv
                                                               const Ref<Domain::Categoria>& categoria,
                                                               const std::vector<FeatureType>& features) {
     Keep(services, managers, levelInfo.Premiacao, origin, Domain::GameMode::Unknown, /*isPremioLevelUp=*/true);
-    DeletePyramidObjects();
+    // The items that stay alike are filled again rather than made anew; those left over go at the end.
+    PremioItemControllerDictionary_.clear();
+    PyramidCursor_[0] = PyramidCursor_[1] = 0;
     CurrentRowHolder_ = FirstRowHolder_;
     PyramidPremioInstance_ = 0;
+    // Features, collectibles and avatars take callbacks and borrowed icons on each fill, so only a new item is sure
+    // to look and sound as the template does.
     for (const FeatureType feature : features)
-        AddItem(FeatureTemplate_, NextPyramidRow())->Init(feature, AudioManager_);
-    if (categoria) AddItem(CategoryTemplate_, NextPyramidRow())->Init(categoria, AudioManager_);
+        PlaceInPyramid(FeatureTemplate_, NextPyramidRow(), /*reusable=*/false)->Init(feature, AudioManager_);
+    if (categoria)
+        PlaceInPyramid(CategoryTemplate_, NextPyramidRow(), /*reusable=*/true)->Init(categoria, AudioManager_);
     for (const auto& avatar : levelInfo.Avatares) {
-        AddItem(AvatarTemplate_, NextPyramidRow())
+        PlaceInPyramid(AvatarTemplate_, NextPyramidRow(), /*reusable=*/false)
             ->Init(services.GetService<Service::IImageFetcherService>(), AudioManager_, avatar);
     }
-    for (const auto& collectible : Premiacao_->Collectibles) InstantiateCollectible(collectible, NextPyramidRow());
-    for (const auto& premio : Premiacao_->Premios) InstantiatePremio(*premio, SecondRowHolder_);
+    for (const auto& collectible : Premiacao_->Collectibles) {
+        PlaceInPyramid(CollectibleTemplate_, NextPyramidRow(), /*reusable=*/false)
+            ->Setup(collectible, AudioManager_, Bind(this, [this, collectible] { Collect(collectible, GameMode_); }));
+    }
+    for (const auto& premio : Premiacao_->Premios) {
+        const Handle<PremioItemController> itemTemplate = TemplateFor(premio->Tipo);
+        if (!itemTemplate || Premiacao_->QuantidadeDe(premio->Tipo) == 0) continue;
+        PremioItemControllerDictionary_[premio->Tipo] =
+            PlaceInPyramid(itemTemplate, SecondRowHolder_, /*reusable=*/true)->Init(AudioManager_, premio->Quantidade);
+    }
+    for (size_t rowIndex = 0; rowIndex < 2; ++rowIndex) RemovePyramidItemsFrom(rowIndex, PyramidCursor_[rowIndex]);
     return this;
 }
 
@@ -175,10 +189,37 @@ void PremiosHolderController::Collect(const Ref<Domain::CollectibleResumo>& coll
         nullptr, collectible, nullptr);
 }
 
+template <class T>
+Handle<T> PremiosHolderController::PlaceInPyramid(const Handle<T>& itemTemplate, const Handle<GameObject>& row,
+                                                  bool reusable) {
+    const size_t rowIndex = row == FirstRowHolder_ ? 0 : 1;
+    std::vector<PyramidPlace>& places = PyramidPlaces_[rowIndex];
+    const size_t place = PyramidCursor_[rowIndex]++;
+    if (place < places.size()) {
+        const PyramidPlace& there = places[place];
+        if (reusable && there.Reusable && there.Template == itemTemplate.Get() && there.Item) {
+            return there.Item.template As<T>();
+        }
+        RemovePyramidItemsFrom(rowIndex, place);
+    }
+    const Handle<T> item = AddItem(itemTemplate, row);
+    places.push_back({itemTemplate.Get(), item, reusable});
+    return item;
+}
+
+void PremiosHolderController::RemovePyramidItemsFrom(size_t rowIndex, size_t place) {
+    std::vector<PyramidPlace>& places = PyramidPlaces_[rowIndex];
+    for (size_t index = place; index < places.size(); ++index) {
+        if (places[index].Item) places[index].Item->DestroyObjectNow();
+    }
+    if (place < places.size()) places.resize(place);
+}
+
 void PremiosHolderController::DeletePyramidObjects() {
     for (const auto& row : {FirstRowHolder_, SecondRowHolder_}) {
         for (const auto& item : row->Children()) item->DestroyObjectNow();
     }
+    for (auto& places : PyramidPlaces_) places.clear();
     PremioItemControllerDictionary_.clear();
 }
 

@@ -61,6 +61,11 @@ private:
     void InstantiatePremio(const Domain::Premio& premio, const Handle<GameObject>& row);
     void InstantiateCollectible(const Ref<Domain::CollectibleResumo>& collectible, const Handle<GameObject>& row);
     Handle<GameObject> NextPyramidRow();
+    /// An item of the given template in the row's next place: the one already there when it came from the same
+    /// template and may be filled again, else a new one, which replaces that place and those after it.
+    template <class T>
+    Handle<T> PlaceInPyramid(const Handle<T>& itemTemplate, const Handle<GameObject>& row, bool reusable);
+    void RemovePyramidItemsFrom(size_t rowIndex, size_t place);
     void Collect(const Ref<Domain::CollectibleResumo>& collectible, Domain::GameMode gameMode);
 
     Handle<GameObject> PremioItemHolder_;
@@ -89,6 +94,16 @@ private:
     int PyramidPremioInstance_ = 0;
     std::map<Domain::PremioType, Handle<PremioItemController>> PremioItemControllerDictionary_;
     std::vector<Ref<Domain::CollectibleResumo>> SavedCollectibles_;
+
+    /// What each row of the pyramid holds, in order, so that filling it again with the next level of a recycled card
+    /// keeps the items that stay alike.
+    struct PyramidPlace {
+        const void* Template = nullptr;
+        Handle<Component> Item;
+        bool Reusable = false;
+    };
+    std::vector<PyramidPlace> PyramidPlaces_[2];
+    size_t PyramidCursor_[2] = {0, 0};
 };
 
 }  // namespace Velkor::Quillo::Controller

@@ -3,9 +3,11 @@
 #include "engine/assets/assets.h"
 #include "engine/controls/button.h"
 #include "quillo/controller/premio/premio_scene_data.h"
+#include "quillo/controller/premio/premios_holder_controller.h"
 #include "quillo/controller/premio/quillo_xp_road_controller.h"
 #include "quillo/domain/collectibles/collectible.h"
 #include "quillo/domain/config/xp_road_config.h"
+#include "quillo/domain/content/categoria.h"
 #include "quillo/domain/player/player_level.h"
 #include "quillo/domain/premio/premiacao_recebida.h"
 #include "quillo/engine/general/button_controller.h"
@@ -77,6 +79,71 @@ TEST_F(PrizeOverlayTest, AChestReturnsToItsPlaceHoweverTheOverlayCloses) {
         EXPECT_FALSE(Overlay);
         EXPECT_EQ(returns, 1);
     }
+}
+
+class XpRoadPrizeRowTest : public GameFixture {
+protected:
+    void SetUp() override {
+        Boot(3);
+        Screen = OpenPlainScreen();
+        Row = Instantiate<PremiosHolderController>("templates/xp_road/prize_row", Screen);
+    }
+
+    void Fill(std::vector<Ref<Premio>> premios, std::vector<Ref<CollectibleResumo>> collectibles,
+              const Ref<Categoria>& categoria = nullptr) {
+        LevelInfo level;
+        level.Level = 5;
+        level.Premiacao = New<Premiacao>(std::move(premios), std::move(collectibles));
+        Row->Init(*Screen, *Screen, level, SceneId::XpRoad, categoria, {});
+        Advance(0.1f);
+    }
+
+    std::vector<std::string> Items() const {
+        std::vector<std::string> names;
+        for (const auto& item : Row->Children()) names.push_back(item->Name());
+        return names;
+    }
+
+    Handle<NavigableScene> Screen;
+    Handle<PremiosHolderController> Row;
+};
+
+TEST_F(XpRoadPrizeRowTest, ARecycledRowShowsTheNewLevelsPrizesInOrderAndKeepsItsCurrencies) {
+    const auto theme = New<CollectibleResumo>(Guid::NewGuid(), "ocean", "Ocean", CollectibleType::Theme);
+    const auto coins = [](int amount) { return New<Premio>(PremioType::Coins, amount); };
+    const auto gems = [](int amount) { return New<Premio>(PremioType::Gems, amount); };
+
+    Fill({coins(50), gems(2)}, {theme});
+    ASSERT_EQ(Items(), (std::vector<std::string>{"Collectible", "Coins", "Gems"}));
+
+    Fill({coins(70), gems(3)}, {});
+    ASSERT_EQ(Items(), (std::vector<std::string>{"Coins", "Gems"}));
+    Fill({coins(80)}, {});
+    ASSERT_EQ(Items(), (std::vector<std::string>{"Coins"}));
+    EXPECT_EQ(TextOf(Row, "Coins/Label"), "80");
+
+    const auto categoria = New<Categoria>();
+    categoria->Nome = "Rivers";
+    Fill({coins(90), gems(4)}, {theme}, categoria);
+    ASSERT_EQ(Items(), (std::vector<std::string>{"Category", "Collectible", "Coins", "Gems"}));
+    EXPECT_EQ(TextOf(Row, "Coins/Label"), "90");
+
+    // Filled with the same kinds again, the currency items are the ones already there.
+    Fill({coins(100), gems(5)}, {});
+    Fill({coins(110), gems(6)}, {});
+    EXPECT_EQ(Items(), (std::vector<std::string>{"Coins", "Gems"}));
+    EXPECT_EQ(TextOf(Row, "Coins/Label"), "110");
+    EXPECT_EQ(TextOf(Row, "Gems/Label"), "6");
+    const Handle<GameObject> keptCoins = Row->Children()[0];
+    Fill({coins(120), gems(7)}, {});
+    EXPECT_TRUE(keptCoins);
+    EXPECT_EQ(Row->Children()[0], keptCoins);
+
+    Row->DeletePyramidObjects();
+    EXPECT_TRUE(Items().empty());
+    Fill({coins(130)}, {});
+    EXPECT_EQ(Items(), (std::vector<std::string>{"Coins"}));
+    EXPECT_FALSE(keptCoins);
 }
 
 TEST(XpRoadDataTest, BarsShowThePrizesXpOrElseThePlayers) {
