@@ -1,6 +1,8 @@
 #include "quillo/controller/premio/premios_holder_controller.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "base/field_table.h"
 #include "base/lists.h"
@@ -83,13 +85,15 @@ Handle<PremiosHolderController> PremiosHolderController::Init(const IServiceProv
     Keep(services, managers, levelInfo.Premiacao, origin, Domain::GameMode::Unknown, /*isPremioLevelUp=*/true);
     // The items that stay alike are filled again rather than made anew; those left over go at the end.
     PremioItemControllerDictionary_.clear();
-    PyramidCursor_[0] = PyramidCursor_[1] = 0;
+    SparePyramidItems_ = std::exchange(PyramidItems_, {});
     CurrentRowHolder_ = FirstRowHolder_;
     PyramidPremioInstance_ = 0;
-    // Features, collectibles and avatars take callbacks and borrowed icons on each fill, so only a new item is sure
-    // to look and sound as the template does.
-    for (const FeatureType feature : features)
-        PlaceInPyramid(FeatureTemplate_, NextPyramidRow(), /*reusable=*/false)->Init(feature, AudioManager_);
+    // A feature without a look leaves its item as it was, and an avatar's picture is loaded by an image that goes
+    // once it is shown, so only new items are sure to look as their templates do.
+    for (const FeatureType feature : features) {
+        PlaceInPyramid(FeatureTemplate_, NextPyramidRow(), FeatureItemController::HasLook(feature))
+            ->Init(feature, AudioManager_);
+    }
     if (categoria)
         PlaceInPyramid(CategoryTemplate_, NextPyramidRow(), /*reusable=*/true)->Init(categoria, AudioManager_);
     for (const auto& avatar : levelInfo.Avatares) {
@@ -97,7 +101,7 @@ Handle<PremiosHolderController> PremiosHolderController::Init(const IServiceProv
             ->Init(services.GetService<Service::IImageFetcherService>(), AudioManager_, avatar);
     }
     for (const auto& collectible : Premiacao_->Collectibles) {
-        PlaceInPyramid(CollectibleTemplate_, NextPyramidRow(), /*reusable=*/false)
+        PlaceInPyramid(CollectibleTemplate_, NextPyramidRow(), /*reusable=*/true)
             ->Setup(collectible, AudioManager_, Bind(this, [this, collectible] { Collect(collectible, GameMode_); }));
     }
     for (const auto& premio : Premiacao_->Premios) {
@@ -106,7 +110,9 @@ Handle<PremiosHolderController> PremiosHolderController::Init(const IServiceProv
         PremioItemControllerDictionary_[premio->Tipo] =
             PlaceInPyramid(itemTemplate, SecondRowHolder_, /*reusable=*/true)->Init(AudioManager_, premio->Quantidade);
     }
-    for (size_t rowIndex = 0; rowIndex < 2; ++rowIndex) RemovePyramidItemsFrom(rowIndex, PyramidCursor_[rowIndex]);
+    for (const PyramidItem& spare : std::exchange(SparePyramidItems_, {})) {
+        if (spare.Item) spare.Item->DestroyObjectNow();
+    }
     return this;
 }
 
@@ -192,34 +198,32 @@ void PremiosHolderController::Collect(const Ref<Domain::CollectibleResumo>& coll
 template <class T>
 Handle<T> PremiosHolderController::PlaceInPyramid(const Handle<T>& itemTemplate, const Handle<GameObject>& row,
                                                   bool reusable) {
-    const size_t rowIndex = row == FirstRowHolder_ ? 0 : 1;
-    std::vector<PyramidPlace>& places = PyramidPlaces_[rowIndex];
-    const size_t place = PyramidCursor_[rowIndex]++;
-    if (place < places.size()) {
-        const PyramidPlace& there = places[place];
-        if (reusable && there.Reusable && there.Template == itemTemplate.Get() && there.Item) {
-            return there.Item.template As<T>();
-        }
-        RemovePyramidItemsFrom(rowIndex, place);
+    const auto spare = std::ranges::find_if(SparePyramidItems_, [&](const PyramidItem& item) {
+        return reusable && item.Reusable && item.Template == itemTemplate.Get() && item.Row == row && item.Item;
+    });
+    if (spare == SparePyramidItems_.end()) {
+        const Handle<T> item = AddItem(itemTemplate, row);
+        PyramidItems_.push_back({itemTemplate.Get(), row, item, reusable});
+        return item;
     }
-    const Handle<T> item = AddItem(itemTemplate, row);
-    places.push_back({itemTemplate.Get(), item, reusable});
+    const Handle<T> item = spare->Item.template As<T>();
+    PyramidItems_.push_back(*spare);
+    SparePyramidItems_.erase(spare);
+    // It goes where a new item would, in the row and among the items that its animator plays in turn.
+    item->SetAsLastSibling();
+    if (const auto holder = row->GetComponent<Tamsel::Corvex::Kinem::KinematorHolder>()) {
+        const auto kinemator = item->template GetComponent<View::KinematorBase>();
+        std::erase(holder->KinematorList, kinemator);
+        holder->KinematorList.push_back(kinemator);
+    }
     return item;
-}
-
-void PremiosHolderController::RemovePyramidItemsFrom(size_t rowIndex, size_t place) {
-    std::vector<PyramidPlace>& places = PyramidPlaces_[rowIndex];
-    for (size_t index = place; index < places.size(); ++index) {
-        if (places[index].Item) places[index].Item->DestroyObjectNow();
-    }
-    if (place < places.size()) places.resize(place);
 }
 
 void PremiosHolderController::DeletePyramidObjects() {
     for (const auto& row : {FirstRowHolder_, SecondRowHolder_}) {
         for (const auto& item : row->Children()) item->DestroyObjectNow();
     }
-    for (auto& places : PyramidPlaces_) places.clear();
+    PyramidItems_.clear();
     PremioItemControllerDictionary_.clear();
 }
 

@@ -61,11 +61,10 @@ private:
     void InstantiatePremio(const Domain::Premio& premio, const Handle<GameObject>& row);
     void InstantiateCollectible(const Ref<Domain::CollectibleResumo>& collectible, const Handle<GameObject>& row);
     Handle<GameObject> NextPyramidRow();
-    /// An item of the given template in the row's next place: the one already there when it came from the same
-    /// template and may be filled again, else a new one, which replaces that place and those after it.
+    /// An item of the given template at the end of the row: one of the last fill's that came from the same template,
+    /// when it may be filled again, else a new one.
     template <class T>
     Handle<T> PlaceInPyramid(const Handle<T>& itemTemplate, const Handle<GameObject>& row, bool reusable);
-    void RemovePyramidItemsFrom(size_t rowIndex, size_t place);
     void Collect(const Ref<Domain::CollectibleResumo>& collectible, Domain::GameMode gameMode);
 
     Handle<GameObject> PremioItemHolder_;
@@ -95,15 +94,17 @@ private:
     std::map<Domain::PremioType, Handle<PremioItemController>> PremioItemControllerDictionary_;
     std::vector<Ref<Domain::CollectibleResumo>> SavedCollectibles_;
 
-    /// What each row of the pyramid holds, in order, so that filling it again with the next level of a recycled card
+    /// What the rows of the pyramid hold, in order, so that filling them again with the next level of a recycled card
     /// keeps the items that stay alike.
-    struct PyramidPlace {
+    struct PyramidItem {
         const void* Template = nullptr;
+        Handle<GameObject> Row;
         Handle<Component> Item;
         bool Reusable = false;
     };
-    std::vector<PyramidPlace> PyramidPlaces_[2];
-    size_t PyramidCursor_[2] = {0, 0};
+    std::vector<PyramidItem> PyramidItems_;
+    /// During a fill, the items of the last one that are not placed yet.
+    std::vector<PyramidItem> SparePyramidItems_;
 };
 
 }  // namespace Velkor::Quillo::Controller

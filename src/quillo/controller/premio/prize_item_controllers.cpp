@@ -103,6 +103,10 @@ Handle<FeatureItemController> FeatureItemController::Init(FeatureType featureTyp
     return this;
 }
 
+bool FeatureItemController::HasLook(FeatureType featureType) {
+    return std::ranges::find(FeatureLooks, featureType, &FeatureLook::Feature) != FeatureLooks.end();
+}
+
 FIELD_TABLE(CategoryItemController, (Component), CategoryText_, ItemViewBase_);
 
 Handle<CategoryItemController> CategoryItemController::Init(const Ref<Domain::Categoria>& categoria,

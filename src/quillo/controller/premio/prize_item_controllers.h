@@ -68,6 +68,8 @@ public:
     /// A feature that has no look leaves the item as it is.
     Handle<FeatureItemController> Init(Domain::FeatureType featureType,
                                        const Handle<Engine::IAudioManager>& audioManager);
+    /// Whether Init gives an item of the feature a look of its own.
+    static bool HasLook(Domain::FeatureType featureType);
 
 private:
     Handle<View::DsLayoutChanger> GameModeIconDsLayoutChanger_;

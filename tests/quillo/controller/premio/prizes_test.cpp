@@ -128,16 +128,16 @@ TEST_F(XpRoadPrizeRowTest, ARecycledRowShowsTheNewLevelsPrizesInOrderAndKeepsIts
     ASSERT_EQ(Items(), (std::vector<std::string>{"Category", "Collectible", "Coins", "Gems"}));
     EXPECT_EQ(TextOf(Row, "Coins/Label"), "90");
 
-    // Filled with the same kinds again, the currency items are the ones already there.
+    // The currency items are the ones already there, wherever they stood.
+    const Handle<GameObject> keptCoins = Row->Children()[2];
     Fill({coins(100), gems(5)}, {});
-    Fill({coins(110), gems(6)}, {});
     EXPECT_EQ(Items(), (std::vector<std::string>{"Coins", "Gems"}));
+    EXPECT_EQ(Row->Children()[0], keptCoins);
+    Fill({coins(110), gems(6)}, {theme}, categoria);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"Category", "Collectible", "Coins", "Gems"}));
+    EXPECT_EQ(Row->Children()[2], keptCoins);
     EXPECT_EQ(TextOf(Row, "Coins/Label"), "110");
     EXPECT_EQ(TextOf(Row, "Gems/Label"), "6");
-    const Handle<GameObject> keptCoins = Row->Children()[0];
-    Fill({coins(120), gems(7)}, {});
-    EXPECT_TRUE(keptCoins);
-    EXPECT_EQ(Row->Children()[0], keptCoins);
 
     Row->DeletePyramidObjects();
     EXPECT_TRUE(Items().empty());
