@@ -34,6 +34,52 @@ void PixelArea::ClampTo(glm::ivec2 size) {
     Max = glm::clamp(Max, glm::ivec2(0), size);
 }
 
+void ChangedAreas::Include(PixelArea area) {
+    if (area.IsEmpty()) return;
+    for (auto other = Areas_.begin(); other != Areas_.end();) {
+        if (!other->Overlaps(area)) {
+            ++other;
+            continue;
+        }
+        area.Include(*other);
+        Areas_.erase(other);
+        other = Areas_.begin();  // The grown area may now overlap one that it missed.
+    }
+    Areas_.push_back(area);
+    if (Areas_.size() <= Most) return;
+
+    std::size_t first = 0;
+    std::size_t second = 1;
+    long long leastAdded = -1;
+    for (std::size_t i = 0; i < Areas_.size(); ++i) {
+        for (std::size_t j = i + 1; j < Areas_.size(); ++j) {
+            PixelArea joined = Areas_[i];
+            joined.Include(Areas_[j]);
+            const long long added = joined.Pixels() - Areas_[i].Pixels() - Areas_[j].Pixels();
+            if (leastAdded >= 0 && added >= leastAdded) continue;
+            leastAdded = added;
+            first = i;
+            second = j;
+        }
+    }
+    PixelArea joined = Areas_[first];
+    joined.Include(Areas_[second]);
+    Areas_.erase(Areas_.begin() + static_cast<std::ptrdiff_t>(second));
+    Areas_.erase(Areas_.begin() + static_cast<std::ptrdiff_t>(first));
+    Include(joined);
+}
+
+void ChangedAreas::ClampTo(glm::ivec2 size) {
+    for (PixelArea& area : Areas_) area.ClampTo(size);
+    std::erase_if(Areas_, [](const PixelArea& area) { return area.IsEmpty(); });
+}
+
+long long ChangedAreas::Pixels() const {
+    long long pixels = 0;
+    for (const PixelArea& area : Areas_) pixels += area.Pixels();
+    return pixels;
+}
+
 PixelArea TriangleArea(const DrawList& list, std::size_t firstIndex) {
     Vector2 low(INFINITY);
     Vector2 high(-INFINITY);
@@ -51,7 +97,7 @@ PixelArea TriangleArea(const DrawList& list, std::size_t firstIndex) {
     return {glm::ivec2(low), glm::ivec2(high)};
 }
 
-std::optional<PixelArea> ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 size) {
+std::optional<ChangedAreas> ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 size) {
     if (before.Batches.size() != after.Batches.size()) return std::nullopt;
     for (std::size_t batch = 0; batch < after.Batches.size(); ++batch) {
         if (!IsDrawnAlike(before.Batches[batch], after.Batches[batch])) return std::nullopt;
@@ -81,7 +127,7 @@ std::optional<PixelArea> ChangedArea(const DrawList& before, const DrawList& aft
         return true;
     };
 
-    PixelArea changed;
+    ChangedAreas changed;
     const auto include = [&](const DrawList& list, std::size_t first, std::size_t end) {
         for (; first + 3 <= end; first += 3) changed.Include(TriangleArea(list, first));
     };

@@ -89,12 +89,27 @@ struct PixelArea {
     bool operator==(const PixelArea&) const = default;
 };
 
+/// A few areas of a drawing that may lie apart, so that changes far from each other do not bring back all that lies
+/// between them. Areas that overlap are joined, and so are the two that add least when there are too many.
+class ChangedAreas {
+public:
+    static constexpr std::size_t Most = 8;
+
+    void Include(PixelArea area);
+    void ClampTo(glm::ivec2 size);
+    const std::vector<PixelArea>& Areas() const { return Areas_; }
+    long long Pixels() const;
+
+private:
+    std::vector<PixelArea> Areas_;
+};
+
 /// Every pixel that a triangle of the list may touch.
 PixelArea TriangleArea(const DrawList& list, std::size_t firstIndex);
 
 /// Where a frame drawn from `after` may differ from one drawn from `before`, clamped to `size`, provided that the two
 /// are drawn from the same pictures; nothing when they may differ anywhere. A pixel outside it is touched by the same
 /// triangles, in the same order and with the same vertices and records, in both, so it comes out the same.
-std::optional<PixelArea> ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 size);
+std::optional<ChangedAreas> ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 size);
 
 }  // namespace Velkor

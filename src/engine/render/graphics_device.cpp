@@ -211,39 +211,43 @@ void GraphicsDevice::DrawBatches(const DrawList& list, Vector4 viewport, const s
 }
 
 void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
-                             std::optional<PixelArea> changed) {
+                             const std::optional<ChangedAreas>& changed) {
+    const long long screenPixels = static_cast<long long>(size.x) * size.y;
     if (!BindKept(size)) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         Kept_.IsDrawn = false;
-        Redrawn_ = {{0, 0}, size};
+        Redrawn_ = screenPixels;
         return Draw(list, origin, size, background);
     }
     UploadAtlas();
-    const long long screenPixels = static_cast<long long>(size.x) * size.y;
     const bool isPartial = changed && Kept_.IsDrawn && Kept_.Background == background &&
                            Kept_.AtlasUploads == AtlasUploads_ && changed->Pixels() <= screenPixels / 2;
     const Vector4 viewport(0, 0, size);
     glViewport(0, 0, size.x, size.y);
     if (!isPartial) {
-        Redrawn_ = {{0, 0}, size};
+        Redrawn_ = screenPixels;
         Clear(background);
         DrawBatches(list, viewport, nullptr, nullptr);
-    } else if (Redrawn_ = *changed; !changed->IsEmpty()) {
-        PartIndices_.clear();
-        PartStarts_.clear();
-        for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
-            PartStarts_.push_back(static_cast<int>(PartIndices_.size()));
-            const std::size_t end =
-                batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size();
-            for (std::size_t first = list.Batches[batch].FirstIndex; first + 3 <= end; first += 3) {
-                if (!TriangleArea(list, first).Overlaps(*changed)) continue;
-                PartIndices_.insert(PartIndices_.end(), list.Indices.begin() + first, list.Indices.begin() + first + 3);
-            }
-        }
+    } else {
+        Redrawn_ = changed->Pixels();
         glEnable(GL_SCISSOR_TEST);
-        glScissor(changed->Min.x, changed->Min.y, changed->Max.x - changed->Min.x, changed->Max.y - changed->Min.y);
-        Clear(background);
-        DrawBatches(list, viewport, &PartIndices_, &PartStarts_);
+        for (const PixelArea& area : changed->Areas()) {
+            PartIndices_.clear();
+            PartStarts_.clear();
+            for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
+                PartStarts_.push_back(static_cast<int>(PartIndices_.size()));
+                const std::size_t end =
+                    batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size();
+                for (std::size_t first = list.Batches[batch].FirstIndex; first + 3 <= end; first += 3) {
+                    if (!TriangleArea(list, first).Overlaps(area)) continue;
+                    PartIndices_.insert(PartIndices_.end(), list.Indices.begin() + first,
+                                        list.Indices.begin() + first + 3);
+                }
+            }
+            glScissor(area.Min.x, area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
+            Clear(background);
+            DrawBatches(list, viewport, &PartIndices_, &PartStarts_);
+        }
         glDisable(GL_SCISSOR_TEST);
     }
     Kept_.Background = background;

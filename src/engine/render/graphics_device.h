@@ -31,9 +31,9 @@ public:
     /// triangles that touch it are drawn again, and only inside it; the kept picture stands for the rest. The whole
     /// is drawn again when the size or the background differ, or when the atlas has changed since.
     void Present(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
-                 std::optional<PixelArea> changed);
-    /// What the last Present drew again: all of the screen, or a part of it.
-    const PixelArea& LastRedrawnArea() const { return Redrawn_; }
+                 const std::optional<ChangedAreas>& changed);
+    /// How many pixels the last Present drew again: all of the screen's, or those of a few parts of it.
+    long long LastRedrawnPixels() const { return Redrawn_; }
     /// The kept picture of the screen, as the last Present left it.
     Bitmap ReadPresented();
 
@@ -79,7 +79,7 @@ private:
         bool IsDrawn = false;
     };
     Kept Kept_;
-    PixelArea Redrawn_;
+    long long Redrawn_ = 0;
     std::vector<std::uint32_t> PartIndices_;
     std::vector<int> PartStarts_;
 };

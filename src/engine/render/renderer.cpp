@@ -85,7 +85,7 @@ bool Renderer::DrawBuiltFrame(glm::ivec2 origin, bool always) {
     const bool draws = !isSame || always;
     if (draws) {
         // The device draws again only where the list has changed, unless the pictures it draws from have.
-        std::optional<PixelArea> changed;
+        std::optional<ChangedAreas> changed;
         if (isSameFrame && !always) changed = ChangedArea(DrawnList_, List_, frame.Size);
         GraphicsDevice::Current().Present(List_, origin, frame.Size, frame.Background, changed);
         Drawn_ = frame;

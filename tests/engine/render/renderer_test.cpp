@@ -172,16 +172,18 @@ TEST_F(RendererTest, AFrameDrawnAgainOnlyWhereItChangedEqualsTheSameFrameDrawnWh
     Add<TextLabel>({10, 150, 180, 30})->SetText("Quillo");
     const Handle<Image> sparkle = Add<Image>({0, 0, 14, 14});
     sparkle->SetSprite(Sprite::Load("coin"));
+    const Handle<Image> farSparkle = Add<Image>({176, 176, 10, 10});
+    farSparkle->SetSprite(Sprite::Load("coin"));
     std::vector<Handle<Image>> trail;
 
     const auto expectSameAsWhole = [&](const char* change) {
         Step();
         GraphicsDevice& device = GraphicsDevice::Current();
-        const PixelArea part = Renderer_.DrawFrame({0, 0}) ? device.LastRedrawnArea() : PixelArea{};
+        const long long part = Renderer_.DrawFrame({0, 0}) ? device.LastRedrawnPixels() : 0;
         const Bitmap partly = device.ReadPresented();
         EXPECT_TRUE(Renderer_.DrawFrame({0, 0}, true));
         EXPECT_EQ(partly.Pixels, device.ReadPresented().Pixels) << change;
-        return part.Pixels();
+        return part;
     };
 
     Step();
@@ -190,7 +192,9 @@ TEST_F(RendererTest, AFrameDrawnAgainOnlyWhereItChangedEqualsTheSameFrameDrawnWh
         sparkle->GetTransform()->SetPosition({40.3f + 17 * frame, 30 + 13.7f * frame, 0});
         sparkle->GetTransform()->SetAngle(25.f * frame);
         sparkle->SetColor(Color::White.WithAlpha(1 - 0.15f * frame));
-        EXPECT_LT(expectSameAsWhole("a sparkle that moves, turns and fades"), Size.x * Size.y / 4);
+        farSparkle->SetColor(Color::White.WithAlpha(0.2f + 0.15f * frame));
+        EXPECT_LT(expectSameAsWhole("sparkles apart that move, turn and fade"), Size.x * Size.y / 8)
+            << "What lies between them is not drawn again.";
     }
     trail.push_back(Fill({150, 20, 6, 6}, Blue, mask));
     EXPECT_LT(expectSameAsWhole("a drawing that appears inside the mask"), Size.x * Size.y / 2);
