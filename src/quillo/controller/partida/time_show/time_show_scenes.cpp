@@ -29,11 +29,21 @@ FIELD_TABLE(TimeShowController, (Component), TimeText_, TimeShowView_);
 FIELD_TABLE(TimeShowScene, (AfterRoundScene), TimeShowController_, SkinSetupController_, PlayerSkinTimerView_);
 FIELD_TABLE(FasterPlayerScene, (AfterRoundScene), TitleText_);
 
+namespace {
+
+/// The results follow once the countdown ends and the server has answered, and their score after them. The score is
+/// built only while the countdown is still up: the results' frames are the player's to keep.
+Task<> PrepareResults(Handle<AfterRoundScene> countdown) {
+    co_await Assets::PrepareScene(RoundResultSceneData::NameOfScene());
+    if (countdown) co_await Assets::PrepareScene(GameScoreSceneData::NameOfScene());
+}
+
+}  // namespace
+
 Task<> AfterRoundScene::DidAppear() {
     co_await NavigableScene::DidAppear();
     CountdownTimerController_->StartTimer();
-    // The results follow once the countdown ends and the server has answered.
-    Assets::PrepareScene(RoundResultSceneData::NameOfScene());
+    PrepareResults(this);
 }
 
 Task<> AfterRoundScene::WillDisappear() {
