@@ -12,7 +12,9 @@
 namespace Velkor {
 namespace {
 
-constexpr std::size_t MostKeptBytes = std::size_t{16} << 20;
+/// Enough for the large drawings of a screen or two; one larger than this is still kept alone. What was dropped is made
+/// again on the worker pool, with another size standing in, so a small budget costs live frames none of their time.
+constexpr std::size_t MostKeptBytes = std::size_t{4} << 20;
 
 Bitmap Premultiplied(Bitmap bitmap) {
     CopyPremultiplied(bitmap.Pixels.data(), bitmap.Pixels.data(),
