@@ -55,6 +55,12 @@ public:
 
     /// An area written, with its premultiplied RGBA rows.
     struct Change {
+        Change(Region area, std::vector<std::uint8_t> pixels) : Area(area), Pixels(std::move(pixels)) {}
+        // Said outright, as the vector's moves are, so that a growing list of changes moves their pixels instead of
+        // copying them all.
+        Change(Change&&) noexcept = default;
+        Change& operator=(Change&&) noexcept = default;
+
         Region Area;
         std::vector<std::uint8_t> Pixels;
     };

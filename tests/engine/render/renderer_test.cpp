@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <type_traits>
 
 #include "base/threads.h"
 #include "engine/assets/assets.h"
@@ -16,6 +17,10 @@
 
 namespace Velkor {
 namespace {
+
+// Otherwise every insert that grows the atlas's list of changes copies all the pixels written before it, which makes
+// filling an emptied atlas cost a frame many times over.
+static_assert(std::is_nothrow_move_constructible_v<Atlas::Change>);
 
 constexpr Color Red = Color::FromRgb(0xFF0000);
 constexpr Color Blue = Color::FromRgb(0x0000FF);
