@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,7 +32,7 @@ constexpr std::size_t LinesShownOfAFailure = 40;
 constexpr std::pair<std::string_view, std::string_view> BudgetedScreens[] = {
     {"Home", "home"}, {"Round", "round"}, {"RoundResult", "result"}, {"Ranking", "ranking"}, {"XpRoad", "XP road"}};
 
-/// The screens that start.drive leaves at rest.
+/// The screens that rest.drive leaves at rest.
 constexpr std::pair<std::string_view, std::string_view> RestingScreens[] = {{"home", "home (its offer twinkles)"},
                                                                             {"league", "league tab"}};
 
@@ -45,9 +46,12 @@ std::string Quoted(const std::string& argument) {
     return quoted + "'";
 }
 
-/// Runs this program again with those arguments. Throws with the end of its output when it fails.
-Lines RunMeasurement(const std::vector<std::string>& arguments) {
-    std::string command = Quoted(std::filesystem::read_symlink("/proc/self/exe").string());
+/// Runs this program again with those arguments, by way of `wrapper` if there is one. Throws with the end of its output
+/// when it fails.
+Lines RunMeasurement(const std::vector<std::string>& arguments, const std::vector<std::string>& wrapper = {}) {
+    std::string command;
+    for (const std::string& word : wrapper) command += Quoted(word) + " ";
+    command += Quoted(std::filesystem::read_symlink("/proc/self/exe").string());
     for (const std::string& argument : arguments) command += " " + Quoted(argument);
     command += " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
@@ -129,6 +133,16 @@ void Collect(const Lines& lines, const std::string& source, Figures& figures) {
     }
 }
 
+/// What opens windows on the display there is, or on a virtual one large enough for the game's usual screen.
+std::vector<std::string> DisplayWrapper() {
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY")) return {};
+    return {"xvfb-run", "--auto-servernum", "--server-args=-screen 0 1920x1440x24 -nolisten tcp"};
+}
+
 std::string LoadAverage() {
     return Strings::Trim(Files::Read("/proc/loadavg"));
 }
@@ -184,6 +198,9 @@ int MeasureBudgets(const BudgetOptions& options) {
     fmt::print("{} runs on {} processors; load average before: {}\n", options.Runs, std::thread::hardware_concurrency(),
                LoadAverage());
     if (!hasTour) fmt::print("There is no tour at {}: memory is measured after the walk.\n", options.Tour.string());
+    const std::vector<std::string> display = DisplayWrapper();
+    fmt::print("Screens at rest are measured in a window on {}.\n",
+               display.empty() ? "this display" : "a virtual display");
     std::fflush(stdout);
 
     Figures figures;
@@ -197,6 +214,9 @@ int MeasureBudgets(const BudgetOptions& options) {
             RunMeasurement({"--play-in-real-time", options.Prepare.string(), "--data", player.Path().string()});
             Collect(RunMeasurement({"--play-in-real-time", options.Start.string(), "--data", player.Path().string()}),
                     "start", figures);
+            Collect(
+                RunMeasurement({"--play-in-window", options.Rest.string(), "--data", player.Path().string()}, display),
+                "rest", figures);
             if (hasTour) {
                 const TemporaryFolder tourPlayer;
                 Collect(RunMeasurement({"--play", options.Tour.string(), "--data", tourPlayer.Path().string()}), "tour",

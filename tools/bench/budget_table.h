@@ -12,8 +12,10 @@ struct BudgetOptions {
     std::filesystem::path Tour;
     /// Makes a player who can come back.
     std::filesystem::path Prepare;
-    /// Brings that player back to the home, and rests there.
+    /// Brings that player back to the home.
     std::filesystem::path Start;
+    /// Brings them back in a window, and leaves each screen that has a budget for rest at rest.
+    std::filesystem::path Rest;
 };
 
 /// Measures the game against each of its budgets, in processes of this program one after the other, and prints the

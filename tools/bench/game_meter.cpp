@@ -42,7 +42,7 @@ void GameMeter::OnFrame(std::chrono::nanoseconds work) {
         const std::size_t drawCalls = renderer.BuildFrame().Batches.size();
         work += std::chrono::steady_clock::now() - started;
         // Rasterising is left out of the frame's work, but the pictures it uploads take memory.
-        if (renderer.DrawBuiltFrame({0, 0})) ++FramesDrawn_;
+        renderer.DrawBuiltFrame({0, 0});
         std::size_t& most = MostDrawCalls_[stage.Scenes().back()->Name];
         most = std::max(most, drawCalls);
     }

@@ -22,7 +22,6 @@ public:
 
     /// The frames that follow are this screen's, unless a scene loads in them: those count as its opening.
     void SetScreen(std::string name) { Screen_ = std::move(name); }
-    std::size_t FramesDrawn() const { return FramesDrawn_; }
 
     /// Prints a `bench:` line for each figure, for the benchmark that started this process.
     void Report() const;
@@ -35,7 +34,6 @@ private:
     std::map<std::string, std::vector<Milliseconds>> ScreenFrames_;
     std::map<std::string, Milliseconds> SlowestOpening_;
     std::map<std::string, std::size_t> MostDrawCalls_;
-    std::size_t FramesDrawn_ = 0;
 };
 
 /// The meter of this process's session.

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     BudgetOptions budgets{.Walk = QUILLO_BENCH_SCRIPTS "/walk.drive",
                           .Tour = QUILLO_JOURNEYS "/tour.drive",
                           .Prepare = QUILLO_BENCH_SCRIPTS "/returning_player.drive",
-                          .Start = QUILLO_BENCH_SCRIPTS "/start.drive"};
+                          .Start = QUILLO_BENCH_SCRIPTS "/start.drive",
+                          .Rest = QUILLO_BENCH_SCRIPTS "/rest.drive"};
     bool engine = false;
     app.add_option("--runs", budgets.Runs, "How many times to measure each figure")->capture_default_str();
     app.add_option("--walk", budgets.Walk, "The script whose frames are measured")->capture_default_str();
@@ -22,10 +23,12 @@ int main(int argc, char** argv) {
     // The benchmark runs itself in these modes, one process for each measurement.
     std::filesystem::path play;
     std::filesystem::path playInRealTime;
+    std::filesystem::path playInWindow;
     std::filesystem::path data;
     bool emptyWindow = false;
     app.add_option("--play", play)->group("");
     app.add_option("--play-in-real-time", playInRealTime)->group("");
+    app.add_option("--play-in-window", playInWindow)->group("");
     app.add_option("--data", data)->group("");
     app.add_flag("--empty-window", emptyWindow)->group("");
     app.allow_extras();
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
         if (emptyWindow) return MeasureEmptyWindow();
         if (!play.empty()) return PlayMeasured(play, data);
         if (!playInRealTime.empty()) return PlayMeasuredInRealTime(playInRealTime, data);
+        if (!playInWindow.empty()) return PlayMeasuredInWindow(playInWindow, data);
         return MeasureBudgets(budgets);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

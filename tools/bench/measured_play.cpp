@@ -13,11 +13,18 @@
 namespace Velkor::Bench {
 namespace {
 
-int Play(const std::filesystem::path& script, const std::filesystem::path& data, bool inRealTime) {
+enum class Clock { Virtual, Real, Window };
+
+int Play(const std::filesystem::path& script, const std::filesystem::path& data, Clock clock) {
     const auto meter = New<GameMeter>();
     SetMeter(meter);
-    Drive::Session session(Drive::Options{.Data = data, .Out = data / "pictures", .RealTime = inRealTime});
-    session.WatchFrames([meter](std::chrono::nanoseconds work) { meter->OnFrame(work); });
+    Drive::Session session(Drive::Options{.Data = data,
+                                          .Out = data / "pictures",
+                                          .InWindow = clock == Clock::Window,
+                                          .KeepsWindowOpen = false,
+                                          .RealTime = clock == Clock::Real});
+    // A window draws its own frames, and a meter that drew them again would double their cost.
+    if (clock != Clock::Window) session.WatchFrames([meter](std::chrono::nanoseconds work) { meter->OnFrame(work); });
     std::vector<Drive::ScriptLine> lines = Drive::ParseScript(Files::Read(script), script);
     // Whatever the script was, the game is still running when it ends.
     lines.push_back({script, 0, "bench memory"});
@@ -29,11 +36,15 @@ int Play(const std::filesystem::path& script, const std::filesystem::path& data,
 }  // namespace
 
 int PlayMeasured(const std::filesystem::path& script, const std::filesystem::path& data) {
-    return Play(script, data, false);
+    return Play(script, data, Clock::Virtual);
 }
 
 int PlayMeasuredInRealTime(const std::filesystem::path& script, const std::filesystem::path& data) {
-    return Play(script, data, true);
+    return Play(script, data, Clock::Real);
+}
+
+int PlayMeasuredInWindow(const std::filesystem::path& script, const std::filesystem::path& data) {
+    return Play(script, data, Clock::Window);
 }
 
 int MeasureEmptyWindow() {

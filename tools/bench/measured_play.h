@@ -12,6 +12,8 @@ namespace Velkor::Bench {
 int PlayMeasured(const std::filesystem::path& script, const std::filesystem::path& data);
 /// The same on the real clock, as a player sees it.
 int PlayMeasuredInRealTime(const std::filesystem::path& script, const std::filesystem::path& data);
+/// The same in a window on the display, at the size of the game's usual screen, drawn and shown as a player sees it.
+int PlayMeasuredInWindow(const std::filesystem::path& script, const std::filesystem::path& data);
 /// Prints the memory of a process that has drawn one empty frame with GL, as an empty window would.
 int MeasureEmptyWindow();
 

@@ -23,6 +23,8 @@ struct Options {
     /// Searched before the game's own asset folders.
     std::vector<std::filesystem::path> Assets;
     bool InWindow = false;
+    /// In a window: it stays open after the script until the player closes it.
+    bool KeepsWindowOpen = true;
     /// Without a window too: frames come at the frame rate, and nothing waits for the workers or the network.
     bool RealTime = false;
 };

@@ -108,7 +108,7 @@ void Session::Stop() {
 }
 
 void Session::Finish() {
-    if (Options_.InWindow) {
+    if (Options_.InWindow && Options_.KeepsWindowOpen) {
         Start(Needs::Game);
         Window_->Run();
     }

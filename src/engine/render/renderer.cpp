@@ -90,6 +90,7 @@ bool Renderer::DrawBuiltFrame(glm::ivec2 origin, bool always) {
         GraphicsDevice::Current().Present(List_, origin, frame.Size, frame.Background, changed);
         Drawn_ = frame;
         DrawnList_ = List_;
+        ++DrawnFrames_;
     }
     if (const Handle<Camera> camera = Camera::Main()) Camera::FinishedRendering().Invoke(camera);
     return draws;

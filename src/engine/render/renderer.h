@@ -37,6 +37,8 @@ public:
     bool DrawFrame(glm::ivec2 origin, bool always = false);
     /// Draws the frame that was built last, for those who time the building apart from the drawing.
     bool DrawBuiltFrame(glm::ivec2 origin, bool always = false);
+    /// How many frames have been drawn since the stage began.
+    std::uint64_t DrawnFrames() const { return DrawnFrames_; }
 
 private:
     /// True when the frame should be followed by another.
@@ -57,6 +59,7 @@ private:
     std::optional<DrawnFrame> Drawn_;
     DrawList DrawnList_;
     std::uint64_t BuiltRevision_ = 0;
+    std::uint64_t DrawnFrames_ = 0;
     bool WantsAnotherFrame_ = true;
 };
 
