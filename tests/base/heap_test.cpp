@@ -1,76 +1,62 @@
-#include "base/heap.h"
-
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstring>
-#include <fstream>
-#include <memory>
-#include <thread>
-#include <vector>
+#include <filesystem>
+#include <sstream>
+#include <string>
 
 namespace Velkor {
 namespace {
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define QUILLO_SANITIZER_ALLOCATES
-#endif
-#endif
-
-/// What these measure is the system's allocator. The address and thread sanitizers bring one of their own, which keeps
-/// freed blocks aside to catch late uses.
-class HeapTest : public testing::Test {
-protected:
-    void SetUp() override {
-#ifdef QUILLO_SANITIZER_ALLOCATES
-        GTEST_SKIP() << "The sanitizer's allocator stands in for the system's.";
-#endif
-    }
+struct Measured {
+    std::int64_t Held = 0;
+    std::int64_t Left = 0;
+    std::int64_t Freed = 0;
 };
 
-std::int64_t ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::int64_t size = 0;
-    std::int64_t residentPages = 0;
-    statm >> size >> residentPages;
-    return residentPages * sysconf(_SC_PAGESIZE);
+/// Runs one of heap_probe's measurements. It lies beside this program, and is built without the sanitizers that this
+/// one may have, so that it measures the system's allocator in every build.
+Measured Probe(const std::string& measurement) {
+    const std::string probe = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "heap_probe").string();
+    int pipe[2];
+    if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    posix_spawn_file_actions_addclose(&actions, pipe[1]);
+    std::string name = probe;
+    std::string argument = measurement;
+    char* arguments[] = {name.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, probe.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+    std::string output;
+    char buffer[256];
+    for (ssize_t got; (got = read(pipe[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+    close(pipe[0]);
+    int status = 0;
+    if (spawned == 0) waitpid(child, &status, 0);
+    EXPECT_EQ(spawned, 0) << probe;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << probe << " " << measurement << ": " << output;
+    Measured measured;
+    std::istringstream(output) >> measured.Held >> measured.Left >> measured.Freed;
+    EXPECT_GT(measured.Freed, 0) << output;
+    return measured;
 }
 
-TEST_F(HeapTest, FreedPagesBelowTheTopOfTheHeapGoBackToTheSystem) {
-    constexpr std::size_t BlockBytes = 1024;
-    constexpr std::size_t Blocks = 64 * 1024;
-    std::vector<std::unique_ptr<char[]>> blocks;
-    for (std::size_t i = 0; i < Blocks; ++i) {
-        blocks.emplace_back(new char[BlockBytes]);
-        std::memset(blocks.back().get(), 1, BlockBytes);
-    }
-    // The last block keeps the heap from shrinking at its top, as what a running program holds does.
-    for (std::size_t i = 0; i + 1 < Blocks; ++i) blocks[i].reset();
-    const std::int64_t held = ResidentBytes();
-    Heap::ReturnFreePages();
-    EXPECT_LT(ResidentBytes(), held - static_cast<std::int64_t>(Blocks * BlockBytes / 2));
+TEST(HeapTest, FreedPagesBelowTheTopOfTheHeapGoBackToTheSystem) {
+    const Measured measured = Probe("below-the-top");
+    EXPECT_LT(measured.Left, measured.Held - measured.Freed / 2);
 }
 
-TEST_F(HeapTest, AThreadKeepsOnlyAFewMegabytesFreeEvenAfterFreeingALargeBlock) {
-    Heap::KeepLittleFree();
-    std::thread([] {
-        constexpr std::size_t Megabyte = std::size_t{1} << 20;
-        // Left to itself, the allocator would now keep up to twice this free at the top of the thread's heap.
-        std::unique_ptr<char[]> large(new char[24 * Megabyte]);
-        std::memset(large.get(), 1, 24 * Megabyte);
-        large.reset();
-
-        std::vector<std::unique_ptr<char[]>> blocks;
-        for (std::size_t i = 0; i < 32 * Megabyte / (16 * 1024); ++i) {
-            blocks.emplace_back(new char[16 * 1024]);
-            std::memset(blocks.back().get(), 1, 16 * 1024);
-        }
-        const std::int64_t held = ResidentBytes();
-        blocks.clear();
-        EXPECT_LT(ResidentBytes(), held - static_cast<std::int64_t>(8 * Megabyte));
-    }).join();
+TEST(HeapTest, AThreadKeepsOnlyAFewMegabytesFreeEvenAfterFreeingALargeBlock) {
+    const Measured measured = Probe("top-after-a-large-block");
+    EXPECT_LT(measured.Left, measured.Held - measured.Freed / 4);
 }
 
 }  // namespace
