@@ -25,6 +25,10 @@ TimeSpan Clock::Monotonic() {
     return clock ? clock->Monotonic() : SinceEpoch<std::chrono::steady_clock>();
 }
 
+bool Clock::IsVirtual() {
+    return virtualClock != nullptr;
+}
+
 TimeSpan Clock::UtcOffsetAt(DateTime utc) {
     // Before 1970 the zone tables hold local mean times, whose odd seconds ISO 8601 cannot write.
     const std::time_t seconds =

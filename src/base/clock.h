@@ -16,6 +16,8 @@ DateTime UtcNow();
 TimeSpan Monotonic();
 /// The time zone's offset at that instant.
 TimeSpan UtcOffsetAt(DateTime utc);
+/// Whether a VirtualClock stands in for the system's now.
+bool IsVirtual();
 
 }  // namespace Clock
 

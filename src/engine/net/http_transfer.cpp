@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/clock.h"
 #include "base/strings.h"
 #include "base/threads.h"
 
@@ -20,8 +21,11 @@ constexpr const char* Protocols = "http,https";
 constexpr long MaxRedirects = 10;
 constexpr int FirstErrorStatus = 400;
 constexpr int PollMilliseconds = 250;
-/// A transfer that has been silent for this long stops counting as work under way. A virtual clock, which stands still
-/// while there is such work, can then move on to the caller's time-out.
+/// On the system's clock, a transfer that has been silent for this long stops counting as work under way, so that a
+/// wait for that work does not hang on a server that has stopped answering. Under a virtual clock, which stands still
+/// while there is such work, it counts until it ends: a slow answer, which a busy machine may take longer than this to
+/// give, would otherwise let that clock run on to the caller's time-out. Whoever moves that clock tells apart the calls
+/// that are held back on purpose.
 constexpr auto Patience = std::chrono::seconds(5);
 
 HttpResultStatus Classify(CURLcode code, int responseCode) {
@@ -35,7 +39,10 @@ HttpResultStatus Classify(CURLcode code, int responseCode) {
 /// The network thread's side of a transfer. Once it is handed over, the main thread touches only `Aborted`.
 struct HttpJob {
     HttpJob(HttpRequest request, Action<HttpProgress> onData, Action<HttpResult> onFinished)
-        : request_(std::move(request)), onData_(std::move(onData)), onFinished_(std::move(onFinished)) {
+        : request_(std::move(request)),
+          onData_(std::move(onData)),
+          onFinished_(std::move(onFinished)),
+          runsOutOfPatience_(!Clock::IsVirtual()) {
         NoteActivity();
     }
 
@@ -89,7 +96,7 @@ struct HttpJob {
     }
 
     void CheckPatience() {
-        if (RealClock::now() - lastActivity_ > Patience) work_.reset();
+        if (runsOutOfPatience_ && RealClock::now() - lastActivity_ > Patience) work_.reset();
     }
 
     std::atomic<bool> Aborted = false;
@@ -143,6 +150,7 @@ private:
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, &curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{nullptr, &curl_easy_cleanup};
     std::string body_;
+    const bool runsOutOfPatience_;
     RealClock::time_point lastActivity_;
     std::optional<BackgroundWork> work_;
 };
