@@ -114,14 +114,15 @@ double Number(const std::string& word) {
     return std::stod(word);
 }
 
-/// Files the lines of a process under names: `frame Home`, `open Round`, `draws Round`, `memory`...
+/// Files the lines of a process under names: `frame Home`, `open walk Round`, `draws tour Round`, `walk memory`...
+/// Openings and draw calls are kept apart for each script, so that the worst of one is not averaged with another's.
 void Collect(const Lines& lines, const std::string& source, Figures& figures) {
     for (const std::vector<std::string>& words : lines) {
         const std::string& kind = words.at(0);
         if (kind == "frame") {
             figures.Add("frame " + words.at(1), Number(words.at(2)));
         } else if (kind == "open" || kind == "draws") {
-            figures.Add(kind + " " + words.at(1), Number(words.at(2)));
+            figures.Add(fmt::format("{} {} {}", kind, source, words.at(1)), Number(words.at(2)));
         } else if (kind == "start") {
             figures.Add("start", Number(words.at(1)));
         } else if (kind == "rest") {
@@ -165,8 +166,8 @@ void PrintTable(const Figures& figures, const std::string& memorySource) {
     PrintRow("Draw calls on any screen, most", "60", draws ? std::optional(draws->second) : std::nullopt, MostDrawCalls,
              "", draws ? draws->first : "");
     const auto opening = figures.Worst("open ");
-    PrintRow("Opening a screen, slowest", "33 ms (1 frame)", opening ? std::optional(opening->second) : std::nullopt,
-             FrameMs, "ms", opening ? opening->first : "");
+    PrintRow("Opening a screen, slowest of every script", "33 ms (1 frame)",
+             opening ? std::optional(opening->second) : std::nullopt, FrameMs, "ms", opening ? opening->first : "");
     PrintRow("A returning player's start to a usable home", "1.5 s", figures.Median("start"), StartBudgetSeconds, "s");
     const auto tour = figures.Median(memorySource + " memory");
     const auto empty = figures.Median("empty memory");

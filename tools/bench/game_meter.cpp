@@ -30,12 +30,12 @@ void SetMeter(Ref<GameMeter> meter) {
     current = std::move(meter);
 }
 
+void GameMeter::OnStage(Stage& stage) {
+    stage.SceneLoaded.Add(Bind(this, &GameMeter::OnSceneLoaded));
+}
+
 void GameMeter::OnFrame(std::chrono::nanoseconds work) {
     Stage& stage = Stage::Current();
-    // A restart brings a new stage, which needs telling again.
-    const auto listener = Bind(this, &GameMeter::OnSceneLoaded);
-    if (!stage.SceneLoaded.Contains(listener)) stage.SceneLoaded.Add(listener);
-
     Renderer& renderer = Renderer::Current();
     if (renderer.NeedsFrame()) {
         const auto started = std::chrono::steady_clock::now();

@@ -9,6 +9,10 @@
 #include "base/object.h"
 #include "engine/scene/scene.h"
 
+namespace Velkor {
+class Stage;
+}
+
 namespace Velkor::Bench {
 
 /// Watches the frames of a driver's session and draws them, as a window would, off screen. It keeps what each frame
@@ -18,6 +22,8 @@ class GameMeter final : public virtual Object {
 public:
     using Milliseconds = std::chrono::duration<double, std::milli>;
 
+    /// Listens to a new stage, before the frame in which its first scene loads.
+    void OnStage(Stage& stage);
     void OnFrame(std::chrono::nanoseconds work);
 
     /// The frames that follow are this screen's, unless a scene loads in them: those count as its opening.

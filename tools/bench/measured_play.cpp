@@ -24,7 +24,11 @@ int Play(const std::filesystem::path& script, const std::filesystem::path& data,
                                           .KeepsWindowOpen = false,
                                           .RealTime = clock == Clock::Real});
     // A window draws its own frames, and a meter that drew them again would double their cost.
-    if (clock != Clock::Window) session.WatchFrames([meter](std::chrono::nanoseconds work) { meter->OnFrame(work); });
+    if (clock != Clock::Window) {
+        // A restart brings a new stage, whose first frame opens the game's first screen.
+        session.WatchStages([meter](Stage& stage) { meter->OnStage(stage); });
+        session.WatchFrames([meter](std::chrono::nanoseconds work) { meter->OnFrame(work); });
+    }
     std::vector<Drive::ScriptLine> lines = Drive::ParseScript(Files::Read(script), script);
     // Whatever the script was, the game is still running when it ends.
     lines.push_back({script, 0, "bench memory"});

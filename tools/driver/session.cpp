@@ -88,6 +88,7 @@ void Session::Start(Needs needed) {
     std::vector<std::filesystem::path> assetRoots = Options_.Assets;
     Lists::Append(assetRoots, AssetRoots());
     Stage_.emplace(assetRoots);
+    for (const StageWatcher& watcher : StageWatchers_) watcher(*Stage_);
     Screen::Current().SetSize(Options_.Size);
     if (Options_.InWindow) {
         Window_ = New<Window>("Quillo", Options_.Size);

@@ -30,6 +30,8 @@ public:
     using Obstacle = std::function<std::optional<std::string>()>;
     /// Hears of each frame once it has run, and how long it kept this thread busy.
     using FrameWatcher = std::function<void(std::chrono::nanoseconds work)>;
+    /// Hears of each new stage before its first frame, in which the game's first scene loads.
+    using StageWatcher = std::function<void(Stage& stage)>;
 
     explicit Session(Options options);
     ~Session();
@@ -54,6 +56,7 @@ public:
     /// waits for the frame's time instead.
     void Step();
     void WatchFrames(FrameWatcher watcher) { FrameWatchers_.push_back(std::move(watcher)); }
+    void WatchStages(StageWatcher watcher) { StageWatchers_.push_back(std::move(watcher)); }
     void RunFor(TimeSpan span);
     /// Runs frames until there is no obstacle, and fails with the last one when the time is up.
     void WaitFor(TimeSpan limit, const Obstacle& obstacle);
@@ -92,6 +95,7 @@ private:
     Ref<Window> Window_;
     std::vector<ExpectedError> ExpectedErrors_;
     std::vector<FrameWatcher> FrameWatchers_;
+    std::vector<StageWatcher> StageWatchers_;
     std::chrono::steady_clock::time_point FrameDue_;
     /// The line that is running, after those that included it.
     std::vector<ScriptLine> Running_;
