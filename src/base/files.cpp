@@ -3,8 +3,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <sstream>
+#include <system_error>
 
 #include "base/errors.h"
 
@@ -15,6 +20,18 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view DraftMark = ".draft-";
+
+std::mutex HookLock;
+std::shared_ptr<const Files::StepHook> Hook;
+
+void Before(Files::Step step, const fs::path& path) {
+    std::shared_ptr<const Files::StepHook> hook;
+    {
+        const std::scoped_lock lock(HookLock);
+        hook = Hook;
+    }
+    if (hook) (*hook)(step, path);
+}
 
 }  // namespace
 
@@ -48,6 +65,48 @@ void Files::Write(const fs::path& path, std::string_view bytes) {
 
 bool Files::IsDraft(const fs::path& path) {
     return path.filename().string().find(DraftMark) != std::string::npos;
+}
+
+void Files::WriteDurably(const fs::path& path, std::string_view bytes) {
+    Before(Step::Create, path);
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wbe"), &std::fclose);
+    const auto written = [&] {
+        if (!file) return false;
+        Before(Step::Write, path);
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return false;
+        Before(Step::Flush, path);
+        if (std::fflush(file.get()) != 0) return false;
+        Before(Step::Sync, path);
+        return fsync(fileno(file.get())) == 0;
+    };
+    if (!written()) throw IoError("Cannot write " + path.string() + ": " + std::generic_category().message(errno));
+}
+
+void Files::Copy(const fs::path& from, const fs::path& to) {
+    Before(Step::Copy, to);
+    fs::copy_file(from, to);
+}
+
+void Files::Rename(const fs::path& from, const fs::path& to) {
+    Before(Step::Rename, to);
+    fs::rename(from, to);
+}
+
+bool Files::Remove(const fs::path& path) {
+    Before(Step::Remove, path);
+    return fs::remove(path);
+}
+
+std::uintmax_t Files::RemoveAll(const fs::path& path) {
+    Before(Step::Remove, path);
+    return fs::remove_all(path);
+}
+
+Files::StepHook Files::SetStepHook(StepHook hook) {
+    auto given = hook ? std::make_shared<const StepHook>(std::move(hook)) : nullptr;
+    const std::scoped_lock lock(HookLock);
+    std::swap(Hook, given);
+    return given ? *given : StepHook();
 }
 
 std::vector<fs::path> AssetRoots() {

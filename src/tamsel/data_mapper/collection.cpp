@@ -1,9 +1,6 @@
 #include "tamsel/data_mapper/collection.h"
 
-#include <unistd.h>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 
 #include "base/files.h"
 #include "base/strings.h"
@@ -42,14 +39,6 @@ OrderedMap<Guid, const Json*> ById(const std::vector<Json>& documents) {
     OrderedMap<Guid, const Json*> map;
     for (const Json& document : documents) map.Add(IdOf(document), &document);
     return map;
-}
-
-/// Returns only when the bytes are on the disk.
-void WriteDurably(const std::string& path, std::string_view bytes) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wbe"), &std::fclose);
-    const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    if (!written) throw IoError("Cannot write " + path + ": " + std::generic_category().message(errno));
 }
 
 }  // namespace
@@ -134,14 +123,14 @@ std::string Collection::Serialize(const Json& document) const {
 
 void Collection::RefreshBackup() const {
     if (!fs::exists(FileName())) return;
-    fs::remove(TempBkpFileName());
-    fs::copy_file(FileName(), TempBkpFileName());
+    Files::Remove(TempBkpFileName());
+    Files::Copy(FileName(), TempBkpFileName());
 }
 
 void Collection::Commit(std::string_view content) const {
-    WriteDurably(TempFileName(), content);
-    fs::rename(TempFileName(), FileName());
-    fs::remove(TempBkpFileName());
+    Files::WriteDurably(TempFileName(), content);
+    Files::Rename(TempFileName(), FileName());
+    Files::Remove(TempBkpFileName());
 }
 
 std::vector<Json> Cursor::ToList() const {

@@ -6,6 +6,7 @@
 #include <typeindex>
 
 #include "base/field_table.h"
+#include "base/files.h"
 #include "base/strings.h"
 #include "tamsel/util/md5.h"
 
@@ -69,7 +70,7 @@ std::recursive_mutex& Database::LockCollection(const Collection& collection) {
 
 void Database::ClearData() {
     for (const auto& entry : std::filesystem::directory_iterator(rootPath_)) {
-        if (!entry.is_directory()) std::filesystem::remove(entry);
+        if (!entry.is_directory()) Files::Remove(entry);
     }
 }
 

@@ -85,12 +85,12 @@ Task<std::optional<std::vector<std::string>>> PersistentDataIO::EnumerateFiles(s
 
 Task<> PersistentDataIO::Delete(std::string path) {
     return Access(path, [](const std::string& target) {
-        if (fs::remove_all(target) == 0) throw IoError("O arquivo '" + target + "' não existe.");
+        if (Files::RemoveAll(target) == 0) throw IoError("O arquivo '" + target + "' não existe.");
     });
 }
 
 Task<> PersistentDataIO::DeleteAll() {
-    return Access(persistentDataPath_, [](const std::string& root) { fs::remove_all(root); });
+    return Access(persistentDataPath_, [](const std::string& root) { Files::RemoveAll(root); });
 }
 
 bool PersistentDataIO::Exists(const std::string& path) {

@@ -1,9 +1,14 @@
 #include "tamsel/data_mapper/database.h"
 
 #include <gmock/gmock.h>
-#include <sys/ptrace.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
+#include <random>
+#include <set>
+#include <system_error>
 #include <thread>
 
 #include "base/field_table.h"
@@ -124,48 +129,116 @@ TEST_F(DatabaseTest, TheBackupStandsInForALostMainFile) {
     EXPECT_FALSE(fs::exists(notes.TempBkpFileName()) || fs::exists(notes.TempFileName()));
 }
 
-enum class Fate { Killed, Finished, Untraceable };
-
-/// Does the work in a child process, and kills that when it has entered or left that many system calls.
-Fate RunAndKillAfter(int stops, const std::function<void()>& work) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(1);
-        raise(SIGSTOP);
-        work();
-        _exit(0);
-    }
+/// Waits for a child that does some work, and tells whether it was killed before it finished.
+bool Killed(pid_t child) {
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFSTOPPED(status)) return Fate::Untraceable;
-    for (int stop = 0; stop < stops; ++stop) {
-        ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
-        waitpid(child, &status, 0);
-        if (!WIFSTOPPED(status)) return Fate::Finished;
-    }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return Fate::Killed;
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "status " << status;
+    return killed;
 }
 
-TEST_F(DatabaseTest, ARewriteKilledAtAnyStepLeavesTheOldOrTheNewContent) {
-    const Texts before{std::string(10'000, 'a'), "b"};
-    const Texts after{before[0], "b", "c"};
-    std::set<Texts> outcomes;
-    for (int stops = 0;; ++stops) {
-        database->ClearData();
-        Store(before);
-        const Fate fate = RunAndKillAfter(stops, [&] { Store({"c"}); });
-        if (fate == Fate::Untraceable) GTEST_SKIP() << "This system does not let a process trace its child.";
-        if (fate == Fate::Finished) break;
-
-        Texts survived = Stored();
-        outcomes.insert(survived);
-        Store({"next"});
-        survived.push_back("next");
-        ASSERT_EQ(Stored(), survived) << "after " << stops << " stops";
+[[noreturn]] void DoAndExit(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (...) {
+        _exit(1);
     }
-    EXPECT_EQ(outcomes, (std::set{before, after}));
+    _exit(0);
+}
+
+/// Does the work in a child process that kills itself as it is about to take its `step`th step that changes the disk.
+bool KilledAtStep(int step, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        int taken = 0;
+        Files::SetStepHook([&](Files::Step, const fs::path&) {
+            if (++taken == step) raise(SIGKILL);
+        });
+        DoAndExit(work);
+    }
+    return Killed(child);
+}
+
+/// Does the work in a child process that is killed once `delay` has passed since the work began.
+bool KilledAfter(std::chrono::nanoseconds delay, const std::function<void()>& work) {
+    int started[2];
+    if (pipe(started) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(started[0]);
+        if (write(started[1], "!", 1) != 1) _exit(1);
+        DoAndExit(work);
+    }
+    close(started[1]);
+    char signal = 0;
+    EXPECT_EQ(read(started[0], &signal, 1), 1);
+    close(started[0]);
+    // Sleeping would stop the clock far too late for the shorter delays.
+    for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < delay;) {
+    }
+    kill(child, SIGKILL);
+    return Killed(child);
+}
+
+using Killer = std::function<bool(const std::function<void()>& work)>;
+
+class KilledRewriteTest : public DatabaseTest {
+protected:
+    struct Outcome {
+        Texts Survived;
+        bool Killed = false;
+    };
+
+    /// Stores `Before` anew and has a child add "c" to it, which `killer` may end on the way; then checks that
+    /// whatever survived takes a further write.
+    Outcome Rewrite(const Killer& killer) {
+        database->ClearData();
+        Store(Before);
+        Outcome outcome;
+        outcome.Killed = killer([&] { Store({"c"}); });
+        outcome.Survived = Stored();
+        Store({"next"});
+        Texts next = outcome.Survived;
+        next.push_back("next");
+        EXPECT_EQ(Stored(), next);
+        return outcome;
+    }
+
+    const Texts Before{std::string(10'000, 'a'), "b"};
+    const Texts After{Before[0], "b", "c"};
+};
+
+TEST_F(KilledRewriteTest, ARewriteKilledAtAnyStepLeavesTheOldOrTheNewContent) {
+    std::set<Texts> outcomes;
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        const Outcome outcome = Rewrite([&](const auto& work) { return KilledAtStep(step, work); });
+        ASSERT_FALSE(HasFailure());
+        outcomes.insert(outcome.Survived);
+        if (!outcome.Killed) break;
+    }
+    EXPECT_EQ(outcomes, (std::set{Before, After}));
+}
+
+TEST_F(KilledRewriteTest, ARewriteKilledAtAnyMomentLeavesTheOldOrTheNewContent) {
+    // Kills spread over a little longer than a rewrite takes here fall all through it, and some after it.
+    std::chrono::nanoseconds took{};
+    Rewrite([&](const auto& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        took = std::chrono::steady_clock::now() - start;
+        return false;
+    });
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::int64_t> delays(0, took.count() * 5 / 4);
+    for (int kill = 0; kill < 100; ++kill) {
+        const std::chrono::nanoseconds delay(delays(random));
+        SCOPED_TRACE("killed after " + std::to_string(delay.count()) + " ns");
+        const Outcome outcome = Rewrite([&](const auto& work) { return KilledAfter(delay, work); });
+        EXPECT_TRUE(outcome.Survived == Before || outcome.Survived == After);
+        ASSERT_FALSE(HasFailure());
+    }
 }
 
 TEST_F(DatabaseTest, ThreadsLoseNoneOfEachOthersWrites) {

@@ -1,11 +1,6 @@
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "base/console.h"
 #include "base/files.h"
+#include "base/scope_guard.h"
 #include "quillo/domain/config/config.h"
 #include "quillo/domain/gameplay/game_mode.h"
 #include "quillo/domain/home/screen_status.h"
@@ -34,39 +29,6 @@ using namespace Domain;
 using namespace testing;
 
 using DeviceStateTest = GameBench;
-
-/// A file in a folder that nobody may delete while this lives: the folder is read-only, or for the superuser, who may
-/// delete anything, the file is immutable.
-class Undeletable {
-public:
-    explicit Undeletable(const std::filesystem::path& file) : file_(file) {
-        Files::Write(file, "kept");
-        held_ = geteuid() == 0 ? SetImmutable(true) : chmod(file.parent_path().c_str(), 0500) == 0;
-    }
-    ~Undeletable() {
-        if (!held_) return;
-        if (geteuid() == 0)
-            SetImmutable(false);
-        else
-            chmod(file_.parent_path().c_str(), 0700);
-    }
-    bool Held() const { return held_; }
-
-private:
-    bool SetImmutable(bool on) const {
-        const int descriptor = open(file_.c_str(), O_RDONLY);
-        if (descriptor < 0) return false;
-        int flags = 0;
-        bool done = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = done && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-        close(descriptor);
-        return done;
-    }
-
-    std::filesystem::path file_;
-    bool held_ = false;
-};
 
 TEST_F(DeviceStateTest, AConfigurationThatCannotBeConvertedFailsTheLoadAndIsAskedForAgain) {
     Start(3);
@@ -176,11 +138,19 @@ TEST_F(DeviceStateTest, WhatWasSeenIsRememberedUntilAllDataIsCleared) {
 
 TEST_F(DeviceStateTest, AWipeThatFailsIsLoggedAndStillResets) {
     Start(1);
-    const Undeletable kept(Bench.Folder.Path() / Bench.Utils.TamselSettings->PrivateName / "kept" / "file");
-    if (!kept.Held()) GTEST_SKIP() << "this file system lets everything be deleted";
+    const std::filesystem::path root = Bench.Folder.Path() / Bench.Utils.TamselSettings->PrivateName;
+    // As when something in it cannot be deleted.
+    int refused = 0;
+    const auto refuse = [&](Files::Step step, const std::filesystem::path& path) {
+        if (step != Files::Step::Remove || path.lexically_normal() != root.lexically_normal()) return;
+        ++refused;
+        throw std::filesystem::filesystem_error("cannot remove", path, make_error_code(std::errc::permission_denied));
+    };
+    const ScopeGuard restore([previous = Files::SetStepHook(refuse)] { Files::SetStepHook(previous); });
     ConsoleCapture console;
     Get<IApplicationService>()->ClearAllData();
     Bench.RunFor(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(refused, 1);
     EXPECT_THAT(Bench.App->Requests, Contains("ResetApp"));
     EXPECT_THAT(console.TakeErrors(), SizeIs(1));
 }
