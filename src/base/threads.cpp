@@ -1,5 +1,6 @@
 #include "base/threads.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -63,6 +64,12 @@ private:
 };
 
 }  // namespace
+
+std::chrono::nanoseconds MainThread::ProcessorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 bool MainThread::IsCurrent() {
     thread_local const bool isMain = gettid() == getpid();

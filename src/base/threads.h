@@ -17,6 +17,9 @@ namespace MainThread {
 
 bool IsCurrent();
 
+/// The processor time that the calling thread has had, which the other work on the machine does not stretch.
+std::chrono::nanoseconds ProcessorTime();
+
 /// Queues the action, from any thread. It never runs inside this call; an error that it throws is logged.
 void Post(Action<> action);
 

@@ -1,7 +1,5 @@
 #include "engine/assets/assets.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <set>
@@ -9,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "base/strings.h"
+#include "base/threads.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/document_cache.h"
 #include "engine/assets/object_builder.h"
@@ -52,13 +51,6 @@ std::optional<Color> ParseColor(std::string_view text, int depth) {
     return Color::FromHex(text);
 }
 
-/// The main thread's own processor time, which the other work on the machine does not stretch.
-std::chrono::nanoseconds WorkDone() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
-
 /// The next frame in which no scene loads.
 Task<> NextQuietFrame() {
     do {
@@ -73,15 +65,15 @@ Task<> Prepare(std::string file, bool isScene, std::chrono::milliseconds perFram
     co_await NextQuietFrame();
     AssetStore& store = AssetStore::Current();
     const std::vector<std::string> builds = store.TemplatesUnder(file);
-    auto sliceStarted = WorkDone();
+    auto sliceStarted = MainThread::ProcessorTime();
     for (std::size_t index = 0; index < builds.size() && !store.IsBuilt(file); ++index) {
         try {
             index + 1 == builds.size() && isScene ? store.SceneInFile(file) : store.Template(builds[index]);
         } catch (const AssetError&) {
         }
-        if (index + 1 < builds.size() && WorkDone() - sliceStarted >= perFrame) {
+        if (index + 1 < builds.size() && MainThread::ProcessorTime() - sliceStarted >= perFrame) {
             co_await NextQuietFrame();
-            sliceStarted = WorkDone();
+            sliceStarted = MainThread::ProcessorTime();
         }
     }
 }

@@ -1,7 +1,10 @@
 #include "engine/scene/lifecycle.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
+#include "base/threads.h"
 #include "engine/scene/stage.h"
 
 namespace Velkor {
@@ -156,6 +159,19 @@ void Lifecycle::DestroyDoomed() {
 
 void Lifecycle::ReleaseRemains() {
     while (!Remains_.empty()) std::exchange(Remains_, {});
+}
+
+void Lifecycle::ReleaseRemains(std::chrono::nanoseconds budget) {
+    const std::chrono::nanoseconds started = MainThread::ProcessorTime();
+    while (!Remains_.empty()) {
+        // The first destroyed go first: a tree's root holds its children, so freeing them first would free nothing
+        // until the root went, and then the whole tree at once.
+        const auto end = Remains_.begin() + static_cast<std::ptrdiff_t>(std::min(Remains_.size(), ReleaseSlice));
+        std::vector<Ref<Object>> slice(std::make_move_iterator(Remains_.begin()), std::make_move_iterator(end));
+        Remains_.erase(Remains_.begin(), end);
+        slice.clear();
+        if (MainThread::ProcessorTime() - started >= budget) return;
+    }
 }
 
 }  // namespace Velkor

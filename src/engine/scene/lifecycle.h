@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <cstddef>
+#include <deque>
 #include <exception>
 #include <vector>
 
@@ -45,6 +48,12 @@ public:
     void DestroyDoomed();
     /// Destroyed objects keep their memory until this call, so that no walk over the tree is left with a freed one.
     void ReleaseRemains();
+    /// The same, but it stops once that much of the thread's processor time has gone, and keeps the rest for the next
+    /// call; it always frees a slice. Freeing a whole screen at once would take a frame of its own.
+    void ReleaseRemains(std::chrono::nanoseconds budget);
+
+    /// How many objects ReleaseRemains() frees before it looks at the time again.
+    static constexpr std::size_t ReleaseSlice = 64;
 
 private:
     struct Affected {
@@ -63,7 +72,7 @@ private:
     std::array<std::vector<Handle<Component>>, LoopCount> Loops_;
     std::vector<Ref<GameObject>> DoomedObjects_;
     std::vector<Ref<Component>> DoomedComponents_;
-    std::vector<Ref<Object>> Remains_;
+    std::deque<Ref<Object>> Remains_;
 };
 
 }  // namespace Velkor

@@ -21,6 +21,8 @@ Stage* CurrentStage = nullptr;
 constexpr int MaximumShutdownRounds = 16;
 /// Long enough for the tasks and callbacks that still held a destroyed scene to let go of it.
 constexpr TimeSpan MemoryReturnDelay = TimeSpan::FromSeconds(1);
+/// What a frame spends at most on freeing destroyed objects; a large screen that closes is freed over several frames.
+constexpr std::chrono::microseconds ReleaseBudgetPerFrame(300);
 
 template <class... Args>
 void InvokeLogged(const Event<Args...>& event, std::type_identity_t<Args>... args) {
@@ -127,7 +129,7 @@ void Stage::RunFrame() {
     Scheduler_->Run(Scheduler::Queue::EndOfFrame);
     Lifecycle_->DestroyDoomed();
     RunPhase(FramePhase::FrameEnd);
-    Lifecycle_->ReleaseRemains();
+    Lifecycle_->ReleaseRemains(ReleaseBudgetPerFrame);
 }
 
 void Stage::RunPhase(FramePhase phase) {

@@ -3,6 +3,7 @@
 #include "base/console.h"
 #include "base/field_table.h"
 #include "base/threads.h"
+#include "engine/scene/lifecycle.h"
 #include "support/engine/stage_fixture.h"
 
 namespace Velkor {
@@ -240,6 +241,23 @@ TEST_F(StageTest, AStageLeavesNothingBehind) {
     EXPECT_EQ(LiveObjectCount(), before);
     EXPECT_EQ(LiveCount<GameObject>::Now(), objectsBefore);
     EXPECT_EQ(LiveCount<Component>::Now(), componentsBefore);
+}
+
+TEST_F(StageTest, ADestroyedTreeIsFreedASliceAtATimeAndWhollyWithinFrames) {
+    const std::size_t before = LiveCount<GameObject>::Now();
+    const auto root = GameObject::Create("Root");
+    for (int branch = 0; branch < 100; ++branch) {
+        const auto child = GameObject::Create("Branch", root);
+        for (int leaf = 0; leaf < 20; ++leaf) GameObject::Create("Leaf", child);
+    }
+    const std::size_t tree = LiveCount<GameObject>::Now() - before;
+    root->DestroyObjectNow();
+    EXPECT_FALSE(root);
+
+    // Each object freed is freed alone, without waiting for its parent or taking its children along.
+    Lifecycle::Current().ReleaseRemains(std::chrono::nanoseconds(0));
+    EXPECT_EQ(LiveCount<GameObject>::Now(), before + tree - Lifecycle::ReleaseSlice);
+    EXPECT_TRUE(StepUntil([&] { return LiveCount<GameObject>::Now() == before; }, 1));
 }
 
 TEST_F(StageTest, ChildOrderAndNotices) {
