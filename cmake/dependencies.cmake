@@ -12,3 +12,5 @@ pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(GMock REQUIRED IMPORTED_TARGET gmock)
 pkg_check_modules(Benchmark REQUIRED IMPORTED_TARGET benchmark)
+# The engine's tests read what a window shows.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)

@@ -1,13 +1,16 @@
 #include "engine/render/gl_context.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
+#include <cstring>
 #include <string_view>
+
+#include "engine/render/draw_list.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define QUILLO_CHECKS_LEAKS
-#include <dlfcn.h>
 #include <link.h>
 
 #include <set>
@@ -51,6 +54,16 @@ private:
 struct DriverKeeper {};
 #endif
 
+/// Whether a list of extension names, each followed by a space or the end, holds this one.
+bool HasExtension(const char* list, std::string_view name) {
+    for (const char* at = list; at && (at = std::strstr(at, name.data())); at += name.size()) {
+        const bool starts = at == list || at[-1] == ' ';
+        const bool ends = at[name.size()] == ' ' || at[name.size()] == '\0';
+        if (starts && ends) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 GlContext::GlContext() {
@@ -73,6 +86,7 @@ GlContext::GlContext(const std::string& title, glm::ivec2 size) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver == "offscreen" || driver == "dummy" || driver == "evdev") Fail(noDisplay);
     Create(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    FindPartCopy();
 }
 
 GlContext::~GlContext() {
@@ -93,6 +107,53 @@ void GlContext::Create(const std::string& title, glm::ivec2 size, unsigned flags
                                flags | SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     Context_ = Window_ ? SDL_GL_CreateContext(Window_) : nullptr;
     if (!Context_) Fail(std::string("The graphics driver does not offer OpenGL ES 3.0: ") + SDL_GetError());
+}
+
+glm::ivec2 GlContext::DrawableSize() const {
+    glm::ivec2 size(0);
+    SDL_GL_GetDrawableSize(Window_, &size.x, &size.y);
+    return size;
+}
+
+void GlContext::ShowWhole() {
+    SDL_GL_SwapWindow(Window_);
+}
+
+void GlContext::ShowParts(const std::vector<PixelArea>& areas) {
+    for (const PixelArea& area : areas) {
+        if (!area.IsEmpty())
+            CopyPart_(Display_, Drawable_, area.Min.x, area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
+    }
+}
+
+void GlContext::FindPartCopy() {
+    // Only GLX has a way to copy a part of the back buffer to the window without a swap, and SDL may have chosen EGL:
+    // it is GLX's when GLX's own current context is SDL's. Its library is SDL's to load and unload.
+    constexpr int ScreenAttribute = 0x800C;
+    void* library = dlopen("libGLX.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return;
+    const auto find = [library]<class Function>(Function*& function, const char* name) {
+        function = reinterpret_cast<Function*>(dlsym(library, name));
+        return function != nullptr;
+    };
+    void* (*currentContext)() = nullptr;
+    void* (*currentDisplay)() = nullptr;
+    unsigned long (*currentDrawable)() = nullptr;
+    int (*queryContext)(void*, void*, int, int*) = nullptr;
+    const char* (*extensions)(void*, int) = nullptr;
+    const bool found = find(currentContext, "glXGetCurrentContext") && find(currentDisplay, "glXGetCurrentDisplay") &&
+                       find(currentDrawable, "glXGetCurrentDrawable") && find(queryContext, "glXQueryContext") &&
+                       find(extensions, "glXQueryExtensionsString");
+    int screen = 0;
+    if (found && Context_ && currentContext() == Context_ && currentDisplay() &&
+        queryContext(currentDisplay(), Context_, ScreenAttribute, &screen) == 0 &&
+        HasExtension(extensions(currentDisplay(), screen), "GLX_MESA_copy_sub_buffer")) {
+        Display_ = currentDisplay();
+        Drawable_ = currentDrawable();
+        if (Drawable_ != 0) CopyPart_ = reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    }
+    dlclose(library);
 }
 
 void GlContext::Fail(const std::string& message) {

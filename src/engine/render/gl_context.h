@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "engine/math/vector.h"
@@ -8,6 +9,8 @@
 struct SDL_Window;
 
 namespace Velkor {
+
+struct PixelArea;
 
 /// There is no display, or it has no OpenGL ES 3. The message is meant for the player.
 struct GraphicsUnavailableError : Error {
@@ -27,12 +30,28 @@ public:
 
     SDL_Window* NativeWindow() const { return Window_; }
 
+    /// The window's size in pixels.
+    glm::ivec2 DrawableSize() const;
+    /// Whether the window can be shown a few parts of the back buffer at a time, keeping what it showed elsewhere.
+    bool CanShowParts() const { return CopyPart_ != nullptr; }
+    /// Shows the whole back buffer on the window. What the back buffer holds afterwards is undefined.
+    void ShowWhole();
+    /// Shows only these parts of the back buffer, in pixels from the window's bottom left corner; the rest of the
+    /// window, and the whole back buffer, stay as they were. Needs CanShowParts.
+    void ShowParts(const std::vector<PixelArea>& areas);
+
 private:
+    using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
     void Create(const std::string& title, glm::ivec2 size, unsigned flags);
+    void FindPartCopy();
     [[noreturn]] void Fail(const std::string& message);
 
     SDL_Window* Window_ = nullptr;
     void* Context_ = nullptr;
+    CopyPart CopyPart_ = nullptr;
+    void* Display_ = nullptr;
+    unsigned long Drawable_ = 0;
 };
 
 }  // namespace Velkor

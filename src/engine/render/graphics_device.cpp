@@ -95,9 +95,9 @@ GLuint LinkProgram(const std::string& name, const std::string& vertexSource, con
 }
 
 /// GL hands back premultiplied rows from the bottom up.
-Bitmap ReadPixels(glm::ivec2 size) {
+Bitmap ReadPixels(glm::ivec2 origin, glm::ivec2 size) {
     Bitmap bitmap = Bitmap::Blank(size.x, size.y);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
     const auto row = [&](int y) { return bitmap.Pixels.begin() + y * size.x * Bitmap::BytesPerPixel; };
     for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
 
@@ -176,28 +176,29 @@ GraphicsDevice::GraphicsDevice(std::unique_ptr<GlContext> context) : Context_(st
 void GraphicsDevice::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {
     glViewport(origin.x, origin.y, size.x, size.y);
     Clear(background);
-    DrawBatches(list, Vector4(origin, size), nullptr, nullptr);
+    if (!Upload(list, list.Vertices, list.Indices)) return;
+    WholeStarts_.clear();
+    for (const DrawBatch& batch : list.Batches) WholeStarts_.push_back(batch.FirstIndex);
+    WholeStarts_.push_back(static_cast<int>(list.Indices.size()));
+    DrawBatches(list, Vector4(origin, size), WholeStarts_.data());
 }
 
-void GraphicsDevice::DrawBatches(const DrawList& list, Vector4 viewport, const std::vector<std::uint32_t>* indices,
-                                 const std::vector<int>* batchStarts) {
+bool GraphicsDevice::Upload(const DrawList& list, const std::vector<DrawVertex>& vertices,
+                            const std::vector<std::uint32_t>& indices) {
     DropFreedPictures();
-    if (list.Indices.empty()) return;
+    if (indices.empty()) return false;
 
     UploadAtlas();
     UploadItems(list.Items);
-    const std::vector<std::uint32_t>& drawn = indices ? *indices : list.Indices;
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.Vertices) * sizeof(DrawVertex), list.Vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(drawn) * sizeof(GLuint), drawn.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(DrawVertex), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLuint), indices.data(), GL_STREAM_DRAW);
+    return true;
+}
 
-    const auto start = [&](std::size_t batch) {
-        return batchStarts ? (*batchStarts)[batch] : list.Batches[batch].FirstIndex;
-    };
+void GraphicsDevice::DrawBatches(const DrawList& list, Vector4 viewport, const int* starts) {
     for (std::size_t i = 0; i < list.Batches.size(); ++i) {
         const DrawBatch& batch = list.Batches[i];
-        const auto first = start(i);
-        const auto end = i + 1 < list.Batches.size() ? start(i + 1) : std::ssize(drawn);
-        if (end == first) continue;
+        if (starts[i + 1] == starts[i]) continue;
         const Program& program = ProgramFor(batch.OwnProgram);
         glUseProgram(program.Name);
         glUniform4fv(program.Viewport, 1, &viewport.x);
@@ -205,67 +206,129 @@ void GraphicsDevice::DrawBatches(const DrawList& list, Vector4 viewport, const s
         for (int slot = 0; slot < std::ssize(batch.MaterialTextures); ++slot) {
             BindPicture(FirstMaterialUnit + slot, batch.MaterialTextures[slot]);
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(first * sizeof(GLuint)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(starts[i + 1] - starts[i]), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(starts[i] * sizeof(GLuint)));
     }
+}
+
+void GraphicsDevice::TakeParts(const DrawList& list, const std::vector<PixelArea>& areas) {
+    Parts_.Vertices.clear();
+    Parts_.Indices.clear();
+    Parts_.Starts.clear();
+    // Only the vertices of the triangles drawn go to the driver, which would otherwise shade every vertex between the
+    // lowest and the highest index drawn. A vertex that two areas share is sent once.
+    Parts_.Renumbered.assign(list.Vertices.size(), ~0u);
+    for (const PixelArea& area : areas) {
+        for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
+            Parts_.Starts.push_back(static_cast<int>(Parts_.Indices.size()));
+            const std::size_t end =
+                batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size();
+            for (std::size_t first = list.Batches[batch].FirstIndex; first + 3 <= end; first += 3) {
+                if (!TriangleArea(list, first).Overlaps(area)) continue;
+                for (std::size_t corner = first; corner < first + 3; ++corner) {
+                    std::uint32_t& number = Parts_.Renumbered[list.Indices[corner]];
+                    if (number == ~0u) {
+                        number = static_cast<std::uint32_t>(Parts_.Vertices.size());
+                        Parts_.Vertices.push_back(list.Vertices[list.Indices[corner]]);
+                    }
+                    Parts_.Indices.push_back(number);
+                }
+            }
+        }
+    }
+    Parts_.Starts.push_back(static_cast<int>(Parts_.Indices.size()));
 }
 
 void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
                              const std::optional<ChangedAreas>& changed) {
     const long long screenPixels = static_cast<long long>(size.x) * size.y;
-    if (!BindKept(size)) {
+    // A window that can be shown parts of its back buffer, which leaves the back buffer as it was, keeps the picture
+    // there. Otherwise the device keeps a picture of its own, and copies it whole to the back buffer each time.
+    const bool inWindow = Context_->CanShowParts();
+    PendingParts_.clear();
+    if (inWindow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        // After a frame that was not shown, the window lacks parts that the back buffer has.
+        if (Pending_ != Pending::Nothing || Kept_.Origin != origin || Kept_.Size != size) Kept_.IsDrawn = false;
+        Kept_.Origin = origin;
+        Kept_.Size = size;
+    } else if (!BindKept(size)) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         Kept_.IsDrawn = false;
         Redrawn_ = screenPixels;
+        Pending_ = Pending::Swap;
         return Draw(list, origin, size, background);
     }
     UploadAtlas();
-    const bool isPartial = changed && Kept_.IsDrawn && Kept_.Background == background &&
-                           Kept_.AtlasUploads == AtlasUploads_ && changed->Pixels() <= screenPixels / 2;
-    const Vector4 viewport(0, 0, size);
-    glViewport(0, 0, size.x, size.y);
+    const bool isSmall = changed && changed->Pixels() <= screenPixels / 2;
+    const bool isPartial =
+        isSmall && Kept_.IsDrawn && Kept_.Background == background && Kept_.AtlasUploads == AtlasUploads_;
     if (!isPartial) {
         Redrawn_ = screenPixels;
-        Clear(background);
-        DrawBatches(list, viewport, nullptr, nullptr);
+        Draw(list, Kept_.Origin, size, background);
     } else {
         Redrawn_ = changed->Pixels();
-        glEnable(GL_SCISSOR_TEST);
-        for (const PixelArea& area : changed->Areas()) {
-            PartIndices_.clear();
-            PartStarts_.clear();
-            for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
-                PartStarts_.push_back(static_cast<int>(PartIndices_.size()));
-                const std::size_t end =
-                    batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size();
-                for (std::size_t first = list.Batches[batch].FirstIndex; first + 3 <= end; first += 3) {
-                    if (!TriangleArea(list, first).Overlaps(area)) continue;
-                    PartIndices_.insert(PartIndices_.end(), list.Indices.begin() + first,
-                                        list.Indices.begin() + first + 3);
-                }
-            }
-            glScissor(area.Min.x, area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
-            Clear(background);
-            DrawBatches(list, viewport, &PartIndices_, &PartStarts_);
-        }
-        glDisable(GL_SCISSOR_TEST);
+        DrawParts(list, Kept_.Origin, size, background, changed->Areas());
     }
     Kept_.Background = background;
     Kept_.AtlasUploads = AtlasUploads_;
     Kept_.IsDrawn = true;
 
-    // The window's back buffer holds nothing once it has been shown, so the kept picture is copied into it whole.
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    Clear(background);
-    glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, origin.x + size.x, origin.y + size.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (!inWindow) {
+        // The window's back buffer holds nothing once it has been shown, so the kept picture is copied into it whole.
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        Clear(background);
+        glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, origin.x + size.x, origin.y + size.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        Pending_ = Pending::Swap;
+    } else if (isPartial) {
+        for (const PixelArea& area : changed->Areas()) PendingParts_.push_back({area.Min + origin, area.Max + origin});
+        Pending_ = Pending::Copy;
+    } else if (isSmall) {
+        // Drawn whole only because the back buffer had lost the last frame: a copy keeps it for the next one.
+        PendingParts_.push_back({{0, 0}, Context_->DrawableSize()});
+        Pending_ = Pending::Copy;
+    } else {
+        // A frame that changed much is swapped in, which waits for the display.
+        Pending_ = Pending::Swap;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
+                               const std::vector<PixelArea>& areas) {
+    // Everything that the areas need is uploaded at once, since the driver may have to wait for the draws that read a
+    // buffer or a texture before it can change it.
+    TakeParts(list, areas);
+    const bool draws = Upload(list, Parts_.Vertices, Parts_.Indices);
+    glViewport(origin.x, origin.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t area = 0; area < areas.size(); ++area) {
+        const PixelArea& part = areas[area];
+        glScissor(origin.x + part.Min.x, origin.y + part.Min.y, part.Max.x - part.Min.x, part.Max.y - part.Min.y);
+        Clear(background);
+        if (draws) DrawBatches(list, Vector4(origin, size), &Parts_.Starts[area * list.Batches.size()]);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GraphicsDevice::Show() {
+    ShownParts_.clear();
+    if (Pending_ == Pending::Copy) {
+        Context_->ShowParts(PendingParts_);
+        std::swap(ShownParts_, PendingParts_);
+    } else if (Pending_ == Pending::Swap) {
+        Context_->ShowWhole();
+        // A swap leaves the back buffer undefined.
+        if (Context_->CanShowParts()) Kept_.IsDrawn = false;
+    }
+    Pending_ = Pending::Nothing;
 }
 
 Bitmap GraphicsDevice::ReadPresented() {
     if (!Kept_.IsDrawn) return {};
     glBindFramebuffer(GL_FRAMEBUFFER, Kept_.Frame);
-    Bitmap picture = ReadPixels(Kept_.Size);
+    Bitmap picture = ReadPixels(Kept_.Origin, Kept_.Size);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return picture;
 }
@@ -299,7 +362,7 @@ Bitmap GraphicsDevice::DrawToBitmap(const DrawList& list, glm::ivec2 size, Color
     const OffscreenTarget target(size);
     if (!target.IsUsable()) throw ArgumentOutOfRangeError("The picture is too large to draw.");
     Draw(list, {0, 0}, size, background);
-    return ReadPixels(size);
+    return ReadPixels({0, 0}, size);
 }
 
 const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader* own) {

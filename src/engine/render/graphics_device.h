@@ -26,14 +26,20 @@ public:
     /// Clears the window's back buffer and draws into the part of it that starts at `origin`.
     void Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background);
     Bitmap DrawToBitmap(const DrawList& list, glm::ivec2 size, Color background);
-    /// Draws into a picture of the screen that the device keeps, and shows it on the window's back buffer with its
-    /// bottom left corner at `origin`. Given the area in which the list differs from the one presented last, only the
-    /// triangles that touch it are drawn again, and only inside it; the kept picture stands for the rest. The whole
-    /// is drawn again when the size or the background differ, or when the atlas has changed since.
+    /// Draws into a picture of the screen that the device keeps, with its bottom left corner at `origin` in the
+    /// window, and readies the window's back buffer for Show. Given the area in which the list differs from the one
+    /// presented last, only the triangles that touch it are drawn again, and only inside it; the kept picture stands
+    /// for the rest. The whole is drawn again when the size or the background differ, or when the atlas has changed
+    /// since. When the window can be shown parts of its back buffer, the back buffer is the kept picture, and only
+    /// what was drawn again is shown.
     void Present(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
                  const std::optional<ChangedAreas>& changed);
+    /// Shows on the window what the last Present readied.
+    void Show();
     /// How many pixels the last Present drew again: all of the screen's, or those of a few parts of it.
     long long LastRedrawnPixels() const { return Redrawn_; }
+    /// The parts of the window that the last Show copied to it, in its pixels; none when it swapped the whole in.
+    const std::vector<PixelArea>& LastShownParts() const { return ShownParts_; }
     /// The kept picture of the screen, as the last Present left it.
     Bitmap ReadPresented();
 
@@ -54,9 +60,26 @@ private:
     void UploadItems(const std::vector<DrawItem>& items);
     void BindPicture(int unit, const Ref<Texture>& texture);
     void DropFreedPictures();
-    /// Uploads the list and draws the triangles of each batch that `indices` keeps, or all of them.
-    void DrawBatches(const DrawList& list, Vector4 viewport, const std::vector<std::uint32_t>* indices,
-                     const std::vector<int>* batchStarts);
+    /// The triangles of a list that touch each of a few areas, with their own vertices, and where each batch of the
+    /// list begins among them for each area, with the end last.
+    struct Parts {
+        std::vector<DrawVertex> Vertices;
+        std::vector<std::uint32_t> Indices;
+        std::vector<int> Starts;
+        /// What each vertex of the list is among the parts', if it is one of them.
+        std::vector<std::uint32_t> Renumbered;
+    };
+
+    /// Uploads what a list's draws read; false when there is nothing to draw.
+    bool Upload(const DrawList& list, const std::vector<DrawVertex>& vertices,
+                const std::vector<std::uint32_t>& indices);
+    /// Draws the uploaded triangles of each batch, from `starts[batch]` up to `starts[batch + 1]`.
+    void DrawBatches(const DrawList& list, Vector4 viewport, const int* starts);
+    /// Draws into the framebuffer that is bound only inside those areas of the screen.
+    void DrawParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
+                   const std::vector<PixelArea>& areas);
+    /// Makes Parts_ the triangles of the list that touch each area.
+    void TakeParts(const DrawList& list, const std::vector<PixelArea>& areas);
     /// Makes the kept picture `size` large and binds it for drawing; true when what it held is still there.
     bool BindKept(glm::ivec2 size);
     static void Clear(Color background);
@@ -69,10 +92,12 @@ private:
     /// Counts the uploads that changed the atlas, which may have changed what any triangle shows.
     std::uint64_t AtlasUploads_ = 0;
 
-    /// The picture of the screen that a partial redraw starts from.
+    /// The picture of the screen that a partial redraw starts from: a framebuffer of the device's own, or the window's
+    /// back buffer, in which the screen starts at `Origin`.
     struct Kept {
         unsigned Frame = 0;
         unsigned Pixels = 0;
+        glm::ivec2 Origin{0};
         glm::ivec2 Size{0};
         Color Background;
         std::uint64_t AtlasUploads = 0;
@@ -80,8 +105,14 @@ private:
     };
     Kept Kept_;
     long long Redrawn_ = 0;
-    std::vector<std::uint32_t> PartIndices_;
-    std::vector<int> PartStarts_;
+    Parts Parts_;
+    std::vector<int> WholeStarts_;
+
+    /// How Show brings the back buffer to the window.
+    enum class Pending { Nothing, Swap, Copy };
+    Pending Pending_ = Pending::Nothing;
+    std::vector<PixelArea> PendingParts_;
+    std::vector<PixelArea> ShownParts_;
 };
 
 }  // namespace Velkor

@@ -202,7 +202,7 @@ void Window::Present() {
     Renderer& renderer = Renderer::Current();
     const bool isExposed = std::exchange(IsExposed_, false);
     if (!isExposed && !renderer.NeedsFrame()) return;
-    if (renderer.DrawFrame(geometry->Origin, isExposed)) SDL_GL_SwapWindow(Native_);
+    if (renderer.DrawFrame(geometry->Origin, isExposed)) GraphicsDevice::Current().Show();
 }
 
 std::string Clipboard::Text() {

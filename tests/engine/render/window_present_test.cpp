@@ -1,0 +1,174 @@
+#include <SDL.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/assets/assets.h"
+#include "engine/render/canvas_group.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/image.h"
+#include "engine/render/rect_mask.h"
+#include "engine/render/renderer.h"
+#include "support/engine/canvas_fixture.h"
+
+// Last, since Xlib's macros would change what the headers above declare.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+extern char** environ;
+
+namespace Velkor {
+namespace {
+
+/// The display that there is, or a virtual one of the test's own while it lasts. Without either, it is unavailable.
+/// Windows open on it, where the tests' other windows are drawn off screen.
+class TestDisplay {
+public:
+    TestDisplay() {
+        if (const char* driver = std::getenv("SDL_VIDEODRIVER")) Driver_ = driver;
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        if (const char* display = std::getenv("DISPLAY"); display && *display) {
+            IsAvailable_ = true;
+            return;
+        }
+        int ends[2];
+        if (pipe(ends) != 0) return;
+        const std::string written = std::to_string(ends[1]);
+        const char* arguments[] = {"Xvfb",       "-displayfd", written.c_str(), "-screen", "0",
+                                   "640x480x24", "-nolisten",  "tcp",           nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, ends[0]);
+        const bool started =
+            posix_spawnp(&Server_, "Xvfb", &actions, nullptr, const_cast<char**>(arguments), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        // The server writes its display's number once it takes connections.
+        std::string number;
+        pollfd waited{ends[0], POLLIN, 0};
+        for (char digit = 0;
+             started && poll(&waited, 1, 20'000) == 1 && read(ends[0], &digit, 1) == 1 && digit != '\n';) {
+            number += digit;
+        }
+        close(ends[0]);
+        if (number.empty()) return;
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        IsAvailable_ = true;
+    }
+    TestDisplay(const TestDisplay&) = delete;
+    TestDisplay& operator=(const TestDisplay&) = delete;
+
+    ~TestDisplay() {
+        Driver_ ? setenv("SDL_VIDEODRIVER", Driver_->c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+        if (Server_ <= 0) return;
+        unsetenv("DISPLAY");
+        kill(Server_, SIGTERM);
+        waitpid(Server_, nullptr, 0);
+    }
+
+    bool IsAvailable() const { return IsAvailable_; }
+
+private:
+    std::optional<std::string> Driver_;
+    pid_t Server_ = 0;
+    bool IsAvailable_ = false;
+};
+
+class WindowPresentTest : public CanvasFixture {
+protected:
+    static constexpr glm::ivec2 WindowSize{Size.x + 40, Size.y};
+    /// The screen stands in the window's middle, beside a band of the background on each side.
+    static constexpr glm::ivec2 Origin{20, 0};
+
+    ~WindowPresentTest() override { GraphicsDevice::Close(); }
+
+    Handle<Image> Fill(Rect rect, Color color, const AnyObject& parent = nullptr) {
+        const Handle<Image> image = Add<Image>(rect, parent);
+        image->SetColor(color);
+        return image;
+    }
+
+    /// What the window shows now, row by row from the top, three bytes a pixel.
+    std::vector<std::uint8_t> ReadWindow() const {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        EXPECT_TRUE(SDL_GetWindowWMInfo(GraphicsDevice::Current().Context().NativeWindow(), &info));
+        ::Display* const display = info.info.x11.display;
+        XSync(display, False);
+        XImage* const image =
+            XGetImage(display, info.info.x11.window, 0, 0, WindowSize.x, WindowSize.y, AllPlanes, ZPixmap);
+        std::vector<std::uint8_t> pixels;
+        if (!image) return pixels;
+        for (int y = 0; y < WindowSize.y; ++y) {
+            for (int x = 0; x < WindowSize.x; ++x) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                pixels.insert(pixels.end(), {static_cast<std::uint8_t>(pixel >> 16),
+                                             static_cast<std::uint8_t>(pixel >> 8), static_cast<std::uint8_t>(pixel)});
+            }
+        }
+        XDestroyImage(image);
+        return pixels;
+    }
+
+    static long long PixelsOf(const std::vector<PixelArea>& areas) {
+        long long pixels = 0;
+        for (const PixelArea& area : areas) pixels += area.Pixels();
+        return pixels;
+    }
+
+    TestDisplay Display_;
+    Renderer& Renderer_ = Renderer::Current();
+};
+
+TEST_F(WindowPresentTest, AWindowShownOnlyWhereItsFrameChangedLooksAsIfItWereShownWhole) {
+    if (!Display_.IsAvailable()) GTEST_SKIP() << "There is no display, and no Xvfb to make one.";
+    GraphicsDevice& device = GraphicsDevice::OpenWindow("Quillo", WindowSize);
+    if (!device.Context().CanShowParts()) GTEST_SKIP() << "This display's GL shows a window only whole.";
+    SDL_ShowWindow(device.Context().NativeWindow());
+
+    Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
+    const Handle<RectMask> mask = Add<RectMask>({20, 20, 160, 120});
+    mask->SetCornerRadii({12, 12, 12, 12});
+    mask->AddComponent<CanvasGroup>()->SetAlpha(0.6f);
+    Fill({-10, -10, 100, 80}, Color::FromRgb(0xFF0000).WithAlpha(0.7f), mask);
+    const Handle<Image> sparkle = Add<Image>({0, 0, 14, 14});
+    sparkle->SetSprite(Sprite::Load("coin"));
+    const Handle<Image> farSparkle = Add<Image>({176, 176, 10, 10});
+    farSparkle->SetSprite(Sprite::Load("coin"));
+    const auto drawAndShow = [&](int frame) {
+        // From the middle of the screen.
+        sparkle->GetTransform()->SetLocalPosition({-60.3f + 17 * frame, -70 + 13.7f * frame, 0});
+        sparkle->GetTransform()->SetAngle(25.f * frame);
+        farSparkle->SetColor(Color::White.WithAlpha(0.2f + 0.1f * frame));
+        Step();
+        EXPECT_TRUE(Renderer_.DrawFrame(Origin));
+        device.Show();
+        return device.LastShownParts();
+    };
+
+    drawAndShow(-1);
+    EXPECT_TRUE(device.LastShownParts().empty()) << "The first frame is swapped in.";
+    for (int frame = 0; frame < 6; frame += 2) {
+        // A swap leaves the back buffer undefined, so the frame after it is drawn whole, and copied to keep it.
+        EXPECT_EQ(drawAndShow(frame), std::vector<PixelArea>({{{0, 0}, WindowSize}}));
+        const std::vector<PixelArea> parts = drawAndShow(frame + 1);
+        EXPECT_GT(parts.size(), 1u);
+        EXPECT_LT(PixelsOf(parts), Size.x * Size.y / 8) << "What lies between the sparkles is not shown again.";
+        const std::vector<std::uint8_t> shown = ReadWindow();
+
+        EXPECT_TRUE(Renderer_.DrawFrame(Origin, true));
+        device.Show();
+        EXPECT_TRUE(device.LastShownParts().empty());
+        EXPECT_EQ(shown, ReadWindow()) << "after frame " << frame + 1;
+    }
+}
+
+}  // namespace
+}  // namespace Velkor
