@@ -17,16 +17,42 @@ std::unordered_set<std::type_index>& SharedTypes() {
 
 bool MayHoldPointers(const TypeInfo& type);
 
-/// Worked out once for each class, since most fields are plain values that remapping need not visit.
-const std::vector<const Field*>& PointerFields(const ClassType& type) {
-    static std::unordered_map<const ClassType*, std::vector<const Field*>> known;
+/// A field as copying sees it: where it lies in its object, and what it holds.
+struct FieldSlot {
+    std::ptrdiff_t Offset;
+    const TypeInfo* Type;
+};
+
+/// What copying a class visits, worked out once for each class from the first object of it, so that a copy neither
+/// locates each field through its table nor asks for its type again. A field lies at the same place in every whole
+/// object of its class, and what is copied or remapped is always a whole object: a component, a value behind a
+/// reference, or a field.
+struct ClassPlan {
+    std::vector<FieldSlot> Fields;
+    /// Most fields are plain values that remapping need not visit.
+    std::vector<FieldSlot> PointerFields;
+};
+
+const ClassPlan& PlanOf(const ClassType& type, const void* object) {
+    static std::unordered_map<const ClassType*, ClassPlan> known;
     const auto [entry, isNew] = known.try_emplace(&type);
-    auto& fields = entry->second;
-    if (!isNew) return fields;
+    ClassPlan& plan = entry->second;
+    if (!isNew) return plan;
+    const auto* start = static_cast<const char*>(object);
     for (const Field& field : type.Fields()) {
-        if (MayHoldPointers(field.Type())) fields.push_back(&field);
+        const FieldSlot slot{static_cast<const char*>(field.AddressIn(object)) - start, &field.Type()};
+        plan.Fields.push_back(slot);
+        if (MayHoldPointers(*slot.Type)) plan.PointerFields.push_back(slot);
     }
-    return fields;
+    return plan;
+}
+
+void* At(void* object, const FieldSlot& slot) {
+    return static_cast<char*>(object) + slot.Offset;
+}
+
+const void* At(const void* object, const FieldSlot& slot) {
+    return static_cast<const char*>(object) + slot.Offset;
 }
 
 bool MayHoldPointers(const TypeInfo& type) {
@@ -91,9 +117,8 @@ void Cloner::InstantiateScene(const GameObject& holder, Scene& scene) {
 void Cloner::Copy(const TypeInfo& type, void* to, const void* from) {
     if (type.Copy) return type.Copy(to, from);
     if (type.Kind != TypeKind::Class) return;
-    for (const Field& field : type.As<ClassType>().Fields()) {
-        Copy(field.Type(), field.AddressIn(to), field.AddressIn(from));
-    }
+    for (const FieldSlot& slot : PlanOf(type.As<ClassType>(), from).Fields)
+        Copy(*slot.Type, At(to, slot), At(from, slot));
 }
 
 Ref<GameObject> Cloner::Clone(const GameObject& original) {
@@ -111,6 +136,7 @@ Ref<GameObject> Cloner::CopyTree(const GameObject& original, GameObject* parent)
     Counterparts_[&original] = object.Get();
     Counterparts_[original.Transform_.Get()] = object->Transform_.Get();
 
+    object->Components_.reserve(original.Components_.size());
     for (const auto& component : original.Components_) CopyComponent(*component, *object);
     object->Children_.reserve(original.Children_.size());
     for (const auto& child : original.Children_) object->Children_.push_back(CopyTree(*child, object.Get()));
@@ -131,7 +157,8 @@ void Cloner::Remap(const TypeInfo& type, void* value) {
     if (type.Kind == TypeKind::Handle || type.Kind == TypeKind::Ref) {
         RemapPointer(type.As<PointerType>(), value);
     } else if (type.Kind == TypeKind::Class) {
-        for (const Field* field : PointerFields(type.As<ClassType>())) Remap(field->Type(), field->AddressIn(value));
+        for (const FieldSlot& slot : PlanOf(type.As<ClassType>(), value).PointerFields)
+            Remap(*slot.Type, At(value, slot));
     } else if (type.Kind == TypeKind::Optional) {
         const auto& optional = type.As<OptionalType>();
         if (void* element = optional.Get(value)) Remap(optional.Element(), element);

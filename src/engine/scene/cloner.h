@@ -30,7 +30,8 @@ public:
     static AnyObject Instantiate(const AnyObject& original, const AnyObject& parent);
     /// Makes clones of the holder's children the roots of `scene`.
     static void InstantiateScene(const GameObject& holder, Scene& scene);
-    /// Assigns a value of any type, a class field by field.
+    /// Assigns a value of any type, a class field by field. A class value is a whole object of that class, not the base
+    /// part of a larger one.
     static void Copy(const TypeInfo& type, void* to, const void* from);
 
 private:
