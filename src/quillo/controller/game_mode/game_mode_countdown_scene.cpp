@@ -1,6 +1,7 @@
 #include "quillo/controller/game_mode/game_mode_countdown_scene.h"
 
 #include "base/field_table.h"
+#include "engine/assets/assets.h"
 #include "quillo/controller/header/header_controller.h"
 #include "quillo/controller/timer/timer_controller.h"
 #include "quillo/engine/alert/connection_error_alert_controller.h"
@@ -22,6 +23,12 @@ Task<> GameModeCountdownScene::DidLoad() {
                             GetManager<Tamsel::Plugins::IVibrationsManager>(),
                             Bind(this, &GameModeCountdownScene::OpenRound));
     TimerController_->StartCountDown();
+}
+
+Task<> GameModeCountdownScene::DidAppear() {
+    // The seconds of the countdown are spare: the round is built in them, so that it opens at once.
+    Assets::PrepareScene(SceneData()->GameplaySceneData->SceneName());
+    return NavigableScene::DidAppear();
 }
 
 void GameModeCountdownScene::GetPartida() {

@@ -16,6 +16,7 @@ class GameModeCountdownScene : public NavigableBaseScene<GameModeCountdownSceneD
 
 public:
     Task<> DidLoad() override;
+    Task<> DidAppear() override;
 
 private:
     void GetPartida();
