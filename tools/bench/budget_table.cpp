@@ -114,13 +114,14 @@ double Number(const std::string& word) {
     return std::stod(word);
 }
 
-/// Files the lines of a process under names: `frame Home`, `open walk Round`, `draws tour Round`, `walk memory`...
+/// Files the lines of a process under names: `frame Home`, `wall Home`, `open walk Round`, `draws tour Round`, `walk
+/// memory`...
 /// Openings and draw calls are kept apart for each script, so that the worst of one is not averaged with another's.
 void Collect(const Lines& lines, const std::string& source, Figures& figures) {
     for (const std::vector<std::string>& words : lines) {
         const std::string& kind = words.at(0);
-        if (kind == "frame") {
-            figures.Add("frame " + words.at(1), Number(words.at(2)));
+        if (kind == "frame" || kind == "wall") {
+            figures.Add(kind + " " + words.at(1), Number(words.at(2)));
         } else if (kind == "open" || kind == "draws") {
             figures.Add(fmt::format("{} {} {}", kind, source, words.at(1)), Number(words.at(2)));
         } else if (kind == "start") {
@@ -159,8 +160,10 @@ void PrintRow(std::string_view what, std::string_view budget, std::optional<doub
 void PrintTable(const Figures& figures, const std::string& memorySource) {
     fmt::print("\n{:<60} {:<16} {:<10} {:<5} {}\n", "What", "Budget", "Median", "", "Where");
     for (const auto& [screen, title] : BudgetedScreens) {
+        const auto wall = figures.Median(fmt::format("wall {}", screen));
         PrintRow(fmt::format("Frame's work on the main thread, p99: {}", title), "2 ms",
-                 figures.Median(fmt::format("frame {}", screen)), FrameBudgetMs, "ms");
+                 figures.Median(fmt::format("frame {}", screen)), FrameBudgetMs, "ms",
+                 wall ? fmt::format("{:.2f} ms with waits for a processor", *wall) : "");
     }
     const auto draws = figures.Worst("draws ");
     PrintRow("Draw calls on any screen, most", "60", draws ? std::optional(draws->second) : std::nullopt, MostDrawCalls,

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "driver/processor_wait.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 
@@ -34,26 +35,32 @@ void GameMeter::OnStage(Stage& stage) {
     stage.SceneLoaded.Add(Bind(this, &GameMeter::OnSceneLoaded));
 }
 
-void GameMeter::OnFrame(std::chrono::nanoseconds work) {
+void GameMeter::OnFrame(std::chrono::nanoseconds took, std::chrono::nanoseconds waited) {
     Stage& stage = Stage::Current();
     Renderer& renderer = Renderer::Current();
     if (renderer.NeedsFrame()) {
+        const std::chrono::nanoseconds waitedBefore = Drive::ProcessorWait();
         const auto started = std::chrono::steady_clock::now();
         const std::size_t drawCalls = renderer.BuildFrame().Batches.size();
-        work += std::chrono::steady_clock::now() - started;
+        took += std::chrono::steady_clock::now() - started;
+        waited += Drive::ProcessorWait() - waitedBefore;
         // Rasterising is left out of the frame's work, but the pictures it uploads take memory.
         renderer.DrawBuiltFrame({0, 0});
         std::size_t& most = MostDrawCalls_[stage.Scenes().back()->Name];
         most = std::max(most, drawCalls);
     }
 
-    const Milliseconds spent = work;
+    // What other programs on the machine held the processor for is not the frame's work, but it is kept in view.
+    const Milliseconds work = took - std::min(waited, took);
     const std::vector<std::string> loaded = std::exchange(LoadedThisFrame_, {});
     for (const std::string& scene : loaded) {
         Milliseconds& slowest = SlowestOpening_[scene];
-        slowest = std::max(slowest, spent);
+        slowest = std::max(slowest, Milliseconds(took));
     }
-    if (loaded.empty() && !Screen_.empty()) ScreenFrames_[Screen_].push_back(spent);
+    if (loaded.empty() && !Screen_.empty()) {
+        ScreenFrames_[Screen_].push_back(work);
+        ScreenWallFrames_[Screen_].push_back(took);
+    }
 }
 
 void GameMeter::OnSceneLoaded(Handle<Scene> scene) {
@@ -65,6 +72,8 @@ void GameMeter::Report() const {
         fmt::print("bench: frame {} {:.3f} {:.3f} {}\n", screen, Percentile(frames, 0.99).count(),
                    Percentile(frames, 0.5).count(), frames.size());
     }
+    for (const auto& [screen, frames] : ScreenWallFrames_)
+        fmt::print("bench: wall {} {:.3f}\n", screen, Percentile(frames, 0.99).count());
     for (const auto& [scene, slowest] : SlowestOpening_) fmt::print("bench: open {} {:.3f}\n", scene, slowest.count());
     for (const auto& [scene, most] : MostDrawCalls_) fmt::print("bench: draws {} {}\n", scene, most);
     std::fflush(stdout);

@@ -17,14 +17,16 @@ namespace Velkor::Bench {
 
 /// Watches the frames of a driver's session and draws them, as a window would, off screen. It keeps what each frame
 /// cost the main thread short of rasterising, under the screen that the script names, what the frames in which a
-/// scene loaded cost, and how many draw calls the pictures of each scene on top took.
+/// scene loaded cost, and how many draw calls the pictures of each scene on top took. A frame's work leaves out the
+/// time in which its thread waited for a processor that another program held; the time it took on the clock is kept
+/// beside it.
 class GameMeter final : public virtual Object {
 public:
     using Milliseconds = std::chrono::duration<double, std::milli>;
 
     /// Listens to a new stage, before the frame in which its first scene loads.
     void OnStage(Stage& stage);
-    void OnFrame(std::chrono::nanoseconds work);
+    void OnFrame(std::chrono::nanoseconds took, std::chrono::nanoseconds waited);
 
     /// The frames that follow are this screen's, unless a scene loads in them: those count as its opening.
     void SetScreen(std::string name) { Screen_ = std::move(name); }
@@ -38,6 +40,7 @@ private:
     std::string Screen_;
     std::vector<std::string> LoadedThisFrame_;
     std::map<std::string, std::vector<Milliseconds>> ScreenFrames_;
+    std::map<std::string, std::vector<Milliseconds>> ScreenWallFrames_;
     std::map<std::string, Milliseconds> SlowestOpening_;
     std::map<std::string, std::size_t> MostDrawCalls_;
 };

@@ -27,7 +27,8 @@ int Play(const std::filesystem::path& script, const std::filesystem::path& data,
     if (clock != Clock::Window) {
         // A restart brings a new stage, whose first frame opens the game's first screen.
         session.WatchStages([meter](Stage& stage) { meter->OnStage(stage); });
-        session.WatchFrames([meter](std::chrono::nanoseconds work) { meter->OnFrame(work); });
+        session.WatchFrames(
+            [meter](std::chrono::nanoseconds took, std::chrono::nanoseconds waited) { meter->OnFrame(took, waited); });
     }
     std::vector<Drive::ScriptLine> lines = Drive::ParseScript(Files::Read(script), script);
     // Whatever the script was, the game is still running when it ends.

@@ -10,6 +10,7 @@
 #include "base/random.h"
 #include "base/strings.h"
 #include "base/threads.h"
+#include "driver/processor_wait.h"
 #include "driver/stack_trace.h"
 #include "driver/view.h"
 #include "engine/input/event_system.h"
@@ -130,10 +131,12 @@ void Session::Step() {
     } else {
         AwaitFrameTime(frame);
     }
+    const std::chrono::nanoseconds waitedBefore = ProcessorWait();
     const auto started = std::chrono::steady_clock::now();
     Stage_->Step();
-    const auto work = std::chrono::steady_clock::now() - started;
-    for (const FrameWatcher& watcher : FrameWatchers_) watcher(work);
+    const auto took = std::chrono::steady_clock::now() - started;
+    const std::chrono::nanoseconds waited = ProcessorWait() - waitedBefore;
+    for (const FrameWatcher& watcher : FrameWatchers_) watcher(took, waited);
     CheckErrors();
 }
 

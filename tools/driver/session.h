@@ -28,8 +28,9 @@ class Session {
 public:
     /// Says what stands in the way, or nothing once the way is free.
     using Obstacle = std::function<std::optional<std::string>()>;
-    /// Hears of each frame once it has run, and how long it kept this thread busy.
-    using FrameWatcher = std::function<void(std::chrono::nanoseconds work)>;
+    /// Hears of each frame once it has run: how long it took this thread, and how much of that the thread spent waiting
+    /// for a processor that others held.
+    using FrameWatcher = std::function<void(std::chrono::nanoseconds took, std::chrono::nanoseconds waited)>;
     /// Hears of each new stage before its first frame, in which the game's first scene loads.
     using StageWatcher = std::function<void(Stage& stage)>;
 
