@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/errors.h"
+
 namespace Velkor {
 namespace {
 
@@ -59,22 +61,42 @@ const Atlas::Region* Atlas::InsertPremultiplied(const Key& key, const Bitmap& bi
 }
 
 const Atlas::Region* Atlas::Place(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing, bool isPremultiplied) {
-    Region region{.Size = {bitmap.Width, bitmap.Height}, .Bearing = bearing};
+    const std::optional<Region> region = Locate({bitmap.Width, bitmap.Height}, bearing);
+    if (!region) return nullptr;
     if (!bitmap.Pixels.empty()) {
-        Shelf* shelf = ShelfFor(region.Size);
-        if (!shelf) {
-            HasOverflowed_ = true;
-            return nullptr;
-        }
-        region.Position = {shelf->Used, shelf->Top};
-        shelf->Used += region.Size.x;
-
         std::vector<std::uint8_t> pixels = bitmap.Pixels;
         if (!isPremultiplied)
             CopyPremultiplied(bitmap.Pixels.data(), pixels.data(), pixels.size() / Bitmap::BytesPerPixel);
-        Changes_.push_back({region, std::move(pixels)});
+        Changes_.push_back({*region, std::move(pixels)});
     }
-    return Use(Regions_[key] = Entry{region});
+    return Use(Regions_[key] = Entry{*region});
+}
+
+const Atlas::Region* Atlas::Reserve(const Key& key, glm::ivec2 size) {
+    const std::optional<Region> region = Locate(size, {});
+    return region ? Use(Regions_[key] = Entry{*region}) : nullptr;
+}
+
+void Atlas::Fill(const Region& region, const Bitmap& bitmap) {
+    if (bitmap.Width != region.Size.x || bitmap.Height != region.Size.y)
+        throw ArgumentError("The bitmap is not the size of its region.");
+    if (bitmap.Pixels.empty()) return;
+    std::vector<std::uint8_t> pixels(bitmap.Pixels.size());
+    CopyPremultiplied(bitmap.Pixels.data(), pixels.data(), pixels.size() / Bitmap::BytesPerPixel);
+    Changes_.push_back({region, std::move(pixels)});
+}
+
+std::optional<Atlas::Region> Atlas::Locate(glm::ivec2 size, glm::ivec2 bearing) {
+    Region region{.Size = size, .Bearing = bearing};
+    if (size.x <= 0 || size.y <= 0) return region;
+    Shelf* shelf = ShelfFor(region.Size);
+    if (!shelf) {
+        HasOverflowed_ = true;
+        return std::nullopt;
+    }
+    region.Position = {shelf->Used, shelf->Top};
+    shelf->Used += region.Size.x;
+    return region;
 }
 
 Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -39,6 +40,11 @@ public:
     const Region* Insert(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing = {});
     /// The same, for a bitmap whose colours are multiplied by their alpha already.
     const Region* InsertPremultiplied(const Key& key, const Bitmap& bitmap);
+    /// Takes the place for a bitmap of that size, whose pixels Fill() brings later in the same painting: it is placed
+    /// where Insert() would have placed it.
+    const Region* Reserve(const Key& key, glm::ivec2 size);
+    /// Writes the pixels of a reserved region; the bitmap has the region's size.
+    void Fill(const Region& region, const Bitmap& bitmap);
 
     bool HasOverflowed() const { return HasOverflowed_; }
     void Clear();
@@ -87,6 +93,8 @@ private:
 
     Shelf* ShelfFor(glm::ivec2 size);
     const Region* Place(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing, bool isPremultiplied);
+    /// Null when there is no room.
+    std::optional<Region> Locate(glm::ivec2 size, glm::ivec2 bearing);
     const Region* Use(Entry& entry);
 
     int Side_ = SmallestSide;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/logging.h"
 #include "engine/render/atlas.h"
 #include "engine/render/sprite_rasters.h"
 
@@ -82,6 +83,27 @@ const Atlas::Region* NearestSize(const Sprite& sprite, int side, std::optional<i
 }
 
 }  // namespace
+
+Painter::~Painter() {
+    try {
+        Finish();
+    } catch (const std::exception& error) {
+        Log::E("Painter", error);
+    }
+}
+
+void Painter::Finish() {
+    if (Batch_.IsEmpty()) return;
+    Atlas& atlas = Atlas::Instance();
+    Batch_.Finish([&](const Atlas::Key& key, const Bitmap& bitmap, const std::exception_ptr& failure) {
+        const Atlas::Region* region = atlas.Peek(key);
+        if (!region) return;
+        if (!failure) return atlas.Fill(*region, bitmap);
+        // It stays clear, rather than showing what the atlas held there before.
+        Log::E("Painter", failure);
+        atlas.Fill(*region, Bitmap::Blank(region->Size.x, region->Size.y));
+    });
+}
 
 void Painter::Begin(const Placement& placement, Vector2& lastSize) {
     Placement_ = placement;
@@ -174,7 +196,7 @@ const Atlas::Region* Painter::Rasterized(const Sprite& sprite, Vector2 pixels, b
     const Atlas::Key key{sprite.Fingerprint(), side};
     if (const Atlas::Region* region = atlas.Find(key)) return region;
     if (atlas.HasOverflowed()) return nullptr;
-    if (side <= SpriteRasters::QuickSide) return Placed(key, sprite.Rasterize(side), false);
+    if (side <= SpriteRasters::QuickSide) return Soon(sprite, key);
 
     SpriteRasters& rasters = SpriteRasters::Instance();
     if (const Bitmap* made = rasters.Find(key)) return Placed(key, *made, true);
@@ -185,8 +207,16 @@ const Atlas::Region* Painter::Rasterized(const Sprite& sprite, Vector2 pixels, b
     WantsAnotherFrame_ = true;
     if (const Atlas::Region* nearest = NearestSize(sprite, side, rasters.LatestSide(sprite.Fingerprint())))
         return nearest;
-    return Placed({sprite.Fingerprint(), SpriteRasters::StandInSide}, sprite.Rasterize(SpriteRasters::StandInSide),
-                  false);
+    return Soon(sprite, {sprite.Fingerprint(), SpriteRasters::StandInSide});
+}
+
+const Atlas::Region* Painter::Soon(const Sprite& sprite, const Atlas::Key& key) {
+    const glm::ivec2 size = SpriteDrawing{.Size = sprite.Size()}.RasterSize(static_cast<int>(key.second));
+    const Atlas::Region* region = Atlas::Instance().Reserve(key, size);
+    if (!region) return nullptr;
+    SpriteRasters::Instance().NoteSide(key);
+    Batch_.Add(sprite, key);
+    return region;
 }
 
 const Atlas::Region* Painter::Placed(const Atlas::Key& key, const Bitmap& bitmap, bool isPremultiplied) {

@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/raster_batch.h"
 #include "engine/render/sprite.h"
 
 namespace Velkor {
@@ -34,6 +35,13 @@ class Painter {
 public:
     /// A still picture has no next frame in which to sharpen, so everything in it counts as keeping its size.
     Painter(DrawList& list, bool isStill) : List_(list), IsStill_(isStill) {}
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+    ~Painter();
+
+    /// Puts in the atlas the small drawings that were being rasterised beside the painting. Call it once everything is
+    /// painted, before the atlas is drawn from; the destructor does if nobody did.
+    void Finish();
 
     /// Starts a graphic. `lastSize` is the graphic's own memory of how large it was drawn before.
     void Begin(const Placement& placement, Vector2& lastSize);
@@ -69,6 +77,9 @@ private:
     DrawItem* AddItem(const Material& material, const Sprite* sprite, Vector2 pixels, bool exactly);
     /// The drawing in the atlas, for `pixels` covered by the whole of it. Null when the atlas has no room.
     const Atlas::Region* Rasterized(const Sprite& sprite, Vector2 pixels, bool exactly);
+    /// Its place in the atlas, whose pixels are made beside the painting: for a drawing cheap enough to be made within
+    /// the frame.
+    const Atlas::Region* Soon(const Sprite& sprite, const Atlas::Key& key);
     const Atlas::Region* Placed(const Atlas::Key& key, const Bitmap& bitmap, bool isPremultiplied);
     void AddTriangles(const Mesh& mesh, const glm::mat3x2& toPixels);
     glm::mat3x2 Aligned(const Rect& area, bool keepSize) const;
@@ -78,6 +89,7 @@ private:
     bool WantsAnotherFrame_ = false;
     Placement Placement_;
     Vector2* LastSize_ = nullptr;
+    RasterBatch Batch_;
 };
 
 }  // namespace Velkor

@@ -110,6 +110,7 @@ bool Renderer::Paint(const std::vector<DrawnGraphic>& graphics, bool isStill, bo
                 Log::E(graphic.Source, error);
             }
         }
+        painter.Finish();
         return painter.WantsAnotherFrame();
     };
 

@@ -75,14 +75,22 @@ Bitmap SpriteDrawing::Rasterize(int longerSide) const {
     if (!drawn) throw FormatError("The sprite " + Name + " is not a readable SVG drawing.");
 
     // The rasteriser rounds sizes up, which would leave a faint or empty last row.
-    const float scale = static_cast<float>(longerSide) / std::max(Size.x, Size.y);
-    const glm::ivec2 size = glm::clamp(glm::ivec2(glm::round(Size * scale)), {1, 1}, {drawn->Width, drawn->Height});
+    const glm::ivec2 size = RasterSize(longerSide);
+    const int copied = std::min(size.x, drawn->Width) * Bitmap::BytesPerPixel;
     Bitmap bitmap = Bitmap::Blank(size.x, size.y);
-    for (int y = 0; y < size.y; ++y) {
-        std::copy_n(&drawn->Pixels[y * drawn->Width * Bitmap::BytesPerPixel], size.x * Bitmap::BytesPerPixel,
+    for (int y = 0; y < std::min(size.y, drawn->Height); ++y) {
+        std::copy_n(&drawn->Pixels[y * drawn->Width * Bitmap::BytesPerPixel], copied,
                     &bitmap.Pixels[y * size.x * Bitmap::BytesPerPixel]);
     }
     return bitmap;
+}
+
+glm::ivec2 SpriteDrawing::RasterSize(int longerSide) const {
+    const bool isWide = Size.x >= Size.y;
+    const int ample = longerSide + 1;
+    const float scale = static_cast<float>(longerSide) / std::max(Size.x, Size.y);
+    return glm::clamp(glm::ivec2(glm::round(Size * scale)), {1, 1},
+                      {isWide ? longerSide : ample, isWide ? ample : longerSide});
 }
 
 }  // namespace Velkor

@@ -17,6 +17,8 @@ struct SpriteDrawing {
 
     /// With `longerSide` pixels along its longer side.
     Bitmap Rasterize(int longerSide) const;
+    /// The size of what Rasterize() makes, known before it is made.
+    glm::ivec2 RasterSize(int longerSide) const;
 };
 
 /// A picture for an image: a drawing, rasterised for whatever size it appears in, or a part of a texture.

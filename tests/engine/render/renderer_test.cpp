@@ -309,6 +309,29 @@ TEST_F(RendererTest, ALargeDrawingStandsInBlurredUntilTheWorkerHasMadeItThenStay
     ExpectPixels(liveFrame(), {{199, 200, "FF0000"}, {200, 200, "0000FF"}});
 }
 
+TEST_F(RendererTest, SmallDrawingsNewToAFrameAreAllInIt) {
+    // More than there are threads to make them, each twice at the same size: in a column's upper and lower half.
+    constexpr int Columns = 10;
+    constexpr float Width = static_cast<float>(Size.x) / Columns;
+    const auto colour = [](int column) { return fmt::format("{:02X}{:02X}80", 25 * column, 255 - 25 * column); };
+    for (int column = 0; column < Columns; ++column) {
+        const auto sprite = New<Sprite>(
+            fmt::format("column {}", column),
+            fmt::format(R"(<svg viewBox="0 0 1 4"><rect width="1" height="4" fill="#{}"/></svg>)", colour(column)));
+        for (const float bottom : {0.f, Size.y / 2.f})
+            Add<Image>({column * Width, bottom, Width, Size.y / 2.f})->SetSprite(sprite);
+    }
+
+    Step();
+    const Bitmap picture = GraphicsDevice::Current().DrawToBitmap(Renderer_.BuildFrame(), Size, Color::Black);
+    for (int column = 0; column < Columns; ++column) {
+        const std::string hex = colour(column);
+        const int x = static_cast<int>((column + 0.5f) * Width);
+        ExpectPixels(picture, {{x, Size.y / 4, hex.c_str()}, {x, Size.y * 3 / 4, hex.c_str()}});
+    }
+    EXPECT_FALSE(Renderer_.NeedsFrame());
+}
+
 TEST_F(RendererTest, ACameraWithATargetTakesItsCanvasOffTheScreen) {
     const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
     EXPECT_THROW(camera->Render(), InvalidOperationError);
