@@ -34,7 +34,10 @@ constexpr std::pair<std::string_view, std::string_view> BudgetedScreens[] = {
 
 /// The screens that rest.drive leaves at rest.
 constexpr std::pair<std::string_view, std::string_view> RestingScreens[] = {{"home", "home (its offer twinkles)"},
-                                                                            {"league", "league tab"}};
+                                                                            {"league", "league tab"},
+                                                                            {"xp_road", "XP road"},
+                                                                            {"round", "round"},
+                                                                            {"result", "result"}};
 
 /// The `bench:` lines of one process, each split into words.
 using Lines = std::vector<std::vector<std::string>>;
