@@ -1,6 +1,7 @@
 #include "engine/render/raster_batch.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -14,15 +15,29 @@ struct RasterBatch::Job {
     SpriteDrawing Drawing;
     Atlas::Key Key;
     State Now = State::Waiting;
+    std::chrono::steady_clock::time_point StartedAt;
     Bitmap Result;
     std::exception_ptr Failure;
 
-    void Run() {
+    struct Made {
+        Bitmap Pixels;
+        std::exception_ptr Failure;
+    };
+
+    Made Make() const {
         try {
-            Result = Drawing.Rasterize(static_cast<int>(Key.second));
+            return {Drawing.Rasterize(static_cast<int>(Key.second)), nullptr};
         } catch (...) {
-            Failure = std::current_exception();
+            return {{}, std::current_exception()};
         }
+    }
+
+    /// Under the pool's lock. Whoever makes it first has it kept.
+    void Keep(Made made) {
+        if (Now == State::Done) return;
+        Result = std::move(made.Pixels);
+        Failure = made.Failure;
+        Now = State::Done;
     }
 };
 
@@ -31,6 +46,9 @@ namespace {
 /// A few threads beside the main one are enough for what a screen brings at once, and few threads keep the memory that
 /// rasterising leaves free with few allocators.
 constexpr unsigned MostThreads = 3;
+/// Longer than a small drawing takes. A thread that has not finished one by then is kept from the processor by other
+/// programs, and the frame does not wait for it.
+constexpr std::chrono::microseconds LongestWait{1000};
 
 class RasterPool {
 public:
@@ -47,18 +65,19 @@ public:
         HasWork_.notify_one();
     }
 
-    /// Makes the job here if no thread has begun it, or else waits for it.
+    /// Makes the job here if no thread has begun it, or else waits for it a while, and then makes it here too.
     void Await(Job& job) {
         std::unique_lock lock(Mutex_);
         if (job.Now == Job::State::Waiting) {
             job.Now = Job::State::Started;
-            lock.unlock();
-            job.Run();
-            lock.lock();
-            job.Now = Job::State::Done;
+        } else if (Finished_.wait_until(lock, job.StartedAt + LongestWait,
+                                        [&] { return job.Now == Job::State::Done; })) {
             return;
         }
-        Finished_.wait(lock, [&] { return job.Now == Job::State::Done; });
+        lock.unlock();
+        Job::Made made = job.Make();
+        lock.lock();
+        job.Keep(std::move(made));
     }
 
 private:
@@ -75,10 +94,11 @@ private:
             Queue_.pop_front();
             if (job->Now != Job::State::Waiting) continue;
             job->Now = Job::State::Started;
+            job->StartedAt = std::chrono::steady_clock::now();
             lock.unlock();
-            job->Run();
+            Job::Made made = job->Make();
             lock.lock();
-            job->Now = Job::State::Done;
+            job->Keep(std::move(made));
             Finished_.notify_all();
         }
     }
