@@ -52,7 +52,8 @@ void Play(const std::filesystem::path& dataFolder, const std::string& serverUrl)
     Audio::OpenDevice();
 
     phone->StartApp();
-    stage.LoadScene("Bootstrapper");
+    // Nothing is on the screen yet to lend its frames, so the first scene is built over frames of its own.
+    Assets::LoadSceneOnceBuilt("Bootstrapper");
     window->Run();
     // Closing the window paused the game, which may still be saving or sending something.
     MainThread::Settle(LongestFarewell);

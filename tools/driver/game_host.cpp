@@ -15,7 +15,8 @@ const bool Registered = RegisterHost([](const Options& options) { return New<Gam
 void GameHost::StartGame() {
     if (Options_.Server.empty() && Port_ == 0) StartServer();
     Assets::PrefetchDocuments();
-    Stage::Current().LoadScene("Bootstrapper");
+    // Nothing is on the screen yet to lend its frames, so the first scene is built over frames of its own.
+    Boot_ = Assets::LoadSceneOnceBuilt("Bootstrapper");
 }
 
 Server::LocalServer& GameHost::GetServer() {

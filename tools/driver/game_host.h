@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "driver/host.h"
+#include "engine/scene/scene.h"
 #include "server/local_server.h"
 
 namespace Velkor::Drive {
@@ -13,6 +14,7 @@ public:
     explicit GameHost(Options options) : Options_(std::move(options)) {}
 
     void StartGame() override;
+    bool IsStarting() const override { return Boot_ && !Boot_->IsDone(); }
     bool IsWithholdingAnswers() const override { return Server_ && Server_->HeldCalls() > 0; }
 
     /// Starts the server if it has never run. Throws CommandError while it is stopped, or when it is not ours.
@@ -24,6 +26,7 @@ public:
 private:
     Options Options_;
     std::unique_ptr<Server::LocalServer> Server_;
+    Ref<SceneLoad> Boot_;
     int Port_ = 0;
 };
 

@@ -11,6 +11,8 @@ class IHost : public virtual Object {
 public:
     /// Boots the game on the new stage.
     virtual void StartGame() = 0;
+    /// True until the game's first scene has loaded, which may take a few frames.
+    virtual bool IsStarting() const = 0;
     /// True while the server holds a call back until the clock has moved on.
     virtual bool IsWithholdingAnswers() const = 0;
 };

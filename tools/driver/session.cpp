@@ -24,6 +24,7 @@ namespace {
 constexpr std::size_t DeepestInclude = 16;
 // Generous, since a sanitized build on a busy machine is many times slower than a player's; only a hang comes near it.
 constexpr std::chrono::seconds LongestBackgroundWork(120);
+constexpr TimeSpan LongestStart = TimeSpan::FromSeconds(10);
 
 }  // namespace
 
@@ -99,6 +100,13 @@ void Session::Start(Needs needed) {
     if (bootsGame) Host_->StartGame();
     if (!Options_.Scene.empty()) Stage_->LoadScene(Options_.Scene);
     Step();
+    // Commands may rely on the boot having begun.
+    if (bootsGame) {
+        WaitFor(LongestStart, [this]() -> std::optional<std::string> {
+            if (Host_->IsStarting()) return "the game's first scene has not loaded";
+            return std::nullopt;
+        });
+    }
 }
 
 void Session::Stop() {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "base/scope_guard.h"
 #include "base/strings.h"
 #include "base/threads.h"
 #include "engine/assets/asset_store.h"
@@ -78,6 +79,19 @@ Task<> Prepare(std::string file, bool isScene, std::chrono::milliseconds perFram
     }
 }
 
+Task<> ActivateOnceBuilt(Ref<SceneLoad> load, std::string sceneName, std::chrono::milliseconds perFrame) {
+    const ScopeGuard activate([&load] { load->AllowSceneActivation = true; });
+    // A scene that does not exist is for the load to report.
+    const std::optional<std::string> file = [&]() -> std::optional<std::string> {
+        try {
+            return AssetStore::Current().SceneFile(sceneName);
+        } catch (const AssetNotFoundError&) {
+            return std::nullopt;
+        }
+    }();
+    if (file) co_await Prepare(*file, true, perFrame);
+}
+
 }  // namespace
 
 std::optional<fs::path> FindFile(std::string_view path) {
@@ -115,6 +129,13 @@ Task<> PrepareTemplate(std::string name, std::chrono::milliseconds perFrame) {
 
 Task<> PrepareScene(std::string sceneName, std::chrono::milliseconds perFrame) {
     return Prepare(AssetStore::Current().SceneFile(sceneName), true, perFrame);
+}
+
+Ref<SceneLoad> LoadSceneOnceBuilt(std::string sceneName, std::chrono::milliseconds perFrame) {
+    const Ref<SceneLoad> load = Stage::Current().LoadScene(sceneName);
+    load->AllowSceneActivation = false;
+    ActivateOnceBuilt(load, std::move(sceneName), perFrame);
+    return load;
 }
 
 Handle<GameObject> LoadTemplate(std::string_view name) {

@@ -16,6 +16,8 @@
 
 namespace Velkor {
 
+class SceneLoad;
+
 /// The assets of the current stage, each read once and then shared; docs/assets.md describes the format. Names are
 /// paths under the asset folders, without ".yaml". What is missing or faulty throws AssetError.
 namespace Assets {
@@ -40,6 +42,12 @@ AssetNode Document(std::string_view name);
 Task<> PrepareTemplate(std::string name, std::chrono::milliseconds perFrame = std::chrono::milliseconds(16));
 /// The same for the scene that Stage::LoadScene() would load under that name.
 Task<> PrepareScene(std::string sceneName, std::chrono::milliseconds perFrame = std::chrono::milliseconds(16));
+
+/// Stage::LoadScene(), but the scene loads only once it has been built as PrepareScene() builds it, which leaves no
+/// frame to build it all at once. For a scene that opens first, with no screen before it to lend its frames. The load
+/// fails as Stage::LoadScene()'s does when the scene is missing or faulty.
+Ref<SceneLoad> LoadSceneOnceBuilt(std::string sceneName,
+                                  std::chrono::milliseconds perFrame = std::chrono::milliseconds(16));
 
 /// The root of a template, ready for Instantiate().
 Handle<GameObject> LoadTemplate(std::string_view name);

@@ -279,6 +279,35 @@ TEST_F(AssetsTest, APreparedSceneLoadsWithoutBeingBuiltAgain) {
     EXPECT_EQ(SampleTally::Built.size(), 3);
 }
 
+TEST_F(AssetsTest, ASceneLoadedOnceBuiltIsBuiltOverTheFramesBeforeItLoads) {
+    WriteAsset("templates/samples/inner", "{name: Inner, SampleTally: }");
+    WriteAsset("templates/samples/other", "{name: Other, SampleTally: }");
+    WriteAsset("scenes/samples/sample_place", R"(
+children:
+  - {name: Ground, SampleTally: }
+  - {use: templates/samples/inner}
+  - {use: templates/samples/other}
+)");
+    SampleTally::Built.clear();
+
+    const Ref<SceneLoad> load = Assets::LoadSceneOnceBuilt("SamplePlace", std::chrono::milliseconds(0));
+    Step();
+    EXPECT_THAT(SampleTally::Built, ElementsAre("Inner"));
+    EXPECT_FALSE(load->IsDone());
+    Step(2);
+    EXPECT_THAT(SampleTally::Built, ElementsAre("Inner", "Other", "Ground", "Inner", "Other"));
+    EXPECT_FALSE(load->IsDone());
+    Step();
+    ASSERT_TRUE(load->IsDone());
+    EXPECT_TRUE(load->Finished().Result()->Roots().front()->FindChild("Ground"));
+    EXPECT_EQ(SampleTally::Built.size(), 5);
+
+    const Ref<SceneLoad> missing = Assets::LoadSceneOnceBuilt("NoSuchPlace");
+    Step();
+    ASSERT_TRUE(missing->IsDone());
+    EXPECT_THROW(missing->Finished().Result(), AssetError);
+}
+
 TEST_F(AssetsTest, PreparingEndsOnceWhoeverNeedsTheTemplateHasBuiltIt) {
     WriteAsset("templates/samples/first", "{name: First, SampleTally: }");
     WriteAsset("templates/samples/second", "{name: Second, SampleTally: }");
