@@ -52,7 +52,7 @@ Task<> LaunchScene::DidLoad() {
 
 Task<> LaunchScene::DidAppear() {
     LoadStarted_ = DateTime::Now();
-    Assets::PrepareTemplate(TabBarAsset_);
+    TabBarPrepared_ = Assets::PrepareTemplate(TabBarAsset_);
     ProgressBarController_->SetProgress(0);
     if (!TryGetSceneDataResult<ConsentSceneDataResult>()) return StartPreConsentBoot();
     SetupLogoTipsAndVersionInfo();
@@ -116,6 +116,10 @@ Task<> LaunchScene::OnPosConsentBootFinished() {
 }
 
 Task<> LaunchScene::LeaveForFirstScreen() {
+    // A returning player's boot may end before the tab bar has been built. This screen stays until it has, since the
+    // first screen has no frames to spare for it.
+    if (TabBarPrepared_) co_await *TabBarPrepared_;
+    if (IsDestroyed()) co_return;
     const auto deeplink = GetManager<Engine::IDeeplinkManager>();
     if (deeplink->Intent() == Engine::DeepLinkNavigationIntent::Unknown) {
         GetService<IQuilloAnalyticsService>()->session_begin();

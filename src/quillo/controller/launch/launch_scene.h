@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/date_time.h"
 #include "tamsel/engine/scene/base_bootable_scene.h"
 
@@ -46,6 +48,7 @@ private:
     Handle<Engine::TextController> PlayerIdTextController_;
 
     DateTime LoadStarted_;
+    std::optional<Task<>> TabBarPrepared_;
 };
 
 }  // namespace Velkor::Quillo::Controller
