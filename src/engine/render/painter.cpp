@@ -108,6 +108,7 @@ void Painter::Finish() {
 void Painter::Begin(const Placement& placement, Vector2& lastSize) {
     Placement_ = placement;
     LastSize_ = &lastSize;
+    WasDrawn_ = lastSize != Vector2(0);
 }
 
 Vector2 Painter::PixelScale() const {
@@ -196,17 +197,20 @@ const Atlas::Region* Painter::Rasterized(const Sprite& sprite, Vector2 pixels, b
     const Atlas::Key key{sprite.Fingerprint(), side};
     if (const Atlas::Region* region = atlas.Find(key)) return region;
     if (atlas.HasOverflowed()) return nullptr;
-    if (side <= SpriteRasters::QuickSide) return Soon(sprite, key);
-
+    const bool isSmall = side <= SpriteRasters::QuickSide;
+    if (isSmall && (IsStill_ || !WasDrawn_)) return Soon(sprite, key);
     SpriteRasters& rasters = SpriteRasters::Instance();
     if (const Bitmap* made = rasters.Find(key)) return Placed(key, *made, true);
     if (IsStill_) return Placed(key, rasters.Make(sprite, key), true);
 
-    // Another size stands in until this one is made, at worst a small one that is quick to make.
+    // A graphic that grows, shrinks or settles at a new size borrows another size of its drawing until the worker has
+    // made this one, since even a small drawing costs a frame a good share of its time. A graphic's first size is made
+    // in the frame if it is small, so that nothing appears late; a large one has a small stand-in made meanwhile.
+    const Atlas::Region* nearest = NearestSize(sprite, side, rasters.LatestSide(sprite.Fingerprint()));
+    if (isSmall && !nearest) return Soon(sprite, key);
     rasters.Request(sprite, key);
     WantsAnotherFrame_ = true;
-    if (const Atlas::Region* nearest = NearestSize(sprite, side, rasters.LatestSide(sprite.Fingerprint())))
-        return nearest;
+    if (nearest) return nearest;
     return Soon(sprite, {sprite.Fingerprint(), SpriteRasters::StandInSide});
 }
 

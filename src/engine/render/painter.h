@@ -90,6 +90,8 @@ private:
     Placement Placement_;
     Vector2* LastSize_ = nullptr;
     RasterBatch Batch_;
+    /// Whether the graphic was drawn before, at whatever size.
+    bool WasDrawn_ = false;
 };
 
 }  // namespace Velkor

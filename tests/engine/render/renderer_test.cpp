@@ -12,6 +12,7 @@
 #include "engine/render/graphics_device.h"
 #include "engine/render/image.h"
 #include "engine/render/rect_mask.h"
+#include "engine/render/sprite_rasters.h"
 #include "engine/text/text_label.h"
 #include "support/engine/canvas_fixture.h"
 
@@ -329,6 +330,32 @@ TEST_F(RendererTest, SmallDrawingsNewToAFrameAreAllInIt) {
         const int x = static_cast<int>((column + 0.5f) * Width);
         ExpectPixels(picture, {{x, Size.y / 4, hex.c_str()}, {x, Size.y * 3 / 4, hex.c_str()}});
     }
+    EXPECT_FALSE(Renderer_.NeedsFrame());
+}
+
+TEST_F(RendererTest, ASmallDrawingIsMadeAtOnceAtItsFirstSizeAndOnTheWorkerAtTheNextWhileTheFirstStandsIn) {
+    const Handle<Image> image = Add<Image>({0, 0, 200, 200});
+    const auto sprite =
+        New<Sprite>("small halves", R"(<svg viewBox="0 0 2 2"><rect width="2" height="2" fill="#0000FF"/>
+                                                      <rect width="1" height="1" fill="#FF0000"/></svg>)");
+    image->SetSprite(sprite);
+    const auto liveFrame = [&](int side) {
+        Screen::Current().SetSize({side, side});
+        Step();
+        return GraphicsDevice::Current().DrawToBitmap(Renderer_.BuildFrame(), {side, side}, Color::Black);
+    };
+
+    ExpectPixels(liveFrame(100), {{49, 50, "FF0000"}, {50, 50, "0000FF"}, {49, 49, "0000FF"}});
+    EXPECT_FALSE(Renderer_.NeedsFrame());
+
+    bool wasMadeOnTheWorker = false;
+    for (int frame = 0; frame < 8 && (frame == 0 || Renderer_.NeedsFrame()); ++frame) {
+        liveFrame(150);
+        wasMadeOnTheWorker |= SpriteRasters::Instance().IsPending({sprite->Fingerprint(), 150});
+        ASSERT_TRUE(MainThread::Settle());
+    }
+    EXPECT_TRUE(wasMadeOnTheWorker);
+    ExpectPixels(liveFrame(150), {{74, 75, "FF0000"}, {75, 75, "0000FF"}, {74, 74, "0000FF"}});
     EXPECT_FALSE(Renderer_.NeedsFrame());
 }
 
