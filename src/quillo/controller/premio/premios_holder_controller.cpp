@@ -83,36 +83,33 @@ Handle<PremiosHolderController> PremiosHolderController::Init(const IServiceProv
                                                               const Ref<Domain::Categoria>& categoria,
                                                               const std::vector<FeatureType>& features) {
     Keep(services, managers, levelInfo.Premiacao, origin, Domain::GameMode::Unknown, /*isPremioLevelUp=*/true);
-    // The items that stay alike are filled again rather than made anew; those left over go at the end.
+    // The items that stay alike are filled again rather than made anew; those left over are set aside or destroyed.
     PremioItemControllerDictionary_.clear();
     SparePyramidItems_ = std::exchange(PyramidItems_, {});
     CurrentRowHolder_ = FirstRowHolder_;
     PyramidPremioInstance_ = 0;
-    // A feature without a look leaves its item as it was, and an avatar's picture is loaded by an image that goes
-    // once it is shown, so only new items are sure to look as their templates do.
     for (const FeatureType feature : features) {
-        PlaceInPyramid(FeatureTemplate_, NextPyramidRow(), FeatureItemController::HasLook(feature))
+        PlaceInPyramid(FeatureTemplate_, NextPyramidRow(),
+                       FeatureItemController::HasLook(feature) ? Refill::Whole : Refill::AsTemplate)
             ->Init(feature, AudioManager_);
     }
-    if (categoria)
-        PlaceInPyramid(CategoryTemplate_, NextPyramidRow(), /*reusable=*/true)->Init(categoria, AudioManager_);
+    if (categoria) PlaceInPyramid(CategoryTemplate_, NextPyramidRow(), Refill::Whole)->Init(categoria, AudioManager_);
+    // An avatar's picture is loaded by a loader that goes once the picture has come, so its item is always new.
     for (const auto& avatar : levelInfo.Avatares) {
-        PlaceInPyramid(AvatarTemplate_, NextPyramidRow(), /*reusable=*/false)
+        PlaceInPyramid(AvatarTemplate_, NextPyramidRow(), Refill::Never)
             ->Init(services.GetService<Service::IImageFetcherService>(), AudioManager_, avatar);
     }
     for (const auto& collectible : Premiacao_->Collectibles) {
-        PlaceInPyramid(CollectibleTemplate_, NextPyramidRow(), /*reusable=*/true)
+        PlaceInPyramid(CollectibleTemplate_, NextPyramidRow(), Refill::Whole)
             ->Setup(collectible, AudioManager_, Bind(this, [this, collectible] { Collect(collectible, GameMode_); }));
     }
     for (const auto& premio : Premiacao_->Premios) {
         const Handle<PremioItemController> itemTemplate = TemplateFor(premio->Tipo);
         if (!itemTemplate || Premiacao_->QuantidadeDe(premio->Tipo) == 0) continue;
         PremioItemControllerDictionary_[premio->Tipo] =
-            PlaceInPyramid(itemTemplate, SecondRowHolder_, /*reusable=*/true)->Init(AudioManager_, premio->Quantidade);
+            PlaceInPyramid(itemTemplate, SecondRowHolder_, Refill::Whole)->Init(AudioManager_, premio->Quantidade);
     }
-    for (const PyramidItem& spare : std::exchange(SparePyramidItems_, {})) {
-        if (spare.Item) spare.Item->DestroyObjectNow();
-    }
+    SetAsideSpares();
     return this;
 }
 
@@ -195,28 +192,85 @@ void PremiosHolderController::Collect(const Ref<Domain::CollectibleResumo>& coll
         nullptr, collectible, nullptr);
 }
 
+int SparePrizeItems::CountOf(const void* itemTemplate) const {
+    return static_cast<int>(
+        std::ranges::count_if(Items, [&](const Item& spare) { return spare.Template == itemTemplate && spare.Item; }));
+}
+
+namespace {
+
+void RemoveFromAnimator(const Handle<GameObject>& row, const Handle<View::KinematorBase>& kinemator) {
+    if (const auto holder = row->GetComponent<Tamsel::Corvex::Kinem::KinematorHolder>()) {
+        std::erase(holder->KinematorList, kinemator);
+    }
+}
+
+}  // namespace
+
+std::optional<SparePrizeItems::Item> PremiosHolderController::TakeSpare(std::vector<SparePrizeItems::Item>& spares,
+                                                                        const void* itemTemplate,
+                                                                        const Handle<GameObject>& row,
+                                                                        Refill refill) const {
+    // Items of rows that have gone since are gone with them.
+    std::erase_if(spares, [](const SparePrizeItems::Item& spare) { return !spare.Item; });
+    const auto found = std::ranges::find_if(spares, [&](const SparePrizeItems::Item& spare) {
+        if (spare.Template != itemTemplate || (row && spare.Row != row)) return false;
+        return refill == Refill::Whole ? spare.Refillable : refill == Refill::AsTemplate && spare.AsTemplate;
+    });
+    if (found == spares.end()) return std::nullopt;
+    SparePrizeItems::Item spare = *found;
+    spares.erase(found);
+    return spare;
+}
+
 template <class T>
 Handle<T> PremiosHolderController::PlaceInPyramid(const Handle<T>& itemTemplate, const Handle<GameObject>& row,
-                                                  bool reusable) {
-    const auto spare = std::ranges::find_if(SparePyramidItems_, [&](const PyramidItem& item) {
-        return reusable && item.Reusable && item.Template == itemTemplate.Get() && item.Row == row && item.Item;
-    });
-    if (spare == SparePyramidItems_.end()) {
+                                                  Refill refill) {
+    std::optional<SparePrizeItems::Item> spare = TakeSpare(SparePyramidItems_, itemTemplate.Get(), row, refill);
+    // The rows that share their spares are alike, so an item set aside by any of them fits this one.
+    if (!spare && SharedSpares_) spare = TakeSpare(SharedSpares_->Items, itemTemplate.Get(), nullptr, refill);
+    if (!spare) {
         const Handle<T> item = AddItem(itemTemplate, row);
-        PyramidItems_.push_back({itemTemplate.Get(), row, item, reusable});
+        PyramidItems_.push_back({itemTemplate.Get(), row, item, refill != Refill::Never, refill == Refill::AsTemplate});
         return item;
     }
     const Handle<T> item = spare->Item.template As<T>();
-    PyramidItems_.push_back(*spare);
-    SparePyramidItems_.erase(spare);
+    PyramidItems_.push_back({itemTemplate.Get(), row, item, true, spare->AsTemplate && refill == Refill::AsTemplate});
     // It goes where a new item would, in the row and among the items that its animator plays in turn.
+    const auto kinemator = item->template GetComponent<View::KinematorBase>();
+    if (spare->Row) RemoveFromAnimator(spare->Row, kinemator);
+    if (spare->Row != row) item->SetParent(row);
     item->SetAsLastSibling();
+    item->SetActive(true);
     if (const auto holder = row->GetComponent<Tamsel::Corvex::Kinem::KinematorHolder>()) {
-        const auto kinemator = item->template GetComponent<View::KinematorBase>();
-        std::erase(holder->KinematorList, kinemator);
         holder->KinematorList.push_back(kinemator);
     }
     return item;
+}
+
+bool PremiosHolderController::PrepareSpare(const Handle<GameObject>& shelf, const SpareNeeds& needs) {
+    if (!SharedSpares_) return false;
+    const auto prepare = [&](const auto& itemTemplate, int wanted) {
+        if (!itemTemplate || SharedSpares_->CountOf(itemTemplate.Get()) >= wanted) return false;
+        // Made under a hidden shelf, it starts only where a fill places it, as a new item would.
+        SharedSpares_->Items.push_back({itemTemplate.Get(), shelf, Instantiate(itemTemplate, shelf), true, true});
+        return true;
+    };
+    return prepare(FeatureTemplate_, needs.Features) || prepare(CategoryTemplate_, needs.Categories) ||
+           prepare(CollectibleTemplate_, needs.Collectibles);
+}
+
+void PremiosHolderController::SetAsideSpares() {
+    for (SparePrizeItems::Item& spare : std::exchange(SparePyramidItems_, {})) {
+        if (!spare.Item) continue;
+        if (!SharedSpares_ || !spare.Refillable) {
+            spare.Item->DestroyObjectNow();
+            continue;
+        }
+        RemoveFromAnimator(spare.Row, spare.Item->GetComponent<View::KinematorBase>());
+        spare.Item->SetActive(false);
+        SharedSpares_->Items.push_back(std::move(spare));
+    }
 }
 
 void PremiosHolderController::DeletePyramidObjects() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -26,6 +27,33 @@ class CollectiblePrizeCardController;
 class FeatureItemController;
 class PremioItemController;
 class ShopPackItemController;
+
+/// The items that alike rows of a recycling list have no use for at present, set aside, hidden, for any of those rows
+/// to fill again instead of making new ones.
+class SparePrizeItems final : public Object {
+public:
+    /// What a row holds or has set aside, and whether the item may be filled again.
+    struct Item {
+        const void* Template = nullptr;
+        Handle<GameObject> Row;
+        Handle<Component> Item;
+        /// It may be filled again, at least by a fill that gives it its whole look.
+        bool Refillable = false;
+        /// It still looks as its template made it, and so will do for a fill that leaves the item as it is.
+        bool AsTemplate = false;
+    };
+    std::vector<Item> Items;
+
+    /// How many of them came from that template.
+    int CountOf(const void* itemTemplate) const;
+};
+
+/// How many items of each kind that may be made ahead a row's spares should hold.
+struct SpareNeeds {
+    int Features = 0;
+    int Categories = 0;
+    int Collectibles = 0;
+};
 
 /// Turns a prize set, a level or a bought product into items, and records the collectibles among them as new once
 /// they are collected. An asset needs only the rows and templates of the forms that its screen uses.
@@ -53,6 +81,11 @@ public:
     /// Collects the collectibles without waiting for their flights.
     void ForceCollectUpdate();
     void DeletePyramidObjects();
+    /// The rows of the level form set their left-over items aside there, and take from there what they lack.
+    void ShareSpares(Ref<SparePrizeItems> spares) { SharedSpares_ = std::move(spares); }
+    /// Makes, hidden under the shelf, one item of a kind of which the shared spares hold fewer than needed. False when
+    /// none is lacking.
+    bool PrepareSpare(const Handle<GameObject>& shelf, const SpareNeeds& needs);
 
 private:
     void Keep(const Tamsel::Core::IServiceProvider& services, const Tamsel::Core::IManagerProvider& managers,
@@ -61,10 +94,23 @@ private:
     void InstantiatePremio(const Domain::Premio& premio, const Handle<GameObject>& row);
     void InstantiateCollectible(const Ref<Domain::CollectibleResumo>& collectible, const Handle<GameObject>& row);
     Handle<GameObject> NextPyramidRow();
-    /// An item of the given template at the end of the row: one of the last fill's that came from the same template,
-    /// when it may be filled again, else a new one.
+    /// How an item's fill treats what an earlier fill left on it.
+    enum class Refill {
+        /// Nothing may be left over: the item is always made new.
+        Never,
+        /// The fill sets the whole look: any item of the template will do.
+        Whole,
+        /// The fill leaves the item as it is: only an item that still looks as its template made it will do.
+        AsTemplate,
+    };
+    /// An item of the given template at the end of the row: one of the last fill's, or else one set aside by an alike
+    /// row, when it may be filled so; otherwise a new one.
     template <class T>
-    Handle<T> PlaceInPyramid(const Handle<T>& itemTemplate, const Handle<GameObject>& row, bool reusable);
+    Handle<T> PlaceInPyramid(const Handle<T>& itemTemplate, const Handle<GameObject>& row, Refill refill);
+    std::optional<SparePrizeItems::Item> TakeSpare(std::vector<SparePrizeItems::Item>& spares, const void* itemTemplate,
+                                                   const Handle<GameObject>& row, Refill refill) const;
+    /// Hides what the last fill left over for another row to take, or destroys it when it cannot be filled again.
+    void SetAsideSpares();
     void Collect(const Ref<Domain::CollectibleResumo>& collectible, Domain::GameMode gameMode);
 
     Handle<GameObject> PremioItemHolder_;
@@ -96,15 +142,10 @@ private:
 
     /// What the rows of the pyramid hold, in order, so that filling them again with the next level of a recycled card
     /// keeps the items that stay alike.
-    struct PyramidItem {
-        const void* Template = nullptr;
-        Handle<GameObject> Row;
-        Handle<Component> Item;
-        bool Reusable = false;
-    };
-    std::vector<PyramidItem> PyramidItems_;
+    std::vector<SparePrizeItems::Item> PyramidItems_;
     /// During a fill, the items of the last one that are not placed yet.
-    std::vector<PyramidItem> SparePyramidItems_;
+    std::vector<SparePrizeItems::Item> SparePyramidItems_;
+    Ref<SparePrizeItems> SharedSpares_;
 };
 
 }  // namespace Velkor::Quillo::Controller

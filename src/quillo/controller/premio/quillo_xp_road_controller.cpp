@@ -1,10 +1,12 @@
 #include "quillo/controller/premio/quillo_xp_road_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/field_table.h"
 #include "base/logging.h"
 #include "engine/render/canvas.h"
+#include "engine/scene/stage.h"
 #include "quillo/controller/premio/premios_holder_controller.h"
 #include "quillo/domain/config/xp_road_config.h"
 #include "quillo/domain/player/player_level.h"
@@ -74,6 +76,16 @@ void QuilloXpRoadItem::ToggleContent(bool value) {
     Log::I(this, fmt::format("Value: {} obj index: {}", value, SiblingIndex()));
     CardCanvas_->SetActive(value);
     ContentBar()->SetActive(value);
+}
+
+void QuilloXpRoadItem::ShareSpares(const Ref<SparePrizeItems>& prizes, const Ref<SparePrizeItems>& pattern) const {
+    CollapsedPremiosHolderController_->ShareSpares(prizes);
+    BgPremiosHolderController_->ShareSpares(pattern);
+}
+
+bool QuilloXpRoadItem::PrepareSpare(const Handle<GameObject>& shelf, const SpareNeeds& needs) const {
+    return CollapsedPremiosHolderController_->PrepareSpare(shelf, needs) ||
+           BgPremiosHolderController_->PrepareSpare(shelf, needs);
 }
 
 void QuilloXpRoadItem::OnCardDataUpdate() {
@@ -166,15 +178,50 @@ void QuilloXpRoadController::Setup(std::vector<Ref<QuilloXpRoadData>> xpRoadData
     XpRoadDataList_ = std::move(xpRoadDataList);
     Scene_ = scene;
     UpdateHeaderAndNavbarState_ = std::move(updateHeaderAndNavbarState);
+    if (!SparePrizes_) SparePrizes_ = New<SparePrizeItems>();
+    if (!SparePatternPrizes_) SparePatternPrizes_ = New<SparePrizeItems>();
     OnCardExpandStart.Add(Bind(this, [this] { BgKinemator_->PlayAnimation(KinemationPreset::Intro); }));
     OnCardCollapseStart.Add(Bind(this, [this] { BgKinemator_->PlayAnimation(KinemationPreset::Outro); }));
     // The first card is that of level 2.
     PrepareContent(Bind(this, &QuilloXpRoadController::ContentUpdate), focusedLevel - 1, Lists::Count(XpRoadDataList_));
+    if (!SpareShelf_) {
+        SpareShelf_ = GameObject::Create("Spares", GetObject());
+        SpareShelf_->SetActive(false);
+        [[maybe_unused]] const Task<> prepared = PrepareSpares();
+    }
+}
+
+Task<> QuilloXpRoadController::PrepareSpares() {
+    // The most that the cards in view at once unlock.
+    const std::size_t inView = Items().size();
+    SpareNeeds needs;
+    for (std::size_t first = 0; first + inView <= XpRoadDataList_.size(); ++first) {
+        SpareNeeds here;
+        for (std::size_t index = first; index < first + inView; ++index) {
+            const QuilloXpRoadData& card = *XpRoadDataList_[index];
+            here.Features += Lists::Count(card.Features);
+            here.Categories += card.Categoria ? 1 : 0;
+            here.Collectibles += Lists::Count(card.LevelInfo->Premiacao->Collectibles);
+        }
+        needs = {std::max(needs.Features, here.Features), std::max(needs.Categories, here.Categories),
+                 std::max(needs.Collectibles, here.Collectibles)};
+    }
+    while (true) {
+        do {
+            co_await NextFrame();
+        } while (Stage::Current().HasLoadedSceneThisFrame());
+        // The cards share their spares, so any of them can make those that are lacking.
+        const auto cards = DynamicContentItemList();
+        const bool made = !cards.empty() && cards.front()->PrepareSpare(SpareShelf_, needs);
+        // Once all is made, what a scroll takes is made again in the quiet frames that follow it.
+        if (!made) co_await WaitSeconds(1);
+    }
 }
 
 void QuilloXpRoadController::ContentUpdate(const Handle<QuilloXpRoadItem>& item, int index) {
     if (index < 0 || index >= Lists::Count(XpRoadDataList_)) return;
     item->Setup(Scene_, UpdateHeaderAndNavbarState_);
+    item->ShareSpares(SparePrizes_, SparePatternPrizes_);
     item->UpdateCard(Lists::At(XpRoadDataList_, index));
 }
 

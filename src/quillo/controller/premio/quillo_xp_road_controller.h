@@ -32,6 +32,8 @@ class XpRoadCardView;
 namespace Velkor::Quillo::Controller {
 
 class PremiosHolderController;
+class SparePrizeItems;
+struct SpareNeeds;
 
 /// Takes whether to show the tab bar, and whether to show the header.
 using HeaderAndNavbarAction = Action<bool, bool>;
@@ -72,6 +74,12 @@ public:
     void Setup(const Handle<NavigableScene>& scene, HeaderAndNavbarAction updateHeaderAndNavbarState);
     /// Shows or hides the card and its bar; assets can bind it.
     void ToggleContent(bool value);
+    /// The prizes and the head's pattern of every card set aside there what a level leaves over, and take from there
+    /// what the next one needs.
+    void ShareSpares(const Ref<SparePrizeItems>& prizes, const Ref<SparePrizeItems>& pattern) const;
+    /// Makes one hidden item for the shared spares, when they hold fewer of a kind than needed; false when they lack
+    /// none.
+    bool PrepareSpare(const Handle<GameObject>& shelf, const SpareNeeds& needs) const;
 
 private:
     void OnCardDataUpdate() override;
@@ -118,6 +126,9 @@ public:
 private:
     void OnAnimationStarted() override;
     void ContentUpdate(const Handle<QuilloXpRoadItem>& item, int index);
+    /// In the frames in which nothing opens, makes ahead, one a frame, the prize items that the most crowded stretch
+    /// of cards could need, so that the cards that scrolling brings into view are filled without making them.
+    Task<> PrepareSpares();
 
     Handle<Tamsel::Util::SafeArea> SafeArea_;
     /// Dims the road behind an open card.
@@ -125,6 +136,10 @@ private:
     Vector2 BottomOffset_{0};
 
     std::vector<Ref<QuilloXpRoadData>> XpRoadDataList_;
+    Ref<SparePrizeItems> SparePrizes_;
+    Ref<SparePrizeItems> SparePatternPrizes_;
+    /// Where the spares made ahead wait, hidden.
+    Handle<GameObject> SpareShelf_;
     Handle<NavigableScene> Scene_;
     HeaderAndNavbarAction UpdateHeaderAndNavbarState_;
 };

@@ -91,16 +91,25 @@ protected:
 
     void Fill(std::vector<Ref<Premio>> premios, std::vector<Ref<CollectibleResumo>> collectibles,
               const Ref<Categoria>& categoria = nullptr) {
+        Fill(Row, std::move(premios), std::move(collectibles), categoria, {});
+    }
+
+    void Fill(const Handle<PremiosHolderController>& row, std::vector<Ref<Premio>> premios,
+              std::vector<Ref<CollectibleResumo>> collectibles, const Ref<Categoria>& categoria,
+              const std::vector<FeatureType>& features) {
         LevelInfo level;
         level.Level = 5;
         level.Premiacao = New<Premiacao>(std::move(premios), std::move(collectibles));
-        Row->Init(*Screen, *Screen, level, SceneId::XpRoad, categoria, {});
+        row->Init(*Screen, *Screen, level, SceneId::XpRoad, categoria, features);
         Advance(0.1f);
     }
 
-    std::vector<std::string> Items() const {
+    /// Those shown; a row that shares its spares keeps those it has no use for among its children, hidden.
+    std::vector<std::string> Items(const Handle<PremiosHolderController>& row = nullptr) const {
         std::vector<std::string> names;
-        for (const auto& item : Row->Children()) names.push_back(item->Name());
+        for (const auto& item : (row ? row : Row)->Children()) {
+            if (item->IsActiveSelf()) names.push_back(item->Name());
+        }
         return names;
     }
 
@@ -144,6 +153,45 @@ TEST_F(XpRoadPrizeRowTest, ARecycledRowShowsTheNewLevelsPrizesInOrderAndKeepsIts
     Fill({coins(130)}, {});
     EXPECT_EQ(Items(), (std::vector<std::string>{"Coins"}));
     EXPECT_FALSE(keptCoins);
+}
+
+TEST_F(XpRoadPrizeRowTest, RowsThatShareSparesFillTheItemsMadeAheadOrLeftOverByAnother) {
+    const auto other = Instantiate<PremiosHolderController>("templates/xp_road/prize_row", Screen);
+    const auto spares = New<SparePrizeItems>();
+    Row->ShareSpares(spares);
+    other->ShareSpares(spares);
+    const auto shelf = GameObject::Create("Shelf", Screen);
+    shelf->SetActive(false);
+    const SpareNeeds needs{.Features = 1, .Categories = 1};
+    EXPECT_TRUE(Row->PrepareSpare(shelf, needs));
+    EXPECT_TRUE(other->PrepareSpare(shelf, needs));
+    EXPECT_FALSE(Row->PrepareSpare(shelf, needs));
+    ASSERT_EQ(shelf->Children().size(), 2u);
+    const Handle<GameObject> madeAhead = shelf->Children()[0];
+    const auto coins = [](int amount) { return New<Premio>(PremioType::Coins, amount); };
+
+    // The feature made ahead is placed, shown and filled as a new one would be; the category waits on.
+    Fill(other, {coins(10)}, {}, nullptr, {FeatureType::Zen});
+    EXPECT_EQ(Items(other), (std::vector<std::string>{"Feature", "Coins"}));
+    EXPECT_EQ(other->Children()[0], madeAhead);
+    EXPECT_TRUE(madeAhead->IsActiveInHierarchy());
+    const auto alone = Instantiate<PremiosHolderController>("templates/xp_road/prize_row", Screen);
+    Fill(alone, {coins(10)}, {}, nullptr, {FeatureType::Zen});
+    EXPECT_EQ(TextOf(other, "Feature/Label"), TextOf(alone, "Feature/Label"));
+    EXPECT_EQ(shelf->Children().size(), 1u);
+
+    // What a row no longer needs is hidden for another to take, and one that still looks as its template made it
+    // serves a feature that leaves the item as it is.
+    Fill(other, {coins(20)}, {}, nullptr, {});
+    EXPECT_EQ(Items(other), (std::vector<std::string>{"Coins"}));
+    EXPECT_FALSE(madeAhead->IsActiveSelf());
+    Fill(Row, {coins(30)}, {}, nullptr, {FeatureType::Zen});
+    EXPECT_EQ(Items(), (std::vector<std::string>{"Feature", "Coins"}));
+    EXPECT_EQ(Row->Children()[0], madeAhead);
+    Fill(Row, {coins(40)}, {}, nullptr, {});
+    Fill(other, {coins(50)}, {}, nullptr, {FeatureType::Ranking});
+    EXPECT_EQ(Items(other), (std::vector<std::string>{"Feature", "Coins"}));
+    EXPECT_NE(other->Children()[0], madeAhead) << "an item with a feature's look cannot serve one that has none";
 }
 
 TEST(XpRoadDataTest, BarsShowThePrizesXpOrElseThePlayers) {
