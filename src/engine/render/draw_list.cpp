@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Velkor {
 namespace {
@@ -145,17 +146,50 @@ std::optional<ChangedAreas> ChangedArea(const DrawList& before, const DrawList& 
             }
             continue;
         }
-        // Triangles that came or went between an equal beginning and an equal end.
-        const std::size_t shorter = std::min(beforeCount, afterCount);
-        std::size_t head = 0;
-        while (head + 3 <= shorter && isSameTriangle(beforeFirst + head, afterFirst + head)) head += 3;
-        std::size_t tail = 0;
-        while (head + tail + 3 <= shorter &&
-               isSameTriangle(beforeFirst + beforeCount - tail - 3, afterFirst + afterCount - tail - 3)) {
-            tail += 3;
+        // Triangles came or went. The shorter batch is taken as alike to the longer one up to a point, and to the
+        // longer one's triangles that many further on after it; those in between came or went. Any point would do,
+        // since what is unlike is drawn again either way: the one that leaves the fewest unlike is taken, so that a
+        // drawing that appears does not bring back all that lies between it and another that changes.
+        const bool grew = afterCount > beforeCount;
+        const std::size_t shortFirst = grew ? beforeFirst : afterFirst;
+        const std::size_t longFirst = grew ? afterFirst : beforeFirst;
+        const std::size_t shorter = std::min(beforeCount, afterCount) / 3;
+        const std::size_t extra = std::max(beforeCount, afterCount) / 3 - shorter;
+        const auto isAlike = [&](std::size_t shortTriangle, std::size_t longTriangle) {
+            const std::size_t shortIndex = shortFirst + 3 * shortTriangle;
+            const std::size_t longIndex = longFirst + 3 * longTriangle;
+            return grew ? isSameTriangle(shortIndex, longIndex) : isSameTriangle(longIndex, shortIndex);
+        };
+        std::vector<bool> isAlikeInPlace(shorter);
+        std::vector<bool> isAlikeFurther(shorter);
+        // How many of the shorter batch's triangles from each on are unlike those `extra` further on.
+        std::vector<std::size_t> unlikeFrom(shorter + 1, 0);
+        for (std::size_t triangle = shorter; triangle-- > 0;) {
+            isAlikeInPlace[triangle] = isAlike(triangle, triangle);
+            isAlikeFurther[triangle] = isAlike(triangle, triangle + extra);
+            unlikeFrom[triangle] = unlikeFrom[triangle + 1] + (isAlikeFurther[triangle] ? 0 : 1);
         }
-        include(before, beforeFirst + head, beforeFirst + beforeCount - tail);
-        include(after, afterFirst + head, afterFirst + afterCount - tail);
+        std::size_t point = 0;
+        std::size_t fewest = unlikeFrom[0];
+        for (std::size_t triangle = 0, unlikeBefore = 0; triangle < shorter; ++triangle) {
+            unlikeBefore += isAlikeInPlace[triangle] ? 0 : 1;
+            if (unlikeBefore + unlikeFrom[triangle + 1] < fewest) {
+                fewest = unlikeBefore + unlikeFrom[triangle + 1];
+                point = triangle + 1;
+            }
+        }
+        const DrawList& shortList = grew ? before : after;
+        const DrawList& longList = grew ? after : before;
+        const auto includeTriangle = [&](const DrawList& list, std::size_t first, std::size_t triangle) {
+            include(list, first + 3 * triangle, first + 3 * triangle + 3);
+        };
+        for (std::size_t triangle = 0; triangle < shorter; ++triangle) {
+            const bool isBefore = triangle < point;
+            if (isBefore ? isAlikeInPlace[triangle] : isAlikeFurther[triangle]) continue;
+            includeTriangle(shortList, shortFirst, triangle);
+            includeTriangle(longList, longFirst, isBefore ? triangle : triangle + extra);
+        }
+        include(longList, longFirst + 3 * point, longFirst + 3 * (point + extra));
     }
     changed.ClampTo(size);
     return changed;

@@ -206,6 +206,13 @@ TEST_F(RendererTest, AFrameDrawnAgainOnlyWhereItChangedEqualsTheSameFrameDrawnWh
     EXPECT_LT(expectSameAsWhole("a drawing that appears inside the mask"), Size.x * Size.y / 2);
     Destroy(trail.back()->GetObject());
     EXPECT_LT(expectSameAsWhole("one that goes"), Size.x * Size.y / 2);
+    trail.push_back(Fill({150, 20, 6, 6}, Blue, mask));
+    farSparkle->SetColor(Color::White);
+    EXPECT_LT(expectSameAsWhole("one that appears while a drawing far after it changes"), Size.x * Size.y / 8)
+        << "What is drawn between them is not drawn again.";
+    Destroy(trail.back()->GetObject());
+    farSparkle->SetColor(Color::White.WithAlpha(0.5f));
+    EXPECT_LT(expectSameAsWhole("one that goes while a drawing far after it changes"), Size.x * Size.y / 8);
     mask->GetTransform()->SetPosition({101, 80, 0});
     expectSameAsWhole("the masked layout moves");
     EXPECT_EQ(expectSameAsWhole("nothing changes"), 0);
