@@ -260,18 +260,21 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
         return Draw(list, origin, size, background);
     }
     UploadAtlas();
-    const bool isSmall = changed && changed->Pixels() <= screenPixels / 2;
-    const bool isPartial =
-        isSmall && Kept_.IsDrawn && Kept_.Background == background && Kept_.AtlasUploads == AtlasUploads_;
+    // What was written to the atlas since the kept picture was drawn changes what the triangles that show it look like.
+    std::optional<ChangedAreas> areas = IsAtlasNew_ ? std::nullopt : changed;
+    if (areas && !AtlasChanges_.empty()) IncludeAtlasChanges(list, *areas, size);
+    AtlasChanges_.clear();
+    IsAtlasNew_ = false;
+    const bool isSmall = areas && areas->Pixels() <= screenPixels / 2;
+    const bool isPartial = isSmall && Kept_.IsDrawn && Kept_.Background == background;
     if (!isPartial) {
         Redrawn_ = screenPixels;
         Draw(list, Kept_.Origin, size, background);
     } else {
-        Redrawn_ = changed->Pixels();
-        DrawParts(list, Kept_.Origin, size, background, changed->Areas());
+        Redrawn_ = areas->Pixels();
+        DrawParts(list, Kept_.Origin, size, background, areas->Areas());
     }
     Kept_.Background = background;
-    Kept_.AtlasUploads = AtlasUploads_;
     Kept_.IsDrawn = true;
 
     if (!inWindow) {
@@ -282,7 +285,7 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
         Pending_ = Pending::Swap;
     } else if (isPartial) {
-        for (const PixelArea& area : changed->Areas()) PendingParts_.push_back({area.Min + origin, area.Max + origin});
+        for (const PixelArea& area : areas->Areas()) PendingParts_.push_back({area.Min + origin, area.Max + origin});
         Pending_ = Pending::Copy;
     } else if (isSmall) {
         // Drawn whole only because the back buffer had lost the last frame: a copy keeps it for the next one.
@@ -293,6 +296,48 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
         Pending_ = Pending::Swap;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GraphicsDevice::IncludeAtlasChanges(const DrawList& list, ChangedAreas& areas, glm::ivec2 size) const {
+    // A triangle reads the atlas only inside its sprite's rectangle, where the sampling is clamped to the centres of
+    // the texels at its edges; regions lie on whole texels, so half a texel in from each edge tells one that overlaps
+    // from one that only touches, whatever the rounding. The plain shader reads no further than its vertices' own
+    // coordinates and the texels beside them, which for the quads of a text, whose rectangle is the whole atlas, is
+    // the glyph alone.
+    const float texel = 1.f / static_cast<float>(AtlasSide_);
+    const Shader* const plain = Shader::Find("UI/Default");
+    const auto readsChange = [&](Vector2 low, Vector2 high) {
+        for (const Atlas::Region& change : AtlasChanges_) {
+            const Vector2 changeLow = Vector2(change.Position) * texel;
+            const Vector2 changeHigh = Vector2(change.Position + change.Size) * texel;
+            if (low.x < changeHigh.x && changeLow.x < high.x && low.y < changeHigh.y && changeLow.y < high.y)
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t first = 0; first + 3 <= list.Indices.size(); first += 3) {
+        const std::uint32_t itemIndex = list.Vertices[list.Indices[first]].Item;
+        if (itemIndex >= list.Items.size()) continue;
+        const DrawItem& item = list.Items[itemIndex];
+        if (item.Source != DrawItem::AtlasSource) continue;
+        const Vector2 corner(item.SpriteRect.x, item.SpriteRect.y);
+        const Vector2 span = Vector2(item.SpriteRect.z, item.SpriteRect.w) - corner;
+        Vector2 low = glm::min(corner, corner + span) + texel / 2;
+        Vector2 high = glm::max(corner, corner + span) - texel / 2;
+        if (plain && item.ShaderIndex == static_cast<float>(plain->Index)) {
+            Vector2 uvLow(INFINITY);
+            Vector2 uvHigh(-INFINITY);
+            for (std::size_t vertex = first; vertex < first + 3; ++vertex) {
+                const Vector2 at = corner + Vector2(list.Vertices[list.Indices[vertex]].Uv0) * span;
+                uvLow = glm::min(uvLow, at);
+                uvHigh = glm::max(uvHigh, at);
+            }
+            low = glm::max(low, uvLow - 1.5f * texel);
+            high = glm::min(high, uvHigh + 1.5f * texel);
+        }
+        if (readsChange(low, high)) areas.Include(TriangleArea(list, first));
+    }
+    areas.ClampTo(size);
 }
 
 void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
@@ -393,6 +438,7 @@ void GraphicsDevice::UploadAtlas() {
     glActiveTexture(GL_TEXTURE0 + AtlasUnit);
     const int side = atlas.Side();
     if (std::exchange(AtlasSide_, side) != side) {
+        IsAtlasNew_ = true;
         // Filtering reads a texel beyond a region's edge, so the page starts clear; it is cleared a band at a time so
         // as not to hold a second page of pixels.
         constexpr int BandRows = 64;
@@ -407,8 +453,12 @@ void GraphicsDevice::UploadAtlas() {
         const Atlas::Region& region = change.Area;
         glTexSubImage2D(GL_TEXTURE_2D, 0, region.Position.x, region.Position.y, region.Size.x, region.Size.y, GL_RGBA,
                         GL_UNSIGNED_BYTE, change.Pixels.data());
+        if (AtlasChanges_.size() < MostAtlasChanges) {
+            AtlasChanges_.push_back(region);
+        } else {
+            IsAtlasNew_ = true;
+        }
     }
-    ++AtlasUploads_;
 }
 
 void GraphicsDevice::UploadItems(const std::vector<DrawItem>& items) {

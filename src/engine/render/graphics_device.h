@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_context.h"
 
@@ -29,9 +30,9 @@ public:
     /// Draws into a picture of the screen that the device keeps, with its bottom left corner at `origin` in the
     /// window, and readies the window's back buffer for Show. Given the area in which the list differs from the one
     /// presented last, only the triangles that touch it are drawn again, and only inside it; the kept picture stands
-    /// for the rest. The whole is drawn again when the size or the background differ, or when the atlas has changed
-    /// since. When the window can be shown parts of its back buffer, the back buffer is the kept picture, and only
-    /// what was drawn again is shown.
+    /// for the rest. Triangles that read what was written to the atlas since are drawn again too. The whole is drawn
+    /// again when the size or the background differ, or when the atlas was made anew. When the window can be shown
+    /// parts of its back buffer, the back buffer is the kept picture, and only what was drawn again is shown.
     void Present(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
                  const std::optional<ChangedAreas>& changed);
     /// Shows on the window what the last Present readied.
@@ -75,6 +76,8 @@ private:
                 const std::vector<std::uint32_t>& indices);
     /// Draws the uploaded triangles of each batch, from `starts[batch]` up to `starts[batch + 1]`.
     void DrawBatches(const DrawList& list, Vector4 viewport, const int* starts);
+    /// Adds to the areas those of the triangles that read what was written to the atlas since the kept picture.
+    void IncludeAtlasChanges(const DrawList& list, ChangedAreas& areas, glm::ivec2 size) const;
     /// Draws into the framebuffer that is bound only inside those areas of the screen.
     void DrawParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
                    const std::vector<PixelArea>& areas);
@@ -89,8 +92,11 @@ private:
     std::map<const Texture*, Picture> Pictures_;
     int AtlasSide_ = 0;
     int ItemRows_ = 0;
-    /// Counts the uploads that changed the atlas, which may have changed what any triangle shows.
-    std::uint64_t AtlasUploads_ = 0;
+    /// What was written to the atlas since the kept picture was drawn, unless there was too much to list or the atlas
+    /// was made anew, which may have changed what any triangle shows.
+    static constexpr std::size_t MostAtlasChanges = 64;
+    std::vector<Atlas::Region> AtlasChanges_;
+    bool IsAtlasNew_ = false;
 
     /// The picture of the screen that a partial redraw starts from: a framebuffer of the device's own, or the window's
     /// back buffer, in which the screen starts at `Origin`.
@@ -100,7 +106,6 @@ private:
         glm::ivec2 Origin{0};
         glm::ivec2 Size{0};
         Color Background;
-        std::uint64_t AtlasUploads = 0;
         bool IsDrawn = false;
     };
     Kept Kept_;

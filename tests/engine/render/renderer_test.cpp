@@ -175,7 +175,8 @@ TEST_F(RendererTest, AFrameDrawnAgainOnlyWhereItChangedEqualsTheSameFrameDrawnWh
     mask->AddComponent<CanvasGroup>()->SetAlpha(0.6f);
     Fill({-10, -10, 100, 80}, Red.WithAlpha(0.7f), mask);
     AddSolid({60, 40, 90, 50}, {{"_CornerRoundTopLeft", 10}, {"_OuterShadow", 1}, {"_ShadowOpacity", 0.5f}});
-    Add<TextLabel>({10, 150, 180, 30})->SetText("Quillo");
+    const Handle<TextLabel> text = Add<TextLabel>({10, 150, 180, 30});
+    text->SetText("Quillo");
     const Handle<Image> sparkle = Add<Image>({0, 0, 14, 14});
     sparkle->SetSprite(Sprite::Load("coin"));
     const Handle<Image> farSparkle = Add<Image>({176, 176, 10, 10});
@@ -213,6 +214,9 @@ TEST_F(RendererTest, AFrameDrawnAgainOnlyWhereItChangedEqualsTheSameFrameDrawnWh
     Destroy(trail.back()->GetObject());
     farSparkle->SetColor(Color::White.WithAlpha(0.5f));
     EXPECT_LT(expectSameAsWhole("one that goes while a drawing far after it changes"), Size.x * Size.y / 8);
+    text->SetText("Quilla");
+    EXPECT_LT(expectSameAsWhole("a letter that the atlas did not hold"), Size.x * Size.y / 8)
+        << "Only what reads the new letter is drawn again.";
     mask->GetTransform()->SetPosition({101, 80, 0});
     expectSameAsWhole("the masked layout moves");
     EXPECT_EQ(expectSameAsWhole("nothing changes"), 0);
