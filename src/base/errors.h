@@ -15,6 +15,11 @@ public:
 
     std::string StackTrace() const;
 
+protected:
+    /// For an error that is never reported, so that making it does not walk the stack.
+    struct Untraced {};
+    Error(const std::string& message, Untraced) : std::runtime_error(message) {}
+
 private:
     std::vector<void*> Frames_;
 };
@@ -62,9 +67,10 @@ struct IoError : Error {
     using Error::Error;
 };
 
-/// Ends a task quietly: nobody logs it, and it travels on to whoever awaits that task.
+/// Ends a task quietly: nobody logs it, and it travels on to whoever awaits that task. Waits end so when what they
+/// belong to goes, often many at once, so it does not walk the stack to remember where it was made.
 struct CancelledError : Error {
-    CancelledError() : Error("The operation was cancelled.") {}
+    CancelledError() : Error("The operation was cancelled.", Untraced{}) {}
 };
 
 /// What a log needs to know of an error.
