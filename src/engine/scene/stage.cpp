@@ -21,9 +21,8 @@ Stage* CurrentStage = nullptr;
 constexpr int MaximumShutdownRounds = 16;
 /// Long enough for the tasks and callbacks that still held a destroyed scene to let go of it.
 constexpr TimeSpan MemoryReturnDelay = TimeSpan::FromSeconds(1);
-/// What a frame spends at most on freeing destroyed objects; a large screen that closes is freed over several frames,
-/// which are those of the screen that opens, while its pictures and texts are still being made.
-constexpr std::chrono::microseconds ReleaseBudgetPerFrame(150);
+/// What a frame spends at most on freeing destroyed objects; a large screen that closes is freed over several frames.
+constexpr std::chrono::microseconds ReleaseBudgetPerFrame(300);
 
 template <class... Args>
 void InvokeLogged(const Event<Args...>& event, std::type_identity_t<Args>... args) {
