@@ -117,8 +117,8 @@ double Number(const std::string& word) {
     return std::stod(word);
 }
 
-/// Files the lines of a process under names: `frame Home`, `wall Home`, `open walk Round`, `draws tour Round`, `walk
-/// memory`...
+/// Files the lines of a process under names: `frame Home`, `wall Home`, `open walk Round`, `opening wall walk Round`,
+/// `draws tour Round`, `walk memory`...
 /// Openings and draw calls are kept apart for each script, so that the worst of one is not averaged with another's.
 void Collect(const Lines& lines, const std::string& source, Figures& figures) {
     for (const std::vector<std::string>& words : lines) {
@@ -127,6 +127,8 @@ void Collect(const Lines& lines, const std::string& source, Figures& figures) {
             figures.Add(kind + " " + words.at(1), Number(words.at(2)));
         } else if (kind == "open" || kind == "draws") {
             figures.Add(fmt::format("{} {} {}", kind, source, words.at(1)), Number(words.at(2)));
+            if (kind == "open")
+                figures.Add(fmt::format("opening wall {} {}", source, words.at(1)), Number(words.at(3)));
         } else if (kind == "start") {
             figures.Add("start", Number(words.at(1)));
         } else if (kind == "rest") {
@@ -172,8 +174,11 @@ void PrintTable(const Figures& figures, const std::string& memorySource) {
     PrintRow("Draw calls on any screen, most", "60", draws ? std::optional(draws->second) : std::nullopt, MostDrawCalls,
              "", draws ? draws->first : "");
     const auto opening = figures.Worst("open ");
+    const auto openingWall = opening ? figures.Median("opening wall " + opening->first) : std::nullopt;
     PrintRow("Opening a screen, slowest of every script", "33 ms (1 frame)",
-             opening ? std::optional(opening->second) : std::nullopt, FrameMs, "ms", opening ? opening->first : "");
+             opening ? std::optional(opening->second) : std::nullopt, FrameMs, "ms",
+             opening ? fmt::format("{}, {:.1f} ms with waits for a processor", opening->first, openingWall.value_or(0))
+                     : "");
     PrintRow("A returning player's start to a usable home", "1.5 s", figures.Median("start"), StartBudgetSeconds, "s");
     const auto tour = figures.Median(memorySource + " memory");
     const auto empty = figures.Median("empty memory");

@@ -54,8 +54,10 @@ void GameMeter::OnFrame(std::chrono::nanoseconds took, std::chrono::nanoseconds 
     const Milliseconds work = took - std::min(waited, took);
     const std::vector<std::string> loaded = std::exchange(LoadedThisFrame_, {});
     for (const std::string& scene : loaded) {
-        Milliseconds& slowest = SlowestOpening_[scene];
-        slowest = std::max(slowest, Milliseconds(took));
+        auto& [slowest, onTheClock] = SlowestOpening_[scene];
+        if (work < slowest) continue;
+        slowest = work;
+        onTheClock = took;
     }
     if (loaded.empty() && !Screen_.empty()) {
         ScreenFrames_[Screen_].push_back(work);
@@ -74,7 +76,8 @@ void GameMeter::Report() const {
     }
     for (const auto& [screen, frames] : ScreenWallFrames_)
         fmt::print("bench: wall {} {:.3f}\n", screen, Percentile(frames, 0.99).count());
-    for (const auto& [scene, slowest] : SlowestOpening_) fmt::print("bench: open {} {:.3f}\n", scene, slowest.count());
+    for (const auto& [scene, slowest] : SlowestOpening_)
+        fmt::print("bench: open {} {:.3f} {:.3f}\n", scene, slowest.first.count(), slowest.second.count());
     for (const auto& [scene, most] : MostDrawCalls_) fmt::print("bench: draws {} {}\n", scene, most);
     std::fflush(stdout);
 }

@@ -41,7 +41,8 @@ private:
     std::vector<std::string> LoadedThisFrame_;
     std::map<std::string, std::vector<Milliseconds>> ScreenFrames_;
     std::map<std::string, std::vector<Milliseconds>> ScreenWallFrames_;
-    std::map<std::string, Milliseconds> SlowestOpening_;
+    /// The work of each scene's slowest opening, and the time on the clock that it took.
+    std::map<std::string, std::pair<Milliseconds, Milliseconds>> SlowestOpening_;
     std::map<std::string, std::size_t> MostDrawCalls_;
 };
 
