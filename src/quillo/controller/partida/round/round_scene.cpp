@@ -12,6 +12,7 @@
 #include "quillo/controller/navigation/navigation_scene_data.h"
 #include "quillo/controller/partida/partida_display.h"
 #include "quillo/controller/partida/partida_update_handler.h"
+#include "quillo/controller/partida/results_preparation.h"
 #include "quillo/controller/partida/round/categories_holder_controller.h"
 #include "quillo/controller/partida/round/round_tutorial_controllers.h"
 #include "quillo/controller/partida/time_show/overlay_time_show_opponent_controller.h"
@@ -297,6 +298,8 @@ void RoundScene::ShowOpponentTime() {
     }
     OverlayTimeShowOpponentController_->Show(Bind(this, &RoundScene::ShowResultsScene));
     AudioManager_->PlaySfxClip(OpponentSkinTimerView_->GetSfx(), /*dudaOtherSounds=*/false);
+    // The round is over, and its frames are spare while the opponent's time shows.
+    PrepareRoundResults(this);
 }
 
 void RoundScene::DudaKeyboard() {

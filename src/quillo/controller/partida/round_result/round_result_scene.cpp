@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/field_table.h"
+#include "engine/assets/assets.h"
 #include "quillo/controller/header/header_controller.h"
 #include "quillo/controller/partida/round_result/response_item.h"
 #include "quillo/controller/partida/round_result/result_controller.h"
@@ -41,6 +42,8 @@ FIELD_TABLE(RoundResultScene, (MatchResultScene), AnswerHolder_, ResponseItemTem
 namespace {
 
 constexpr float PrizeHeaderLingerSeconds = 3;
+/// What building the next screen may take of a frame here, where the player reads and little moves.
+constexpr std::chrono::milliseconds SliceOfRestingFrame(8);
 
 ReportePalavraSceneData::Options ReportOptionsFor(Domain::Resultado verdict) {
     using enum Domain::PalavraReportadaType;
@@ -178,6 +181,8 @@ Task<> RoundResultScene::ShowEndResult() {
 Task<> RoundResultScene::DidAppear() {
     co_await MatchResultScene::DidAppear();
     if (!OnboardingTutorialController_->Show() && !TriggerTutorialController_->Show()) ShowReward();
+    // A countdown before this screen has built the score already, but a match looked back at had none.
+    if (LeadsToGameScore()) Assets::PrepareScene(GameScoreSceneData::NameOfScene(), SliceOfRestingFrame);
 }
 
 bool RoundResultScene::ShowsRewardInHeader() const {
@@ -221,13 +226,17 @@ void RoundResultScene::OnContinueClick() {
     OnboardingTutorialController_->FinalizeGameplay();
     if (PartidaLadder()) {
         if (Partida->RodadaResultado->JogadorGanhou()) GetService<ILadderService>()->SetShouldUpdateAfterMatch(true);
-        return XpRoadEnabled() ? OpenGameScore() : LeaveMatch();
+        return LeadsToGameScore() ? OpenGameScore() : LeaveMatch();
     }
     if (Partida->Finalizada && !SceneData()->Visualizando)
         GetService<IQuilloAnalyticsService>()->match_completed(Partida);
-    if (Partida->Finalizada || XpRoadEnabled()) return OpenGameScore();
+    if (LeadsToGameScore()) return OpenGameScore();
     if (PlayerHasLife()) return SuggestionCardsHolderController->Show();
     LeaveMatch();
+}
+
+bool RoundResultScene::LeadsToGameScore() const {
+    return XpRoadEnabled() || (!PartidaLadder() && Partida->Finalizada);
 }
 
 void RoundResultScene::OpenGameScore() {

@@ -54,6 +54,7 @@ private:
 
     void OnContinueClick();
     void OpenGameScore();
+    bool LeadsToGameScore() const;
     void JoinRandomMatch(const Ref<MatchMakingSceneData>& matchMaking) override { Replace(matchMaking); }
     void OnReportWordClicked(const Ref<Domain::Categoria>& categoria, const Ref<Domain::Resposta>& resposta);
     void OpenProfileModal();

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "base/field_table.h"
-#include "engine/assets/assets.h"
 #include "quillo/controller/game_mode/game_mode_setup_controller.h"
 #include "quillo/controller/navigation/navigation_scene_data.h"
 #include "quillo/controller/partida/partida_display.h"
 #include "quillo/controller/partida/partida_update_handler.h"
+#include "quillo/controller/partida/results_preparation.h"
 #include "quillo/controller/profile/profile_card_controllers.h"
 #include "quillo/controller/skins/skin_setup_controller.h"
 #include "quillo/controller/widgets/loading_controllers.h"
@@ -29,21 +29,10 @@ FIELD_TABLE(TimeShowController, (Component), TimeText_, TimeShowView_);
 FIELD_TABLE(TimeShowScene, (AfterRoundScene), TimeShowController_, SkinSetupController_, PlayerSkinTimerView_);
 FIELD_TABLE(FasterPlayerScene, (AfterRoundScene), TitleText_);
 
-namespace {
-
-/// The results follow once the countdown ends and the server has answered, and their score after them. The score is
-/// built only while the countdown is still up: the results' frames are the player's to keep.
-Task<> PrepareResults(Handle<AfterRoundScene> countdown) {
-    co_await Assets::PrepareScene(RoundResultSceneData::NameOfScene());
-    if (countdown) co_await Assets::PrepareScene(GameScoreSceneData::NameOfScene());
-}
-
-}  // namespace
-
 Task<> AfterRoundScene::DidAppear() {
     co_await NavigableScene::DidAppear();
     CountdownTimerController_->StartTimer();
-    PrepareResults(this);
+    PrepareRoundResults(this);
 }
 
 Task<> AfterRoundScene::WillDisappear() {
