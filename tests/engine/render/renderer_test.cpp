@@ -196,7 +196,8 @@ TEST_F(RendererTest, AFrameDrawnAgainOnlyWhereItChangedEqualsTheSameFrameDrawnWh
     Step();
     Renderer_.DrawFrame({0, 0});
     for (int frame = 0; frame < 6; ++frame) {
-        sparkle->GetTransform()->SetPosition({40.3f + 17 * frame, 30 + 13.7f * frame, 0});
+        // From the middle of the screen: the world's units are not the canvas's pixels.
+        sparkle->GetTransform()->SetLocalPosition({-59.7f + 17 * frame, -70 + 13.7f * frame, 0});
         sparkle->GetTransform()->SetAngle(25.f * frame);
         sparkle->SetColor(Color::White.WithAlpha(1 - 0.15f * frame));
         farSparkle->SetColor(Color::White.WithAlpha(0.2f + 0.15f * frame));
