@@ -53,6 +53,7 @@ struct SpareNeeds {
     int Features = 0;
     int Categories = 0;
     int Collectibles = 0;
+    int Avatars = 0;
 };
 
 /// Turns a prize set, a level or a bought product into items, and records the collectibles among them as new once
@@ -96,12 +97,12 @@ private:
     Handle<GameObject> NextPyramidRow();
     /// How an item's fill treats what an earlier fill left on it.
     enum class Refill {
-        /// Nothing may be left over: the item is always made new.
-        Never,
         /// The fill sets the whole look: any item of the template will do.
         Whole,
         /// The fill leaves the item as it is: only an item that still looks as its template made it will do.
         AsTemplate,
+        /// The fill leaves the item fit for no other: only one that no fill has touched will do, and none after it.
+        Once,
     };
     /// An item of the given template at the end of the row: one of the last fill's, or else one set aside by an alike
     /// row, when it may be filled so; otherwise a new one.

@@ -202,9 +202,10 @@ Task<> QuilloXpRoadController::PrepareSpares() {
             here.Features += Lists::Count(card.Features);
             here.Categories += card.Categoria ? 1 : 0;
             here.Collectibles += Lists::Count(card.LevelInfo->Premiacao->Collectibles);
+            here.Avatars += Lists::Count(card.LevelInfo->Avatares);
         }
         needs = {std::max(needs.Features, here.Features), std::max(needs.Categories, here.Categories),
-                 std::max(needs.Collectibles, here.Collectibles)};
+                 std::max(needs.Collectibles, here.Collectibles), std::max(needs.Avatars, here.Avatars)};
     }
     while (true) {
         do {

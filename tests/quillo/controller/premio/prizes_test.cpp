@@ -5,6 +5,7 @@
 #include "quillo/controller/premio/premio_scene_data.h"
 #include "quillo/controller/premio/premios_holder_controller.h"
 #include "quillo/controller/premio/quillo_xp_road_controller.h"
+#include "quillo/domain/avatar/avatar.h"
 #include "quillo/domain/collectibles/collectible.h"
 #include "quillo/domain/config/xp_road_config.h"
 #include "quillo/domain/content/categoria.h"
@@ -192,6 +193,20 @@ TEST_F(XpRoadPrizeRowTest, RowsThatShareSparesFillTheItemsMadeAheadOrLeftOverByA
     Fill(other, {coins(50)}, {}, nullptr, {FeatureType::Ranking});
     EXPECT_EQ(Items(other), (std::vector<std::string>{"Feature", "Coins"}));
     EXPECT_NE(other->Children()[0], madeAhead) << "an item with a feature's look cannot serve one that has none";
+
+    // An avatar's item serves once: one made ahead is taken, and it is not set aside after.
+    EXPECT_TRUE(Row->PrepareSpare(shelf, {.Avatars = 1}));
+    const Handle<GameObject> avatarAhead = shelf->Children().back();
+    LevelInfo level;
+    level.Level = 6;
+    level.Premiacao = New<Premiacao>(std::vector{coins(60)}, std::vector<Ref<CollectibleResumo>>());
+    level.Avatares = {New<AvatarIdentificavel>(Guid::NewGuid(), "avatar.png")};
+    Row->Init(*Screen, *Screen, level, SceneId::XpRoad, nullptr, {});
+    Advance(0.1f);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"NewAvatar", "Coins"}));
+    EXPECT_TRUE(avatarAhead->IsActiveInHierarchy());
+    Fill(Row, {coins(70)}, {}, nullptr, {});
+    EXPECT_FALSE(avatarAhead);
 }
 
 TEST(XpRoadDataTest, BarsShowThePrizesXpOrElseThePlayers) {
