@@ -61,20 +61,31 @@ Task<> NextQuietFrame() {
 
 /// Builds the templates that the file names, then the file itself, a slice of them in each quiet frame, until the file
 /// has been built, by this or by whoever needed it first. The screen that needed it has frames of its own to keep.
+/// The file itself copies in all that it uses, which as a rule makes it the largest step by far: it starts a frame of
+/// its own, so that it never comes on top of a slice that has had its time.
 Task<> Prepare(std::string file, bool isScene, std::chrono::milliseconds perFrame) {
     // The frame that asks is often one in which a screen opens.
     co_await NextQuietFrame();
     AssetStore& store = AssetStore::Current();
     const std::vector<std::string> builds = store.TemplatesUnder(file);
     auto sliceStarted = MainThread::ProcessorTime();
+    bool sliceHasBuilt = false;
     for (std::size_t index = 0; index < builds.size() && !store.IsBuilt(file); ++index) {
+        const bool isFile = index + 1 == builds.size();
+        if (!isFile && store.IsBuilt(builds[index])) continue;
+        if (isFile && sliceHasBuilt) {
+            co_await NextQuietFrame();
+            if (store.IsBuilt(file)) break;
+        }
         try {
-            index + 1 == builds.size() && isScene ? store.SceneInFile(file) : store.Template(builds[index]);
+            isFile&& isScene ? store.SceneInFile(file) : store.Template(builds[index]);
         } catch (const AssetError&) {
         }
-        if (index + 1 < builds.size() && MainThread::ProcessorTime() - sliceStarted >= perFrame) {
+        sliceHasBuilt = true;
+        if (!isFile && MainThread::ProcessorTime() - sliceStarted >= perFrame) {
             co_await NextQuietFrame();
             sliceStarted = MainThread::ProcessorTime();
+            sliceHasBuilt = false;
         }
     }
 }

@@ -279,6 +279,26 @@ TEST_F(AssetsTest, APreparedSceneLoadsWithoutBeingBuiltAgain) {
     EXPECT_EQ(SampleTally::Built.size(), 3);
 }
 
+TEST_F(AssetsTest, APreparedFileIsBuiltInAFrameOfItsOwnAfterWhatItUses) {
+    WriteAsset("templates/samples/inner", "{name: Inner, SampleTally: }");
+    WriteAsset("templates/samples/other", "{name: Other, SampleTally: }");
+    WriteAsset("scenes/samples/sample_place", R"(
+children:
+  - {name: Ground, SampleTally: }
+  - {use: templates/samples/inner}
+  - {use: templates/samples/other}
+)");
+    SampleTally::Built.clear();
+
+    const Task<> prepared = Assets::PrepareScene("SamplePlace", std::chrono::hours(1));
+    Step();
+    EXPECT_THAT(SampleTally::Built, ElementsAre("Inner", "Other"));
+    Step();
+    ASSERT_TRUE(prepared.IsCompleted());
+    prepared.Result();
+    EXPECT_THAT(SampleTally::Built, ElementsAre("Inner", "Other", "Ground", "Inner", "Other"));
+}
+
 TEST_F(AssetsTest, ASceneLoadedOnceBuiltIsBuiltOverTheFramesBeforeItLoads) {
     WriteAsset("templates/samples/inner", "{name: Inner, SampleTally: }");
     WriteAsset("templates/samples/other", "{name: Other, SampleTally: }");
