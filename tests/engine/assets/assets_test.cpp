@@ -92,6 +92,19 @@ children:
   - {name: Body}
 )");
     }
+
+    /// A scene with a component of its own that uses two templates, each with one; nothing built yet.
+    void WritePlaceOfTwoTemplates() {
+        WriteAsset("templates/samples/inner", "{name: Inner, SampleTally: }");
+        WriteAsset("templates/samples/other", "{name: Other, SampleTally: }");
+        WriteAsset("scenes/samples/sample_place", R"(
+children:
+  - {name: Ground, SampleTally: }
+  - {use: templates/samples/inner}
+  - {use: templates/samples/other}
+)");
+        SampleTally::Built.clear();
+    }
 };
 
 TEST_F(AssetsTest, RectsReadLikeTheyLook) {
@@ -280,15 +293,7 @@ TEST_F(AssetsTest, APreparedSceneLoadsWithoutBeingBuiltAgain) {
 }
 
 TEST_F(AssetsTest, APreparedFileIsBuiltInAFrameOfItsOwnAfterWhatItUses) {
-    WriteAsset("templates/samples/inner", "{name: Inner, SampleTally: }");
-    WriteAsset("templates/samples/other", "{name: Other, SampleTally: }");
-    WriteAsset("scenes/samples/sample_place", R"(
-children:
-  - {name: Ground, SampleTally: }
-  - {use: templates/samples/inner}
-  - {use: templates/samples/other}
-)");
-    SampleTally::Built.clear();
+    WritePlaceOfTwoTemplates();
 
     const Task<> prepared = Assets::PrepareScene("SamplePlace", std::chrono::hours(1));
     Step();
@@ -300,15 +305,7 @@ children:
 }
 
 TEST_F(AssetsTest, ASceneLoadedOnceBuiltIsBuiltOverTheFramesBeforeItLoads) {
-    WriteAsset("templates/samples/inner", "{name: Inner, SampleTally: }");
-    WriteAsset("templates/samples/other", "{name: Other, SampleTally: }");
-    WriteAsset("scenes/samples/sample_place", R"(
-children:
-  - {name: Ground, SampleTally: }
-  - {use: templates/samples/inner}
-  - {use: templates/samples/other}
-)");
-    SampleTally::Built.clear();
+    WritePlaceOfTwoTemplates();
 
     const Ref<SceneLoad> load = Assets::LoadSceneOnceBuilt("SamplePlace", std::chrono::milliseconds(0));
     Step();
