@@ -117,48 +117,104 @@ protected:
         return pixels;
     }
 
+    /// The part of what the window shows where the screen stands.
+    static std::vector<std::uint8_t> ScreenIn(const std::vector<std::uint8_t>& window) {
+        std::vector<std::uint8_t> screen;
+        for (int y = Origin.y; y < Origin.y + Size.y; ++y) {
+            const auto row = window.begin() + (y * WindowSize.x + Origin.x) * 3;
+            screen.insert(screen.end(), row, row + Size.x * 3);
+        }
+        return screen;
+    }
+
+    static std::vector<std::uint8_t> RgbOf(const Bitmap& picture) {
+        std::vector<std::uint8_t> rgb;
+        for (std::size_t at = 0; at < picture.Pixels.size(); at += Bitmap::BytesPerPixel) {
+            rgb.insert(rgb.end(), picture.Pixels.begin() + at, picture.Pixels.begin() + at + 3);
+        }
+        return rgb;
+    }
+
     static long long PixelsOf(const std::vector<PixelArea>& areas) {
         long long pixels = 0;
         for (const PixelArea& area : areas) pixels += area.Pixels();
         return pixels;
     }
 
+    static constexpr const char* NoDisplay =
+        "There is no display, and Xvfb could not be started to make one: install the package xvfb (./dev does).";
+
+    GraphicsDevice& Open() {
+        GraphicsDevice& device = GraphicsDevice::OpenWindow("Quillo", WindowSize);
+        SDL_ShowWindow(device.Context().NativeWindow());
+        return device;
+    }
+
+    /// A rounded, faded mask over a background, a sparkle that moves and turns across it, and one far off that fades.
+    void BuildScene() {
+        Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
+        const Handle<RectMask> mask = Add<RectMask>({20, 20, 160, 120});
+        mask->SetCornerRadii({12, 12, 12, 12});
+        mask->AddComponent<CanvasGroup>()->SetAlpha(0.6f);
+        Fill({-10, -10, 100, 80}, Color::FromRgb(0xFF0000).WithAlpha(0.7f), mask);
+        Sparkle_ = Add<Image>({0, 0, 14, 14});
+        Sparkle_->SetSprite(Sprite::Load("coin"));
+        FarSparkle_ = Add<Image>({176, 176, 10, 10});
+        FarSparkle_->SetSprite(Sprite::Load("coin"));
+    }
+
+    std::vector<PixelArea> DrawAndShow(int frame) {
+        // From the middle of the screen.
+        Sparkle_->GetTransform()->SetLocalPosition({-60.3f + 17 * frame, -70 + 13.7f * frame, 0});
+        Sparkle_->GetTransform()->SetAngle(25.f * frame);
+        FarSparkle_->SetColor(Color::White.WithAlpha(0.2f + 0.1f * frame));
+        Step();
+        EXPECT_TRUE(Renderer_.DrawFrame(Origin));
+        GraphicsDevice& device = GraphicsDevice::Current();
+        device.Show();
+        return device.LastShownParts();
+    }
+
+    /// Each frame is swapped in whole, though drawn again only where it changed, and shows what a frame drawn whole
+    /// shows.
+    void ExpectShownWholeAsDrawnWhole(GraphicsDevice& device) {
+        DrawAndShow(-1);
+        for (int frame = 0; frame < 5; ++frame) {
+            EXPECT_TRUE(DrawAndShow(frame).empty()) << "frame " << frame;
+            EXPECT_LT(device.LastRedrawnPixels(), Size.x * Size.y / 8) << "frame " << frame;
+            const std::vector<std::uint8_t> shown = ReadWindow();
+            ASSERT_EQ(shown.size(), static_cast<std::size_t>(WindowSize.x * WindowSize.y * 3));
+            EXPECT_EQ(ScreenIn(shown), RgbOf(device.ReadPresented())) << "The kept picture stands at the origin.";
+
+            // Drawn whole and shown again, then drawn as the next frame expects to find it.
+            EXPECT_TRUE(Renderer_.DrawFrame(Origin, true));
+            device.Show();
+            EXPECT_EQ(shown, ReadWindow()) << "after frame " << frame;
+        }
+    }
+
     TestDisplay Display_;
     Renderer& Renderer_ = Renderer::Current();
+    Handle<Image> Sparkle_;
+    Handle<Image> FarSparkle_;
 };
 
 TEST_F(WindowPresentTest, AWindowShownOnlyWhereItsFrameChangedLooksAsIfItWereShownWhole) {
-    if (!Display_.IsAvailable()) GTEST_SKIP() << "There is no display, and no Xvfb to make one.";
-    GraphicsDevice& device = GraphicsDevice::OpenWindow("Quillo", WindowSize);
-    if (!device.Context().CanShowParts()) GTEST_SKIP() << "This display's GL shows a window only whole.";
-    SDL_ShowWindow(device.Context().NativeWindow());
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    GraphicsDevice& device = Open();
+    BuildScene();
 
-    Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
-    const Handle<RectMask> mask = Add<RectMask>({20, 20, 160, 120});
-    mask->SetCornerRadii({12, 12, 12, 12});
-    mask->AddComponent<CanvasGroup>()->SetAlpha(0.6f);
-    Fill({-10, -10, 100, 80}, Color::FromRgb(0xFF0000).WithAlpha(0.7f), mask);
-    const Handle<Image> sparkle = Add<Image>({0, 0, 14, 14});
-    sparkle->SetSprite(Sprite::Load("coin"));
-    const Handle<Image> farSparkle = Add<Image>({176, 176, 10, 10});
-    farSparkle->SetSprite(Sprite::Load("coin"));
-    const auto drawAndShow = [&](int frame) {
-        // From the middle of the screen.
-        sparkle->GetTransform()->SetLocalPosition({-60.3f + 17 * frame, -70 + 13.7f * frame, 0});
-        sparkle->GetTransform()->SetAngle(25.f * frame);
-        farSparkle->SetColor(Color::White.WithAlpha(0.2f + 0.1f * frame));
-        Step();
-        EXPECT_TRUE(Renderer_.DrawFrame(Origin));
-        device.Show();
-        return device.LastShownParts();
-    };
-
-    drawAndShow(-1);
+    if (!device.Context().CanShowParts()) {
+        // A GL that shows a window only whole: the kept picture is still drawn again in part.
+        ExpectShownWholeAsDrawnWhole(device);
+        return;
+    }
+    DrawAndShow(-1);
     EXPECT_TRUE(device.LastShownParts().empty()) << "The first frame is swapped in.";
     for (int frame = 0; frame < 6; frame += 2) {
         // A swap leaves the back buffer undefined, so the frame after it is drawn whole, and copied to keep it.
-        EXPECT_EQ(drawAndShow(frame), std::vector<PixelArea>({{{0, 0}, WindowSize}}));
-        const std::vector<PixelArea> parts = drawAndShow(frame + 1);
+        EXPECT_EQ(DrawAndShow(frame), std::vector<PixelArea>({{{0, 0}, WindowSize}}));
+        const std::vector<PixelArea> parts = DrawAndShow(frame + 1);
         EXPECT_GT(parts.size(), 1u);
         EXPECT_LT(PixelsOf(parts), Size.x * Size.y / 8) << "What lies between the sparkles is not shown again.";
         const std::vector<std::uint8_t> shown = ReadWindow();
@@ -168,6 +224,18 @@ TEST_F(WindowPresentTest, AWindowShownOnlyWhereItsFrameChangedLooksAsIfItWereSho
         EXPECT_TRUE(device.LastShownParts().empty());
         EXPECT_EQ(shown, ReadWindow()) << "after frame " << frame + 1;
     }
+}
+
+TEST_F(WindowPresentTest, AWindowWhoseGlShowsItOnlyWholeLooksAsIfItsFramesWereDrawnWhole) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    // Only GLX can show a part of the back buffer, so a context made through EGL stands for a GL that cannot.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    GraphicsDevice& device = Open();
+    SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+    ASSERT_FALSE(device.Context().CanShowParts());
+    BuildScene();
+
+    ExpectShownWholeAsDrawnWhole(device);
 }
 
 }  // namespace
