@@ -46,8 +46,9 @@ void GameMeter::OnFrame(std::chrono::nanoseconds took, std::chrono::nanoseconds 
         waited += Drive::ProcessorWait() - waitedBefore;
         // Rasterising is left out of the frame's work, but the pictures it uploads take memory.
         renderer.DrawBuiltFrame({0, 0});
-        std::size_t& most = MostDrawCalls_[stage.Scenes().back()->Name];
-        most = std::max(most, drawCalls);
+        // Before the game's first scene loads only the stage's empty one is there, with no name to file it under.
+        const std::string& scene = stage.Scenes().back()->Name;
+        if (!scene.empty()) MostDrawCalls_[scene] = std::max(MostDrawCalls_[scene], drawCalls);
     }
 
     // What other programs on the machine held the processor for is not the frame's work, but it is kept in view.
