@@ -63,10 +63,21 @@ void Session::RunLine(std::string text) {
     Run({{Running_.back().File, Running_.back().Number, std::move(text)}});
 }
 
-void Session::Settle() const {
-    const bool settled =
-        MainThread::Settle(LongestBackgroundWork, [this] { return Host_ && Host_->IsWithholdingAnswers(); });
+void Session::Settle() {
+    bool settled = false;
+    RunBetweenFrames([this, &settled] {
+        settled = MainThread::Settle(LongestBackgroundWork, [this] { return Host_ && Host_->IsWithholdingAnswers(); });
+    });
     if (!settled) throw CommandError("work in the background does not end");
+}
+
+void Session::RunBetweenFrames(const std::function<void()>& run) {
+    // Processor time leaves out the time the thread slept waiting for work to come.
+    const std::chrono::nanoseconds workedBefore = MainThread::ProcessorTime();
+    const std::chrono::nanoseconds waitedBefore = ProcessorWait();
+    run();
+    WorkBetweenFrames_ += MainThread::ProcessorTime() - workedBefore;
+    WaitBetweenFrames_ += ProcessorWait() - waitedBefore;
 }
 
 void Session::Run(const std::vector<ScriptLine>& script) {
@@ -144,7 +155,10 @@ void Session::Step() {
     Stage_->Step();
     const auto took = std::chrono::steady_clock::now() - started;
     const std::chrono::nanoseconds waited = ProcessorWait() - waitedBefore;
-    for (const FrameWatcher& watcher : FrameWatchers_) watcher(took, waited);
+    const std::chrono::nanoseconds workedBetween = std::exchange(WorkBetweenFrames_, {});
+    const std::chrono::nanoseconds waitedBetween = std::exchange(WaitBetweenFrames_, {});
+    for (const FrameWatcher& watcher : FrameWatchers_)
+        watcher(took + workedBetween + waitedBetween, waited + waitedBetween);
     CheckErrors();
 }
 
@@ -153,8 +167,10 @@ void Session::AwaitFrameTime(TimeSpan frame) {
     const auto interval =
         std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(frame.TotalSeconds()));
     FrameDue_ = std::max(FrameDue_ + interval, SteadyClock::now());
-    MainThread::RunUntil(FrameDue_);
-    if (Window_) Window_->PollEvents();
+    RunBetweenFrames([this] {
+        MainThread::RunUntil(FrameDue_);
+        if (Window_) Window_->PollEvents();
+    });
 }
 
 void Session::RunFor(TimeSpan span) {

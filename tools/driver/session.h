@@ -29,7 +29,8 @@ public:
     /// Says what stands in the way, or nothing once the way is free.
     using Obstacle = std::function<std::optional<std::string>()>;
     /// Hears of each frame once it has run: how long it took this thread, and how much of that the thread spent waiting
-    /// for a processor that others held.
+    /// for a processor that others held. What the thread ran between this frame and the one before, posted work and
+    /// continuations, counts as this frame's, since in a window it runs in the frame loop and delays this frame.
     using FrameWatcher = std::function<void(std::chrono::nanoseconds took, std::chrono::nanoseconds waited)>;
     /// Hears of each new stage before its first frame, in which the game's first scene loads.
     using StageWatcher = std::function<void(Stage& stage)>;
@@ -81,8 +82,10 @@ private:
     void Start(Needs needed);
     void Finish();
     /// Waits for the workers and the network, but not for an answer that only the passing of time will bring.
-    void Settle() const;
+    void Settle();
     void AwaitFrameTime(TimeSpan frame);
+    /// Runs what the main thread does between frames, and counts its work against the next frame.
+    void RunBetweenFrames(const std::function<void()>& run);
     void CheckErrors();
     void Report(const std::string& problem) const;
 
@@ -98,6 +101,10 @@ private:
     std::vector<FrameWatcher> FrameWatchers_;
     std::vector<StageWatcher> StageWatchers_;
     std::chrono::steady_clock::time_point FrameDue_;
+    /// The processor time that the main thread spent since the last frame on what it ran between frames, and the
+    /// time it spent waiting for a processor meanwhile.
+    std::chrono::nanoseconds WorkBetweenFrames_{};
+    std::chrono::nanoseconds WaitBetweenFrames_{};
     /// The line that is running, after those that included it.
     std::vector<ScriptLine> Running_;
 };
