@@ -9,6 +9,33 @@ namespace {
 
 constexpr int LargestSide = 4096;
 constexpr int ShelfStep = 8;
+/// The clear pixels around each entry. Linear filtering reads up to half a texel beyond a region's edge when it is
+/// drawn turned or scaled, and would otherwise mix in its neighbours, or what an emptied page left there.
+constexpr int Gutter = 1;
+
+/// The area that an entry and its gutter take.
+Atlas::Region WithGutter(const Atlas::Region& region) {
+    return {.Position = region.Position - Gutter, .Size = region.Size + 2 * Gutter};
+}
+
+/// The premultiplied pixels of an entry inside a clear frame as wide as the gutter.
+std::vector<std::uint8_t> FramedPixels(const Bitmap& bitmap, bool isPremultiplied) {
+    const int width = bitmap.Width + 2 * Gutter;
+    const auto rowBytes = static_cast<std::size_t>(width) * Bitmap::BytesPerPixel;
+    const auto sourceRowBytes = static_cast<std::size_t>(bitmap.Width) * Bitmap::BytesPerPixel;
+    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(bitmap.Height + 2 * Gutter));
+    for (int y = 0; y < bitmap.Height; ++y) {
+        const std::uint8_t* source = bitmap.Pixels.data() + sourceRowBytes * static_cast<std::size_t>(y);
+        std::uint8_t* target = pixels.data() + rowBytes * static_cast<std::size_t>(y + Gutter) +
+                               static_cast<std::size_t>(Gutter) * Bitmap::BytesPerPixel;
+        if (isPremultiplied) {
+            std::copy_n(source, sourceRowBytes, target);
+        } else {
+            CopyPremultiplied(source, target, static_cast<std::size_t>(bitmap.Width));
+        }
+    }
+    return pixels;
+}
 /// A grown atlas shrinks once a frame would fill no more than this share of the smaller page. Far below what makes it
 /// grow, so that it does not go back and forth.
 constexpr std::int64_t RoomyShareDivisor = 4;
@@ -63,12 +90,7 @@ const Atlas::Region* Atlas::InsertPremultiplied(const Key& key, const Bitmap& bi
 const Atlas::Region* Atlas::Place(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing, bool isPremultiplied) {
     const std::optional<Region> region = Locate({bitmap.Width, bitmap.Height}, bearing);
     if (!region) return nullptr;
-    if (!bitmap.Pixels.empty()) {
-        std::vector<std::uint8_t> pixels = bitmap.Pixels;
-        if (!isPremultiplied)
-            CopyPremultiplied(bitmap.Pixels.data(), pixels.data(), pixels.size() / Bitmap::BytesPerPixel);
-        Changes_.push_back({*region, std::move(pixels)});
-    }
+    if (!bitmap.Pixels.empty()) Changes_.push_back({WithGutter(*region), FramedPixels(bitmap, isPremultiplied)});
     return Use(Regions_[key] = Entry{*region});
 }
 
@@ -81,21 +103,20 @@ void Atlas::Fill(const Region& region, const Bitmap& bitmap) {
     if (bitmap.Width != region.Size.x || bitmap.Height != region.Size.y)
         throw ArgumentError("The bitmap is not the size of its region.");
     if (bitmap.Pixels.empty()) return;
-    std::vector<std::uint8_t> pixels(bitmap.Pixels.size());
-    CopyPremultiplied(bitmap.Pixels.data(), pixels.data(), pixels.size() / Bitmap::BytesPerPixel);
-    Changes_.push_back({region, std::move(pixels)});
+    Changes_.push_back({WithGutter(region), FramedPixels(bitmap, false)});
 }
 
 std::optional<Atlas::Region> Atlas::Locate(glm::ivec2 size, glm::ivec2 bearing) {
     Region region{.Size = size, .Bearing = bearing};
     if (size.x <= 0 || size.y <= 0) return region;
-    Shelf* shelf = ShelfFor(region.Size);
+    const glm::ivec2 taken = size + 2 * Gutter;
+    Shelf* shelf = ShelfFor(taken);
     if (!shelf) {
         HasOverflowed_ = true;
         return std::nullopt;
     }
-    region.Position = {shelf->Used, shelf->Top};
-    shelf->Used += region.Size.x;
+    region.Position = glm::ivec2(shelf->Used, shelf->Top) + Gutter;
+    shelf->Used += taken.x;
     return region;
 }
 

@@ -291,6 +291,38 @@ TEST_F(RendererTest, TheAtlasGrowsForAFrameThatNeedsItAndShrinksOnceTheFramesNee
     EXPECT_EQ(drawAt(2000), 2 * Atlas::SmallestSide);
 }
 
+TEST_F(RendererTest, ATurnedGlyphLooksTheSameWhateverLiesBesideItInTheAtlas) {
+    Fill({0, 0, 200, 200}, Color::FromRgb(0xFFFFFF));
+    const Handle<TextLabel> label = Add<TextLabel>({0, 100, 100, 100});
+    label->SetText("H");
+    label->SetFontSize(40);
+    label->SetColor(Color::FromRgb(0x000000));
+    label->GetTransform()->SetLocalEulerAngles({0, 0, 30});
+    const auto glyphArea = [&] {
+        const Bitmap picture = Renderer_.CaptureScreen();
+        std::vector<Color> pixels;
+        for (int x = 0; x < 100; ++x) {
+            for (int y = 0; y < Size.y; ++y) pixels.push_back(picture.GetPixel(x, y));
+        }
+        return pixels;
+    };
+    const std::vector<Color> alone = glyphArea();
+
+    // Squares of a few heights, drawn away from the glyph; one of them shares its shelf and is packed beside it.
+    Atlas::Instance().Clear();
+    for (int side = 16; side <= 48; side += 4) {
+        const auto extent = static_cast<float>(side);
+        Add<Image>({110, 0, extent, extent})
+            ->SetSprite(New<Sprite>(fmt::format("square {}", side),
+                                    R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#FF0000"/></svg>)"));
+    }
+    const std::vector<Color> besideSquares = glyphArea();
+    float largest = 0;
+    for (std::size_t i = 0; i < alone.size(); ++i)
+        largest = std::max(largest, glm::distance(alone[i].ToVector(), besideSquares[i].ToVector()));
+    EXPECT_LT(largest, 0.01f);
+}
+
 TEST_F(RendererTest, DrawingsAreDrawnAgainForANewDevice) {
     const Handle<Image> image = Add<Image>({0, 0, 200, 200});
     image->SetSprite(New<Sprite>("red", R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#FF0000"/></svg>)"));
