@@ -51,7 +51,6 @@ public:
     /// The same, but it stops once that much of the thread's processor time has gone, and keeps the rest for the next
     /// call; it always frees a slice. Freeing a whole screen at once would take a frame of its own.
     void ReleaseRemains(std::chrono::nanoseconds budget);
-    bool HasRemains() const { return !Remains_.empty(); }
 
     /// How many objects ReleaseRemains() frees before it looks at the time again.
     static constexpr std::size_t ReleaseSlice = 64;

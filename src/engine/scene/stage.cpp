@@ -23,11 +23,6 @@ constexpr int MaximumShutdownRounds = 16;
 constexpr TimeSpan MemoryReturnDelay = TimeSpan::FromSeconds(1);
 /// What a frame spends at most on freeing destroyed objects; a large screen that closes is freed over several frames.
 constexpr std::chrono::microseconds ReleaseBudgetPerFrame(300);
-/// Freeing only fills a frame up to this much work in all, so that it waits out the heavy first frames of the screen
-/// that opened (a slice is freed even then) and takes the light ones...
-constexpr std::chrono::microseconds FrameWorkWithRelease(400);
-/// ...for at most this many frames, after which it takes its whole budget again, however heavy the frames are.
-constexpr int MostFramesReleaseWaits = 15;
 
 template <class... Args>
 void InvokeLogged(const Event<Args...>& event, std::type_identity_t<Args>... args) {
@@ -115,7 +110,6 @@ void Stage::Step() {
 }
 
 void Stage::RunFrame() {
-    const std::chrono::nanoseconds started = MainThread::ProcessorTime();
     Scheduler_->BeginFrame();
     MainThread::Drain();
     FinishLoads();
@@ -135,19 +129,7 @@ void Stage::RunFrame() {
     Scheduler_->Run(Scheduler::Queue::EndOfFrame);
     Lifecycle_->DestroyDoomed();
     RunPhase(FramePhase::FrameEnd);
-    if (!Lifecycle_->HasRemains()) {
-        FramesReleaseWaited_ = 0;
-        return;
-    }
-    std::chrono::nanoseconds budget = ReleaseBudgetPerFrame;
-    if (FramesReleaseWaited_ < MostFramesReleaseWaits) {
-        const std::chrono::nanoseconds room = FrameWorkWithRelease - (MainThread::ProcessorTime() - started);
-        if (room < budget) {
-            budget = std::max<std::chrono::nanoseconds>(room, {});
-            ++FramesReleaseWaited_;
-        }
-    }
-    Lifecycle_->ReleaseRemains(budget);
+    Lifecycle_->ReleaseRemains(ReleaseBudgetPerFrame);
 }
 
 void Stage::RunPhase(FramePhase phase) {

@@ -129,8 +129,6 @@ private:
     bool Paused_ = false;
     bool QuitRequested_ = false;
     bool Stepping_ = false;
-    /// Heavy frames in a row in which freeing what was destroyed made way for the frame's own work.
-    int FramesReleaseWaited_ = 0;
     bool IsReturningMemory_ = false;
 };
 

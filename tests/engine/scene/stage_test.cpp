@@ -260,27 +260,6 @@ TEST_F(StageTest, ADestroyedTreeIsFreedASliceAtATimeAndWhollyWithinFrames) {
     EXPECT_TRUE(StepUntil([&] { return LiveCount<GameObject>::Now() == before; }, 1));
 }
 
-TEST_F(StageTest, FreeingWaitsOutHeavyFramesForAWhileAndThenTakesItsBudgetAgain) {
-    const std::size_t before = LiveCount<GameObject>::Now();
-    const auto heavy = Probe("Heavy");
-    heavy->WhenUpdated = [] {
-        const auto started = MainThread::ProcessorTime();
-        while (MainThread::ProcessorTime() - started < std::chrono::milliseconds(1)) {
-        }
-    };
-    const auto root = GameObject::Create("Root");
-    for (int leaf = 0; leaf < 3000; ++leaf) GameObject::Create("Leaf", root);
-    root->DestroyObjectNow();
-    const std::size_t doomed = LiveCount<GameObject>::Now() - before - 1;
-
-    for (int frame = 1; frame <= 15; ++frame) {
-        Stage::Current().Step();
-        EXPECT_EQ(doomed - (LiveCount<GameObject>::Now() - before - 1), frame * Lifecycle::ReleaseSlice);
-    }
-    // Heavy frames still free the rest, at the whole budget.
-    EXPECT_TRUE(StepUntil([&] { return LiveCount<GameObject>::Now() == before + 1; }, 2));
-}
-
 TEST_F(StageTest, ChildOrderAndNotices) {
     const auto list = Probe("List");
     const auto a = GameObject::Create("A", list);
