@@ -1,3 +1,5 @@
+#include "tamsel/corvex/kinem/kinemator.h"
+#include "base/lists.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
@@ -69,6 +71,18 @@ children: [{name: A}, {name: B}])");
     EXPECT_EQ(Completions, 0);
     Advance(0.04);
     EXPECT_EQ(Completions, 1);
+}
+
+TEST_F(KinematorTest, APresetThatReachesInsideOnlyAfterTheStartFindsItsObjects) {
+    const auto fade = Start("{animate: fade, children: [{name: A, rect: {x: 10}}]}");
+    const auto mover = Start("{animate: {Action: [{x: 100, time: 0.2, on: [A]}]}, children: [{name: A}]}");
+    Advance(0.1);
+    auto& presets = fade.As<Kinemator>()->KinemationPresetSetupList;
+    presets.push_back(Lists::At(mover.As<Kinemator>()->KinemationPresetSetupList, 0));
+    EXPECT_TRUE(fade->PlayAnimation(Action, Count));
+    Advance(0.3);
+    EXPECT_EQ(Completions, 1);
+    EXPECT_EQ(PlaceOf(fade->FindChild("A")).x, 110);
 }
 
 TEST_F(KinematorTest, ANewPlayDropsTheOldOneUnlessItIsRefused) {

@@ -43,6 +43,21 @@ void CacheDescendants(const GameObject& object, const GameObject* firstChild, Ob
     }
 }
 
+/// Whether a play of the preset may take an object inside the animator rather than the animator itself: most animate
+/// only their own object, and the entries of every object inside, made when the animator starts, are what costs.
+bool NamesADescendant(const Kinemator::KinemationPresetSetup& setup) {
+    return std::ranges::any_of(setup.KinemationSetupList, [](const auto& step) {
+        using enum AnimationSetupType;
+        const AnimationSetupType type = step->AnimationSetupType;
+        if (!step->TargetName.empty() || type == SpecialMoveFromBorder || type == DsLayoutChanger) return true;
+        const bool readsData = type == Kinemation || type == KinemDynamicValue;
+        const auto asset = readsData ? step->Kinemation.template As<TimelineKinemation>() : nullptr;
+        return asset && std::ranges::any_of(asset->ObjectAnimationDataList, [](const ObjectAnimationData& data) {
+                   return data.Obj != Handle<GameObject>() || data.ObjectType != ObjectType::Main;
+               });
+    });
+}
+
 /// What the step names and its animator lacks.
 std::vector<std::string> ProblemsOf(const KinemationSetup& step, const Kinemator& animator) {
     std::vector<std::string> problems;
@@ -123,7 +138,7 @@ float Kinemator::GetAnimDuration(KinemationPreset preset) const {
 void Kinemator::GetChildren() {
     if (!ObjInfoAndComponentsList_.empty()) return;
     ObjInfoAndComponentsList_.push_back(New<ObjInfoAndComponents>(*GetObject(), ObjectType::Main));
-    CacheDescendants(*GetObject(), FirstChildOf(*GetObject()), ObjInfoAndComponentsList_);
+    if (std::ranges::any_of(KinemationPresetSetupList, NamesADescendant)) GetDescendants();
 
     // An object with an animator of its own must not take one of our starting values for its rest state.
     for (const KinemationPresetSetup& setup : KinemationPresetSetupList) {
@@ -132,6 +147,11 @@ void Kinemator::GetChildren() {
             if (const auto nested = target ? target->GetComponent<Kinemator>() : nullptr) nested->GetChildren();
         }
     }
+}
+
+void Kinemator::GetDescendants() {
+    if (std::exchange(DescendantsCached_, true)) return;
+    CacheDescendants(*GetObject(), FirstChildOf(*GetObject()), ObjInfoAndComponentsList_);
 }
 
 void Kinemator::OnStart() {
@@ -188,6 +208,8 @@ bool Kinemator::SetupAnimation(KinemationPreset preset, bool autoPlay, float sta
         return false;
     }
     KinemationPresetSetup& setup = Lists::At(KinemationPresetSetupList, IndexOfPreset(preset));
+    // A preset given steps that reach inside only after the start finds those objects as they are now.
+    if (!DescendantsCached_ && NamesADescendant(setup)) GetDescendants();
     const bool hasSteps = !setup.KinemationSetupList.empty();
     PrepareAnimation(setup, autoPlay, startDelay, done);
     return hasSteps;

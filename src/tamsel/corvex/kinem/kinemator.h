@@ -58,7 +58,8 @@ public:
     void SetDynamicAnimation(int from, int to, Action<int> update) override;
     void SetDynamicAnimationPositionProperties(bool useAnchorPos, bool useLocalPos) override;
 
-    /// Notes the objects and their rest state, unless that has been done.
+    /// Notes the objects and their rest state, unless that has been done: its own, and those inside it if a preset may
+    /// take one of them.
     void GetChildren();
 
     void OnValidate(std::vector<std::string>& problems) override;
@@ -75,6 +76,7 @@ private:
     int IndexOfPreset(KinemationPreset preset) const;
     AnimationExtraAttr& DynamicValues(bool useCustomValues = true);
     void KillAnimations();
+    void GetDescendants();
     void PrepareAnimation(KinemationPresetSetup& setup, bool autoPlay, float startDelay, Action<> onComplete);
     void SetAnimationInitialSetup(const KinemationPresetSetup& setup);
     void SetPreparedAnimation(const KinemationPresetSetup& setup, float startDelay, const Ref<Run>& run);
@@ -84,6 +86,7 @@ private:
     std::vector<Ref<ObjInfoAndComponents>> ObjInfoAndComponentsList_;
     Ref<AnimationExtraAttr> DynamicAnimationExtraAttr_;
     bool UseCustomValues_ = false;
+    bool DescendantsCached_ = false;
     bool InitialStateSetOnce_ = false;
     bool IsLooping_ = false;
 };
