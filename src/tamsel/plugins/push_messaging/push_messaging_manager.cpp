@@ -13,6 +13,10 @@ PushMessagingManager::PushMessagingManager(const Ref<ICloudPlatformManager>& clo
     cloudPlatform->AddTakeDownListener(Bind(this, &PushMessagingManager::OnPlatformTakeDown));
 }
 
+PushMessagingManager::~PushMessagingManager() {
+    OnPlatformTakeDown();
+}
+
 Task<std::string> PushMessagingManager::GetToken() {
     if (!Initialized_) throw InvalidOperationError("not initialized");
     if (Status_ != CloudPlatformStatus::Initialized) co_return "";

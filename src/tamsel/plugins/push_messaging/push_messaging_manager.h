@@ -12,6 +12,9 @@ namespace Velkor::Tamsel::Plugins {
 class PushMessagingManager : public IPushMessagingManager {
 public:
     explicit PushMessagingManager(const Ref<ICloudPlatformManager>& cloudPlatform);
+    /// The push service outlives the application that a reset replaces, and would keep this manager's listeners on its
+    /// events until someone else subscribed after it had gone.
+    ~PushMessagingManager() override;
 
     bool Supported() const { return true; }
 

@@ -107,5 +107,26 @@ TEST_F(CloudServicesTest, ATappedPushWaitsForTheListenerAndUnreadableOnesAreIgno
     EXPECT_EQ(Game->Heard.size(), 1u);
 }
 
+TEST_F(CloudServicesTest, AManagerThatGoesLeavesNoListenerOnThePushService) {
+    const auto service = Platform::Get<Platform::IPushMessaging>();
+    Await(Cloud->Initialize());
+    Pushes->AddMessageReceivedListener(Game);
+    Await(Pushes->GetToken());
+
+    // A reset makes the next manager while the last one still lives, so that subscribing does not drop its listeners.
+    const auto cloud = New<CloudPlatformManager>();
+    auto next = New<PushMessagingManager>(cloud);
+    Await(cloud->Initialize());
+    next->AddMessageReceivedListener(Game);
+    Await(next->GetToken());
+    Pushes = nullptr;
+    Device(R"(push send {"Identificador":"turn","Record":{"Title":"Turn"}})");
+    EXPECT_EQ(Game->Heard.size(), 1u);
+
+    next = nullptr;
+    EXPECT_TRUE(service->MessageReceived.IsEmpty());
+    EXPECT_TRUE(service->TokenReceived.IsEmpty());
+}
+
 }  // namespace
 }  // namespace Velkor::Tamsel::Plugins
