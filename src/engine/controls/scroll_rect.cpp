@@ -5,6 +5,7 @@
 
 #include "base/field_table.h"
 #include "engine/layout/layout.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 
 namespace Velkor {
@@ -108,6 +109,11 @@ void ScrollRect::MoveContent(int axis, float shift) {
     Content->SetAnchoredPosition(position);
 }
 
+void ScrollRect::Scroll(int axis, float shift) {
+    MoveContent(axis, shift);
+    if (shift != 0) Renderer::Current().NoteScrolling();
+}
+
 void ScrollRect::OnPotentialDrag(const PointerEvent&) {
     StopMovement();
 }
@@ -134,7 +140,7 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
         const float overshoot = extents.Overshoot(axis, shift);
         if (MovementType != ScrollMovement::Unrestricted) shift += overshoot;
         if (MovementType == ScrollMovement::Elastic) shift -= Rubber(overshoot, extents.View.Size()[axis]);
-        MoveContent(axis, shift);
+        Scroll(axis, shift);
     }
 }
 
@@ -184,7 +190,7 @@ void ScrollRect::Glide(int axis, float seconds) {
         const float shift = SmoothDamp(0, overshoot, velocity, Elasticity, seconds);
         const bool arrives = std::abs(overshoot - shift) < ArrivalDistance;
         if (arrives) velocity = 0;
-        return MoveContent(axis, arrives ? overshoot : shift);
+        return Scroll(axis, arrives ? overshoot : shift);
     }
 
     velocity *= Inertia ? std::pow(DecelerationRate, seconds) : 0;
@@ -192,7 +198,7 @@ void ScrollRect::Glide(int axis, float seconds) {
     const float shift = velocity * seconds;
     const float correction = MovementType == ScrollMovement::Clamped ? extents.Overshoot(axis, shift) : 0;
     if (correction != 0) velocity = 0;
-    MoveContent(axis, shift + correction);
+    Scroll(axis, shift + correction);
 }
 
 void ScrollRect::FollowWheel(int axis, float seconds) {
@@ -200,7 +206,7 @@ void ScrollRect::FollowWheel(int axis, float seconds) {
     float shift = remainder * (1 - std::exp(-WheelResponse * seconds));
     if (std::abs(remainder - shift) < ArrivalDistance) shift = remainder;
     remainder -= shift;
-    MoveContent(axis, shift);
+    Scroll(axis, shift);
 }
 
 void ScrollRect::OnDisable() {

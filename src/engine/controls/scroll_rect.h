@@ -79,6 +79,8 @@ private:
     Rect InViewport(const RectTransform& rect) const;
     bool Moves(int axis) const { return axis == 0 ? Horizontal : Vertical; }
     void MoveContent(int axis, float shift);
+    /// Moves it as the player sees it move, a little in each frame.
+    void Scroll(int axis, float shift);
     void SetNormalizedPosition(int axis, float position);
     void Glide(int axis, float seconds);
     void FollowWheel(int axis, float seconds);

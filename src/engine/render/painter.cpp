@@ -197,6 +197,7 @@ const Atlas::Region* Painter::Rasterized(const Sprite& sprite, Vector2 pixels, b
     const Atlas::Key key{sprite.Fingerprint(), side};
     if (const Atlas::Region* region = atlas.Find(key)) return region;
     if (atlas.HasOverflowed()) return nullptr;
+    if (IsScrolling_) return WithoutWaiting(sprite, key);
     const bool isSmall = side <= SpriteRasters::QuickSide;
     if (isSmall && (IsStill_ || !WasDrawn_)) return Soon(sprite, key);
     SpriteRasters& rasters = SpriteRasters::Instance();
@@ -212,6 +213,14 @@ const Atlas::Region* Painter::Rasterized(const Sprite& sprite, Vector2 pixels, b
     WantsAnotherFrame_ = true;
     if (nearest) return nearest;
     return Soon(sprite, {sprite.Fingerprint(), SpriteRasters::StandInSide});
+}
+
+const Atlas::Region* Painter::WithoutWaiting(const Sprite& sprite, const Atlas::Key& key) {
+    SpriteRasters& rasters = SpriteRasters::Instance();
+    if (const Bitmap* made = rasters.Find(key)) return Placed(key, *made, true);
+    rasters.Request(sprite, key);
+    WantsAnotherFrame_ = true;
+    return NearestSize(sprite, static_cast<int>(key.second), rasters.LatestSide(sprite.Fingerprint()));
 }
 
 const Atlas::Region* Painter::Soon(const Sprite& sprite, const Atlas::Key& key) {

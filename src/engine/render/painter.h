@@ -33,8 +33,11 @@ struct Placement {
 /// drawings and glyphs are rasterised pixel for pixel. While it grows or turns it borrows from a few fixed sizes.
 class Painter {
 public:
-    /// A still picture has no next frame in which to sharpen, so everything in it counts as keeping its size.
-    Painter(DrawList& list, bool isStill) : List_(list), IsStill_(isStill) {}
+    /// A still picture has no next frame in which to sharpen, so everything in it counts as keeping its size. A frame
+    /// that scrolls waits for no drawing: what comes into view borrows another size of its drawing, or stays out, until
+    /// the worker has made it a frame or two later.
+    Painter(DrawList& list, bool isStill, bool isScrolling = false)
+        : List_(list), IsStill_(isStill), IsScrolling_(isScrolling && !isStill) {}
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
     ~Painter();
@@ -81,11 +84,14 @@ private:
     /// the frame.
     const Atlas::Region* Soon(const Sprite& sprite, const Atlas::Key& key);
     const Atlas::Region* Placed(const Atlas::Key& key, const Bitmap& bitmap, bool isPremultiplied);
+    /// What a scrolling frame shows of a drawing that is not in the atlas at this size.
+    const Atlas::Region* WithoutWaiting(const Sprite& sprite, const Atlas::Key& key);
     void AddTriangles(const Mesh& mesh, const glm::mat3x2& toPixels);
     glm::mat3x2 Aligned(const Rect& area, bool keepSize) const;
 
     DrawList& List_;
     const bool IsStill_;
+    const bool IsScrolling_;
     bool WantsAnotherFrame_ = false;
     Placement Placement_;
     Vector2* LastSize_ = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/graphics_device.h"
 #include "engine/scene/stage.h"
+#include "engine/scene/time.h"
 
 namespace Velkor {
 namespace {
@@ -96,12 +97,16 @@ bool Renderer::DrawBuiltFrame(glm::ivec2 origin, bool always) {
     return draws;
 }
 
+void Renderer::NoteScrolling() {
+    ScrollingFrame_ = Time::FrameCount();
+}
+
 bool Renderer::Paint(const std::vector<DrawnGraphic>& graphics, bool isStill, bool isScreen) {
     Atlas& atlas = Atlas::Instance();
     const auto paintOnce = [&] {
         atlas.BeginPainting();
         List_.Clear();
-        Painter painter(List_, isStill);
+        Painter painter(List_, isStill, ScrollingFrame_ == Time::FrameCount());
         for (const DrawnGraphic& graphic : graphics) {
             if (graphic.Where.Opacity < FaintestVisibleOpacity) continue;
             try {

@@ -37,6 +37,8 @@ public:
     bool DrawFrame(glm::ivec2 origin, bool always = false);
     /// Draws the frame that was built last, for those who time the building apart from the drawing.
     bool DrawBuiltFrame(glm::ivec2 origin, bool always = false);
+    /// Something scrolls in this frame, which therefore waits for no drawing to be made (see Painter).
+    void NoteScrolling();
     /// How many frames have been drawn since the stage began.
     std::uint64_t DrawnFrames() const { return DrawnFrames_; }
 
@@ -60,6 +62,7 @@ private:
     DrawList DrawnList_;
     std::uint64_t BuiltRevision_ = 0;
     std::uint64_t DrawnFrames_ = 0;
+    std::int64_t ScrollingFrame_ = -1;
     bool WantsAnotherFrame_ = true;
 };
 

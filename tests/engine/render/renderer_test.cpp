@@ -403,6 +403,34 @@ TEST_F(RendererTest, ASmallDrawingIsMadeAtOnceAtItsFirstSizeAndOnTheWorkerAtTheN
     EXPECT_FALSE(Renderer_.NeedsFrame());
 }
 
+TEST_F(RendererTest, AFrameThatScrollsWaitsForNoDrawingAndShowsWhatComesIntoViewOnceItIsMade) {
+    const Handle<Image> image = Add<Image>({0, 0, 100, 100});
+    const auto sprite =
+        New<Sprite>("scrolled halves", R"(<svg viewBox="0 0 2 2"><rect width="2" height="2" fill="#0000FF"/>
+                                                         <rect width="1" height="1" fill="#FF0000"/></svg>)");
+    image->SetSprite(sprite);
+    const auto scrollingFrame = [&](bool scrolls) {
+        Step();
+        if (scrolls) Renderer_.NoteScrolling();
+        return GraphicsDevice::Current().DrawToBitmap(Renderer_.BuildFrame(), Size, Color::Black);
+    };
+
+    ExpectPixels(scrollingFrame(true), {{25, 25, "000000"}, {75, 75, "000000"}});
+    EXPECT_TRUE(Renderer_.NeedsFrame());
+    ASSERT_TRUE(MainThread::Settle());
+    ExpectPixels(scrollingFrame(true), {{49, 50, "FF0000"}, {50, 50, "0000FF"}, {49, 49, "0000FF"}});
+
+    // At a new size, about its centre, the size in the atlas stands in meanwhile.
+    image->GetTransform()->SetSizeDelta({150, 150});
+    ExpectPixels(scrollingFrame(true), {{25, 100, "FF0000"}, {100, 25, "0000FF"}});
+    EXPECT_TRUE(Renderer_.NeedsFrame());
+    ASSERT_TRUE(MainThread::Settle());
+    scrollingFrame(true);  // The first frame at a new size is drawn unaligned, from a size kept for that.
+    ASSERT_TRUE(MainThread::Settle());
+    ExpectPixels(scrollingFrame(false), {{49, 50, "FF0000"}, {50, 50, "0000FF"}, {49, 49, "0000FF"}});
+    EXPECT_FALSE(Renderer_.NeedsFrame());
+}
+
 TEST_F(RendererTest, ACameraWithATargetTakesItsCanvasOffTheScreen) {
     const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
     EXPECT_THROW(camera->Render(), InvalidOperationError);

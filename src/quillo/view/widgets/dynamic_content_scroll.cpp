@@ -7,6 +7,7 @@
 #include "base/field_table.h"
 #include "base/rounding.h"
 #include "engine/layout/layout.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 
 namespace Velkor::Quillo::View {
@@ -72,7 +73,10 @@ void DynamicContentScrollBase::OnBeginDrag(const PointerEvent& event) {
 }
 
 void DynamicContentScrollBase::OnDrag(const PointerEvent& event) {
-    if (Interactable && IsDragging_) ContentRect_->SetAnchoredY(GripY_ + event.LocalPoint(Viewport).y);
+    if (!Interactable || !IsDragging_) return;
+    const float wanted = GripY_ + event.LocalPoint(Viewport).y;
+    if (wanted != ContentY()) Renderer::Current().NoteScrolling();
+    ContentRect_->SetAnchoredY(wanted);
 }
 
 void DynamicContentScrollBase::OnEndDrag(const PointerEvent&) {
@@ -102,7 +106,9 @@ void DynamicContentScrollBase::Coast() {
     DragSpeed_ = Lerp(DragSpeed_, 0.f, Time::DeltaTime() * Friction_);
     const float wheelStep = Lerp(0.f, WheelRemainder_, Time::DeltaTime() * WheelResponse);
     WheelRemainder_ -= wheelStep;
-    ContentRect_->SetAnchoredY(ContentY() + DragSpeed_ + wheelStep);
+    const float shift = DragSpeed_ + wheelStep;
+    if (shift != 0) Renderer::Current().NoteScrolling();
+    ContentRect_->SetAnchoredY(ContentY() + shift);
     if (std::abs(DragSpeed_) <= RestingSpeed) DragSpeed_ = 0;
     if (std::abs(WheelRemainder_) <= RestingSpeed) WheelRemainder_ = 0;
 }
