@@ -1,5 +1,7 @@
 #include "tamsel/pellum/file_cache.h"
 
+#include <filesystem>
+
 #include "base/date_time.h"
 #include "base/strings.h"
 #include "tamsel/pellum/persistent_data_io.h"
@@ -14,6 +16,10 @@ constexpr TimeSpan Expiry = TimeSpan::FromDays(30);
 
 std::string PathOf(const std::string& key) {
     return std::string(Folder) + "/" + key;
+}
+
+std::string AccessNote() {
+    return std::to_string(DateTime::UtcNow().Ticks());
 }
 
 bool IsFresh(const std::optional<std::string>& lastAccess) {
@@ -33,30 +39,30 @@ Task<> FileCache::Initialize() {
     initialized_ = true;
 }
 
+// An entry and its note of access are touched in one go, so that neither waits on the main thread for the other.
 Task<std::optional<std::string>> FileCache::Get(std::string key) {
     if (!initialized_) throw InvalidOperationError("FileCache not initialized");
-    if (!Exists(key)) co_return std::nullopt;
-    co_await NoteAccess(PathOf(key));
-    co_return co_await persistentDataIO_->LoadBytes(PathOf(key));
+    const std::string path = PathOf(key);
+    co_return co_await persistentDataIO_->LoadBytesAndWrite(path, path + CompanionSuffix, AccessNote());
 }
 
 Task<> FileCache::Set(std::string key, std::string bytes) {
-    co_await persistentDataIO_->WriteBytes(PathOf(key), std::move(bytes));
-    co_await NoteAccess(PathOf(key));
+    const std::string path = PathOf(key);
+    co_await persistentDataIO_->WriteBytes(path, std::move(bytes), path + CompanionSuffix, AccessNote());
+    known_.insert(std::move(key));
 }
 
 bool FileCache::Exists(const std::string& key) const {
     return persistentDataIO_->Exists(PathOf(key));
 }
 
-Task<> FileCache::NoteAccess(const std::string& path) const {
-    return persistentDataIO_->WriteText(path + CompanionSuffix, std::to_string(DateTime::UtcNow().Ticks()));
-}
-
 Task<> FileCache::PurgeIfExpired(std::string path) {
     const std::string companion = path + CompanionSuffix;
     // An entry without its note of access was cut short before the note was written: it is stale, not unreadable.
-    if (persistentDataIO_->Exists(companion) && IsFresh(co_await persistentDataIO_->LoadText(companion))) co_return;
+    if (persistentDataIO_->Exists(companion) && IsFresh(co_await persistentDataIO_->LoadText(companion))) {
+        known_.insert(std::filesystem::path(path).filename());
+        co_return;
+    }
     for (const std::string& file : {path, companion}) {
         if (persistentDataIO_->Exists(file)) co_await persistentDataIO_->Delete(file);
     }

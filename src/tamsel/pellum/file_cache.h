@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "base/task.h"
 
@@ -20,13 +21,16 @@ public:
     Task<std::optional<std::string>> Get(std::string key);
     Task<> Set(std::string key, std::string bytes);
     bool Exists(const std::string& key) const;
+    /// Whether the entry was there when the cache was initialized or has been set since, without asking the disk, which
+    /// another thread may be holding. An entry deleted behind the cache's back still counts: Get() then finds nothing.
+    bool Knows(const std::string& key) const { return known_.contains(key); }
 
 private:
-    Task<> NoteAccess(const std::string& path) const;
     Task<> PurgeIfExpired(std::string path);
 
     Ref<PersistentDataIO> persistentDataIO_;
     bool initialized_ = false;
+    std::unordered_set<std::string> known_;
 };
 
 using IFileCache = FileCache;

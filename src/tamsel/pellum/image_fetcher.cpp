@@ -46,7 +46,8 @@ Task<HttpResponse<Ref<Sprite>>> ImageFetcher::Fetch(Service::UriCode uriCode, Se
 }
 
 Task<Ref<Sprite>> ImageFetcher::FromCache(std::string key) {
-    if (!FileCache_->Exists(key)) co_return nullptr;
+    // The disk is read on a worker: the main thread only makes the sprite.
+    if (!FileCache_->Knows(key)) co_return nullptr;
     const std::optional<std::string> bytes = co_await FileCache_->Get(key);
     co_return bytes ? SpriteMaker_->Make(*bytes) : nullptr;
 }

@@ -69,6 +69,30 @@ Task<> PersistentDataIO::WriteBytes(std::string path, std::string bytes) {
     return Access(path, [bytes = std::move(bytes)](const std::string& file) { Files::Write(file, bytes); });
 }
 
+Task<std::optional<std::string>> PersistentDataIO::LoadBytesAndWrite(std::string path, std::string otherPath,
+                                                                     std::string otherBytes) {
+    return Access(path,
+                  [root = persistentDataPath_, otherPath = std::move(otherPath), otherBytes = std::move(otherBytes),
+                   site = Log::Site::current()](const std::string& file) -> std::optional<std::string> {
+                      std::error_code unreachable;
+                      if (!fs::exists(file, unreachable)) return std::nullopt;
+                      const std::string other = ResolvePath(root, otherPath);
+                      auto bytes = TryRead(file, site);
+                      Files::Write(other, otherBytes);
+                      return bytes;
+                  });
+}
+
+Task<> PersistentDataIO::WriteBytes(std::string path, std::string bytes, std::string otherPath,
+                                    std::string otherBytes) {
+    return Access(path, [root = persistentDataPath_, bytes = std::move(bytes), otherPath = std::move(otherPath),
+                         otherBytes = std::move(otherBytes)](const std::string& file) {
+        const std::string other = ResolvePath(root, otherPath);
+        Files::Write(file, bytes);
+        Files::Write(other, otherBytes);
+    });
+}
+
 Task<std::optional<std::vector<FileInfo>>> PersistentDataIO::GetFiles(std::string folder,
                                                                       std::optional<std::string> pattern,
                                                                       SearchOption option) {

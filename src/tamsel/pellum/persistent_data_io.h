@@ -34,6 +34,13 @@ public:
     Task<> WriteText(std::string path, std::string text);
     Task<> WriteBytes(std::string path, std::string bytes);
 
+    // Two files in one access, for a file and the note that is kept beside it: a caller that waits for both is told
+    // once, and never waits for the disk itself in between.
+    /// Reads the file and then writes the other; a file that is not there gives nothing and writes nothing.
+    Task<std::optional<std::string>> LoadBytesAndWrite(std::string path, std::string otherPath, std::string otherBytes);
+    /// Writes the file and then the other.
+    Task<> WriteBytes(std::string path, std::string bytes, std::string otherPath, std::string otherBytes);
+
     // A missing folder gives nothing. A pattern takes * and ?; without one only the top folder is listed.
     Task<std::optional<std::vector<FileInfo>>> GetFiles(std::string folder, std::optional<std::string> pattern = {},
                                                         SearchOption option = SearchOption::TopDirectoryOnly);

@@ -57,6 +57,29 @@ TEST_F(FilesTest, TheCacheForgetsWhatNobodyAskedForInThirtyDays) {
     EXPECT_EQ(bench.Await(cache->Get("unused")), std::nullopt);
 }
 
+TEST_F(FilesTest, TheCacheKnowsItsEntriesWithoutAskingTheDisk) {
+    const auto cache = bench.Utils.FileCache;
+    bench.Await(cache->Initialize());
+    bench.Await(cache->Set("kept", "kept"));
+    bench.Await(files->WriteText("cache/files/expired", "expired"));
+    bench.Await(files->WriteText("cache/files/expired-cache", "yesterday"));
+
+    const auto restarted = New<FileCache>(files);
+    bench.Await(restarted->Initialize());
+    EXPECT_TRUE(restarted->Knows("kept"));
+    EXPECT_FALSE(restarted->Knows("expired"));
+    EXPECT_FALSE(restarted->Knows("new"));
+    bench.Await(restarted->Set("new", "new"));
+    EXPECT_TRUE(restarted->Knows("new"));
+
+    // An entry that went behind its back is simply not found, and gets no note of access.
+    for (const char* file : {"cache/files/kept", "cache/files/kept-cache"}) bench.Await(files->Delete(file));
+    EXPECT_TRUE(restarted->Knows("kept"));
+    EXPECT_EQ(bench.Await(restarted->Get("kept")), std::nullopt);
+    EXPECT_FALSE(files->Exists("cache/files/kept-cache"));
+    EXPECT_EQ(bench.Await(restarted->Get("new")), "new");
+}
+
 TEST_F(FilesTest, WhatAKillCutShortIsPassedOverQuietly) {
     const auto cache = bench.Utils.FileCache;
     bench.Await(cache->Initialize());
