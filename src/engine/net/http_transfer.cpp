@@ -36,7 +36,8 @@ HttpResultStatus Classify(CURLcode code, int responseCode) {
 
 }  // namespace
 
-/// The network thread's side of a transfer. Once it is handed over, the main thread touches only `Aborted`.
+/// The network thread's side of a transfer. Once it is handed over, the main thread touches only `Aborted` and
+/// `Finished`.
 struct HttpJob {
     HttpJob(HttpRequest request, Action<HttpProgress> onData, Action<HttpResult> onFinished)
         : request_(std::move(request)),
@@ -87,6 +88,7 @@ struct HttpJob {
         }
         result.Headers = ResponseHeaders();
         result.Body = std::move(body_);
+        Finished = true;
         MainThread::Post([onFinished = onFinished_, result = std::move(result)] { onFinished(result); });
     }
 
@@ -100,6 +102,8 @@ struct HttpJob {
     }
 
     std::atomic<bool> Aborted = false;
+    /// Set before the result is posted: a transfer that has it needs nothing more of the network thread.
+    std::atomic<bool> Finished = false;
 
 private:
     template <class Value>
@@ -175,6 +179,16 @@ public:
 
     void Wake() { curl_multi_wakeup(multi_); }
 
+    /// Wakes the thread once for all that the main thread withdraws until it next runs what was posted to it: a screen
+    /// that goes ends its transfers by the dozen.
+    void WakeSoon() {
+        if (!wakePosted_.exchange(true))
+            MainThread::Post([this] {
+                wakePosted_ = false;
+                Wake();
+            });
+    }
+
 private:
     NetworkThread() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -243,11 +257,13 @@ private:
     std::vector<std::shared_ptr<HttpJob>> incoming_;
     std::vector<std::shared_ptr<HttpJob>> active_;
     std::atomic<bool> stopping_ = false;
+    std::atomic<bool> wakePosted_ = false;
     std::thread thread_;
 };
 
 void Withdraw(HttpJob& job) {
-    if (!job.Aborted.exchange(true)) NetworkThread::Instance().Wake();
+    if (job.Finished || job.Aborted.exchange(true)) return;
+    NetworkThread::Instance().WakeSoon();
 }
 
 }  // namespace
