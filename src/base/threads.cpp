@@ -63,7 +63,14 @@ private:
     std::vector<std::jthread> Threads_;
 };
 
+/// Only the main thread drains, so only it touches this.
+std::chrono::nanoseconds postedWork{};
+
 }  // namespace
+
+std::chrono::nanoseconds MainThread::PostedWorkTime() {
+    return postedWork;
+}
 
 std::chrono::nanoseconds MainThread::ProcessorTime() {
     timespec now{};
@@ -88,6 +95,7 @@ bool MainThread::Drain() {
     std::deque<Action<>> actions = std::exchange(Queue().Actions, {});
     lock.unlock();
 
+    const std::chrono::nanoseconds started = ProcessorTime();
     for (; !actions.empty(); actions.pop_front()) {
         try {
             actions.front()();
@@ -95,6 +103,7 @@ bool MainThread::Drain() {
             Log::E("MainThread", std::current_exception());
         }
     }
+    postedWork += ProcessorTime() - started;
     return true;
 }
 

@@ -19,6 +19,9 @@ bool IsCurrent();
 
 /// The processor time that the calling thread has had, which the other work on the machine does not stretch.
 std::chrono::nanoseconds ProcessorTime();
+/// Of the main thread's processor time, what running the posted actions has taken since the start. Waiting for them,
+/// and whatever the thread does while it waits, is not in it.
+std::chrono::nanoseconds PostedWorkTime();
 
 /// Queues the action, from any thread. It never runs inside this call; an error that it throws is logged.
 void Post(Action<> action);

@@ -72,11 +72,12 @@ void Session::Settle() {
 }
 
 void Session::RunBetweenFrames(const std::function<void()>& run) {
-    // Processor time leaves out the time the thread slept waiting for work to come.
-    const std::chrono::nanoseconds workedBefore = MainThread::ProcessorTime();
+    // Only running what was posted counts: while the thread waits for work to come, it wakes now and then to look at
+    // the queue and the server, and that is the driver's doing, which takes longer the longer the work takes to come.
+    const std::chrono::nanoseconds workedBefore = MainThread::PostedWorkTime();
     const std::chrono::nanoseconds waitedBefore = ProcessorWait();
     run();
-    WorkBetweenFrames_ += MainThread::ProcessorTime() - workedBefore;
+    WorkBetweenFrames_ += MainThread::PostedWorkTime() - workedBefore;
     WaitBetweenFrames_ += ProcessorWait() - waitedBefore;
 }
 
@@ -167,10 +168,12 @@ void Session::AwaitFrameTime(TimeSpan frame) {
     const auto interval =
         std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(frame.TotalSeconds()));
     FrameDue_ = std::max(FrameDue_ + interval, SteadyClock::now());
-    RunBetweenFrames([this] {
-        MainThread::RunUntil(FrameDue_);
-        if (Window_) Window_->PollEvents();
-    });
+    RunBetweenFrames([this] { MainThread::RunUntil(FrameDue_); });
+    if (!Window_) return;
+    // A window's frame loop takes its events in each frame.
+    const std::chrono::nanoseconds workedBefore = MainThread::ProcessorTime();
+    Window_->PollEvents();
+    WorkBetweenFrames_ += MainThread::ProcessorTime() - workedBefore;
 }
 
 void Session::RunFor(TimeSpan span) {

@@ -84,7 +84,7 @@ private:
     /// Waits for the workers and the network, but not for an answer that only the passing of time will bring.
     void Settle();
     void AwaitFrameTime(TimeSpan frame);
-    /// Runs what the main thread does between frames, and counts its work against the next frame.
+    /// Runs what the main thread does between frames, and counts the posted work that it ran against the next frame.
     void RunBetweenFrames(const std::function<void()>& run);
     void CheckErrors();
     void Report(const std::string& problem) const;
