@@ -1,6 +1,10 @@
 #include "quillo/controller/navigation/navigation_scene.h"
 
+#include <algorithm>
+
 #include "base/field_table.h"
+#include "base/scope_guard.h"
+#include "engine/scene/stage.h"
 #include "quillo/controller/header/header_controller.h"
 #include "quillo/controller/profile/profile_scene_data.h"
 #include "quillo/controller/ranking/ranking_scene_data.h"
@@ -21,6 +25,14 @@ namespace Velkor::Quillo::Controller {
 
 using namespace Tamsel::TabSystem;
 using Engine::IAudioManager;
+
+namespace {
+
+/// How long a page that has just opened is left to its own first frames, which are the costly ones, before pages are
+/// made ahead.
+constexpr float PagePreparationDelaySeconds = 1;
+
+}  // namespace
 
 FIELD_TABLE(NavigationScene, (QuilloScene), TabBarTemplate_, TabPageContainer_, Content_, Tutorials_,
             ToolTipController_);
@@ -155,9 +167,54 @@ void NavigationScene::OnActiveTabChanged(const Ref<ActiveTab>& newTab) {
     if (!newTab) return;
     SceneData()->CurrentIntent = newTab->BarItemController.As<BaseQuilloTabBarItemController>()->Intent();
     CurrentActiveTab_ = newTab;
+    ++TabChanges_;
+    if (!PreparingPages_) PreparePages();
+}
+
+Task<> NavigationScene::PreparePages() {
+    PreparingPages_ = true;
+    const ScopeGuard done([this] { PreparingPages_ = false; });
+    for (;;) {
+        const int changes = TabChanges_;
+        co_await WaitSeconds(PagePreparationDelaySeconds);
+        // The page of a later change is given its first frames too.
+        if (changes != TabChanges_) continue;
+        const TabPage pageTemplate = NextPageToPrepare();
+        if (!pageTemplate) co_return;
+        do {
+            co_await NextFrame();
+        } while (Stage::Current().HasLoadedSceneThisFrame());
+        if (changes != TabChanges_) continue;
+        if (!PageShelf_) {
+            // Beside the pages, deeper than they are, so that a search for a page finds the one on show first.
+            PageShelf_ = GameObject::Create("PreparedPages", TabPageContainer_);
+            PageShelf_->SetActive(false);
+        }
+        PreparedPages_.emplace_back(pageTemplate, Instantiate(pageTemplate, PageShelf_));
+    }
+}
+
+NavigationScene::TabPage NavigationScene::NextPageToPrepare() {
+    std::erase_if(PreparedPages_, [](const auto& each) { return !each.second; });
+    for (const TabPage& page : TabBarController_->PagesToPrepare()) {
+        if (std::ranges::find(PreparedPages_, page, &PreparedPage::first) == PreparedPages_.end()) return page;
+    }
+    return nullptr;
+}
+
+NavigationScene::TabPage NavigationScene::TakePreparedPage(const TabPage& pageTemplate) {
+    const auto prepared = std::ranges::find(PreparedPages_, pageTemplate, &PreparedPage::first);
+    if (prepared == PreparedPages_.end()) return nullptr;
+    const TabPage page = prepared->second;
+    PreparedPages_.erase(prepared);
+    return page;
 }
 
 void NavigationScene::Create(const TabPage& pageTemplate, const AnyObject& parent, Action<TabPage> onComplete) {
+    if (const TabPage prepared = TakePreparedPage(pageTemplate)) {
+        prepared->SetParent(parent);
+        return onComplete(prepared);
+    }
     onComplete(Instantiate(pageTemplate, parent));
 }
 

@@ -69,6 +69,13 @@ private:
 
     /// Null before the first tab has opened.
     Handle<BaseQuilloTabPageController> ActivePage() const;
+    /// Copies, in quiet frames, the pages that the enabled tabs ask to have ready, but for the page on show: a page
+    /// that goes is destroyed, so its tab needs a new copy once it has gone.
+    Task<> PreparePages();
+    /// Null when every page asked for is ready.
+    TabPage NextPageToPrepare();
+    /// Null when none is ready.
+    TabPage TakePreparedPage(const TabPage& pageTemplate);
     void PlayTheme() const;
     Task<bool> ShowNoLifesAlert();
 
@@ -80,6 +87,13 @@ private:
 
     Handle<Controller::TabBarController> TabBarController_;
     Ref<Tamsel::TabSystem::ActiveTab> CurrentActiveTab_;
+    /// Holds the pages made ahead; it is not active, so nothing in them runs before they are taken.
+    Handle<GameObject> PageShelf_;
+    /// Each with the template that it was copied from.
+    using PreparedPage = std::pair<TabPage, TabPage>;
+    std::vector<PreparedPage> PreparedPages_;
+    bool PreparingPages_ = false;
+    int TabChanges_ = 0;
     Ref<Controller::TaskHandler> TaskHandler_;
 };
 

@@ -47,6 +47,15 @@ std::vector<Handle<BaseTabBarItemController>> TabBarController::ItemControllers(
     return {items.begin(), items.end()};
 }
 
+std::vector<Handle<Tamsel::TabSystem::BaseTabPageController>> TabBarController::PagesToPrepare() const {
+    std::vector<Handle<Tamsel::TabSystem::BaseTabPageController>> pages;
+    for (const auto& item : Items()) {
+        if (const auto page = item->PageToPrepare(); page && item->Enabled() && !item->Selected())
+            pages.push_back(page);
+    }
+    return pages;
+}
+
 void TabBarController::TabClicked(const Handle<BaseTabBarItemController>&, bool forced) {
     if (!forced) AudioManager_->PlaySound(Engine::SoundEffects::NavegacaoCliqueBotao);
 }

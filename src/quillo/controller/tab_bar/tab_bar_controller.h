@@ -39,6 +39,9 @@ public:
         GetTab<T>()->ShowNotifications(amount);
     }
 
+    /// The pages that the enabled tabs other than the selected one ask to have copied ahead, in the order of the bar.
+    std::vector<Handle<Tamsel::TabSystem::BaseTabPageController>> PagesToPrepare() const;
+
     // Whether flying rewards may aim at the tabs. Taps are taken either way.
     void EnableTabBar();
     void DisableTabBar();

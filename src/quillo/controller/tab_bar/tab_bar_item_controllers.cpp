@@ -22,8 +22,8 @@ namespace Velkor::Quillo::Controller {
 
 using namespace Service;
 
-FIELD_TABLE(BaseQuilloTabBarItemController, (Tamsel::TabSystem::BaseTabBarItemController), Page_, TabButton_,
-            TabDisabledButton_, TabBarItemView_, TabNotificationController_);
+FIELD_TABLE(BaseQuilloTabBarItemController, (Tamsel::TabSystem::BaseTabBarItemController), Page_, PreparePageAhead_,
+            TabButton_, TabDisabledButton_, TabBarItemView_, TabNotificationController_);
 FIELD_TABLE(CollectibleTabBarItemController, (BaseQuilloTabBarItemController));
 FIELD_TABLE(EventsHallTabBarItemController, (BaseQuilloTabBarItemController));
 FIELD_TABLE(HomeTabBarItemController, (BaseQuilloTabBarItemController), DefaultTabBarPageController_,

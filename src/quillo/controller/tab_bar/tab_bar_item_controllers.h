@@ -69,6 +69,12 @@ public:
     // Whether flying rewards may aim at it.
     void EnableTabBar();
     void DisableTabBar();
+    /// The page that the scene should copy ahead, in quiet frames, so that a tap on the tab takes a page already made;
+    /// null for a tab that does not ask for it. Only the tabs whose first frames are costly ask, since every copy
+    /// waiting for its tap takes memory.
+    Handle<Tamsel::TabSystem::BaseTabPageController> PageToPrepare() const {
+        return PreparePageAhead_ ? TabPageControllerTemplate() : nullptr;
+    }
 
 protected:
     using PageTemplate = Handle<Tamsel::TabSystem::BaseTabPageController>;
@@ -93,6 +99,7 @@ private:
     void OnHideNotification() override;
 
     PageTemplate Page_;
+    bool PreparePageAhead_ = false;
     Handle<Button> TabButton_;
     Handle<Button> TabDisabledButton_;
     Handle<View::TabBarItemView> TabBarItemView_;
