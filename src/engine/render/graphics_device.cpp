@@ -94,6 +94,20 @@ GLuint LinkProgram(const std::string& name, const std::string& vertexSource, con
     throw FormatError("Cannot compile " + name + ": " + messages + log);
 }
 
+/// How many shaders a set of them can name one by one; a set with every bit stands for all of them.
+constexpr int ShaderSetBits = 64;
+
+/// The shaders that the records of a triangle's corners name, as bits for their indices in Shader::All().
+std::uint64_t ShadersOf(const DrawList& list, std::size_t firstIndex) {
+    std::uint64_t shaders = 0;
+    for (std::size_t corner = firstIndex; corner < firstIndex + 3; ++corner) {
+        const std::uint32_t item = list.Vertices[list.Indices[corner]].Item;
+        const int index = item < list.Items.size() ? static_cast<int>(list.Items[item].ShaderIndex + 0.5f) : -1;
+        shaders |= index >= 0 && index < ShaderSetBits ? std::uint64_t{1} << index : ~std::uint64_t{0};
+    }
+    return shaders;
+}
+
 /// GL hands back premultiplied rows from the bottom up.
 Bitmap ReadPixels(glm::ivec2 origin, glm::ivec2 size) {
     Bitmap bitmap = Bitmap::Blank(size.x, size.y);
@@ -178,9 +192,15 @@ void GraphicsDevice::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 si
     Clear(background);
     if (!Upload(list, list.Vertices, list.Indices)) return;
     WholeStarts_.clear();
+    WholeShaders_.clear();
     for (const DrawBatch& batch : list.Batches) WholeStarts_.push_back(batch.FirstIndex);
     WholeStarts_.push_back(static_cast<int>(list.Indices.size()));
-    DrawBatches(list, Vector4(origin, size), WholeStarts_.data());
+    for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
+        ShaderSet& shaders = WholeShaders_.emplace_back(0);
+        for (int first = WholeStarts_[batch]; first + 3 <= WholeStarts_[batch + 1]; first += 3)
+            shaders |= ShadersOf(list, first);
+    }
+    DrawBatches(list, Vector4(origin, size), WholeStarts_.data(), WholeShaders_.data());
 }
 
 bool GraphicsDevice::Upload(const DrawList& list, const std::vector<DrawVertex>& vertices,
@@ -195,11 +215,11 @@ bool GraphicsDevice::Upload(const DrawList& list, const std::vector<DrawVertex>&
     return true;
 }
 
-void GraphicsDevice::DrawBatches(const DrawList& list, Vector4 viewport, const int* starts) {
+void GraphicsDevice::DrawBatches(const DrawList& list, Vector4 viewport, const int* starts, const ShaderSet* shaders) {
     for (std::size_t i = 0; i < list.Batches.size(); ++i) {
         const DrawBatch& batch = list.Batches[i];
         if (starts[i + 1] == starts[i]) continue;
-        const Program& program = ProgramFor(batch.OwnProgram);
+        const Program& program = ProgramFor(batch.OwnProgram, shaders[i]);
         glUseProgram(program.Name);
         glUniform4fv(program.Viewport, 1, &viewport.x);
         BindPicture(PictureUnit, batch.Picture);
@@ -215,16 +235,19 @@ void GraphicsDevice::TakeParts(const DrawList& list, const std::vector<PixelArea
     Parts_.Vertices.clear();
     Parts_.Indices.clear();
     Parts_.Starts.clear();
+    Parts_.Shaders.clear();
     // Only the vertices of the triangles drawn go to the driver, which would otherwise shade every vertex between the
     // lowest and the highest index drawn. A vertex that two areas share is sent once.
     Parts_.Renumbered.assign(list.Vertices.size(), ~0u);
     for (const PixelArea& area : areas) {
         for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
             Parts_.Starts.push_back(static_cast<int>(Parts_.Indices.size()));
+            ShaderSet& shaders = Parts_.Shaders.emplace_back(0);
             const std::size_t end =
                 batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size();
             for (std::size_t first = list.Batches[batch].FirstIndex; first + 3 <= end; first += 3) {
                 if (!TriangleArea(list, first).Overlaps(area)) continue;
+                shaders |= ShadersOf(list, first);
                 for (std::size_t corner = first; corner < first + 3; ++corner) {
                     std::uint32_t& number = Parts_.Renumbered[list.Indices[corner]];
                     if (number == ~0u) {
@@ -352,7 +375,8 @@ void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ive
         const PixelArea& part = areas[area];
         glScissor(origin.x + part.Min.x, origin.y + part.Min.y, part.Max.x - part.Min.x, part.Max.y - part.Min.y);
         Clear(background);
-        if (draws) DrawBatches(list, Vector4(origin, size), &Parts_.Starts[area * list.Batches.size()]);
+        const std::size_t first = area * list.Batches.size();
+        if (draws) DrawBatches(list, Vector4(origin, size), &Parts_.Starts[first], &Parts_.Shaders[first]);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -410,24 +434,32 @@ Bitmap GraphicsDevice::DrawToBitmap(const DrawList& list, glm::ivec2 size, Color
     return ReadPixels({0, 0}, size);
 }
 
-const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader* own) {
-    if (const auto known = Programs_.find(own); known != Programs_.end()) return known->second;
-
+const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader* own, ShaderSet shared) {
+    // The program is known by the shaders that it runs, so draws whose sets differ only in shaders that are not shared,
+    // which draw nothing in it, use the same one.
     std::vector<const Shader*> shaders;
+    ShaderSet runs = 0;
     for (const Shader& shader : Shader::All()) {
-        if (own ? &shader == own : shader.IsShared) shaders.push_back(&shader);
+        const bool isInSet = shader.Index >= ShaderSetBits || (shared >> shader.Index & 1) != 0;
+        if (own ? &shader != own : !shader.IsShared || !isInSet) continue;
+        shaders.push_back(&shader);
+        if (!own) runs |= shader.Index < ShaderSetBits ? ShaderSet{1} << shader.Index : ~ShaderSet{0};
     }
+    const std::pair key(own, runs);
+    if (const auto known = Programs_.find(key); known != Programs_.end()) return known->second;
     const GLuint name =
         LinkProgram(own ? own->Name : "the shared shaders", Shader::VertexSource(), Shader::FragmentSource(shaders));
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "uAtlas"), AtlasUnit);
     glUniform1i(glGetUniformLocation(name, "uItems"), ItemsUnit);
     glUniform1i(glGetUniformLocation(name, "uPicture"), PictureUnit);
-    for (const Shader::Property& property : shaders.front()->Properties) {
-        if (property.Kind != Shader::PropertyKind::Texture) continue;
-        glUniform1i(glGetUniformLocation(name, property.Name.c_str()), FirstMaterialUnit + property.Slot);
+    if (own) {
+        for (const Shader::Property& property : own->Properties) {
+            if (property.Kind != Shader::PropertyKind::Texture) continue;
+            glUniform1i(glGetUniformLocation(name, property.Name.c_str()), FirstMaterialUnit + property.Slot);
+        }
     }
-    return Programs_[own] = {name, glGetUniformLocation(name, "uViewport")};
+    return Programs_[key] = {name, glGetUniformLocation(name, "uViewport")};
 }
 
 void GraphicsDevice::UploadAtlas() {

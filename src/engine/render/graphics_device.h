@@ -50,13 +50,17 @@ private:
         int Viewport = -1;
     };
 
+    /// Which of the shared shaders a draw uses, a bit for each by its index. A program is made for each set that draws
+    /// use, since a rasteriser that cannot branch runs every shader in a program for every fragment it shades.
+    using ShaderSet = std::uint64_t;
+
     struct Picture {
         Weak<Texture> Source;
         std::uint64_t Version = 0;
         unsigned Name = 0;
     };
 
-    const Program& ProgramFor(const Shader* own);
+    const Program& ProgramFor(const Shader* own, ShaderSet shared);
     void UploadAtlas();
     void UploadItems(const std::vector<DrawItem>& items);
     void BindPicture(int unit, const Ref<Texture>& texture);
@@ -67,6 +71,8 @@ private:
         std::vector<DrawVertex> Vertices;
         std::vector<std::uint32_t> Indices;
         std::vector<int> Starts;
+        /// The shaders that each batch's triangles use in each area.
+        std::vector<ShaderSet> Shaders;
         /// What each vertex of the list is among the parts', if it is one of them.
         std::vector<std::uint32_t> Renumbered;
     };
@@ -74,8 +80,9 @@ private:
     /// Uploads what a list's draws read; false when there is nothing to draw.
     bool Upload(const DrawList& list, const std::vector<DrawVertex>& vertices,
                 const std::vector<std::uint32_t>& indices);
-    /// Draws the uploaded triangles of each batch, from `starts[batch]` up to `starts[batch + 1]`.
-    void DrawBatches(const DrawList& list, Vector4 viewport, const int* starts);
+    /// Draws the uploaded triangles of each batch, from `starts[batch]` up to `starts[batch + 1]`, which use the shared
+    /// shaders in `shaders[batch]`.
+    void DrawBatches(const DrawList& list, Vector4 viewport, const int* starts, const ShaderSet* shaders);
     /// Adds to the areas those of the triangles that read what was written to the atlas since the kept picture.
     void IncludeAtlasChanges(const DrawList& list, ChangedAreas& areas, glm::ivec2 size) const;
     /// Draws into the framebuffer that is bound only inside those areas of the screen.
@@ -88,7 +95,7 @@ private:
     static void Clear(Color background);
 
     std::unique_ptr<GlContext> Context_;  // Its GL objects go with it.
-    std::map<const Shader*, Program> Programs_;
+    std::map<std::pair<const Shader*, ShaderSet>, Program> Programs_;
     std::map<const Texture*, Picture> Pictures_;
     int AtlasSide_ = 0;
     int ItemRows_ = 0;
@@ -112,6 +119,7 @@ private:
     long long Redrawn_ = 0;
     Parts Parts_;
     std::vector<int> WholeStarts_;
+    std::vector<ShaderSet> WholeShaders_;
 
     /// How Show brings the back buffer to the window.
     enum class Pending { Nothing, Swap, Copy };
