@@ -134,6 +134,7 @@ Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {
 }
 
 void Atlas::Clear() {
+    ++Generation_;
     HasOverflowed_ = false;
     Shelves_.clear();
     Changes_.clear();

@@ -48,6 +48,8 @@ public:
 
     bool HasOverflowed() const { return HasOverflowed_; }
     void Clear();
+    /// Changes each time the atlas is emptied, which is the only time that pixels already placed are overwritten.
+    std::uint64_t Generation() const { return Generation_; }
     /// Empties the atlas and doubles its side, up to a limit.
     void Grow();
     /// Whether what was painted since BeginPainting() would fill only a small part of a page of half the side.
@@ -98,6 +100,7 @@ private:
     const Region* Use(Entry& entry);
 
     int Side_ = SmallestSide;
+    std::uint64_t Generation_ = 0;
     bool HasOverflowed_ = false;
     std::vector<Shelf> Shelves_;
     std::vector<Change> Changes_;

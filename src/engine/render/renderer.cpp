@@ -1,5 +1,9 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
 #include "base/files.h"
 #include "base/logging.h"
 #include "engine/render/atlas.h"
@@ -14,10 +18,29 @@ namespace {
 /// Behind everything, unless the main camera has a colour.
 constexpr Color DefaultBackground = Color::FromRgb(0x2B1740);
 constexpr float FaintestVisibleOpacity = 1.f / 512;
+/// Effects capture their content as they start, often the same content again, and drawing it waits for the graphics
+/// card. Captures up to this many pixels are kept, this many of them.
+constexpr long long LargestKeptCapture = 256 * 256;
+constexpr std::size_t MostKeptCaptures = 8;
 
 /// Each term only grows, so the sum changes whenever one of them does.
 std::uint64_t VisibleRevision() {
     return Stage::Revision() + Material::ChangeCount() + Texture::LatestVersion();
+}
+
+/// A list with its textures replaced by their versions, which no other texture or content shares, so that keeping it
+/// keeps no texture alive.
+std::pair<DrawList, std::vector<std::uint64_t>> WithoutTextures(DrawList list) {
+    std::vector<std::uint64_t> versions;
+    const auto take = [&versions](Ref<Texture>& texture) {
+        versions.push_back(texture ? texture->Version() : 0);
+        texture = nullptr;
+    };
+    for (DrawBatch& batch : list.Batches) {
+        take(batch.Picture);
+        for (Ref<Texture>& texture : batch.MaterialTextures) take(texture);
+    }
+    return {std::move(list), std::move(versions)};
 }
 
 Color ScreenBackground() {
@@ -136,7 +159,24 @@ bool Renderer::Paint(const std::vector<DrawnGraphic>& graphics, bool isStill, bo
 
 Bitmap Renderer::Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 size, Color background) {
     Paint(graphics, true, false);
-    return GraphicsDevice::Current().DrawToBitmap(List_, size, background);
+    if (static_cast<long long>(size.x) * size.y > LargestKeptCapture)
+        return GraphicsDevice::Current().DrawToBitmap(List_, size, background);
+
+    KeptPicture drawn{.Size = size, .Background = background, .AtlasGeneration = Atlas::Instance().Generation()};
+    std::tie(drawn.List, drawn.TextureVersions) = WithoutTextures(List_);
+    const auto kept = std::ranges::find_if(KeptCaptures_, [&](const KeptPicture& each) {
+        return each.Size == drawn.Size && each.Background == drawn.Background &&
+               each.AtlasGeneration == drawn.AtlasGeneration && each.TextureVersions == drawn.TextureVersions &&
+               each.List == drawn.List;
+    });
+    if (kept != KeptCaptures_.end()) {
+        std::rotate(kept, kept + 1, KeptCaptures_.end());
+        return KeptCaptures_.back().Picture;
+    }
+
+    drawn.Picture = GraphicsDevice::Current().DrawToBitmap(List_, size, background);
+    if (KeptCaptures_.size() == MostKeptCaptures) KeptCaptures_.erase(KeptCaptures_.begin());
+    return KeptCaptures_.emplace_back(std::move(drawn)).Picture;
 }
 
 }  // namespace Velkor

@@ -48,6 +48,18 @@ private:
     bool Paint(const std::vector<DrawnGraphic>& graphics, bool isStill, bool isScreen);
     Bitmap Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 size, Color background);
 
+    /// A small capture, such as an effect takes of its content as it starts, with what it was drawn from. Another
+    /// capture of the same list, from the same pictures, comes out the same without waiting for the graphics card.
+    struct KeptPicture {
+        glm::ivec2 Size{0};
+        Color Background;
+        std::uint64_t AtlasGeneration = 0;
+        /// Without its textures, whose versions stand for them.
+        DrawList List;
+        std::vector<std::uint64_t> TextureVersions;
+        Bitmap Picture;
+    };
+
     DrawList List_;
     /// What the window shows, and how it was drawn.
     struct DrawnFrame {
@@ -63,6 +75,8 @@ private:
     std::uint64_t BuiltRevision_ = 0;
     std::uint64_t DrawnFrames_ = 0;
     std::int64_t ScrollingFrame_ = -1;
+    /// The most recently used last.
+    std::vector<KeptPicture> KeptCaptures_;
     bool WantsAnotherFrame_ = true;
 };
 

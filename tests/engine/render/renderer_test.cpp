@@ -448,6 +448,50 @@ TEST_F(RendererTest, ACameraWithATargetTakesItsCanvasOffTheScreen) {
     ExpectPixels(Renderer_.CaptureScreen(), {{5, 5, "80007F"}, {5, 30, "0000FF"}});
 }
 
+TEST_F(RendererTest, ACameraThatSeesWhatItSawBeforeGivesThePictureOfNowWhateverChangedMeanwhile) {
+    const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({1000, 0, 0});
+    camera->SetTargetSize(20, 20);
+    const Handle<Canvas> poster = GameObject::Create("Poster")->AddComponent<Canvas>();
+    poster->SetWorldCamera(camera);
+    const Handle<Image> image = Fill({0, 0, 20, 20}, Color::White, poster);
+    const auto picture = New<Texture>(Bitmap::Blank(2, 2));
+    const auto paint = [&](Color color) {
+        Bitmap pixels = Bitmap::Blank(2, 2);
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 2; ++x) pixels.SetPixel(x, y, color);
+        }
+        picture->SetPixels(std::move(pixels));
+    };
+    paint(Red);
+    image->SetSprite(New<Sprite>(picture));
+
+    struct Change {
+        const char* What;
+        std::function<void()> Make;
+        const char* Seen;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, "FF0000"},
+        {"nothing again", [] {}, "FF0000"},
+        {"the texture's pixels", [&] { paint(Blue); }, "0000FF"},
+        {"the tint", [&] { image->SetColor(Color::FromRgb(0x808080)); }, "000080"},
+        {"the sprite, for a drawing",
+         [&] {
+             image->SetSprite(New<Sprite>(
+                 "green square", R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#00FF00"/></svg>)"));
+         },
+         "008000"},
+        {"the atlas, emptied", [] { Atlas::Instance().Clear(); }, "008000"},
+        {"the texture again", [&] { image->SetSprite(New<Sprite>(picture)); }, "000080"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.What);
+        change.Make();
+        ExpectPixels(camera->Render(), {{10, 10, change.Seen}});
+    }
+}
+
 TEST_F(RendererTest, APictureDrawnSmallerBlendsItsPixels) {
     for (const int side : {64, 45}) {
         Bitmap stripes = Bitmap::Blank(side, side);
