@@ -86,12 +86,19 @@ Vector2 ToScreen(int x, int y) {
 Window::Window(const std::string& title, glm::ivec2 size) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    Native_ = GraphicsDevice::OpenWindow(title, glm::max(size, SmallestSize)).Context().NativeWindow();
-    if (size.x <= 0 || size.y <= 0) {
-        size = glm::max(SizeForDisplay(), SmallestSize);
-        SDL_SetWindowSize(Native_, size.x, size.y);
-        SDL_SetWindowPosition(Native_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    // Made at its size at once: a window enlarged after it is made draws its first frame at its former size, black
+    // around it, until the display has taken the new one. The display is asked through the video subsystem that the
+    // window holds next, not through an earlier device's, which may be off screen.
+    GraphicsDevice::Close();
+    const bool asksDisplay = (size.x <= 0 || size.y <= 0) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (size.x <= 0 || size.y <= 0) size = asksDisplay ? SizeForDisplay() : SmallestSize;
+    try {
+        Native_ = GraphicsDevice::OpenWindow(title, glm::max(size, SmallestSize)).Context().NativeWindow();
+    } catch (...) {
+        if (asksDisplay) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw;
     }
+    if (asksDisplay) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_SetWindowMinimumSize(Native_, SmallestSize.x, SmallestSize.y);
     SDL_ShowWindow(Native_);
     SDL_GL_SetSwapInterval(1);

@@ -15,6 +15,7 @@
 #include "engine/render/image.h"
 #include "engine/render/rect_mask.h"
 #include "engine/render/renderer.h"
+#include "engine/window/window.h"
 #include "support/engine/canvas_fixture.h"
 
 // Last, since Xlib's macros would change what the headers above declare.
@@ -96,18 +97,17 @@ protected:
     }
 
     /// What the window shows now, row by row from the top, three bytes a pixel.
-    std::vector<std::uint8_t> ReadWindow() const {
+    static std::vector<std::uint8_t> ReadWindow(glm::ivec2 size = WindowSize) {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
         EXPECT_TRUE(SDL_GetWindowWMInfo(GraphicsDevice::Current().Context().NativeWindow(), &info));
         ::Display* const display = info.info.x11.display;
         XSync(display, False);
-        XImage* const image =
-            XGetImage(display, info.info.x11.window, 0, 0, WindowSize.x, WindowSize.y, AllPlanes, ZPixmap);
+        XImage* const image = XGetImage(display, info.info.x11.window, 0, 0, size.x, size.y, AllPlanes, ZPixmap);
         std::vector<std::uint8_t> pixels;
         if (!image) return pixels;
-        for (int y = 0; y < WindowSize.y; ++y) {
-            for (int x = 0; x < WindowSize.x; ++x) {
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
                 const unsigned long pixel = XGetPixel(image, x, y);
                 pixels.insert(pixels.end(), {static_cast<std::uint8_t>(pixel >> 16),
                                              static_cast<std::uint8_t>(pixel >> 8), static_cast<std::uint8_t>(pixel)});
@@ -236,6 +236,20 @@ TEST_F(WindowPresentTest, AWindowWhoseGlShowsItOnlyWholeLooksAsIfItsFramesWereDr
     BuildScene();
 
     ExpectShownWholeAsDrawnWhole(device);
+}
+
+TEST_F(WindowPresentTest, AWindowSizedForTheDisplayShowsItsFirstFrameAllOver) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    const auto window = New<Window>("Quillo");
+    Step();
+
+    glm::ivec2 size(0);
+    SDL_GetWindowSize(GraphicsDevice::Current().Context().NativeWindow(), &size.x, &size.y);
+    const std::vector<std::uint8_t> shown = ReadWindow(size);
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(size.x * size.y * 3));
+    long long black = 0;
+    for (std::size_t at = 0; at < shown.size(); at += 3) black += shown[at] + shown[at + 1] + shown[at + 2] == 0;
+    EXPECT_EQ(black, 0) << "of " << size.x << "x" << size.y << " pixels, left as the window was made";
 }
 
 }  // namespace
