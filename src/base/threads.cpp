@@ -78,6 +78,18 @@ std::chrono::nanoseconds MainThread::ProcessorTime() {
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
+namespace {
+std::atomic<bool> budgetTimeStopped = false;
+}  // namespace
+
+std::chrono::nanoseconds MainThread::BudgetTime() {
+    return budgetTimeStopped ? std::chrono::nanoseconds() : ProcessorTime();
+}
+
+void MainThread::StopBudgetTime(bool stopped) {
+    budgetTimeStopped = stopped;
+}
+
 bool MainThread::IsCurrent() {
     thread_local const bool isMain = gettid() == getpid();
     return isMain;

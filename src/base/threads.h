@@ -23,6 +23,12 @@ std::chrono::nanoseconds ProcessorTime();
 /// and whatever the thread does while it waits, is not in it.
 std::chrono::nanoseconds PostedWorkTime();
 
+/// What work spread over frames counts against its share of each frame: ProcessorTime(), unless it has been stopped.
+std::chrono::nanoseconds BudgetTime();
+/// While stopped, BudgetTime() stands still, and work spread over frames is done in the first frame that takes it up.
+/// A host that plays the game on a virtual clock stops it, so that the game takes the same frames on any machine.
+void StopBudgetTime(bool stopped);
+
 /// Queues the action, from any thread. It never runs inside this call; an error that it throws is logged.
 void Post(Action<> action);
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "base/strings.h"
+#include "base/threads.h"
 #include "driver/session.h"
 
 using namespace Velkor;
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
             app.parse(script.substr(0, script.find('\n')).substr(OptionsLine.size()));
             app.parse(argc, argv);
         }
+        // What the game spreads over frames by its share of the processor would take more or fewer frames as the
+        // machine is busy, and a script would no longer play, or picture, the same way on every run.
+        if (!options.InWindow) MainThread::StopBudgetTime(true);
         return Session(options).Play(ParseScript(script, file)) ? 0 : 1;
     } catch (const CLI::ParseError& error) {
         return app.exit(error);

@@ -68,7 +68,7 @@ Task<> Prepare(std::string file, bool isScene, std::chrono::milliseconds perFram
     co_await NextQuietFrame();
     AssetStore& store = AssetStore::Current();
     const std::vector<std::string> builds = store.TemplatesUnder(file);
-    auto sliceStarted = MainThread::ProcessorTime();
+    auto sliceStarted = MainThread::BudgetTime();
     bool sliceHasBuilt = false;
     for (std::size_t index = 0; index < builds.size() && !store.IsBuilt(file); ++index) {
         const bool isFile = index + 1 == builds.size();
@@ -82,9 +82,9 @@ Task<> Prepare(std::string file, bool isScene, std::chrono::milliseconds perFram
         } catch (const AssetError&) {
         }
         sliceHasBuilt = true;
-        if (!isFile && MainThread::ProcessorTime() - sliceStarted >= perFrame) {
+        if (!isFile && MainThread::BudgetTime() - sliceStarted >= perFrame) {
             co_await NextQuietFrame();
-            sliceStarted = MainThread::ProcessorTime();
+            sliceStarted = MainThread::BudgetTime();
             sliceHasBuilt = false;
         }
     }

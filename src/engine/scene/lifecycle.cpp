@@ -162,7 +162,7 @@ void Lifecycle::ReleaseRemains() {
 }
 
 void Lifecycle::ReleaseRemains(std::chrono::nanoseconds budget) {
-    const std::chrono::nanoseconds started = MainThread::ProcessorTime();
+    const std::chrono::nanoseconds started = MainThread::BudgetTime();
     while (!Remains_.empty()) {
         // The first destroyed go first: a tree's root holds its children, so freeing them first would free nothing
         // until the root went, and then the whole tree at once.
@@ -170,7 +170,7 @@ void Lifecycle::ReleaseRemains(std::chrono::nanoseconds budget) {
         std::vector<Ref<Object>> slice(std::make_move_iterator(Remains_.begin()), std::make_move_iterator(end));
         Remains_.erase(Remains_.begin(), end);
         slice.clear();
-        if (MainThread::ProcessorTime() - started >= budget) return;
+        if (MainThread::BudgetTime() - started >= budget) return;
     }
 }
 

@@ -48,8 +48,9 @@ public:
     void DestroyDoomed();
     /// Destroyed objects keep their memory until this call, so that no walk over the tree is left with a freed one.
     void ReleaseRemains();
-    /// The same, but it stops once that much of the thread's processor time has gone, and keeps the rest for the next
-    /// call; it always frees a slice. Freeing a whole screen at once would take a frame of its own.
+    /// The same, but it stops once that much of the thread's processor time has gone (MainThread::BudgetTime()), and
+    /// keeps the rest for the next call; it always frees a slice. Freeing a whole screen at once would take a frame of
+    /// its own.
     void ReleaseRemains(std::chrono::nanoseconds budget);
 
     /// How many objects ReleaseRemains() frees before it looks at the time again.

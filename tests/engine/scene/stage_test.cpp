@@ -2,6 +2,7 @@
 
 #include "base/console.h"
 #include "base/field_table.h"
+#include "base/scope_guard.h"
 #include "base/threads.h"
 #include "engine/scene/lifecycle.h"
 #include "support/engine/stage_fixture.h"
@@ -258,6 +259,17 @@ TEST_F(StageTest, ADestroyedTreeIsFreedASliceAtATimeAndWhollyWithinFrames) {
     Lifecycle::Current().ReleaseRemains(std::chrono::nanoseconds(0));
     EXPECT_EQ(LiveCount<GameObject>::Now(), before + tree - Lifecycle::ReleaseSlice);
     EXPECT_TRUE(StepUntil([&] { return LiveCount<GameObject>::Now() == before; }, 1));
+}
+
+TEST_F(StageTest, WhileTheBudgetTimeIsStoppedADestroyedTreeIsFreedInTheFrame) {
+    const std::size_t before = LiveCount<GameObject>::Now();
+    const auto root = GameObject::Create("Root");
+    for (int leaf = 0; leaf < 20 * static_cast<int>(Lifecycle::ReleaseSlice); ++leaf) GameObject::Create("Leaf", root);
+    MainThread::StopBudgetTime(true);
+    const ScopeGuard restart([] { MainThread::StopBudgetTime(false); });
+    root->DestroyObjectNow();
+    Stage::Current().Step();
+    EXPECT_EQ(LiveCount<GameObject>::Now(), before);
 }
 
 TEST_F(StageTest, ChildOrderAndNotices) {
