@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <typeindex>
+#include <unordered_map>
 #include <utility>
 
 #include "base/threads.h"
@@ -60,7 +62,21 @@ void Lifecycle::Enlist(Component& component) {
     Unstarted_.emplace_back(&component);
 }
 
+namespace {
+
+/// The loops whose hooks each type of component leaves to Component, as the first of its components to be called in
+/// them found out. Whether a hook is overridden is the same for every component of a type, so the later ones join only
+/// the loops that they use: a screen makes hundreds of components, and most use none.
+std::unordered_map<std::type_index, unsigned char>& UnusedLoopsOfTypes() {
+    static std::unordered_map<std::type_index, unsigned char> loops;
+    return loops;
+}
+
+}  // namespace
+
 void Lifecycle::JoinLoops(Component& component) {
+    if (const auto known = UnusedLoopsOfTypes().find(typeid(component)); known != UnusedLoopsOfTypes().end())
+        component.UnusedLoops_ |= known->second;
     for (int loop = 0; loop < LoopCount; ++loop) {
         if ((component.UnusedLoops_ | component.JoinedLoops_) & 1 << loop) continue;
         component.JoinedLoops_ |= 1 << loop;
@@ -90,7 +106,9 @@ void Lifecycle::RunLoop(Loop loop) {
     std::erase_if(members, [bit = 1 << loop](const Handle<Component>& member) {
         Component* component = member.Get();
         if (component && component->Running_ && !(component->UnusedLoops_ & bit)) return false;
-        if (component) component->JoinedLoops_ &= ~bit;
+        if (!component) return true;
+        component->JoinedLoops_ &= ~bit;
+        if (component->UnusedLoops_ & bit) UnusedLoopsOfTypes()[typeid(*component)] |= bit;
         return true;
     });
 }
