@@ -58,6 +58,8 @@ public:
     void Shrink();
 
     int Side() const { return Side_; }
+    /// How many drawings it holds.
+    std::size_t EntryCount() const { return Regions_.size(); }
     /// The texture coordinates of a region's bottom left and top right.
     Vector4 Coordinates(const Region& region) const;
 

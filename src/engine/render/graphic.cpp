@@ -34,11 +34,15 @@ void Graphic::SetMaterial(Ref<Material> material) {
 }
 
 void Graphic::SetMaskable(bool maskable) {
-    if (std::exchange(Maskable_, maskable) != maskable) Stage::MarkChanged();
+    if (std::exchange(Maskable_, maskable) == maskable) return;
+    Revise();
+    Stage::MarkChanged();
 }
 
 void Graphic::SetSortingOrder(int order) {
-    if (std::exchange(SortingOrder_, order) != order) Stage::MarkChanged();
+    if (std::exchange(SortingOrder_, order) == order) return;
+    Revise();
+    Stage::MarkChanged();
 }
 
 Rect Graphic::PixelAdjustedRect() const {
@@ -68,7 +72,9 @@ void Graphic::SetVerticesDirty() {
 }
 
 void Graphic::SetMaterialDirty() const {
-    if (IsActiveAndEnabled() && !IsBuildingMesh_) Stage::MarkChanged();
+    if (IsBuildingMesh_) return;
+    Revise();
+    if (IsActiveAndEnabled()) Stage::MarkChanged();
 }
 
 void Graphic::SetLayoutDirty() {
@@ -96,11 +102,13 @@ void Graphic::Paint(Painter& painter) {
 
 void Graphic::OnEnable() {
     LastDrawnSize_ = Vector2(0);
+    Revise();
     Stage::MarkChanged();
     PreferredSizeChanged().Invoke(*this);
 }
 
 void Graphic::OnDisable() {
+    Revise();
     Stage::MarkChanged();
     PreferredSizeChanged().Invoke(*this);
 }

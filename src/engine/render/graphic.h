@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -64,6 +65,9 @@ public:
     /// For the renderer: the space that the mesh is in, and the drawing itself.
     virtual const Matrix4& MeshToWorld() const { return GetTransform()->LocalToWorld(); }
     void Draw(Painter& painter, const Placement& placement);
+    /// Differs from any value it had before whenever what the graphic paints in the same placement may have changed,
+    /// and from that of any other graphic, so that a painting can be kept while it stays the same.
+    std::uint64_t Revision() const { return Revision_; }
 
 protected:
     /// Fills the empty `mesh`; here with one quad of the graphic's colour.
@@ -86,6 +90,10 @@ protected:
     void OnDisable() override;
 
 private:
+    void Revise() const { Revision_ = ++LastRevision_; }
+
+    static inline std::uint64_t LastRevision_ = 0;
+    mutable std::uint64_t Revision_ = ++LastRevision_;
     Color Color_;
     Ref<Material> Material_;
     bool Maskable_ = true;

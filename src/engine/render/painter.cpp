@@ -109,6 +109,12 @@ void Painter::Begin(const Placement& placement, Vector2& lastSize) {
     Placement_ = placement;
     LastSize_ = &lastSize;
     WasDrawn_ = lastSize != Vector2(0);
+    GraphicWantsAnotherFrame_ = false;
+}
+
+void Painter::ForgetSizes() {
+    for (auto old = OldSizes_.rbegin(); old != OldSizes_.rend(); ++old) *old->first = old->second;
+    OldSizes_.clear();
 }
 
 Vector2 Painter::PixelScale() const {
@@ -131,9 +137,10 @@ bool Painter::AlignsAt(Vector2 size) {
                            std::abs(matrix[1].x) < SkewTolerance * std::abs(matrix[1].y);
     if (IsStill_) return isUpright;
 
+    if (KeepsOldSizes_) OldSizes_.emplace_back(LastSize_, *LastSize_);
     const Vector2 last = std::exchange(*LastSize_, size);
     const bool keepsSize = last == Vector2(0) || glm::distance(last, size) <= SizeTolerance * glm::length(size);
-    WantsAnotherFrame_ |= isUpright && !keepsSize;
+    if (isUpright && !keepsSize) WantAnotherFrame();
     return isUpright && keepsSize;
 }
 
@@ -210,7 +217,7 @@ const Atlas::Region* Painter::Rasterized(const Sprite& sprite, Vector2 pixels, b
     const Atlas::Region* nearest = NearestSize(sprite, side, rasters.LatestSide(sprite.Fingerprint()));
     if (isSmall && !nearest) return Soon(sprite, key);
     rasters.Request(sprite, key);
-    WantsAnotherFrame_ = true;
+    WantAnotherFrame();
     if (nearest) return nearest;
     return Soon(sprite, {sprite.Fingerprint(), SpriteRasters::StandInSide});
 }
@@ -219,7 +226,7 @@ const Atlas::Region* Painter::WithoutWaiting(const Sprite& sprite, const Atlas::
     SpriteRasters& rasters = SpriteRasters::Instance();
     if (const Bitmap* made = rasters.Find(key)) return Placed(key, *made, true);
     rasters.Request(sprite, key);
-    WantsAnotherFrame_ = true;
+    WantAnotherFrame();
     return NearestSize(sprite, static_cast<int>(key.second), rasters.LatestSide(sprite.Fingerprint()));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
@@ -17,6 +19,8 @@ struct ClipArea {
     /// The nearest mask with round corners, if there is one.
     Vector4 RoundBounds{};
     Vector4 RoundRadii{};
+
+    bool operator==(const ClipArea&) const = default;
 };
 
 /// Where and how one graphic appears.
@@ -25,6 +29,8 @@ struct Placement {
     Rect LocalRect;
     ClipArea Clip;
     float Opacity = 1;
+
+    bool operator==(const Placement&) const = default;
 };
 
 /// Adds graphics to a draw list. It needs no GL.
@@ -35,9 +41,10 @@ class Painter {
 public:
     /// A still picture has no next frame in which to sharpen, so everything in it counts as keeping its size. A frame
     /// that scrolls waits for no drawing: what comes into view borrows another size of its drawing, or stays out, until
-    /// the worker has made it a frame or two later.
-    Painter(DrawList& list, bool isStill, bool isScrolling = false)
-        : List_(list), IsStill_(isStill), IsScrolling_(isScrolling && !isStill) {}
+    /// the worker has made it a frame or two later. `keepsOldSizes` lets a painting that is thrown away be undone with
+    /// ForgetSizes().
+    Painter(DrawList& list, bool isStill, bool isScrolling = false, bool keepsOldSizes = false)
+        : List_(list), IsStill_(isStill), IsScrolling_(isScrolling && !isStill), KeepsOldSizes_(keepsOldSizes) {}
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
     ~Painter();
@@ -57,6 +64,10 @@ public:
 
     /// True when something was drawn provisionally, so that another frame should follow.
     bool WantsAnotherFrame() const { return WantsAnotherFrame_; }
+    /// The same for the graphic begun last alone.
+    bool GraphicWantsAnotherFrame() const { return GraphicWantsAnotherFrame_; }
+    /// Gives the graphics back the sizes that they remembered before this painter drew them.
+    void ForgetSizes();
 
     // For graphics that place their own pixels.
 
@@ -89,10 +100,15 @@ private:
     void AddTriangles(const Mesh& mesh, const glm::mat3x2& toPixels);
     glm::mat3x2 Aligned(const Rect& area, bool keepSize) const;
 
+    void WantAnotherFrame() { WantsAnotherFrame_ = GraphicWantsAnotherFrame_ = true; }
+
     DrawList& List_;
     const bool IsStill_;
     const bool IsScrolling_;
+    const bool KeepsOldSizes_;
+    std::vector<std::pair<Vector2*, Vector2>> OldSizes_;
     bool WantsAnotherFrame_ = false;
+    bool GraphicWantsAnotherFrame_ = false;
     Placement Placement_;
     Vector2* LastSize_ = nullptr;
     RasterBatch Batch_;

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "base/errors.h"
 #include "base/files.h"
 #include "base/logging.h"
 #include "engine/render/atlas.h"
@@ -48,6 +49,18 @@ Color ScreenBackground() {
     return camera && camera->BackgroundColor().A > 0 ? camera->BackgroundColor().WithAlpha(1) : DefaultBackground;
 }
 
+/// Paints one graphic; false when it failed.
+bool PaintGraphic(Painter& painter, const DrawnGraphic& graphic) {
+    if (graphic.Where.Opacity < FaintestVisibleOpacity) return true;
+    try {
+        graphic.Source->Draw(painter, graphic.Where);
+        return true;
+    } catch (const std::exception& error) {
+        Log::E(graphic.Source, error);
+        return false;
+    }
+}
+
 /// For pictures that are taken in the middle of a frame.
 void SettleLayout() {
     Canvas::FitAll();
@@ -55,6 +68,9 @@ void SettleLayout() {
 }
 
 }  // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
 
 Renderer& Renderer::Current() {
     return Stage::Current().System<Renderer>();
@@ -91,8 +107,28 @@ bool Renderer::NeedsFrame() const {
 }
 
 const DrawList& Renderer::BuildFrame() {
-    WantsAnotherFrame_ = Paint(ScreenDrawOrder(), false, true);
+    std::vector<DrawnGraphic> graphics = ScreenDrawOrder();
+    const auto expected = ChecksFrames_ ? PaintForComparison(graphics) : std::nullopt;
+    // Without a frame drawn since the last whole paint, the changes are found before the list changes further.
+    if (HasBase_) SettleChanges(Screen::Current().Size());
+    std::optional<bool> wantsAnother = PaintChanges(graphics);
+    const bool paintedChanges = wantsAnother.has_value();
+    if (!wantsAnother) {
+        // The list as it was stays for finding where the new one differs, unless an older one already does.
+        if (!std::exchange(HasBase_, true)) std::swap(Base_, List_);
+        wantsAnother = Paint(List_, graphics, false, true, &Runs_);
+        ++FramesPaintedWhole_;
+        const Atlas& atlas = Atlas::Instance();
+        PaintedFrom_ = {atlas.Generation(), Material::ChangeCount(), Texture::LatestVersion()};
+    }
+    Painted_ = std::move(graphics);
+    WantsAnotherFrame_ = *wantsAnother;
     BuiltRevision_ = VisibleRevision();
+    if (paintedChanges && expected && (expected->first != List_ || expected->second != WantsAnotherFrame_)) {
+        ++FramesUnlikeWhole_;
+        Log::E(this,
+               InvalidOperationError("A frame that repainted what changed differs from the same frame painted whole."));
+    }
     return List_;
 }
 
@@ -104,18 +140,23 @@ bool Renderer::DrawFrame(glm::ivec2 origin, bool always) {
 bool Renderer::DrawBuiltFrame(glm::ivec2 origin, bool always) {
     const DrawnFrame frame{origin, Screen::Current().Size(), ScreenBackground(), Texture::LatestVersion()};
     // Pictures may change behind the same coordinates, but only by way of the atlas or a texture's version.
-    const bool isSameFrame = Drawn_ == frame;
-    const bool isSame = isSameFrame && !Atlas::Instance().HasChanges() && DrawnList_ == List_;
-    const bool draws = !isSame || always;
+    const bool drawsWhole = always || Drawn_ != frame;
+    if (drawsWhole) {
+        HasBase_ = false;
+    } else {
+        SettleChanges(frame.Size);
+    }
+    const bool draws = drawsWhole || Atlas::Instance().HasChanges() || IsUnlikeDrawn_;
     if (draws) {
         // The device draws again only where the list has changed, unless the pictures it draws from have.
-        std::optional<ChangedAreas> changed;
-        if (isSameFrame && !always) changed = ChangedArea(DrawnList_, List_, frame.Size);
+        std::optional<ChangedAreas> changed = drawsWhole ? std::nullopt : Unseen_;
+        if (changed) changed->ClampTo(frame.Size);
         GraphicsDevice::Current().Present(List_, origin, frame.Size, frame.Background, changed);
         Drawn_ = frame;
-        DrawnList_ = List_;
         ++DrawnFrames_;
     }
+    Unseen_.emplace();
+    IsUnlikeDrawn_ = false;
     if (const Handle<Camera> camera = Camera::Main()) Camera::FinishedRendering().Invoke(camera);
     return draws;
 }
@@ -124,19 +165,51 @@ void Renderer::NoteScrolling() {
     ScrollingFrame_ = Time::FrameCount();
 }
 
-bool Renderer::Paint(const std::vector<DrawnGraphic>& graphics, bool isStill, bool isScreen) {
+bool Renderer::IsScrolling() const {
+    return ScrollingFrame_ == Time::FrameCount();
+}
+
+void Renderer::SettleChanges(glm::ivec2 size) {
+    if (!std::exchange(HasBase_, false) || Base_ == List_) return;
+    IsUnlikeDrawn_ = true;
+    if (Unseen_) NoteChanges(ChangedArea(Base_, List_, size));
+}
+
+void Renderer::NoteChanges(const std::optional<ChangedAreas>& changes) {
+    if (!Unseen_) return;
+    if (!changes) return Unseen_.reset();
+    for (const PixelArea& area : changes->Areas()) Unseen_->Include(area);
+}
+
+bool Renderer::Paint(DrawList& list, const std::vector<DrawnGraphic>& graphics, bool isStill, bool isScreen,
+                     std::vector<PaintedRun>* runs) {
     Atlas& atlas = Atlas::Instance();
     const auto paintOnce = [&] {
         atlas.BeginPainting();
-        List_.Clear();
-        Painter painter(List_, isStill, ScrollingFrame_ == Time::FrameCount());
+        list.Clear();
+        if (runs) runs->clear();
+        Painter painter(list, isStill, IsScrolling());
         for (const DrawnGraphic& graphic : graphics) {
-            if (graphic.Where.Opacity < FaintestVisibleOpacity) continue;
-            try {
-                graphic.Source->Draw(painter, graphic.Where);
-            } catch (const std::exception& error) {
-                Log::E(graphic.Source, error);
+            if (!runs) {
+                PaintGraphic(painter, graphic);
+                continue;
             }
+            PaintedRun& run = runs->emplace_back(PaintedRun{
+                .Revision = graphic.Source->Revision(),
+                .FirstItem = static_cast<std::uint32_t>(list.Items.size()),
+                .FirstVertex = static_cast<std::uint32_t>(list.Vertices.size()),
+                .FirstIndex = static_cast<std::uint32_t>(list.Indices.size()),
+                .BatchBefore = static_cast<int>(list.Batches.size()) - 1,
+                .HadPictureBefore = !list.Batches.empty() && list.Batches.back().Picture,
+            });
+            const bool painted = PaintGraphic(painter, graphic);
+            run.EndItem = static_cast<std::uint32_t>(list.Items.size());
+            run.EndVertex = static_cast<std::uint32_t>(list.Vertices.size());
+            run.EndIndex = static_cast<std::uint32_t>(list.Indices.size());
+            run.NewBatches = static_cast<int>(list.Batches.size()) - 1 - run.BatchBefore;
+            run.HasPictureAtEnd = !list.Batches.empty() && list.Batches.back().Picture;
+            run.MustPaintAgain =
+                !painted || (graphic.Where.Opacity >= FaintestVisibleOpacity && painter.GraphicWantsAnotherFrame());
         }
         painter.Finish();
         return painter.WantsAnotherFrame();
@@ -157,13 +230,152 @@ bool Renderer::Paint(const std::vector<DrawnGraphic>& graphics, bool isStill, bo
     return wantsAnother;
 }
 
+std::optional<std::vector<std::size_t>> Renderer::FindChanges(const std::vector<DrawnGraphic>& graphics) const {
+    const Atlas& atlas = Atlas::Instance();
+    if (!PaintedFrom_ || atlas.HasOverflowed() || graphics.size() != Painted_.size()) return std::nullopt;
+    if (*PaintedFrom_ != Sources{atlas.Generation(), Material::ChangeCount(), Texture::LatestVersion()}) {
+        return std::nullopt;
+    }
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        const DrawnGraphic& graphic = graphics[i];
+        if (graphic.Source != Painted_[i].Source) return std::nullopt;
+        const PaintedRun& run = Runs_[i];
+        if (run.MustPaintAgain || run.Revision != graphic.Source->Revision() || !(graphic.Where == Painted_[i].Where)) {
+            changed.push_back(i);
+        }
+    }
+    // Most of the screen is as cheap to paint whole, which also shows how much of the atlas it needs now.
+    if (changed.size() > graphics.size() / 2) return std::nullopt;
+    return changed;
+}
+
+std::optional<bool> Renderer::PaintChanges(const std::vector<DrawnGraphic>& graphics) {
+    const std::optional<std::vector<std::size_t>> changed = FindChanges(graphics);
+    if (!changed) return std::nullopt;
+    Painter painter(Alone_, false, IsScrolling(), true);
+    bool wantsAnother = false;
+    bool spliced = true;
+    for (const std::size_t i : *changed) {
+        if (!spliced) break;
+        const DrawnGraphic& graphic = graphics[i];
+        PaintedRun& run = Runs_[i];
+        const std::uint64_t revision = graphic.Source->Revision();
+        Alone_.Clear();
+        if (run.BatchBefore >= 0) {
+            DrawBatch& before = Alone_.Batches.emplace_back(List_.Batches[run.BatchBefore]);
+            before.FirstIndex = 0;
+            if (!run.HadPictureBefore) before.Picture = nullptr;
+        }
+        const bool painted = PaintGraphic(painter, graphic);
+        const bool wants = graphic.Where.Opacity >= FaintestVisibleOpacity && painter.GraphicWantsAnotherFrame();
+        spliced = Splice(run);
+        run.Revision = revision;
+        run.MustPaintAgain = !painted || wants;
+        wantsAnother |= wants;
+    }
+    painter.Finish();
+    if (spliced && !Atlas::Instance().HasOverflowed()) return wantsAnother;
+    // What was spliced stays in the list, and in what it is known to have changed, until it is painted whole.
+    painter.ForgetSizes();
+    PaintedFrom_.reset();
+    return std::nullopt;
+}
+
+bool Renderer::Splice(PaintedRun& run) {
+    const DrawList& alone = Alone_;
+    const int batchesBefore = run.BatchBefore >= 0 ? 1 : 0;
+    if (alone.Items.size() != run.EndItem - run.FirstItem || alone.Vertices.size() != run.EndVertex - run.FirstVertex ||
+        alone.Indices.size() != run.EndIndex - run.FirstIndex ||
+        static_cast<int>(alone.Batches.size()) - batchesBefore != run.NewBatches) {
+        return false;
+    }
+    // The batches it begins, and what it leaves in the one it began in, must be as they were, so that the graphics
+    // after it are batched as they were.
+    for (std::size_t batch = 0; batch < alone.Batches.size(); ++batch) {
+        const DrawBatch& is = alone.Batches[batch];
+        const DrawBatch& was = List_.Batches[run.BatchBefore + 1 - batchesBefore + batch];
+        const bool isLast = batch + 1 == alone.Batches.size();
+        const bool hasSamePicture = isLast && !run.HasPictureAtEnd ? !is.Picture : is.Picture == was.Picture;
+        if (is.OwnProgram != was.OwnProgram || is.MaterialTextures != was.MaterialTextures || !hasSamePicture)
+            return false;
+        if (batch >= static_cast<std::size_t>(batchesBefore) &&
+            is.FirstIndex + run.FirstIndex != static_cast<std::uint32_t>(was.FirstIndex))
+            return false;
+    }
+    for (const DrawVertex& vertex : alone.Vertices) {
+        if (vertex.Item >= alone.Items.size()) return false;
+    }
+    for (const std::uint32_t index : alone.Indices) {
+        if (index >= alone.Vertices.size()) return false;
+    }
+
+    // Where it looks different: the triangles that changed, both as they were and as they are.
+    const auto sameItem = [&](std::uint32_t item) { return alone.Items[item] == List_.Items[run.FirstItem + item]; };
+    const auto sameVertex = [&](std::uint32_t vertex) {
+        DrawVertex is = alone.Vertices[vertex];
+        is.Item += run.FirstItem;
+        return is == List_.Vertices[run.FirstVertex + vertex] && sameItem(alone.Vertices[vertex].Item);
+    };
+    ChangedAreas changed;
+    bool isUnlike = false;
+    for (std::uint32_t first = 0; first < alone.Indices.size(); first += 3) {
+        bool isSame = true;
+        for (std::uint32_t corner = first; corner < first + 3 && corner < alone.Indices.size(); ++corner) {
+            isSame = isSame && alone.Indices[corner] + run.FirstVertex == List_.Indices[run.FirstIndex + corner] &&
+                     sameVertex(alone.Indices[corner]);
+        }
+        if (isSame) continue;
+        isUnlike = true;
+        if (first + 3 > alone.Indices.size()) continue;
+        changed.Include(TriangleArea(List_, run.FirstIndex + first));
+        changed.Include(TriangleArea(alone, first));
+    }
+    if (!isUnlike) {
+        // Nothing that a triangle shows changed, but the list may still differ elsewhere.
+        for (std::uint32_t item = 0; item < alone.Items.size() && !isUnlike; ++item) isUnlike = !sameItem(item);
+        for (std::uint32_t vertex = 0; vertex < alone.Vertices.size() && !isUnlike; ++vertex)
+            isUnlike = !sameVertex(vertex);
+    }
+    if (!isUnlike) return true;
+
+    std::ranges::copy(alone.Items, List_.Items.begin() + run.FirstItem);
+    for (std::uint32_t vertex = 0; vertex < alone.Vertices.size(); ++vertex) {
+        DrawVertex& is = List_.Vertices[run.FirstVertex + vertex];
+        is = alone.Vertices[vertex];
+        is.Item += run.FirstItem;
+    }
+    for (std::uint32_t index = 0; index < alone.Indices.size(); ++index) {
+        List_.Indices[run.FirstIndex + index] = alone.Indices[index] + run.FirstVertex;
+    }
+    IsUnlikeDrawn_ = true;
+    NoteChanges(changed);
+    return true;
+}
+
+std::optional<std::pair<DrawList, bool>> Renderer::PaintForComparison(const std::vector<DrawnGraphic>& graphics) const {
+    const Atlas& atlas = Atlas::Instance();
+    const std::size_t entries = atlas.EntryCount();
+    std::pair<DrawList, bool> whole;
+    Painter painter(whole.first, false, IsScrolling(), true);
+    for (const DrawnGraphic& graphic : graphics) PaintGraphic(painter, graphic);
+    painter.Finish();
+    painter.ForgetSizes();
+    whole.second = painter.WantsAnotherFrame();
+    // A drawing that it put in the atlas could make the frame after it choose otherwise than it did, among the sizes of
+    // the drawing that the atlas holds.
+    if (atlas.HasOverflowed() || atlas.EntryCount() != entries) return std::nullopt;
+    return whole;
+}
+
 Bitmap Renderer::Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 size, Color background) {
-    Paint(graphics, true, false);
+    DrawList list;
+    Paint(list, graphics, true, false, nullptr);
     if (static_cast<long long>(size.x) * size.y > LargestKeptCapture)
-        return GraphicsDevice::Current().DrawToBitmap(List_, size, background);
+        return GraphicsDevice::Current().DrawToBitmap(list, size, background);
 
     KeptPicture drawn{.Size = size, .Background = background, .AtlasGeneration = Atlas::Instance().Generation()};
-    std::tie(drawn.List, drawn.TextureVersions) = WithoutTextures(List_);
+    std::tie(drawn.List, drawn.TextureVersions) = WithoutTextures(list);
     const auto kept = std::ranges::find_if(KeptCaptures_, [&](const KeptPicture& each) {
         return each.Size == drawn.Size && each.Background == drawn.Background &&
                each.AtlasGeneration == drawn.AtlasGeneration && each.TextureVersions == drawn.TextureVersions &&
@@ -174,7 +386,7 @@ Bitmap Renderer::Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 s
         return KeptCaptures_.back().Picture;
     }
 
-    drawn.Picture = GraphicsDevice::Current().DrawToBitmap(List_, size, background);
+    drawn.Picture = GraphicsDevice::Current().DrawToBitmap(list, size, background);
     if (KeptCaptures_.size() == MostKeptCaptures) KeptCaptures_.erase(KeptCaptures_.begin());
     return KeptCaptures_.emplace_back(std::move(drawn)).Picture;
 }

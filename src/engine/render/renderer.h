@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -11,11 +12,15 @@
 namespace Velkor {
 
 struct DrawnGraphic;
+class Painter;
 
 /// Draws the stage. It does nothing unless asked, and GL is only started by the first picture, so tests and the
 /// driver can play whole screens without it.
 class Renderer final : public virtual Object {
 public:
+    Renderer();
+    ~Renderer() override;
+
     static Renderer& Current();
 
     /// The screen as it is now, at the screen's size. Needs no display.
@@ -42,11 +47,51 @@ public:
     /// How many frames have been drawn since the stage began.
     std::uint64_t DrawnFrames() const { return DrawnFrames_; }
 
+    /// With `checks`, every frame that repaints only what changed is also painted whole, which it must equal, and each
+    /// that does not is counted and logged. For tests: it costs a whole painting more per frame.
+    void CheckFrames(bool checks) { ChecksFrames_ = checks; }
+    int FramesUnlikeWhole() const { return FramesUnlikeWhole_; }
+    /// How many frames were built by painting every graphic again.
+    std::uint64_t FramesPaintedWhole() const { return FramesPaintedWhole_; }
+
 private:
-    /// True when the frame should be followed by another.
+    /// What one graphic added to the frame's list.
+    struct PaintedRun {
+        std::uint64_t Revision = 0;
+        std::uint32_t FirstItem = 0;
+        std::uint32_t EndItem = 0;
+        std::uint32_t FirstVertex = 0;
+        std::uint32_t EndVertex = 0;
+        std::uint32_t FirstIndex = 0;
+        std::uint32_t EndIndex = 0;
+        /// The batch that was last when it began, or -1; and whether that batch had its picture by then.
+        int BatchBefore = -1;
+        bool HadPictureBefore = false;
+        int NewBatches = 0;
+        /// Whether the batch that was last when it ended had its picture by then.
+        bool HasPictureAtEnd = false;
+        /// It drew something provisionally, or failed.
+        bool MustPaintAgain = false;
+    };
+
+    /// True when the frame should be followed by another. `runs`, when given, is told what each graphic added.
     /// Only a paint of the whole screen shows how much of the atlas the game needs now.
-    bool Paint(const std::vector<DrawnGraphic>& graphics, bool isStill, bool isScreen);
+    bool Paint(DrawList& list, const std::vector<DrawnGraphic>& graphics, bool isStill, bool isScreen,
+               std::vector<PaintedRun>* runs);
+    /// Repaints in the list only the graphics that may look different from when it was built. Nothing when that cannot
+    /// be done: then the whole screen is painted again.
+    std::optional<bool> PaintChanges(const std::vector<DrawnGraphic>& graphics);
+    /// The graphics to paint again, by their places in the order; nothing when the whole screen should be.
+    std::optional<std::vector<std::size_t>> FindChanges(const std::vector<DrawnGraphic>& graphics) const;
+    /// Puts the graphic painted alone into the list in place of its run; false when it no longer fits there.
+    bool Splice(PaintedRun& run);
+    /// A whole paint before the frame, which leaves the graphics as they were; nothing when it changed the atlas.
+    std::optional<std::pair<DrawList, bool>> PaintForComparison(const std::vector<DrawnGraphic>& graphics) const;
+    /// Brings the changes since the last build whole into those not yet drawn.
+    void SettleChanges(glm::ivec2 size);
+    void NoteChanges(const std::optional<ChangedAreas>& changes);
     Bitmap Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 size, Color background);
+    bool IsScrolling() const;
 
     /// A small capture, such as an effect takes of its content as it starts, with what it was drawn from. Another
     /// capture of the same list, from the same pictures, comes out the same without waiting for the graphics card.
@@ -61,6 +106,21 @@ private:
     };
 
     DrawList List_;
+    /// The graphics of the last frame built, and what each added to its list.
+    std::vector<DrawnGraphic> Painted_;
+    std::vector<PaintedRun> Runs_;
+    /// What the list was painted with.
+    struct Sources {
+        std::uint64_t AtlasGeneration;
+        std::uint64_t MaterialChanges;
+        std::uint64_t TextureVersion;
+
+        bool operator==(const Sources&) const = default;
+    };
+    std::optional<Sources> PaintedFrom_;
+    /// One graphic painted alone, beginning in the batch that it began in.
+    DrawList Alone_;
+
     /// What the window shows, and how it was drawn.
     struct DrawnFrame {
         glm::ivec2 Origin;
@@ -71,13 +131,22 @@ private:
         bool operator==(const DrawnFrame&) const = default;
     };
     std::optional<DrawnFrame> Drawn_;
-    DrawList DrawnList_;
+    /// Where the list may look different from the frame drawn last; nothing when that may be anywhere. When
+    /// HasBase_, that is as far as the list before the last whole paint, which is kept for comparing.
+    std::optional<ChangedAreas> Unseen_;
+    bool IsUnlikeDrawn_ = true;
+    bool HasBase_ = false;
+    DrawList Base_;
+
     std::uint64_t BuiltRevision_ = 0;
     std::uint64_t DrawnFrames_ = 0;
     std::int64_t ScrollingFrame_ = -1;
     /// The most recently used last.
     std::vector<KeptPicture> KeptCaptures_;
     bool WantsAnotherFrame_ = true;
+    bool ChecksFrames_ = false;
+    int FramesUnlikeWhole_ = 0;
+    std::uint64_t FramesPaintedWhole_ = 0;
 };
 
 }  // namespace Velkor

@@ -225,6 +225,69 @@ TEST_F(RendererTest, AFrameDrawnAgainOnlyWhereItChangedEqualsTheSameFrameDrawnWh
     EXPECT_EQ(expectSameAsWhole("a batch of a picture begins"), Size.x * Size.y);
 }
 
+TEST_F(RendererTest, AFrameThatRepaintsOnlyWhatChangedEqualsTheSameFramePaintedWhole) {
+    Renderer_.CheckFrames(true);
+    Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
+    const Handle<RectMask> outer = Add<RectMask>({10, 10, 180, 150});
+    const Handle<CanvasGroup> group = outer->AddComponent<CanvasGroup>();
+    const Handle<RectMask> inner = Add<RectMask>({20, 20, 120, 100}, outer);
+    inner->SetCornerRadii({8, 8, 8, 8});
+    const Handle<Image> clipped = Fill({-5, -5, 60, 40}, Red.WithAlpha(0.7f), inner);
+    Fill({40, 30, 30, 30}, Blue, inner);
+    const Handle<Image> sparkle = Add<Image>({150, 160, 14, 14});
+    sparkle->SetSprite(Sprite::Load("coin"));
+    const Handle<TextLabel> text = Add<TextLabel>({10, 170, 120, 24});
+    text->SetText("Quillo");
+    const Handle<Image> picture = Add<Image>({160, 20, 16, 16});
+    picture->SetSprite(New<Sprite>(New<Texture>(Bitmap::Blank(4, 4))));
+    const Handle<Image> afterPicture = Fill({170, 40, 10, 10}, Blue);
+    const Handle<Solid> solid = AddSolid({150, 100, 30, 30}, {});
+    Handle<Image> added;
+
+    struct Change {
+        const char* What;
+        std::function<void()> Make;
+        bool RepaintsOnlyWhatChanged;
+    };
+    const std::vector<Change> changes = {
+        {"a colour that fades", [&] { sparkle->SetColor(Color::White.WithAlpha(0.5f)); }, true},
+        {"a move", [&] { sparkle->GetTransform()->SetLocalPosition({-30, 40, 0}); }, true},
+        {"a growth, sharpened a frame later", [&] { sparkle->GetTransform()->SetLocalScale(1.5f); }, true},
+        {"a turn", [&] { sparkle->GetTransform()->SetAngle(30); }, true},
+        {"a group that fades", [&] { group->SetAlpha(0.6f); }, true},
+        {"a letter changed", [&] { text->SetText("Quilla"); }, true},
+        {"a letter added", [&] { text->SetText("Quillas"); }, false},
+        {"a sprite swapped", [&] { sparkle->SetSprite(Sprite::Load("rounded")); }, true},
+        {"a nested mask moved", [&] { inner->GetTransform()->SetLocalPosition({-20, -10, 0}); }, true},
+        {"a nested mask's corners", [&] { inner->SetCornerRadii({2, 2, 20, 20}); }, true},
+        {"a picture recoloured", [&] { picture->SetColor(Red); }, true},
+        {"the one after a picture recoloured", [&] { afterPicture->SetColor(Red); }, true},
+        {"one hidden", [&] { clipped->GetObject()->SetActive(false); }, false},
+        {"one shown", [&] { clipped->GetObject()->SetActive(true); }, false},
+        {"a child added", [&] { added = Fill({5, 5, 20, 20}, Blue, inner); }, false},
+        {"a child removed", [&] { Destroy(added->GetObject()); }, false},
+        {"an order changed", [&] { sparkle->GetObject()->SetSiblingIndex(1); }, false},
+        {"a material changed", [&] { solid->GetMaterial()->SetFloat("_Outline", 3); }, false},
+    };
+
+    Step();
+    Renderer_.DrawFrame({0, 0});
+    GraphicsDevice& device = GraphicsDevice::Current();
+    for (const Change& change : changes) {
+        change.Make();
+        const std::uint64_t wholeBefore = Renderer_.FramesPaintedWhole();
+        for (int frame = 0; frame < 3; ++frame) {
+            Step();
+            Renderer_.DrawFrame({0, 0});
+            const Bitmap partly = device.ReadPresented();
+            Renderer_.DrawBuiltFrame({0, 0}, true);
+            EXPECT_EQ(partly.Pixels, device.ReadPresented().Pixels) << change.What << ", frame " << frame;
+        }
+        EXPECT_EQ(Renderer_.FramesUnlikeWhole(), 0) << change.What;
+        EXPECT_EQ(Renderer_.FramesPaintedWhole() == wholeBefore, change.RepaintsOnlyWhatChanged) << change.What;
+    }
+}
+
 TEST_F(RendererTest, WhatAClearGroupHidesAsksForNoFrameWhenItMoves) {
     const Handle<GameObject> overlay = Place({0, 0, 100, 100});
     const Handle<CanvasGroup> group = overlay->AddComponent<CanvasGroup>();
