@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/boxed.h"
 #include "base/enum.h"
 #include "base/ordered_map.h"
 #include "base/reflected.h"
@@ -155,10 +156,8 @@ struct PointerTypeOf : PointerType {
     }
 };
 
-template <class T>
+template <class Optional, class T>
 struct OptionalTypeOf : OptionalType {
-    using Optional = std::optional<T>;
-
     OptionalTypeOf() : OptionalType(TypeKind::Optional, "optional", &CopyValue<Optional>) {
         Element = &TypeOf<T>;
         Get = [](const void* value) -> void* {
@@ -218,7 +217,13 @@ const TypeInfo& DescribeType(Tag<Handle<T>>) {
 
 template <class T>
 const TypeInfo& DescribeType(Tag<std::optional<T>>) {
-    static const Detail::OptionalTypeOf<T> type;
+    static const Detail::OptionalTypeOf<std::optional<T>, T> type;
+    return type;
+}
+
+template <class T>
+const TypeInfo& DescribeType(Tag<Boxed<T>>) {
+    static const Detail::OptionalTypeOf<Boxed<T>, T> type;
     return type;
 }
 

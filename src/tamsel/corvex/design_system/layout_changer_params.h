@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/boxed.h"
 #include "engine/layout/fitters.h"
 #include "engine/layout/grid_layout_group.h"
 #include "engine/layout/layout_element.h"
@@ -208,7 +209,8 @@ struct DsLayoutParamLayoutElement : DsLayoutParamBase<LayoutElement> {
     int LayoutPriority = 1;
 };
 
-/// One object in one layout. A part without a set is left as it is.
+/// One object in one layout. A part without a set is left as it is. Few objects have more than one or two sets, and a
+/// screen records thousands of entries, so each set is kept apart.
 struct ObjectParameter {
     REFLECTED(ObjectParameter);
 
@@ -218,21 +220,21 @@ struct ObjectParameter {
     /// Absent when no layout of the changer cares, which leaves the flag to code.
     std::optional<bool> Active;
 
-    std::optional<Corvex::DsLayoutParamDsImage> DsLayoutParamDsImage;
-    std::optional<Corvex::DsLayoutParamDsSolid> DsLayoutParamDsSolid;
-    std::optional<Corvex::DsLayoutParamDsText> DsLayoutParamDsText;
-    std::optional<Corvex::DsLayoutParamDsLayoutChanger> DsLayoutParamDsLayoutChanger;
-    std::optional<Corvex::DsLayoutParamDsButton> DsLayoutParamDsButton;
-    std::optional<Corvex::DsLayoutParamDsSpriteRenderer> DsLayoutParamDsSpriteRenderer;
-    std::optional<Corvex::DsLayoutParamTransform> DsLayoutParamTransform;
-    std::optional<Corvex::DsLayoutParamRectTransform> DsLayoutParamRectTransform;
-    std::optional<Corvex::DsLayoutParamCanvasGroup> DsLayoutParamCanvasGroup;
-    std::optional<Corvex::DsLayoutParamLayoutGroup> DsLayoutParamLayoutGroup;
-    std::optional<Corvex::DsLayoutParamGridLayoutGroup> DsLayoutParamGridLayoutGroup;
-    std::optional<Corvex::DsLayoutParamAspectRatioFitter> DsLayoutParamAspectRatioFitter;
-    std::optional<Corvex::DsLayoutParamContentSizeFitter> DsLayoutParamContentSizeFitter;
-    std::optional<Corvex::DsLayoutParamCanvas> DsLayoutParamCanvas;
-    std::optional<Corvex::DsLayoutParamLayoutElement> DsLayoutParamLayoutElement;
+    Boxed<Corvex::DsLayoutParamDsImage> DsLayoutParamDsImage;
+    Boxed<Corvex::DsLayoutParamDsSolid> DsLayoutParamDsSolid;
+    Boxed<Corvex::DsLayoutParamDsText> DsLayoutParamDsText;
+    Boxed<Corvex::DsLayoutParamDsLayoutChanger> DsLayoutParamDsLayoutChanger;
+    Boxed<Corvex::DsLayoutParamDsButton> DsLayoutParamDsButton;
+    Boxed<Corvex::DsLayoutParamDsSpriteRenderer> DsLayoutParamDsSpriteRenderer;
+    Boxed<Corvex::DsLayoutParamTransform> DsLayoutParamTransform;
+    Boxed<Corvex::DsLayoutParamRectTransform> DsLayoutParamRectTransform;
+    Boxed<Corvex::DsLayoutParamCanvasGroup> DsLayoutParamCanvasGroup;
+    Boxed<Corvex::DsLayoutParamLayoutGroup> DsLayoutParamLayoutGroup;
+    Boxed<Corvex::DsLayoutParamGridLayoutGroup> DsLayoutParamGridLayoutGroup;
+    Boxed<Corvex::DsLayoutParamAspectRatioFitter> DsLayoutParamAspectRatioFitter;
+    Boxed<Corvex::DsLayoutParamContentSizeFitter> DsLayoutParamContentSizeFitter;
+    Boxed<Corvex::DsLayoutParamCanvas> DsLayoutParamCanvas;
+    Boxed<Corvex::DsLayoutParamLayoutElement> DsLayoutParamLayoutElement;
     /// Whatever else the layouts change, such as a plain image's sprite or a label's text.
     std::vector<FieldSnapshot> OtherFields;
 };

@@ -20,7 +20,7 @@ using FieldNames = std::initializer_list<const char*>;
 /// Captures the part into `set` if it is of the set's kind and layouts change one of the fields that the set covers.
 /// Those fields are then taken off the part's list.
 template <class Set>
-void Capture(std::optional<Set>& set, Footprint::Part& part, FieldNames covered) {
+void Capture(Boxed<Set>& set, Footprint::Part& part, FieldNames covered) {
     const auto target = part.Target.As<typename Set::Part>();
     if (!target) return;
     std::size_t changed = 0;

@@ -53,7 +53,7 @@ Vector2 PreferredSizeOf(const ObjectParameter& entry) {
 
 /// Whether an object's layouts have that set of parameters.
 template <class Set>
-bool ParamExists(const std::optional<Set>& set) {
+bool ParamExists(const Boxed<Set>& set) {
     return set.has_value();
 }
 
@@ -132,7 +132,7 @@ public:
 
 private:
     template <class Set>
-    using SetOf = std::optional<Set> ObjectParameter::*;
+    using SetOf = Boxed<Set> ObjectParameter::*;
 
     void Add(Timeline timeline) {
         if (timeline) Data_.TimelineDataList.push_back(std::move(*timeline));
