@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/render/atlas.h"
@@ -264,6 +265,7 @@ void GraphicsDevice::TakeParts(const DrawList& list, const std::vector<PixelArea
 
 void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
                              const std::optional<ChangedAreas>& changed) {
+    FinishLastFrame();
     const long long screenPixels = static_cast<long long>(size.x) * size.y;
     // A window that can be shown parts of its back buffer, which leaves the back buffer as it was, keeps the picture
     // there. Otherwise the device keeps a picture of its own, and copies it whole to the back buffer each time.
@@ -280,7 +282,9 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
         Kept_.IsDrawn = false;
         Redrawn_ = screenPixels;
         Pending_ = Pending::Swap;
-        return Draw(list, origin, size, background);
+        Draw(list, origin, size, background);
+        LastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        return;
     }
     UploadAtlas();
     // What was written to the atlas since the kept picture was drawn changes what the triangles that show it look like.
@@ -319,6 +323,18 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
         Pending_ = Pending::Swap;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    LastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+// The driver draws a frame while the next one is being made. A frame handed to it while it still draws the last one
+// is kept apart, and what it drew from, an atlas page that has since been replaced among them, may stay with it for
+// good. A window waits for each frame as it shows it; a frame that is not shown is waited for here, once the next
+// one's own work is done.
+void GraphicsDevice::FinishLastFrame() {
+    if (!LastFrame_) return;
+    const auto frame = static_cast<GLsync>(std::exchange(LastFrame_, nullptr));
+    glClientWaitSync(frame, GL_SYNC_FLUSH_COMMANDS_BIT, std::numeric_limits<GLuint64>::max());
+    glDeleteSync(frame);
 }
 
 void GraphicsDevice::IncludeAtlasChanges(const DrawList& list, ChangedAreas& areas, glm::ivec2 size) const {
@@ -428,6 +444,7 @@ void GraphicsDevice::Clear(Color background) {
 
 Bitmap GraphicsDevice::DrawToBitmap(const DrawList& list, glm::ivec2 size, Color background) {
     if (size.x <= 0 || size.y <= 0) return {};
+    FinishLastFrame();
     const OffscreenTarget target(size);
     if (!target.IsUsable()) throw ArgumentOutOfRangeError("The picture is too large to draw.");
     Draw(list, {0, 0}, size, background);

@@ -93,6 +93,8 @@ private:
     /// Makes the kept picture `size` large and binds it for drawing; true when what it held is still there.
     bool BindKept(glm::ivec2 size);
     static void Clear(Color background);
+    /// Waits until the driver has drawn the frame presented last.
+    void FinishLastFrame();
 
     std::unique_ptr<GlContext> Context_;  // Its GL objects go with it.
     std::map<std::pair<const Shader*, ShaderSet>, Program> Programs_;
@@ -126,6 +128,8 @@ private:
     Pending Pending_ = Pending::Nothing;
     std::vector<PixelArea> PendingParts_;
     std::vector<PixelArea> ShownParts_;
+    /// Signalled once the driver has drawn the frame presented last.
+    void* LastFrame_ = nullptr;  // A GLsync.
 };
 
 }  // namespace Velkor

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <type_traits>
 
 #include "base/threads.h"
@@ -44,8 +46,52 @@ protected:
     }
 };
 
+/// In kilobytes.
+std::int64_t LargestResidentAnonymousMapping() {
+    std::ifstream maps("/proc/self/smaps");
+    std::int64_t largest = 0;
+    bool isAnonymous = false;
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t dash = line.find('-');
+        if (dash != std::string::npos && dash > 0 && line.find_first_not_of("0123456789abcdef") == dash) {
+            // Address range, permissions, offset, device, inode and, for a file or a named area, its name.
+            std::istringstream fields(line);
+            std::string range, permissions, offset, device, inode, name;
+            fields >> range >> permissions >> offset >> device >> inode >> name;
+            isAnonymous = name.empty();
+        } else if (isAnonymous && line.starts_with("Rss:")) {
+            largest = std::max<std::int64_t>(largest, std::stoll(line.substr(4)));
+        }
+    }
+    return largest;
+}
+
 class RendererTest : public CanvasFixture {
 protected:
+    /// A few frames on a square screen of that side, built or also presented. Live frames draw a stand-in until the
+    /// worker has made the size that they need.
+    void RunFramesAt(int side, bool presents) {
+        Screen::Current().SetSize({side, side});
+        for (int frame = 0; frame < 3; ++frame) {
+            Step();
+            if (presents) {
+                Renderer_.DrawFrame({0, 0});
+            } else {
+                Renderer_.BuildFrame();
+            }
+            EXPECT_TRUE(MainThread::Settle());
+        }
+    }
+
+    /// Each half of the screen drawn from a square drawing, red on the left and blue on the right.
+    void AddHalves() {
+        for (const auto& [left, hex] : {std::pair{0.f, "FF0000"}, std::pair{100.f, "0000FF"}}) {
+            const Handle<Image> image = Add<Image>({left, 0, 100, 200});
+            image->SetSprite(New<Sprite>(
+                hex, fmt::format(R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#{}"/></svg>)", hex)));
+        }
+    }
+
     Handle<Image> Fill(Rect rect, Color color, const AnyObject& parent = nullptr) {
         const Handle<Image> image = Add<Image>(rect, parent);
         image->SetColor(color);
@@ -328,21 +374,9 @@ TEST_F(RendererTest, DrawingsAreSharpAtAnySizeEvenAfterTheAtlasFillsUp) {
 }
 
 TEST_F(RendererTest, TheAtlasGrowsForAFrameThatNeedsItAndShrinksOnceTheFramesNeedFarLess) {
-    const auto square = [this](Rect rect, const char* hex) {
-        const Handle<Image> image = Add<Image>(rect);
-        image->SetSprite(New<Sprite>(
-            hex, fmt::format(R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#{}"/></svg>)", hex)));
-    };
-    square({0, 0, 100, 200}, "FF0000");
-    square({100, 0, 100, 200}, "0000FF");
+    AddHalves();
     const auto drawAt = [&](int side) {
-        Screen::Current().SetSize({side, side});
-        // Live frames draw a stand-in until the worker has made the size that they need.
-        for (int frame = 0; frame < 3; ++frame) {
-            Step();
-            Renderer_.BuildFrame();
-            EXPECT_TRUE(MainThread::Settle());
-        }
+        RunFramesAt(side, false);
         ExpectPixels(Renderer_.CaptureScreen(), {{side / 4, side / 2, "FF0000"}, {side * 3 / 4, side / 2, "0000FF"}});
         return Atlas::Instance().Side();
     };
@@ -353,6 +387,22 @@ TEST_F(RendererTest, TheAtlasGrowsForAFrameThatNeedsItAndShrinksOnceTheFramesNee
     EXPECT_EQ(drawAt(400), Atlas::SmallestSide);
     EXPECT_EQ(drawAt(2000), 2 * Atlas::SmallestSide);
 }
+
+#if !__has_feature(address_sanitizer)
+// A sanitizer's allocator keeps what is freed for a while, which is what this measures.
+TEST_F(RendererTest, AnAtlasThatShrinksLeavesNoLargerPageBehind) {
+    AddHalves();
+    // Frames follow one another as fast as the driver takes them, which is when it used to keep a page.
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        RunFramesAt(2000, true);
+        ASSERT_EQ(Atlas::Instance().Side(), 2 * Atlas::SmallestSide);
+        RunFramesAt(400, true);
+        ASSERT_EQ(Atlas::Instance().Side(), Atlas::SmallestSide);
+    }
+    constexpr std::int64_t LargerPageKilobytes = 4LL * Atlas::SmallestSide * Atlas::SmallestSide * 4 / 1024;
+    EXPECT_LT(LargestResidentAnonymousMapping(), LargerPageKilobytes / 2);
+}
+#endif
 
 TEST_F(RendererTest, ATurnedGlyphLooksTheSameWhateverLiesBesideItInTheAtlas) {
     Fill({0, 0, 200, 200}, Color::FromRgb(0xFFFFFF));
