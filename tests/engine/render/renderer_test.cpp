@@ -120,6 +120,12 @@ protected:
         }
     }
 
+    /// Blue, with its top left quarter red.
+    static Ref<Sprite> Halves(const std::string& name) {
+        return New<Sprite>(name, R"(<svg viewBox="0 0 2 2"><rect width="2" height="2" fill="#0000FF"/>
+                                    <rect width="1" height="1" fill="#FF0000"/></svg>)");
+    }
+
     Renderer& Renderer_ = Renderer::Current();
 };
 
@@ -446,8 +452,7 @@ TEST_F(RendererTest, DrawingsAreDrawnAgainForANewDevice) {
 
 TEST_F(RendererTest, ALargeDrawingStandsInBlurredUntilTheWorkerHasMadeItThenStaysSharp) {
     const Handle<Image> image = Add<Image>({0, 0, 200, 200});
-    image->SetSprite(New<Sprite>("large halves", R"(<svg viewBox="0 0 2 2"><rect width="2" height="2" fill="#0000FF"/>
-                                                     <rect width="1" height="1" fill="#FF0000"/></svg>)"));
+    image->SetSprite(Halves("large halves"));
     Screen::Current().SetSize({400, 400});
     const auto liveFrame = [&] {
         Step();
@@ -492,9 +497,7 @@ TEST_F(RendererTest, SmallDrawingsNewToAFrameAreAllInIt) {
 
 TEST_F(RendererTest, ASmallDrawingIsMadeAtOnceAtItsFirstSizeAndOnTheWorkerAtTheNextWhileTheFirstStandsIn) {
     const Handle<Image> image = Add<Image>({0, 0, 200, 200});
-    const auto sprite =
-        New<Sprite>("small halves", R"(<svg viewBox="0 0 2 2"><rect width="2" height="2" fill="#0000FF"/>
-                                                      <rect width="1" height="1" fill="#FF0000"/></svg>)");
+    const auto sprite = Halves("small halves");
     image->SetSprite(sprite);
     const auto liveFrame = [&](int side) {
         Screen::Current().SetSize({side, side});
@@ -518,10 +521,7 @@ TEST_F(RendererTest, ASmallDrawingIsMadeAtOnceAtItsFirstSizeAndOnTheWorkerAtTheN
 
 TEST_F(RendererTest, AFrameThatScrollsWaitsForNoDrawingAndShowsWhatComesIntoViewOnceItIsMade) {
     const Handle<Image> image = Add<Image>({0, 0, 100, 100});
-    const auto sprite =
-        New<Sprite>("scrolled halves", R"(<svg viewBox="0 0 2 2"><rect width="2" height="2" fill="#0000FF"/>
-                                                         <rect width="1" height="1" fill="#FF0000"/></svg>)");
-    image->SetSprite(sprite);
+    image->SetSprite(Halves("scrolled halves"));
     const auto scrollingFrame = [&](bool scrolls) {
         Step();
         if (scrolls) Renderer_.NoteScrolling();
