@@ -120,10 +120,12 @@ protected:
         }
     }
 
-    /// Blue, with its top left quarter red.
+    /// Blue, with its top left quarter red. Each name is a drawing of its own, which no other test has rasterised.
     static Ref<Sprite> Halves(const std::string& name) {
-        return New<Sprite>(name, R"(<svg viewBox="0 0 2 2"><rect width="2" height="2" fill="#0000FF"/>
-                                    <rect width="1" height="1" fill="#FF0000"/></svg>)");
+        return New<Sprite>(name,
+                           fmt::format(R"(<svg id="{}" viewBox="0 0 2 2"><rect width="2" height="2" fill="#0000FF"/>
+                                                 <rect width="1" height="1" fill="#FF0000"/></svg>)",
+                                       name));
     }
 
     Renderer& Renderer_ = Renderer::Current();
