@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,9 @@ public:
     static constexpr float ReadyProgress = 0.9f;
 
     bool AllowSceneActivation = true;
+    /// A screen that opens then waits one frame, once, while the frame that it would appear in already carries that
+    /// much work of the main thread, such as answers that came meanwhile: it opens in a frame that has room for it.
+    std::optional<std::chrono::milliseconds> WaitsForRoom;
 
     float Progress() const { return Progress_; }
     bool IsDone() const { return Done_.IsCompleted(); }
@@ -53,6 +58,7 @@ private:
     std::string Name_;
     LoadSceneMode Mode_ = LoadSceneMode::Single;
     float Progress_ = 0;
+    bool HasWaitedForRoom_ = false;
     TaskCompletionSource<Handle<Scene>> Done_;
 };
 

@@ -44,6 +44,7 @@ Stage::Stage(std::vector<std::filesystem::path> assetRoots)
     Heap::KeepLittleFree();
     Scenes_.push_back(New<Scene>("Persistent", true));
     ActiveScene_ = CreateScene("");
+    LastFrameEnded_ = MainThread::ProcessorTime();
 }
 
 Stage::~Stage() {
@@ -101,12 +102,19 @@ TimeSpan Stage::FrameInterval() const {
 
 void Stage::Step() {
     if (std::exchange(Stepping_, true)) throw InvalidOperationError("A frame cannot run inside another.");
-    const ScopeGuard done([this] { Stepping_ = false; });
+    const ScopeGuard done([this] {
+        Stepping_ = false;
+        LastFrameEnded_ = MainThread::ProcessorTime();
+    });
     if (Paused_) {
         MainThread::Drain();
     } else {
         RunFrame();
     }
+}
+
+std::chrono::nanoseconds Stage::WorkSinceLastFrame() const {
+    return MainThread::ProcessorTime() - LastFrameEnded_;
 }
 
 void Stage::RunFrame() {
@@ -162,6 +170,10 @@ void Stage::FinishLoads() {
         const Ref<SceneLoad> load = Loads_.front();
         load->Progress_ = SceneLoad::ReadyProgress;
         if (!load->AllowSceneActivation) return;
+        if (load->WaitsForRoom && !load->HasWaitedForRoom_ && WorkSinceLastFrame() >= *load->WaitsForRoom) {
+            load->HasWaitedForRoom_ = true;
+            return;
+        }
         Loads_.erase(Loads_.begin());
         LastLoadFrame_ = Time::FrameCount();
         try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -78,6 +79,9 @@ public:
     Event<Handle<Scene>> SceneLoaded;
     /// Such a frame has enough to do, and work that can wait should.
     bool HasLoadedSceneThisFrame() const { return LastLoadFrame_ == Time::FrameCount(); }
+    /// The main thread's processor time since the last frame ended. Between frames the next frame carries it, since
+    /// nothing is drawn until that frame has run too.
+    std::chrono::nanoseconds WorkSinceLastFrame() const;
 
     /// Goes to the background or comes back: tells the components, then `PauseChanged`.
     void SetPaused(bool paused);
@@ -126,6 +130,7 @@ private:
     std::vector<Ref<SceneLoad>> Loads_;
     Handle<Scene> ActiveScene_;
     std::int64_t LastLoadFrame_ = -1;
+    std::chrono::nanoseconds LastFrameEnded_{};
     bool Paused_ = false;
     bool QuitRequested_ = false;
     bool Stepping_ = false;

@@ -221,6 +221,33 @@ TEST_F(StageTest, ScenesLoadAloneOrTogetherAroundThePersistentOne) {
     EXPECT_TRUE(first);
 }
 
+/// Keeps the main thread busy until it has had that much more processor time.
+void Work(std::chrono::milliseconds work) {
+    const auto until = MainThread::ProcessorTime() + work;
+    while (MainThread::ProcessorTime() < until) {
+    }
+}
+
+TEST_F(StageTest, AScreenWaitsOneFrameForRoomToOpenIn) {
+    WriteAsset("scenes/roomy_scene", "{name: One}");
+    constexpr std::chrono::milliseconds room(10);
+    Stage& stage = Stage::Current();
+    const auto quiet = stage.LoadScene("RoomyScene", LoadSceneMode::Additive);
+    quiet->WaitsForRoom = room;
+    Step();
+    EXPECT_TRUE(quiet->IsDone());
+
+    Work(room);
+    const auto load = stage.LoadScene("RoomyScene");
+    load->WaitsForRoom = room;
+    Step();
+    EXPECT_FALSE(load->IsDone());
+    // It waits once: a screen does not wait for ever behind frames that are all full.
+    Work(room);
+    Step();
+    EXPECT_TRUE(load->IsDone());
+}
+
 TEST_F(StageTest, AStageLeavesNothingBehind) {
     const std::size_t before = LiveObjectCount();
     const std::size_t objectsBefore = LiveCount<GameObject>::Now();

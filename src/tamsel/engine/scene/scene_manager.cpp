@@ -20,6 +20,9 @@ namespace Velkor::Tamsel::Engine {
 namespace {
 
 constexpr const char* ConcurrentTransition = "Transição entre cenas acontecendo simultaneamente";
+/// The most work that a frame may already carry for a screen to open in it: an opening takes up to two thirds of a
+/// frame at 30 a second.
+constexpr std::chrono::milliseconds OpeningRoom(8);
 
 void ExceptIfNotOnMainThread() {
     if (Threading::ThreadContext::OnMainThread()) return;
@@ -253,6 +256,8 @@ Task<Ref<BaseScene>> SceneManager::LoadScene(SceneType type, Ref<ISceneData> sce
                                              Progress progress) {
     if (Resetting_) throw CancelledError();
     const Ref<SceneLoad> load = Stage::Current().LoadScene(sceneData->SceneName(), GetLoadSceneModeFromSceneType(type));
+    // Answers that came meanwhile may have filled the frame in which the screen would open.
+    load->WaitsForRoom = OpeningRoom;
     CurrentSceneLoadingHandler_ = progress;
     ScopeGuard reporting(Bind(this, [this] { CurrentSceneLoadingHandler_ = nullptr; }));
     if (progress) progress->SetAsyncOperation(load);
