@@ -39,8 +39,8 @@ namespace Velkor::Quillo::Controller {
 using namespace Service;
 using Tamsel::Engine::SceneManager;
 
-FIELD_TABLE(LaunchScene, (Tamsel::Engine::BaseScene), TabBarAsset_, SplashScreen_, LogoView_, ProgressBarController_,
-            TipsController_, VersionInfoTextController_, PlayerIdTextController_);
+FIELD_TABLE(LaunchScene, (Tamsel::Engine::BaseScene), SplashScreen_, LogoView_, ProgressBarController_, TipsController_,
+            VersionInfoTextController_, PlayerIdTextController_);
 
 Task<> LaunchScene::DidLoad() {
     GetPersistentObject<HeaderController>()->Hide(0);
@@ -52,7 +52,7 @@ Task<> LaunchScene::DidLoad() {
 
 Task<> LaunchScene::DidAppear() {
     LoadStarted_ = DateTime::Now();
-    TabBarPrepared_ = Assets::PrepareTemplate(TabBarAsset_);
+    NavigationPrepared_ = Assets::PrepareScene(NavigationSceneData::NameOfScene());
     ProgressBarController_->SetProgress(0);
     if (!TryGetSceneDataResult<ConsentSceneDataResult>()) return StartPreConsentBoot();
     SetupLogoTipsAndVersionInfo();
@@ -116,9 +116,9 @@ Task<> LaunchScene::OnPosConsentBootFinished() {
 }
 
 Task<> LaunchScene::LeaveForFirstScreen() {
-    // A returning player's boot may end before the tab bar has been built. This screen stays until it has, since the
-    // first screen has no frames to spare for it.
-    if (TabBarPrepared_) co_await *TabBarPrepared_;
+    // A returning player's boot may end before the home's scene has been built. This screen stays until it has, since
+    // the first screen has no frames to spare for it.
+    if (NavigationPrepared_) co_await *NavigationPrepared_;
     if (IsDestroyed()) co_return;
     const auto deeplink = GetManager<Engine::IDeeplinkManager>();
     if (deeplink->Intent() == Engine::DeepLinkNavigationIntent::Unknown) {

@@ -38,8 +38,6 @@ private:
     void SetupLogoTipsAndVersionInfo();
     void SetupPlayerId();
 
-    /// Built in the frames after this screen first shows, so that the navigation scene opens without a pause.
-    std::string TabBarAsset_;
     Handle<GameObject> SplashScreen_;
     Handle<View::LogoView> LogoView_;
     Handle<ProgressBarController> ProgressBarController_;
@@ -48,7 +46,9 @@ private:
     Handle<Engine::TextController> PlayerIdTextController_;
 
     DateTime LoadStarted_;
-    std::optional<Task<>> TabBarPrepared_;
+    /// The home's scene, with its tab bar, is built in the frames after this screen first shows, so that it opens
+    /// without a pause.
+    std::optional<Task<>> NavigationPrepared_;
 };
 
 }  // namespace Velkor::Quillo::Controller
