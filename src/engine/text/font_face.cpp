@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <stdexcept>
+
+#include "base/threads.h"
 
 namespace Velkor {
 namespace {
@@ -18,6 +21,14 @@ namespace {
 constexpr const char* FamilyName = "Lato";
 constexpr float FreeTypeUnitsPerPixel = 64;
 constexpr float UsualCapHeight = 0.72f;
+
+/// Reads fontconfig's configuration and caches once, on whichever thread comes first; the other waits for it.
+bool ReadFonts() {
+    static std::once_flag once;
+    static bool started = false;
+    std::call_once(once, [] { started = FcInit() == FcTrue; });
+    return started;
+}
 
 /// The installed fonts, best match first for each style, and the faces opened so far.
 class FontLibrary {
@@ -55,7 +66,8 @@ private:
     };
 
     FontLibrary() {
-        if (FT_Init_FreeType(&FreeType_) != 0 || !FcInit()) throw std::runtime_error("The font system did not start.");
+        if (FT_Init_FreeType(&FreeType_) != 0 || !ReadFonts())
+            throw std::runtime_error("The font system did not start.");
     }
 
     static bool Flag(FcPattern* pattern, const char* name) {
@@ -97,6 +109,10 @@ private:
 };
 
 }  // namespace
+
+void FontFace::StartReadingFonts() {
+    RunOnWorker([] { ReadFonts(); });
+}
 
 struct FontFace::Native {
     FT_Face Outlines = nullptr;

@@ -32,6 +32,9 @@ class FontFace {
 public:
     /// The face of `font`, or the closest installed one that has `character` when that face lacks it.
     static const FontFace& For(Font font, bool italic, char32_t character);
+    /// Starts reading the installed fonts off the main thread. It takes milliseconds, which the first text to show
+    /// then waits for only if it comes sooner. Call it on the main thread.
+    static void StartReadingFonts();
 
     FontFace(const std::string& path, int index);
     ~FontFace();

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/logging.h"
 #include "engine/scene/scene.h"
+#include "engine/text/font_face.h"
 #include "platform/i_app_environment.h"
 #include "platform/platform.h"
 #include "tamsel/core/app_settings.h"
@@ -54,6 +55,7 @@ void BaseBootstrapper::OnCreate() {
 Task<> BaseBootstrapper::Boot() {
     Logger::Setup();
     Logger::Instance()->RegisterLoggerSink(New<EngineLoggerSink>());
+    FontFace::StartReadingFonts();
     CreateApplication();
     co_await LoadSettings();
     CreateDdolScene();
