@@ -306,6 +306,8 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
 
     if (!inWindow) {
         // The window's back buffer holds nothing once it has been shown, so the kept picture is copied into it whole.
+        // The copy waits for the picture, as the driver would otherwise take the copy while still drawing it.
+        glFinish();
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         Clear(background);
         glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, origin.x + size.x, origin.y + size.y,
