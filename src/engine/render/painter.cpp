@@ -204,7 +204,7 @@ const Atlas::Region* Painter::Rasterized(const Sprite& sprite, Vector2 pixels, b
     const Atlas::Key key{sprite.Fingerprint(), side};
     if (const Atlas::Region* region = atlas.Find(key)) return region;
     if (atlas.HasOverflowed()) return nullptr;
-    if (IsScrolling_) return WithoutWaiting(sprite, key);
+    if (IsScrolling_ || (sprite.AppearsWhenMade() && !IsStill_)) return WithoutWaiting(sprite, key);
     const bool isSmall = side <= SpriteRasters::QuickSide;
     if (isSmall && (IsStill_ || !WasDrawn_)) return Soon(sprite, key);
     SpriteRasters& rasters = SpriteRasters::Instance();

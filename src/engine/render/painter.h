@@ -41,8 +41,8 @@ class Painter {
 public:
     /// A still picture has no next frame in which to sharpen, so everything in it counts as keeping its size. A frame
     /// that scrolls waits for no drawing: what comes into view borrows another size of its drawing, or stays out, until
-    /// the worker has made it a frame or two later. `keepsOldSizes` lets a painting that is thrown away be undone with
-    /// ForgetSizes().
+    /// the worker has made it a frame or two later. Neither does any frame wait for a drawing that appears when made.
+    /// `keepsOldSizes` lets a painting that is thrown away be undone with ForgetSizes().
     Painter(DrawList& list, bool isStill, bool isScrolling = false, bool keepsOldSizes = false)
         : List_(list), IsStill_(isStill), IsScrolling_(isScrolling && !isStill), KeepsOldSizes_(keepsOldSizes) {}
     Painter(const Painter&) = delete;

@@ -61,11 +61,16 @@ public:
     SpriteDrawing Drawing() const { return {Name_, Svg_, Size()}; }
     /// Tells drawings apart in the atlas.
     std::uint64_t Fingerprint() const { return Fingerprint_; }
+    /// A drawing whose first frame need not wait for it to be made, such as a picture that came from the network at
+    /// whatever moment it did: it is made on a worker and appears in the frame after.
+    bool AppearsWhenMade() const { return AppearsWhenMade_; }
+    void LetAppearWhenMade() { AppearsWhenMade_ = true; }
 
 private:
     std::string Name_;
     std::string Svg_;
     std::uint64_t Fingerprint_ = 0;
+    bool AppearsWhenMade_ = false;
     mutable Ref<Texture> Texture_;
     Rect Area_;
     Vector2 Pivot_{0.5f};

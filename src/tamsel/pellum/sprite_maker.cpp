@@ -11,7 +11,10 @@ namespace {
 Ref<Sprite> MakeSync(std::string_view bytes) {
     const std::span data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     if (std::optional<Bitmap> bitmap = Bitmap::Decode(data)) return New<Sprite>(New<Texture>(std::move(*bitmap)));
-    return New<Sprite>("fetched", std::string(bytes));
+    const auto drawing = New<Sprite>("fetched", std::string(bytes));
+    // A download ends at no particular frame, so nothing is lost if the drawing shows a frame after it.
+    drawing->LetAppearWhenMade();
+    return drawing;
 }
 
 }  // namespace

@@ -546,6 +546,32 @@ TEST_F(RendererTest, AFrameThatScrollsWaitsForNoDrawingAndShowsWhatComesIntoView
     EXPECT_FALSE(Renderer_.NeedsFrame());
 }
 
+TEST_F(RendererTest, ADrawingThatAppearsWhenMadeIsMadeOnTheWorkerAndShowsInTheFrameAfter) {
+    const Handle<Image> image = Add<Image>({0, 0, 100, 100});
+    const auto sprite = New<Sprite>("fetched", R"(<svg viewBox="0 0 2 2"><rect width="2" height="2" fill="#0000FF"/>
+                                                   <rect width="1" height="1" fill="#FF0000"/></svg>)");
+    sprite->LetAppearWhenMade();
+    image->SetSprite(sprite);
+    const auto frame = [&] {
+        Step();
+        return GraphicsDevice::Current().DrawToBitmap(Renderer_.BuildFrame(), Size, Color::Black);
+    };
+
+    ExpectPixels(frame(), {{25, 25, "000000"}, {75, 75, "000000"}});
+    EXPECT_TRUE(Renderer_.NeedsFrame());
+    ASSERT_TRUE(MainThread::Settle());
+    ExpectPixels(frame(), {{49, 50, "FF0000"}, {50, 50, "0000FF"}, {49, 49, "0000FF"}});
+    EXPECT_FALSE(Renderer_.NeedsFrame());
+
+    // A picture taken of the screen has no frame after it, so it waits.
+    const auto green =
+        New<Sprite>("fetched", R"(<svg viewBox="0 0 2 2"><rect width="2" height="2" fill="#00FF00"/></svg>)");
+    green->LetAppearWhenMade();
+    image->SetSprite(green);
+    Step();
+    ExpectPixels(Renderer_.CaptureScreen(), {{50, 50, "00FF00"}});
+}
+
 TEST_F(RendererTest, ACameraWithATargetTakesItsCanvasOffTheScreen) {
     const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
     EXPECT_THROW(camera->Render(), InvalidOperationError);
