@@ -3,6 +3,7 @@ in vec4 Uv0;          // xy run from 0 to 1 over the sprite, y up, wherever the 
 in vec4 Uv1;
 in vec4 Extra;        // the vertex normal, and the tangent's w
 in vec4 VertexColor;  // straight alpha
+in vec2 vPixel;       // pixels from the viewport's bottom left
 
 flat in vec4 vState;       // shader index, group opacity, picture source, aligned to the pixel grid
 flat in vec4 vClip;        // pixels: left, bottom, right, top
@@ -11,7 +12,6 @@ flat in vec4 vRoundClip;
 flat in vec4 vRoundRadii;
 flat in vec4 vProperty0, vProperty1, vProperty2, vProperty3, vProperty4, vProperty5;
 
-uniform vec4 uViewport;
 uniform sampler2D uAtlas;
 uniform sampler2D uPicture;
 
@@ -60,7 +60,11 @@ float RoundedBox(vec2 point, vec2 halfSize, vec4 radii) {
 //! shaders
 
 float MaskCoverage() {
-    vec2 pixel = gl_FragCoord.xy - uViewport.xy;
+    // The pixel's centre, from where the vertices put it rather than from gl_FragCoord, whose rows a GL may count from
+    // the window's top or from a framebuffer's bottom: one that draws into both with the same program and viewport
+    // has been seen to keep the window's way in the next draw into the other, and masked away what lay inside. Rounded
+    // to the centre, which the interpolation may miss by a hair.
+    vec2 pixel = floor(vPixel) + 0.5;
     vec2 inside = clamp(min(pixel - vClip.xy, vClip.zw - pixel) + 0.5, 0.0, 1.0);
     float coverage = inside.x * inside.y;
     if (vRoundClip.z > vRoundClip.x) {

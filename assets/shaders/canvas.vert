@@ -10,6 +10,8 @@ uniform vec4 uViewport;
 uniform highp sampler2D uItems;
 
 out vec4 Uv0, Uv1, Extra, VertexColor;
+// Where the fragment lies, in pixels from the viewport's bottom left, for the masks.
+out vec2 vPixel;
 flat out vec4 vState, vClip, vSpriteRect, vRoundClip, vRoundRadii;
 flat out vec4 vProperty0, vProperty1, vProperty2, vProperty3, vProperty4, vProperty5;
 
@@ -20,6 +22,7 @@ vec4 Fetch(int texel) {
 
 void main() {
     gl_Position = vec4(aPosition / uViewport.zw * 2.0 - 1.0, 0.0, 1.0);
+    vPixel = aPosition;
     Uv0 = aUv0;
     Uv1 = aUv1;
     Extra = aExtra;

@@ -144,8 +144,8 @@ protected:
     static constexpr const char* NoDisplay =
         "There is no display, and Xvfb could not be started to make one: install the package xvfb (./dev does).";
 
-    GraphicsDevice& Open() {
-        GraphicsDevice& device = GraphicsDevice::OpenWindow("Quillo", WindowSize);
+    GraphicsDevice& Open(glm::ivec2 size = WindowSize) {
+        GraphicsDevice& device = GraphicsDevice::OpenWindow("Quillo", size);
         SDL_ShowWindow(device.Context().NativeWindow());
         return device;
     }
@@ -163,13 +163,13 @@ protected:
         FarSparkle_->SetSprite(Sprite::Load("coin"));
     }
 
-    std::vector<PixelArea> DrawAndShow(int frame) {
+    std::vector<PixelArea> DrawAndShow(int frame, glm::ivec2 origin = Origin) {
         // From the middle of the screen.
         Sparkle_->GetTransform()->SetLocalPosition({-60.3f + 17 * frame, -70 + 13.7f * frame, 0});
         Sparkle_->GetTransform()->SetAngle(25.f * frame);
         FarSparkle_->SetColor(Color::White.WithAlpha(0.2f + 0.1f * frame));
         Step();
-        EXPECT_TRUE(Renderer_.DrawFrame(Origin));
+        EXPECT_TRUE(Renderer_.DrawFrame(origin));
         GraphicsDevice& device = GraphicsDevice::Current();
         device.Show();
         return device.LastShownParts();
@@ -224,6 +224,24 @@ TEST_F(WindowPresentTest, AWindowShownOnlyWhereItsFrameChangedLooksAsIfItWereSho
         EXPECT_TRUE(device.LastShownParts().empty());
         EXPECT_EQ(shown, ReadWindow()) << "after frame " << frame + 1;
     }
+}
+
+TEST_F(WindowPresentTest, APictureTakenBetweenAWindowsFramesShowsWhatTheWindowShows) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    // The game's own window: the screen fills it, so the window's frames and the pictures share a viewport.
+    GraphicsDevice& device = Open(Size);
+    BuildScene();
+    for (int frame = -1; frame < 2; ++frame) DrawAndShow(frame, {0, 0});
+    const std::vector<std::uint8_t> shown = ReadWindow(Size);
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(Size.x * Size.y * 3));
+
+    // A picture is drawn into a framebuffer of its own, whose rows GL keeps the other way up from the window's, and the
+    // mask's clipping must come out the same in both.
+    EXPECT_EQ(RgbOf(Renderer_.CaptureScreen()), shown) << "the first picture after the window's frames";
+    EXPECT_EQ(RgbOf(Renderer_.CaptureScreen()), shown) << "the next one";
+    EXPECT_TRUE(Renderer_.DrawFrame({0, 0}, true));
+    device.Show();
+    EXPECT_EQ(ReadWindow(Size), shown) << "the window's first frame after the pictures";
 }
 
 TEST_F(WindowPresentTest, AWindowWhoseGlShowsItOnlyWholeLooksAsIfItsFramesWereDrawnWhole) {
