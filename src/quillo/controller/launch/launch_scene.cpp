@@ -8,6 +8,7 @@
 #include "quillo/controller/launch/launch_scene_data.h"
 #include "quillo/controller/launch/launch_widgets.h"
 #include "quillo/controller/navigation/navigation_scene_data.h"
+#include "quillo/controller/premio/premio_scene_data.h"
 #include "quillo/controller/widgets/loading_controllers.h"
 #include "quillo/domain/config/config.h"
 #include "quillo/domain/player/player_local.h"
@@ -53,6 +54,9 @@ Task<> LaunchScene::DidLoad() {
 Task<> LaunchScene::DidAppear() {
     LoadStarted_ = DateTime::Now();
     NavigationPrepared_ = Assets::PrepareScene(NavigationSceneData::NameOfScene());
+    // The XP road opens from the home, and its file alone would fill the frame it opens in. It comes after the home's
+    // scene, which the launch waits for, and what the launch leaves undone the home's first quiet frames build.
+    NavigationPrepared_->WhenDone([] { Assets::PrepareScene(XpRoadSceneData::NameOfScene()); });
     ProgressBarController_->SetProgress(0);
     if (!TryGetSceneDataResult<ConsentSceneDataResult>()) return StartPreConsentBoot();
     SetupLogoTipsAndVersionInfo();
