@@ -109,8 +109,6 @@ bool Renderer::NeedsFrame() const {
 const DrawList& Renderer::BuildFrame() {
     std::vector<DrawnGraphic> graphics = ScreenDrawOrder();
     const auto expected = ChecksFrames_ ? PaintForComparison(graphics) : std::nullopt;
-    // Without a frame drawn since the last whole paint, the changes are found before the list changes further.
-    if (HasBase_) SettleChanges(Screen::Current().Size());
     std::optional<bool> wantsAnother = PaintChanges(graphics);
     const bool paintedChanges = wantsAnother.has_value();
     if (!wantsAnother) {
@@ -253,6 +251,8 @@ std::optional<std::vector<std::size_t>> Renderer::FindChanges(const std::vector<
 std::optional<bool> Renderer::PaintChanges(const std::vector<DrawnGraphic>& graphics) {
     const std::optional<std::vector<std::size_t>> changed = FindChanges(graphics);
     if (!changed) return std::nullopt;
+    // Without a frame drawn since the last whole paint, the changes are found before the list changes further.
+    if (HasBase_) SettleChanges(Screen::Current().Size());
     Painter painter(Alone_, false, IsScrolling(), true);
     bool wantsAnother = false;
     bool spliced = true;
