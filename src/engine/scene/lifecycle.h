@@ -54,7 +54,7 @@ public:
     void ReleaseRemains(std::chrono::nanoseconds budget);
 
     /// How many objects ReleaseRemains() frees before it looks at the time again.
-    static constexpr std::size_t ReleaseSlice = 64;
+    static constexpr std::size_t ReleaseSlice = 16;
 
 private:
     struct Affected {

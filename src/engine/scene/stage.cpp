@@ -23,6 +23,10 @@ constexpr int MaximumShutdownRounds = 16;
 constexpr TimeSpan MemoryReturnDelay = TimeSpan::FromSeconds(1);
 /// What a frame spends at most on freeing destroyed objects; a large screen that closes is freed over several frames.
 constexpr std::chrono::microseconds ReleaseBudgetPerFrame(300);
+/// The main thread's work in a frame, that between frames included, up to which freeing may add to it. A frame that has
+/// done more frees only the one slice that keeps freeing moving: the frame that closes a screen is as a rule the one
+/// that opens the next.
+constexpr std::chrono::microseconds FrameShareForFreeing(1500);
 
 template <class... Args>
 void InvokeLogged(const Event<Args...>& event, std::type_identity_t<Args>... args) {
@@ -105,6 +109,7 @@ void Stage::Step() {
     const ScopeGuard done([this] {
         Stepping_ = false;
         LastFrameEnded_ = MainThread::ProcessorTime();
+        LastFrameEndedBudget_ = MainThread::BudgetTime();
     });
     if (Paused_) {
         MainThread::Drain();
@@ -137,7 +142,9 @@ void Stage::RunFrame() {
     Scheduler_->Run(Scheduler::Queue::EndOfFrame);
     Lifecycle_->DestroyDoomed();
     RunPhase(FramePhase::FrameEnd);
-    Lifecycle_->ReleaseRemains(ReleaseBudgetPerFrame);
+    const std::chrono::nanoseconds worked = MainThread::BudgetTime() - LastFrameEndedBudget_;
+    Lifecycle_->ReleaseRemains(
+        std::clamp<std::chrono::nanoseconds>(FrameShareForFreeing - worked, {}, ReleaseBudgetPerFrame));
 }
 
 void Stage::RunPhase(FramePhase phase) {

@@ -131,6 +131,7 @@ private:
     Handle<Scene> ActiveScene_;
     std::int64_t LastLoadFrame_ = -1;
     std::chrono::nanoseconds LastFrameEnded_{};
+    std::chrono::nanoseconds LastFrameEndedBudget_{};
     bool Paused_ = false;
     bool QuitRequested_ = false;
     bool Stepping_ = false;

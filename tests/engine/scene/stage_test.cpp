@@ -288,6 +288,24 @@ TEST_F(StageTest, ADestroyedTreeIsFreedASliceAtATimeAndWhollyWithinFrames) {
     EXPECT_TRUE(StepUntil([&] { return LiveCount<GameObject>::Now() == before; }, 1));
 }
 
+TEST_F(StageTest, AFrameThatHasDoneItsShareOfWorkFreesOnlyOneSlice) {
+    const std::size_t before = LiveCount<GameObject>::Now();
+    const auto root = GameObject::Create("Root");
+    for (int leaf = 0; leaf < 20 * static_cast<int>(Lifecycle::ReleaseSlice); ++leaf) GameObject::Create("Leaf", root);
+    const std::size_t tree = LiveCount<GameObject>::Now() - before;
+    root->DestroyObjectNow();
+    MainThread::Post([] {
+        const auto started = MainThread::ProcessorTime();
+        while (MainThread::ProcessorTime() - started < std::chrono::milliseconds(3)) {
+        }
+    });
+    Stage::Current().Step();
+    EXPECT_EQ(LiveCount<GameObject>::Now(), before + tree - Lifecycle::ReleaseSlice);
+    // A frame with room for it frees more than that.
+    Stage::Current().Step();
+    EXPECT_LT(LiveCount<GameObject>::Now(), before + tree - 2 * Lifecycle::ReleaseSlice);
+}
+
 TEST_F(StageTest, WhileTheBudgetTimeIsStoppedADestroyedTreeIsFreedInTheFrame) {
     const std::size_t before = LiveCount<GameObject>::Now();
     const auto root = GameObject::Create("Root");
