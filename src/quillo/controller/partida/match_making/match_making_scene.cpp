@@ -1,6 +1,7 @@
 #include "quillo/controller/partida/match_making/match_making_scene.h"
 
 #include "base/field_table.h"
+#include "engine/assets/assets.h"
 #include "quillo/controller/game_mode/game_mode_setup_controller.h"
 #include "quillo/controller/header/header_controller.h"
 #include "quillo/controller/partida/partida_display.h"
@@ -40,6 +41,7 @@ Task<> MatchMakingScene::DidLoad() {
     HeaderController()->Hide();
     Partida_ = SceneData()->Partida;
     RodadaCriadaPeloJogador_ = Partida_->CriandoRodada();
+    if (RodadaCriadaPeloJogador_) RoundPrepared_ = Assets::PrepareScene(RoundSceneData::NameOfScene());
     GameModeSetupController_->Init(Partida_->GameMode());
     ShowPlayers();
     SetupSkins();
@@ -82,15 +84,18 @@ Task<> MatchMakingScene::UpdatePartida() {
     if (!response.Ok)
         co_return co_await Engine::DemandRetry(*this, response, Bind(this, &MatchMakingScene::UpdatePartida));
     Partida_ = response.Data;
-    StartRound();
+    co_await StartRound();
 }
 
-void MatchMakingScene::StartRound() {
-    if (RodadaCriadaPeloJogador_) {
-        Replace(New<RoundSceneData>(Partida_));
-    } else {
+Task<> MatchMakingScene::StartRound() {
+    if (!RodadaCriadaPeloJogador_) {
         Replace(New<CountdownSceneData>(Partida_));
+        co_return;
     }
+    // The versus stays up the few frames that building the round may still take.
+    if (RoundPrepared_) co_await *RoundPrepared_;
+    if (SceneDestroyed()) co_return;
+    Replace(New<RoundSceneData>(Partida_));
 }
 
 }  // namespace Velkor::Quillo::Controller

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "quillo/controller/partida/partida_scene_data.h"
 #include "quillo/controller/scene/navigable_base_scene.h"
 
@@ -52,7 +54,7 @@ private:
     void ShowPlayers();
     void SetupSkins();
     Task<> UpdatePartida();
-    void StartRound();
+    Task<> StartRound();
 
     Handle<MatchMakingPlayerCardController> PlayerCardController_;
     Handle<MatchMakingPlayerCardController> OpponentCardController_;
@@ -65,6 +67,8 @@ private:
     Ref<Domain::Partida> Partida_;
     /// Noted on arrival, since preparing the round concludes its set-up.
     bool RodadaCriadaPeloJogador_ = false;
+    /// A round that the player starts opens straight after this screen, with no countdown to build it in.
+    std::optional<Task<>> RoundPrepared_;
 };
 
 }  // namespace Velkor::Quillo::Controller
