@@ -48,7 +48,7 @@ Stage::Stage(std::vector<std::filesystem::path> assetRoots)
     Heap::KeepLittleFree();
     Scenes_.push_back(New<Scene>("Persistent", true));
     ActiveScene_ = CreateScene("");
-    LastFrameEnded_ = MainThread::ProcessorTime();
+    LastFrameEnded_ = MainThread::BudgetTime();
 }
 
 Stage::~Stage() {
@@ -108,8 +108,7 @@ void Stage::Step() {
     if (std::exchange(Stepping_, true)) throw InvalidOperationError("A frame cannot run inside another.");
     const ScopeGuard done([this] {
         Stepping_ = false;
-        LastFrameEnded_ = MainThread::ProcessorTime();
-        LastFrameEndedBudget_ = MainThread::BudgetTime();
+        LastFrameEnded_ = MainThread::BudgetTime();
     });
     if (Paused_) {
         MainThread::Drain();
@@ -119,7 +118,7 @@ void Stage::Step() {
 }
 
 std::chrono::nanoseconds Stage::WorkSinceLastFrame() const {
-    return MainThread::ProcessorTime() - LastFrameEnded_;
+    return MainThread::BudgetTime() - LastFrameEnded_;
 }
 
 void Stage::RunFrame() {
@@ -142,7 +141,7 @@ void Stage::RunFrame() {
     Scheduler_->Run(Scheduler::Queue::EndOfFrame);
     Lifecycle_->DestroyDoomed();
     RunPhase(FramePhase::FrameEnd);
-    const std::chrono::nanoseconds worked = MainThread::BudgetTime() - LastFrameEndedBudget_;
+    const std::chrono::nanoseconds worked = WorkSinceLastFrame();
     Lifecycle_->ReleaseRemains(
         std::clamp<std::chrono::nanoseconds>(FrameShareForFreeing - worked, {}, ReleaseBudgetPerFrame));
 }

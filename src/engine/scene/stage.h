@@ -79,8 +79,8 @@ public:
     Event<Handle<Scene>> SceneLoaded;
     /// Such a frame has enough to do, and work that can wait should.
     bool HasLoadedSceneThisFrame() const { return LastLoadFrame_ == Time::FrameCount(); }
-    /// The main thread's processor time since the last frame ended. Between frames the next frame carries it, since
-    /// nothing is drawn until that frame has run too.
+    /// The main thread's processor time since the last frame ended, as MainThread::BudgetTime() counts it. Between
+    /// frames the next frame carries it, since nothing is drawn until that frame has run too.
     std::chrono::nanoseconds WorkSinceLastFrame() const;
 
     /// Goes to the background or comes back: tells the components, then `PauseChanged`.
@@ -131,7 +131,6 @@ private:
     Handle<Scene> ActiveScene_;
     std::int64_t LastLoadFrame_ = -1;
     std::chrono::nanoseconds LastFrameEnded_{};
-    std::chrono::nanoseconds LastFrameEndedBudget_{};
     bool Paused_ = false;
     bool QuitRequested_ = false;
     bool Stepping_ = false;

@@ -246,6 +246,16 @@ TEST_F(StageTest, AScreenWaitsOneFrameForRoomToOpenIn) {
     Work(room);
     Step();
     EXPECT_TRUE(load->IsDone());
+
+    // Nor does it while the budget time is stopped, so that how busy the machine is cannot change the frame it opens
+    // in.
+    MainThread::StopBudgetTime(true);
+    const ScopeGuard restart([] { MainThread::StopBudgetTime(false); });
+    Work(room);
+    const auto timeless = stage.LoadScene("RoomyScene");
+    timeless->WaitsForRoom = room;
+    Step();
+    EXPECT_TRUE(timeless->IsDone());
 }
 
 TEST_F(StageTest, AStageLeavesNothingBehind) {
