@@ -27,6 +27,9 @@ struct Options {
     bool KeepsWindowOpen = true;
     /// Without a window too: frames come at the frame rate, and nothing waits for the workers or the network.
     bool RealTime = false;
+    /// Without a window: every frame is built and drawn as a window would, and each that repaints only what changed
+    /// must equal the same frame painted whole. Slower.
+    bool ChecksFrames = false;
 };
 
 }  // namespace Velkor::Drive

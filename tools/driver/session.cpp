@@ -104,6 +104,7 @@ void Session::Start(Needs needed) {
     Stage_.emplace(assetRoots);
     for (const StageWatcher& watcher : StageWatchers_) watcher(*Stage_);
     Screen::Current().SetSize(Options_.Size);
+    Renderer::Current().CheckFrames(Options_.ChecksFrames);
     if (Options_.InWindow) {
         Window_ = New<Window>("Quillo", Options_.Size);
         Window_->Input.Add(Bind(&EventSystem::Current(), &EventSystem::Feed));
@@ -160,7 +161,19 @@ void Session::Step() {
     const std::chrono::nanoseconds waitedBetween = std::exchange(WaitBetweenFrames_, {});
     for (const FrameWatcher& watcher : FrameWatchers_)
         watcher(took + workedBetween + waitedBetween, waited + waitedBetween);
+    if (Options_.ChecksFrames && !Window_) DrawFrame();
     CheckErrors();
+}
+
+void Session::DrawFrame() {
+    Renderer& renderer = Renderer::Current();
+    if (!renderer.NeedsFrame()) return;
+    const int unlikeBefore = renderer.FramesUnlikeWhole();
+    renderer.DrawFrame({0, 0});
+    if (renderer.FramesUnlikeWhole() == unlikeBefore) return;
+    SaveShot(fmt::format("unlike-{}.png", Time::FrameCount()));
+    throw CommandError(
+        fmt::format("frame {} repainted what changed unlike the same frame painted whole", Time::FrameCount()));
 }
 
 void Session::AwaitFrameTime(TimeSpan frame) {

@@ -84,6 +84,8 @@ private:
     /// Waits for the workers and the network, but not for an answer that only the passing of time will bring.
     void Settle();
     void AwaitFrameTime(TimeSpan frame);
+    /// Builds and draws the frame, as a window would, and fails when it is unlike the same frame painted whole.
+    void DrawFrame();
     /// Runs what the main thread does between frames, and counts the posted work that it ran against the next frame.
     void RunBetweenFrames(const std::function<void()>& run);
     void CheckErrors();
