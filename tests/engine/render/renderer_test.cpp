@@ -46,6 +46,8 @@ protected:
     }
 };
 
+// A sanitizer's allocator keeps what is freed for a while, which is what the test of atlas pages measures.
+#if !__has_feature(address_sanitizer)
 /// In kilobytes.
 std::int64_t LargestResidentAnonymousMapping() {
     std::ifstream maps("/proc/self/smaps");
@@ -65,6 +67,7 @@ std::int64_t LargestResidentAnonymousMapping() {
     }
     return largest;
 }
+#endif
 
 class RendererTest : public CanvasFixture {
 protected:
@@ -397,7 +400,6 @@ TEST_F(RendererTest, TheAtlasGrowsForAFrameThatNeedsItAndShrinksOnceTheFramesNee
 }
 
 #if !__has_feature(address_sanitizer)
-// A sanitizer's allocator keeps what is freed for a while, which is what this measures.
 TEST_F(RendererTest, AnAtlasThatShrinksLeavesNoLargerPageBehind) {
     AddHalves();
     // Frames follow one another as fast as the driver takes them, which is when it used to keep a page.
