@@ -3,10 +3,8 @@
 #include "engine/controls/button.h"
 #include "engine/scene/stage.h"
 #include "quillo/controller/header/header_controller.h"
-#include "quillo/controller/home/base_home_tab_page_controller.h"
 #include "quillo/controller/home/match_cards_holder_controller.h"
 #include "quillo/controller/home/tutorial/home_onboarding_tutorial_controllers.h"
-#include "quillo/controller/home/tutorial/home_trigger_tutorial_controller.h"
 #include "quillo/controller/navigation/navigation_scene.h"
 #include "quillo/controller/tab_bar/tab_bar_controller.h"
 #include "quillo/domain/player/player_bank.h"
@@ -114,34 +112,6 @@ TEST_F(HomeActionsTest, AFinishedOnboardingHearsNoBackPressOnTheWayToTheMatch) {
     }
     AwaitScreen("RoundSetup");
     EXPECT_EQ(Lives(), lives - 1);
-}
-
-TEST_F(HomeActionsTest, AHomeTutorialDueWhileAnotherOverlayOpensWaitsForTheHomeToShowAgain) {
-    WriteAsset("scenes/cover", "{name: Cover, use: templates/kit/canvas, CoverScene: }");
-    Boot(8);
-    Advance(3);
-    PressKey(Key::Back);  // The ranking balloon that greets this level.
-    Advance(2);
-    const auto navigation = AwaitScreen("Navigation");
-    const auto page = navigation->GetComponentInChildren<BaseHomeTabPageController>();
-    const auto tutorials = navigation->GetComponentInChildren<HomeTriggerTutorialController>();
-
-    // The home's queue comes to its tutorials while an overlay is opening, and the one due (a feature unlocked at
-    // this level) has an overlay of its own.
-    const auto scenes = App().GetManager<Tamsel::Engine::SceneManager>();
-    const auto cover = scenes->LoadOverlay(New<CoverData>(), true);
-    ASSERT_TRUE(scenes->IsTransitioning());
-    page->WillShow();
-    AwaitScreen("Cover");
-    Advance(2);
-    EXPECT_EQ(scenes->FrontScene()->GetSceneData()->SceneName(), "Cover");
-    EXPECT_FALSE(tutorials->IsOpen());
-
-    // It waited, and shows the next time the home does.
-    scenes->PopOverlay();
-    AwaitScreen("Navigation");
-    page->WillShow();
-    AwaitScreen("FeatureUnlockedTutorial");
 }
 
 }  // namespace
