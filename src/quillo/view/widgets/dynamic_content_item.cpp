@@ -35,8 +35,11 @@ void DynamicContentItemBase::SetCurrentIndex(int index, int focusedIndex) {
 }
 
 void DynamicContentItemBase::ShowFace() {
+    // A face that stays is left on, rather than turned off and on again with everything in it.
     const auto show = [this](const Handle<GameObject>& shown, bool withBar) {
-        for (const auto& face : {Card_, StartCard_, EndCard_, EmptyCard_}) face->SetActive(false);
+        for (const auto& face : {Card_, StartCard_, EndCard_, EmptyCard_}) {
+            if (face != shown) face->SetActive(false);
+        }
         DynamicContentBar_->SetActive(withBar);
         shown->SetActive(true);
     };
