@@ -102,6 +102,33 @@ TEST_F(SampleAppTest, OverlaysStackAboveTheScreenAndTakeTheBackButton) {
     EXPECT_FALSE(first);
 }
 
+TEST_F(SampleAppTest, AnOverlaysOwnCloseWaitsUntilNoTransitionRunsAndTheOverlayIsInFront) {
+    const Handle<Page> home = Front();
+    const Handle<Page> first = Await(Scenes()->PushOverlay(New<PageData>("first"), false));
+    // The close comes while another overlay opens above it: it waits until that one has closed too.
+    const Task<Handle<Page>> opening = Scenes()->PushOverlay(New<PageData>("second"), false);
+    Scenes()->PopOverlay(first, nullptr);
+    const Handle<Page> second = Await(opening);
+    Step(3);
+    EXPECT_EQ(Front(), second);
+    TakeJournal();
+    Scenes()->PopOverlay(second, nullptr);
+    StepUntil([&] { return !first; });
+    EXPECT_EQ(Front(), home);
+    EXPECT_THAT(TakeJournal(), ElementsAre("second WillDisappear", "second DidDisappear", "first OnOverlayExit",
+                                           "first WillDisappear", "first DidDisappear", "home OnOverlayExit"));
+
+    // Closes that come while the overlay above closes, and a second close of one already closing.
+    const Handle<Page> lower = Await(Scenes()->PushOverlay(New<PageData>("lower"), false));
+    const Handle<Page> upper = Await(Scenes()->PushOverlay(New<PageData>("upper"), false));
+    Scenes()->PopOverlay(upper, nullptr);
+    Scenes()->PopOverlay(lower, nullptr);
+    Scenes()->PopOverlay(upper, nullptr);
+    StepUntil([&] { return !lower && !Scenes()->IsTransitioning(); });
+    EXPECT_EQ(Front(), home);
+    EXPECT_EQ(Await(Scenes()->PushOverlay(New<PageData>("again"), false))->GetCanvas()->SortingOrder(), 2);
+}
+
 TEST_F(SampleAppTest, AFailedTransitionLeavesNavigationWorking) {
     ConsoleCapture console;
     EXPECT_THROW(Await(Scenes()->PushOverlay(New<PageData>("missing"), false)), AssetError);

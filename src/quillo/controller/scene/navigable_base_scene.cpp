@@ -87,7 +87,10 @@ bool NavigableScene::PushOverlay(const Ref<ISceneData>& sceneData, bool withVisi
 }
 
 bool NavigableScene::PopOverlay(const Ref<ISceneDataResult>& result) {
-    return TryNavigate([&](SceneManager& scenes) { scenes.PopOverlay(result); });
+    // The lock is spent on this close: the manager must not lose it, nor close another overlay in its place.
+    if (GetSceneType() != Tamsel::Engine::SceneType::Overlay)
+        return TryNavigate([&](SceneManager& scenes) { scenes.PopOverlay(result); });
+    return TryNavigate([&](SceneManager& scenes) { scenes.PopOverlay(Handle<BaseScene>(this), result); });
 }
 
 bool NavigableScene::TryNavigate(const Action<SceneManager&>& navigation) {

@@ -361,12 +361,16 @@ void SceneManager::AddInputBlockerToActiveOverlay(BaseScene& overlay, bool withV
     blocker->SetAsFirstSibling();
 }
 
-void SceneManager::PopOverlay(const Ref<ISceneDataResult>& result) {
+void SceneManager::ExceptIfCantPopOverlay() const {
     try {
         ExceptIfNotOnMainThread();
     } catch (const Error& error) {
         throw MakeException(error, nullptr);
     }
+}
+
+void SceneManager::PopOverlay(const Ref<ISceneDataResult>& result) {
+    ExceptIfCantPopOverlay();
     PopOverlayAsync(result);
 }
 
@@ -374,9 +378,29 @@ Task<> SceneManager::PopOverlayAsync(Ref<ISceneDataResult> result) {
     return UnloadOverlay(std::move(result));
 }
 
+void SceneManager::PopOverlay(const Handle<BaseScene>& overlay, const Ref<ISceneDataResult>& result) {
+    ExceptIfCantPopOverlay();
+    UnloadOverlay(overlay, result);
+}
+
 Task<> SceneManager::UnloadOverlay(Ref<ISceneDataResult> result) {
     if (!TryStartTransitioning()) co_return;
-    Transition transition(this);
+    co_await UnloadTopOverlay(New<Transition>(this), std::move(result));
+}
+
+Task<> SceneManager::UnloadOverlay(Handle<BaseScene> overlay, Ref<ISceneDataResult> result) {
+    // Dropping this close would leave the overlay open for good, since nothing is left on it that could close it.
+    const auto isDue = [this, overlay] {
+        return !IsOpenOverlay(overlay) || (!Transitioning_ && FrontScene() == overlay);
+    };
+    if (Transitioning_) Log::I(this, ConcurrentTransition);
+    while (!isDue()) co_await WaitUntil(isDue);
+    if (!IsOpenOverlay(overlay)) co_return;  // Another close took it, or the application is being reset.
+    TryStartTransitioning();
+    co_await UnloadTopOverlay(New<Transition>(this), std::move(result));
+}
+
+Task<> SceneManager::UnloadTopOverlay(Ref<Transition> transition, Ref<ISceneDataResult> result) {
     const Ref<BaseScene> overlay = TakeTop(OverlayScenes_).Lock();
     const Handle<BaseScene> behind = GetSceneBehind();
     DecreaseSortingOrder(*behind);
@@ -391,7 +415,7 @@ Task<> SceneManager::UnloadOverlay(Ref<ISceneDataResult> result) {
     co_await Stage::Current().UnloadScene(overlay->GetScene());
     if (Resetting_) co_return;
 
-    transition.End();
+    transition->End();
     Stage::Current().SetActiveScene(behind->GetScene());
     BackManager_->Register(behind);
     co_await behind->FireOnOverlayExit(result);

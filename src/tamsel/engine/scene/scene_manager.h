@@ -16,7 +16,8 @@ class ISceneLoadingProgress;
 using SceneStack = std::vector<Ref<ISceneData>>;
 
 /// Navigation. It keeps a stack of navigation stacks, of which only the top entry is loaded, and a stack of overlays
-/// above that. One transition runs at a time; a request that comes meanwhile is dropped.
+/// above that. One transition runs at a time; a request that comes meanwhile is dropped, but for an overlay's own
+/// close, which waits.
 ///
 /// The verbs return at their first wait and log their errors. The main scene cannot change under an overlay.
 class SceneManager : public Component, public Core::IManager {
@@ -56,8 +57,12 @@ public:
     }
     /// The same for a caller that does not know the controller's class.
     Task<Ref<BaseScene>> LoadOverlay(Ref<ISceneData> sceneData, bool withVisibleOverlay, Progress progress = nullptr);
+    /// Closes the top overlay. Dropped while another transition runs.
     void PopOverlay(const Ref<ISceneDataResult>& result = nullptr);
     Task<> PopOverlayAsync(Ref<ISceneDataResult> result = nullptr);
+    /// Closes that overlay, for one that has already let go of whatever could close it again. While another transition
+    /// runs, or another overlay covers it, the close waits for them; an overlay already closing is left to it.
+    void PopOverlay(const Handle<BaseScene>& overlay, const Ref<ISceneDataResult>& result);
 
     Task<> DidPause();
     Task<> DidResume();
@@ -90,6 +95,8 @@ private:
     Task<> Navigate(Request request);
     void GuardAndNavigate(const Request& request);
     void ExceptIfCantChangeScene() const;
+    /// Off the main thread, an error that is thrown to the caller, not logged.
+    void ExceptIfCantPopOverlay() const;
     Error MakeException(const std::exception& inner, const Ref<ISceneData>& target) const;
     [[noreturn]] static void ThrowWrongOverlay(const BaseScene& overlay, const std::type_info& requested);
     bool TryStartTransitioning();
@@ -101,6 +108,9 @@ private:
     Task<> ShowScene(Ref<Transition> transition, Ref<BaseScene> scene);
     Task<> UnloadScene(Ref<BaseScene> scene);
     Task<> UnloadOverlay(Ref<ISceneDataResult> result);
+    Task<> UnloadOverlay(Handle<BaseScene> overlay, Ref<ISceneDataResult> result);
+    Task<> UnloadTopOverlay(Ref<Transition> transition, Ref<ISceneDataResult> result);
+    bool IsOpenOverlay(const Handle<BaseScene>& overlay) const { return Lists::Contains(OverlayScenes_, overlay); }
     /// The scene that a new overlay goes in front of, or that is uncovered when the top overlay goes.
     Handle<BaseScene> GetSceneBehind() const { return FrontScene(); }
     Task<> SetupDdolScene();

@@ -7,6 +7,7 @@
 #include "quillo/service/ads/i_quillo_ad_service.h"
 #include "support/game/game_fixture.h"
 #include "tamsel/engine/load/loading_manager.h"
+#include "tamsel/engine/scene/scene_manager.h"
 
 namespace Velkor::Quillo::Controller {
 namespace {
@@ -51,6 +52,26 @@ TEST_F(ScreenBasesTest, TakesOneRequestUntilItsOverlayHasClosed) {
     EXPECT_TRUE(AwaitScreen("Plain")->Pop(New<NavigationSceneDataResult>(NavigationIntent::Shop, SceneId::Settings)));
     EXPECT_EQ(AwaitNavigation()->CurrentIntent, NavigationIntent::Shop);
     EXPECT_EQ(loaded, 1);
+}
+
+TEST_F(ScreenBasesTest, AnOverlaysCloseDuringAnotherScreenChangeIsNotLost) {
+    const auto plain = Start();
+    const auto scenes = App().GetManager<Tamsel::Engine::SceneManager>();
+    // Another overlay opens above it, from elsewhere, as it closes.
+    const auto lower = OpenSheet(plain);
+    const auto opening = scenes->LoadOverlay(New<SheetData>(), true);
+    EXPECT_TRUE(lower->PopOverlay());
+    Await(opening);
+    AwaitScreen("Sheet")->PopOverlay();
+    EXPECT_EQ(AwaitScreen("Plain"), plain);
+    EXPECT_FALSE(lower);
+
+    // The overlay above it closes in the same frame.
+    const auto under = OpenSheet(plain);
+    scenes->LoadOverlay(New<SheetData>(), true);
+    EXPECT_TRUE(AwaitScreen("Sheet")->PopOverlay());
+    EXPECT_TRUE(under->PopOverlay());
+    EXPECT_EQ(AwaitScreen("Plain"), plain);
 }
 
 TEST_F(ScreenBasesTest, ATappedNotificationUnwindsTheOverlaysAndALaterPushLeadsNowhere) {
