@@ -29,6 +29,7 @@
 #include "quillo/service/mission/i_mission_service.h"
 #include "quillo/service/tutorial/i_tutorial_service.h"
 #include "tamsel/engine/alert/alert_manager.h"
+#include "tamsel/engine/scene/scene_manager.h"
 #include "tamsel/pellum/i_locale_service.h"
 
 namespace Velkor::Quillo::Controller {
@@ -204,6 +205,19 @@ Task<bool> BaseHomeTabPageController::ShowOnboardingIfNecessary() {
 }
 
 Task<bool> BaseHomeTabPageController::ShowHomeTutorials() {
+    // A step may open an overlay, which the scene manager refuses while another screen change runs (an overlay
+    // closing in front of the home, or one opened from elsewhere): wait for it to end.
+    const auto scenes = GetManager<Tamsel::Engine::SceneManager>();
+    if (scenes->IsTransitioning()) {
+        co_await WaitUntil([scenes] { return !scenes->IsTransitioning(); });
+        if (HasLeft()) co_return false;
+    }
+    // What covers the home, the tutorials wait for its next showing.
+    if (scenes->FrontScene() != Context()->Scene) co_return true;
+    co_return co_await ShowHomeTutorialStep();
+}
+
+Task<bool> BaseHomeTabPageController::ShowHomeTutorialStep() {
     if (!Navigation().SceneNavigable()) return TaskFromResult(true);  // Another screen is opening.
     const auto tutorials = Context()->TriggerTutorialController;
     const auto ranking = GetService<IFeatureService>()->GetFeature(FeatureType::Ranking);

@@ -77,6 +77,7 @@ protected:
     Task<bool> VerificarLigaResultado();
     Task<bool> ShowOnboardingIfNecessary();
     Task<bool> ShowHomeTutorials();
+    Task<bool> ShowHomeTutorialStep();
     Task<bool> ShowMissionToasts();
     Task<bool> ShowOutOfLivesModalIfNecessary();
 

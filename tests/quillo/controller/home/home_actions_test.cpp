@@ -1,11 +1,17 @@
+#include <optional>
+
 #include "base/console.h"
 #include "base/field_table.h"
+#include "base/scope_guard.h"
 #include "engine/controls/button.h"
 #include "engine/scene/stage.h"
 #include "quillo/controller/header/header_controller.h"
+#include "quillo/controller/home/base_home_tab_page_controller.h"
 #include "quillo/controller/home/match_cards_holder_controller.h"
 #include "quillo/controller/home/tutorial/home_onboarding_tutorial_controllers.h"
+#include "quillo/controller/home/tutorial/home_trigger_tutorial_controller.h"
 #include "quillo/controller/navigation/navigation_scene.h"
+#include "quillo/controller/navigation/task_handler.h"
 #include "quillo/controller/tab_bar/tab_bar_controller.h"
 #include "quillo/domain/player/player_bank.h"
 #include "quillo/domain/player/player_local.h"
@@ -24,6 +30,15 @@ using Tamsel::Engine::LoadingManager;
 class CoverData : public NotifiedSceneDataOf<"Cover", SceneId::RateApp> {};
 class CoverScene : public QuilloBaseOverlayScene<CoverData> {
     REFLECTED(CoverScene);
+
+public:
+    /// While set, a cover's load, and the screen change with it, waits for it.
+    static inline std::optional<TaskCompletionSource<>> Held;
+
+    Task<> Load() override {
+        if (Held) co_await Held->GetTask();
+        co_await QuilloOverlayScene::Load();
+    }
 };
 FIELD_TABLE(CoverScene, (QuilloOverlayScene));
 
@@ -112,6 +127,39 @@ TEST_F(HomeActionsTest, AFinishedOnboardingHearsNoBackPressOnTheWayToTheMatch) {
     }
     AwaitScreen("RoundSetup");
     EXPECT_EQ(Lives(), lives - 1);
+}
+
+TEST_F(HomeActionsTest, AHomeTutorialDueWhileAnotherOverlayOpensWaitsForTheHomeToShowAgain) {
+    WriteAsset("scenes/cover", "{name: Cover, use: templates/kit/canvas, CoverScene: }");
+    Boot(8);
+    Advance(3);
+    PressKey(Key::Back);  // The ranking balloon that greets this level.
+    const auto navigation = AwaitScreen("Navigation").As<NavigationScene>();
+    const auto page = navigation->GetComponentInChildren<BaseHomeTabPageController>();
+    const auto tutorials = navigation->GetComponentInChildren<HomeTriggerTutorialController>();
+    ASSERT_TRUE(StepUntil([&] { return !navigation->TaskHandler()->Executing() && !tutorials->IsOpen(); }));
+
+    // The home's queue comes to its tutorials while an overlay opened from elsewhere is still loading, and the one
+    // due (a feature unlocked at this level) has an overlay of its own.
+    const auto scenes = App().GetManager<Tamsel::Engine::SceneManager>();
+    CoverScene::Held.emplace();
+    const ScopeGuard release([] { std::exchange(CoverScene::Held, std::nullopt)->TrySetResult(); });
+    const auto cover = scenes->LoadOverlay(New<CoverData>(), true);
+    page->WillShow();
+    Advance(3);
+    EXPECT_TRUE(navigation->TaskHandler()->Executing());
+    EXPECT_FALSE(tutorials->IsOpen());
+    CoverScene::Held->TrySetResult();
+    AwaitScreen("Cover");
+    Advance(2);
+    EXPECT_EQ(scenes->FrontScene()->GetSceneData()->SceneName(), "Cover");
+    EXPECT_FALSE(tutorials->IsOpen());
+
+    // It waited, and shows the next time the home does.
+    scenes->PopOverlay();
+    AwaitScreen("Navigation");
+    page->WillShow();
+    AwaitScreen("FeatureUnlockedTutorial");
 }
 
 }  // namespace
