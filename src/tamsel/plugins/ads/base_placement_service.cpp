@@ -46,17 +46,24 @@ BaseRewardedService::BaseRewardedService(PlacementContext context, Ref<IRewarded
     : BasePlacementService(std::move(context)), Placement_(std::move(placement)) {}
 
 void BaseRewardedService::OfferShown() const {
-    Track(&IPlacementAnalytics::TrackPlacementOfferShow);
+    TrackOffer(&IPlacementAnalytics::TrackPlacementOfferShow);
 }
 
 void BaseRewardedService::OfferClicked() const {
-    Track(&IPlacementAnalytics::TrackPlacementOfferClicked);
+    TrackOffer(&IPlacementAnalytics::TrackPlacementOfferClicked);
 }
 
 void BaseRewardedService::OfferSkipped() const {
     Placement_->OfferSkipped();
-    Track(&IPlacementAnalytics::TrackPlacementOfferSkip);
+    TrackOffer(&IPlacementAnalytics::TrackPlacementOfferSkip);
     if (Context.RewardedManager->IsReady()) Track(&IPlacementAnalytics::TrackPlacementOfferSkipLoad);
+}
+
+void BaseRewardedService::TrackOffer(void (IPlacementAnalytics::*step)(const Advertisement&) const) const {
+    // Every rewarded placement shares the advertisement, and any other one asked since this offer was made has put
+    // its own name on it.
+    if (Context.Advertisement) Context.Advertisement->AdInfo.SetPlacement(Placement_->Name());
+    Track(step);
 }
 
 bool BaseRewardedService::InternalCanShowOffer(bool shouldShowPlacement) const {

@@ -71,6 +71,8 @@ protected:
     bool InternalTryShow(bool shouldShowPlacement, Action<bool> showCallback);
 
 private:
+    /// Under this placement's name, whatever was asked of the advertisement since.
+    void TrackOffer(void (IPlacementAnalytics::*step)(const Advertisement&) const) const;
     void OnClosed(bool failedToShow, bool watched) const;
 
     const Ref<IRewardedPlacement> Placement_;

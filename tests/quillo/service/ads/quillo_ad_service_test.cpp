@@ -79,6 +79,29 @@ TEST_F(QuilloAdServiceTest, ARewardedAdFillsFailsAndFindsNothingAndTheServerGive
     EXPECT_THAT(Tracked(), Contains("plcmt_rwd_nocoins_ofr_fail_not_rdy"));
 }
 
+TEST_F(QuilloAdServiceTest, AnOfferIsReportedUnderItsOwnPlacementThoughAnotherWasAskedMeanwhile) {
+    Start(5);
+    Run(1);
+    const auto shopCoins = Lookup<IShopCoinsRewardedService>();
+    const auto anotherAsked = [&] {
+        // The rewarded placements share one advertisement, and asking any of them marks it with its name.
+        const auto lives = Lookup<IPlayVidasRewardedService>();
+        EXPECT_FALSE(lives->CanShowOffer(lives->GetParams(), true)) << "the lives are full";
+    };
+    ASSERT_TRUE(shopCoins->CanShowOffer(shopCoins->GetParams(), true));
+    anotherAsked();
+    Tracked();
+    shopCoins->SkippedOffer();
+    EXPECT_THAT(Tracked(), testing::ElementsAre("plcmt_rwd_coins_ofr_skip", "plcmt_rwd_coins_ofr_skip_load"));
+
+    anotherAsked();
+    Tracked();
+    Phone->SetSwitch("ad-show", "succeed");
+    ASSERT_TRUE(shopCoins->Show(shopCoins->GetParams(), [](bool) {}));
+    EXPECT_THAT(Tracked(), Contains("plcmt_rwd_coins_ofr_clicked"));
+    Run(1);
+}
+
 TEST_F(QuilloAdServiceTest, InterstitialsShareOneCoolDownAndShowOnlyWhatHasLoaded) {
     Switch("config NoAds.PartidasComNoAds -1");
     Switch("config Ads.Interstitial.AdUnit.Timeout 00:00:05");
