@@ -2,8 +2,10 @@
 
 #include "quillo/domain/events_hall/events_hall.h"
 #include "quillo/domain/events_hall/notification_tracker.h"
+#include "quillo/domain/feature/feature.h"
 #include "quillo/domain/marathon/marathon.h"
 #include "quillo/service/daily/i_daily_goal_service.h"
+#include "quillo/service/feature/i_feature_service.h"
 #include "quillo/service/ladder/i_ladder_service.h"
 #include "quillo/service/marathon/i_marathon_service.h"
 
@@ -32,10 +34,15 @@ void EventsHallService::SaveEventsHallNotificationTracker() {
 }
 
 int EventsHallService::GetTotalEventsHallNotificationCount() const {
+    // An event still locked shows no badge on its card, so the tab does not count it either.
+    const auto features = GetService<IFeatureService>();
     const auto marathon = GetService<IMarathonService>()->MarathonResumo();
-    const int newMarathons = marathon && marathon->ShouldShowNotification ? 1 : 0;
+    const bool newMarathon =
+        marathon && marathon->ShouldShowNotification && features->IsFeatureUnlocked(FeatureType::Marathon);
+    const int newLadders =
+        features->IsFeatureUnlocked(FeatureType::Arcade) ? GetService<ILadderService>()->LadderNaoIniciadas() : 0;
     const int dailyPrizes = GetService<IDailyGoalService>()->DailyReady() ? 1 : 0;
-    return dailyPrizes + GetService<ILadderService>()->LadderNaoIniciadas() + newMarathons;
+    return dailyPrizes + newLadders + (newMarathon ? 1 : 0);
 }
 
 }  // namespace Velkor::Quillo::Service

@@ -25,6 +25,7 @@
 #include "quillo/service/daily/i_daily_goal_service.h"
 #include "quillo/service/events_hall/i_events_hall_service.h"
 #include "quillo/service/feature/i_feature_service.h"
+#include "quillo/service/ladder/i_ladder_service.h"
 #include "quillo/service/liga/i_ranking_service.h"
 #include "quillo/service/mission/i_mission_service.h"
 #include "quillo/service/partida/i_partida_service.h"
@@ -170,6 +171,28 @@ TEST_F(ProgressionTest, TheDailyGoalIsReachedCollectedAndDoubled) {
     EXPECT_EQ(listener->Calls, 1);
     EXPECT_THAT(Tracked(), ElementsAre("currency_received", "currency_received"));
     ExpectWalletInStepWithServer();
+}
+
+TEST_F(ProgressionTest, TheHallsBadgeCountsNoEventThatIsStillLocked) {
+    Start(5);
+    const auto hall = Get<IEventsHallService>();
+    ASSERT_TRUE(Data(hall->Get())->Marathon->ShouldShowNotification);
+    ASSERT_FALSE(Get<IFeatureService>()->IsFeatureUnlocked(FeatureType::Marathon));
+    const int ladders = Get<ILadderService>()->LadderNaoIniciadas();
+    ASSERT_GT(ladders, 0);
+    EXPECT_EQ(hall->GetTotalEventsHallNotificationCount(), ladders) << "the marathon waits for its level";
+
+    Get<IFeatureService>()->PurchaseFeature(FeatureType::Marathon);
+    EXPECT_EQ(hall->GetTotalEventsHallNotificationCount(), ladders + 1);
+}
+
+TEST_F(ProgressionTest, TheHallsBadgeLeavesTheLaddersOutWhileTheyAreLocked) {
+    Start(1);
+    Get<IFeatureService>()->PurchaseFeature(FeatureType::Marathon);
+    const auto hall = Get<IEventsHallService>();
+    Data(hall->Get());
+    ASSERT_GT(Get<ILadderService>()->LadderNaoIniciadas(), 0);
+    EXPECT_EQ(hall->GetTotalEventsHallNotificationCount(), 1) << "only the marathon";
 }
 
 TEST_F(ProgressionTest, TheHallFetchesADailyGoalThatTheBootMissed) {
