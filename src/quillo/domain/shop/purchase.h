@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/ref.h"
 #include "tamsel/plugins/iap/tamsel_product.h"
 
@@ -33,6 +36,8 @@ public:
     Ref<Domain::PlayerRefresh> PlayerRefresh;
     Ref<NoAdsConfigResumo> NoAdsConfig;
     Ref<PurchaseBankUpdate> BankUpdate;
+    /// The ids of the products that the server handed over for it.
+    std::vector<std::string> IdentificadoresComprados;
 };
 using IPurchase = Purchase;
 

@@ -102,9 +102,20 @@ void QuilloShopService::AplicarPurchaseNoPlayer(const PurchaseResponse& response
         configService->Config()->NoAdsConfig->Activate();
         MarkBought(NoAdsIdentifier);
     }
-    if (data.FeaturePurchased != FeatureType::Unknown)
-        GetService<IFeatureService>()->PurchaseFeature(data.FeaturePurchased);
+    if (const FeatureType feature = FeaturePurchased(*purchase, data); feature != FeatureType::Unknown)
+        GetService<IFeatureService>()->PurchaseFeature(feature);
     OnPurchaseCompleted.Invoke(purchase, silentPurchase);
+}
+
+FeatureType QuilloShopService::FeaturePurchased(const Domain::Purchase& purchase, const PurchaseData& data) const {
+    if (data.FeaturePurchased != FeatureType::Unknown) return data.FeaturePurchased;
+    // A payment that the store settles later comes without what the buyer passed along, but its mode is paid for all
+    // the same.
+    for (const Ref<Product>& product : AllShopProducts.value()) {
+        if (product->GameModeProduct() && Lists::Contains(purchase.IdentificadoresComprados, product->Id))
+            return ToFeatureType(product->GameMode);
+    }
+    return FeatureType::Unknown;
 }
 
 void QuilloShopService::MarkBought(const std::string& productId) const {

@@ -48,6 +48,8 @@ private:
 
     void AplicarPurchaseNoPlayer(const PurchaseResponse& response, bool silentPurchase, const PurchaseData& data);
     void MarkBought(const std::string& productId) const;
+    /// The mode that the purchase opens, or `Unknown`.
+    Domain::FeatureType FeaturePurchased(const Domain::Purchase& purchase, const PurchaseData& data) const;
 };
 
 }  // namespace Velkor::Quillo::Service

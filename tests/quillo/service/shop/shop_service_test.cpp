@@ -155,6 +155,15 @@ TEST_F(ShopTest, AModeThatIsBoughtOpensAtOnce) {
     EXPECT_FALSE(Get<IFeatureService>()->IsFeatureUnlocked(ToFeatureType(mode->GameMode)));
     Buy(mode);
     EXPECT_TRUE(Get<IFeatureService>()->IsFeatureUnlocked(ToFeatureType(mode->GameMode)));
+
+    const auto deferred = Catalogue()->GameModesProducts.at(1);
+    Set("purchase", "deferred");
+    EXPECT_EQ(Buy(deferred), PurchaseStatus::Pending);
+    Device("store approve " + deferred->Id);
+    Settle();
+    EXPECT_THAT(Applied, ElementsAre("asked", "silent"));
+    EXPECT_TRUE(Get<IFeatureService>()->IsFeatureUnlocked(ToFeatureType(deferred->GameMode)))
+        << "a mode paid for later opens as soon as the store hands it over";
 }
 
 TEST_F(ShopTest, TheLifetimeOffersTakeTurnsUntilTheyAreBought) {

@@ -14,7 +14,10 @@ Ref<Domain::PurchaseBankUpdate> PurchaseBankUpdate::ToDomain() const {
 }
 
 Ref<Domain::Purchase> QuilloPurchase::ToDomain() const {
-    return New<Domain::Purchase>(ToDomainOrNull(PlayerRefresh), ToDomainOrNull(NoAds), ToDomainOrNull(BankUpdate));
+    const auto purchase =
+        New<Domain::Purchase>(ToDomainOrNull(PlayerRefresh), ToDomainOrNull(NoAds), ToDomainOrNull(BankUpdate));
+    purchase->IdentificadoresComprados = IdentificadoresComprados;
+    return purchase;
 }
 
 }  // namespace Velkor::Quillo::Service::Model::Response
