@@ -68,6 +68,10 @@ NativeKeyboardController::Input NativeKeyboardController::CurrentInput() const {
     return SelectedIndex_ < 0 ? nullptr : Lists::At(InputList_, SelectedIndex_);
 }
 
+bool NativeKeyboardController::IsTyping() const {
+    return SelectedIndex_ >= 0 && !KeyboardStopped_ && CurrentInput()->HasFocus();
+}
+
 void NativeKeyboardController::AddInputListeners() {
     if (std::exchange(ListenersAdded_, true)) return;
     NativeField_->OnReturnPressed = Bind(this, &NativeKeyboardController::SelectNext);

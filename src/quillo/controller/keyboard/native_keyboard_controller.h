@@ -50,7 +50,8 @@ public:
 private:
     friend class NativeKeyboardInputController;
 
-    bool IsTyping() const { return SelectedIndex_ >= 0 && !KeyboardStopped_; }
+    /// An input is selected and has the focus: a screen may take the focus from it and leave the keyboard open.
+    bool IsTyping() const;
     void AddInputListeners();
     void RemoveInputListeners();
     void UpdateText();

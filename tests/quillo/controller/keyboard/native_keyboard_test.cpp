@@ -112,6 +112,24 @@ TEST_F(NativeKeyboardTest, OpeningFromItsOwnReportIsNotReportedAgain) {
     EXPECT_EQ(reports, 1);
 }
 
+// A screen that takes the focus from its input while a tutorial explains something keeps the keyboard open.
+TEST_F(NativeKeyboardTest, AnInputWithoutTheFocusTakesNoTypingUntilItHasItAgain) {
+    int submitted = 0;
+    Open([&] { ++submitted; });
+    Type("kept");
+    First->Focus(false);
+    Type("lost");
+    PressKey(Key::Enter);
+    PressKey(Key::Tab);
+    EXPECT_EQ(First->Value(), "KEPT");
+    EXPECT_FALSE(First->HasFocus() || Second->HasFocus());
+    EXPECT_EQ(submitted, 0);
+    First->Focus(true);
+    Type("s");
+    EXPECT_EQ(First->Value(), "KEPTS");
+    EXPECT_EQ(First->CaretPosition(), 5);
+}
+
 TEST_F(NativeKeyboardTest, AStoppedKeyboardTakesNothing) {
     Open();
     Type("kept");
