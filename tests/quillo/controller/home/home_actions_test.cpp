@@ -1,3 +1,4 @@
+#include <memory>
 #include <optional>
 
 #include "base/console.h"
@@ -155,8 +156,18 @@ TEST_F(HomeActionsTest, AHomeTutorialDueWhileAnotherOverlayOpensWaitsForTheHomeT
     EXPECT_EQ(scenes->FrontScene()->GetSceneData()->SceneName(), "Cover");
     EXPECT_FALSE(tutorials->IsOpen());
 
-    // It waited, and shows the next time the home does.
+    // One that is due during another screen change all the same gives way, and is still due.
     scenes->PopOverlay();
+    AwaitScreen("Navigation");
+    CoverScene::Held.emplace();
+    scenes->LoadOverlay(New<CoverData>(), true);
+    const auto finished = std::make_shared<bool>(false);
+    tutorials->OnTutorialFinished.Add([finished](bool) { *finished = true; });
+    EXPECT_TRUE(tutorials->Show());
+    EXPECT_TRUE(*finished);
+    EXPECT_FALSE(tutorials->IsOpen());
+    CoverScene::Held->TrySetResult();
+    AwaitScreen("Cover")->PopOverlay();
     AwaitScreen("Navigation");
     page->WillShow();
     AwaitScreen("FeatureUnlockedTutorial");

@@ -306,7 +306,14 @@ void HomeTriggerTutorialController::ShowIapOffer() {
 
 void HomeTriggerTutorialController::PushOverlay(const Ref<ISceneData>& sceneData) {
     TutorialOverlayController->SetActive(false);
-    Scene_->GetManager<Tamsel::Engine::SceneManager>()->LoadOverlay(sceneData, /*withVisibleOverlay=*/true);
+    const auto scenes = Scene_->GetManager<Tamsel::Engine::SceneManager>();
+    // The scene manager refuses an overlay while another screen change runs. The tutorial then gives way, still due,
+    // rather than stay open with nothing on screen and hold up the home's pop-ups behind it.
+    if (scenes->IsTransitioning()) {
+        IsOpen_ = false;
+        return OnTutorialFinished.Invoke(false);
+    }
+    scenes->LoadOverlay(sceneData, /*withVisibleOverlay=*/true);
 }
 
 Action<> HomeTriggerTutorialController::BeginOverlayEntry(const std::vector<Record>& records) {
