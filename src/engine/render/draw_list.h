@@ -106,10 +106,14 @@ private:
 
 /// Every pixel that a triangle of the list may touch.
 PixelArea TriangleArea(const DrawList& list, std::size_t firstIndex);
+/// False for a triangle whose corners are all transparent, which no shader draws (see assets/shaders/README.md): a
+/// drawing faded out may then turn or move and have nothing drawn again.
+bool IsShown(const DrawList& list, std::size_t firstIndex);
 
 /// Where a frame drawn from `after` may differ from one drawn from `before`, clamped to `size`, provided that the two
 /// are drawn from the same pictures; nothing when they may differ anywhere. A pixel outside it is touched by the same
-/// triangles, in the same order and with the same vertices and records, in both, so it comes out the same.
+/// triangles, in the same order and with the same vertices and records, in both, or by triangles that show nothing, so
+/// it comes out the same.
 std::optional<ChangedAreas> ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 size);
 
 }  // namespace Velkor

@@ -169,8 +169,15 @@ bool Renderer::IsScrolling() const {
 
 void Renderer::SettleChanges(glm::ivec2 size) {
     if (!std::exchange(HasBase_, false) || Base_ == List_) return;
+    if (!Unseen_) {
+        IsUnlikeDrawn_ = true;
+        return;
+    }
+    const std::optional<ChangedAreas> changes = ChangedArea(Base_, List_, size);
+    // Triangles that changed but show nothing, such as those of a drawing faded out that turns, need no drawing.
+    if (changes && changes->Areas().empty()) return;
     IsUnlikeDrawn_ = true;
-    if (Unseen_) NoteChanges(ChangedArea(Base_, List_, size));
+    NoteChanges(changes);
 }
 
 void Renderer::NoteChanges(const std::optional<ChangedAreas>& changes) {
@@ -328,8 +335,8 @@ bool Renderer::Splice(PaintedRun& run) {
         if (isSame) continue;
         isUnlike = true;
         if (first + 3 > alone.Indices.size()) continue;
-        changed.Include(TriangleArea(List_, run.FirstIndex + first));
-        changed.Include(TriangleArea(alone, first));
+        if (IsShown(List_, run.FirstIndex + first)) changed.Include(TriangleArea(List_, run.FirstIndex + first));
+        if (IsShown(alone, first)) changed.Include(TriangleArea(alone, first));
     }
     if (!isUnlike) {
         // Nothing that a triangle shows changed, but the list may still differ elsewhere.
@@ -348,6 +355,7 @@ bool Renderer::Splice(PaintedRun& run) {
     for (std::uint32_t index = 0; index < alone.Indices.size(); ++index) {
         List_.Indices[run.FirstIndex + index] = alone.Indices[index] + run.FirstVertex;
     }
+    if (changed.Areas().empty()) return true;
     IsUnlikeDrawn_ = true;
     NoteChanges(changed);
     return true;

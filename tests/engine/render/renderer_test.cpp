@@ -311,6 +311,9 @@ TEST_F(RendererTest, AFrameThatRepaintsOnlyWhatChangedEqualsTheSameFramePaintedW
         {"a move", [&] { sparkle->GetTransform()->SetLocalPosition({-30, 40, 0}); }, true},
         {"a growth, sharpened a frame later", [&] { sparkle->GetTransform()->SetLocalScale(1.5f); }, true},
         {"a turn", [&] { sparkle->GetTransform()->SetAngle(30); }, true},
+        {"a fade out", [&] { sparkle->SetColor(Color::White.WithAlpha(0)); }, true},
+        {"a turn while faded out", [&] { sparkle->GetTransform()->SetAngle(75); }, true},
+        {"a fade in where it turned", [&] { sparkle->SetColor(Color::White.WithAlpha(0.8f)); }, true},
         {"a group that fades", [&] { group->SetAlpha(0.6f); }, true},
         {"a letter changed", [&] { text->SetText("Quilla"); }, true},
         {"a letter added", [&] { text->SetText("Quillas"); }, false},
@@ -342,6 +345,65 @@ TEST_F(RendererTest, AFrameThatRepaintsOnlyWhatChangedEqualsTheSameFramePaintedW
         }
         EXPECT_EQ(Renderer_.FramesUnlikeWhole(), 0) << change.What;
         EXPECT_EQ(Renderer_.FramesPaintedWhole() == wholeBefore, change.RepaintsOnlyWhatChanged) << change.What;
+    }
+}
+
+TEST_F(RendererTest, ADrawingFadedOutIsNotDrawnAgainWhereItTurnsOrMoves) {
+    Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
+    // Without a sprite, so that no drawing is made for the atlas, which would be a reason to draw.
+    const Handle<Image> sparkle = Fill({100, 100, 30, 30}, Blue);
+    const Handle<Image> other = Fill({20, 20, 10, 10}, Red);
+    Step();
+    Renderer_.DrawFrame({0, 0});
+    sparkle->SetColor(Blue.WithAlpha(0));
+    Step();
+    ASSERT_TRUE(Renderer_.DrawFrame({0, 0}));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a turn", [&] { sparkle->GetTransform()->SetAngle(40); }},
+        {"a move", [&] { sparkle->GetTransform()->SetLocalPosition({-50, 20, 0}); }},
+        {"a growth", [&] { sparkle->GetTransform()->SetLocalScale(2); }},
+        {"a turn with the screen painted whole",
+         [&] {
+             sparkle->GetTransform()->SetAngle(80);
+             other->GetObject()->SetActive(false);
+             other->GetObject()->SetActive(true);
+             Add<Image>({0, 0, 1, 1})->SetColor(Color::White.WithAlpha(0));
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        Step();
+        EXPECT_FALSE(Renderer_.DrawFrame({0, 0})) << what;
+    }
+    sparkle->SetColor(Blue);
+    Step();
+    EXPECT_TRUE(Renderer_.DrawFrame({0, 0}));
+    const Bitmap partly = GraphicsDevice::Current().ReadPresented();
+    Renderer_.DrawBuiltFrame({0, 0}, true);
+    EXPECT_EQ(partly.Pixels, GraphicsDevice::Current().ReadPresented().Pixels);
+}
+
+TEST_F(RendererTest, EveryShaderDrawsNothingWhereTheVertexColourIsClear) {
+    Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
+    const Bitmap ground = Renderer_.CaptureScreen();
+    for (const Shader& shader : Shader::All()) {
+        const auto material = New<Material>(shader.Name);
+        // Every effect that a number turns on is on.
+        for (const Shader::Property& property : shader.Properties) {
+            if (property.Kind == Shader::PropertyKind::Float) material->SetFloat(property.Id, 4);
+        }
+        const Handle<Image> image = Add<Image>({20, 20, 60, 60});
+        image->SetSprite(Sprite::Load("coin"));
+        const Handle<Solid> solid = Add<Solid>({110, 110, 60, 60});
+        for (Graphic* graphic : {static_cast<Graphic*>(image.Get()), static_cast<Graphic*>(solid.Get())}) {
+            graphic->SetMaterial(material);
+            graphic->SetColor(Color::White.WithAlpha(0));
+        }
+        EXPECT_EQ(Renderer_.CaptureScreen().Pixels, ground.Pixels) << shader.Name;
+        Destroy(image->GetObject());
+        Destroy(solid->GetObject());
+        Step();
     }
 }
 
