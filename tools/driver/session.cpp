@@ -75,10 +75,16 @@ void Session::RunBetweenFrames(const std::function<void()>& run) {
     // Only running what was posted counts: while the thread waits for work to come, it wakes now and then to look at
     // the queue and the server, and that is the driver's doing, which takes longer the longer the work takes to come.
     const std::chrono::nanoseconds workedBefore = MainThread::PostedWorkTime();
-    const std::chrono::nanoseconds waitedBefore = ProcessorWait();
+    const std::chrono::nanoseconds waitedBefore = WaitSoFar();
     run();
     WorkBetweenFrames_ += MainThread::PostedWorkTime() - workedBefore;
-    WaitBetweenFrames_ += ProcessorWait() - waitedBefore;
+    WaitBetweenFrames_ += WaitSoFar() - waitedBefore;
+}
+
+std::chrono::nanoseconds Session::WaitSoFar() const {
+    // Reading it opens a file, several times a frame, which a game in a window that is measured at rest must not pay
+    // for when nobody counts its frames.
+    return FrameWatchers_.empty() ? std::chrono::nanoseconds() : ProcessorWait();
 }
 
 void Session::Run(const std::vector<ScriptLine>& script) {
@@ -152,11 +158,11 @@ void Session::Step() {
     } else {
         AwaitFrameTime(frame);
     }
-    const std::chrono::nanoseconds waitedBefore = ProcessorWait();
+    const std::chrono::nanoseconds waitedBefore = WaitSoFar();
     const auto started = std::chrono::steady_clock::now();
     Stage_->Step();
     const auto took = std::chrono::steady_clock::now() - started;
-    const std::chrono::nanoseconds waited = ProcessorWait() - waitedBefore;
+    const std::chrono::nanoseconds waited = WaitSoFar() - waitedBefore;
     const std::chrono::nanoseconds workedBetween = std::exchange(WorkBetweenFrames_, {});
     const std::chrono::nanoseconds waitedBetween = std::exchange(WaitBetweenFrames_, {});
     for (const FrameWatcher& watcher : FrameWatchers_)

@@ -88,6 +88,8 @@ private:
     void DrawFrame();
     /// Runs what the main thread does between frames, and counts the posted work that it ran against the next frame.
     void RunBetweenFrames(const std::function<void()>& run);
+    /// How long the thread has waited for a processor, for those who watch frames; zero without them.
+    std::chrono::nanoseconds WaitSoFar() const;
     void CheckErrors();
     void Report(const std::string& problem) const;
 
