@@ -19,6 +19,48 @@ constexpr int ItemsUnit = 1;
 constexpr int PictureUnit = 2;
 constexpr int FirstMaterialUnit = 3;
 
+/// Under-pictures: how many, how large each may be, how much larger than the changed area whose drawing makes it, how
+/// many may be made in vain before an area makes no more, after how many frames whose changes all lie higher one is
+/// drawn again to hold more, and after how many presents unused it is freed.
+constexpr std::size_t MostUnders = ChangedAreas::Most;
+constexpr int MostUnderSide = 160;
+constexpr int UnderSlotsPerRow = 3;
+static_assert(MostUnders <= UnderSlotsPerRow * UnderSlotsPerRow);
+constexpr long long MostUnderPerChanged = 4;
+constexpr int MostUndersInVain = 2;
+constexpr int FramesBeforeDeeperUnder = 8;
+constexpr std::uint64_t PresentsBeforeUnderIsFreed = 90;
+
+/// The place of a record that a vertex does not name.
+constexpr std::uint32_t NoPlace = ~0u;
+
+bool Holds(const PixelArea& outer, const PixelArea& inner) {
+    return outer.Min.x <= inner.Min.x && outer.Min.y <= inner.Min.y && inner.Max.x <= outer.Max.x &&
+           inner.Max.y <= outer.Max.y;
+}
+
+bool FitsUnder(const PixelArea& area) {
+    return area.Max.x - area.Min.x <= MostUnderSide && area.Max.y - area.Min.y <= MostUnderSide;
+}
+
+/// Copies texels of an under-picture into the pixels of a square: its corners' first texture coordinates are the
+/// texels at theirs.
+constexpr const char* UnderCopyVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec4 aUv0;
+uniform vec4 uViewport;
+out vec2 vTexel;
+void main() {
+    gl_Position = vec4(aPosition / uViewport.zw * 2.0 - 1.0, 0.0, 1.0);
+    vTexel = aUv0.xy;
+})";
+constexpr const char* UnderCopyFragment = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D uUnder;
+in vec2 vTexel;
+out vec4 FragmentColor;
+void main() { FragmentColor = texelFetch(uUnder, ivec2(floor(vTexel)), 0); })";
+
 /// Not freed at exit: by then the driver may have been unloaded.
 GraphicsDevice* current = nullptr;
 
@@ -191,7 +233,12 @@ GraphicsDevice::GraphicsDevice(std::unique_ptr<GlContext> context) : Context_(st
 void GraphicsDevice::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {
     glViewport(origin.x, origin.y, size.x, size.y);
     Clear(background);
-    if (!Upload(list, list.Vertices, list.Indices)) return;
+    if (!UploadWhole(list)) return;
+    DrawBatches(list, Vector4(origin, size), WholeStarts_.data(), WholeShaders_.data());
+}
+
+bool GraphicsDevice::UploadWhole(const DrawList& list) {
+    if (!Upload(list, list.Vertices, list.Indices)) return false;
     WholeStarts_.clear();
     WholeShaders_.clear();
     for (const DrawBatch& batch : list.Batches) WholeStarts_.push_back(batch.FirstIndex);
@@ -201,7 +248,7 @@ void GraphicsDevice::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 si
         for (int first = WholeStarts_[batch]; first + 3 <= WholeStarts_[batch + 1]; first += 3)
             shaders |= ShadersOf(list, first);
     }
-    DrawBatches(list, Vector4(origin, size), WholeStarts_.data(), WholeShaders_.data());
+    return true;
 }
 
 bool GraphicsDevice::Upload(const DrawList& list, const std::vector<DrawVertex>& vertices,
@@ -232,22 +279,23 @@ void GraphicsDevice::DrawBatches(const DrawList& list, Vector4 viewport, const i
     }
 }
 
-void GraphicsDevice::TakeParts(const DrawList& list, const std::vector<PixelArea>& areas) {
+void GraphicsDevice::TakeParts(const DrawList& list, const std::vector<Pass>& passes) {
     Parts_.Vertices.clear();
     Parts_.Indices.clear();
     Parts_.Starts.clear();
     Parts_.Shaders.clear();
     // Only the vertices of the triangles drawn go to the driver, which would otherwise shade every vertex between the
-    // lowest and the highest index drawn. A vertex that two areas share is sent once.
+    // lowest and the highest index drawn. A vertex that two passes share is sent once.
     Parts_.Renumbered.assign(list.Vertices.size(), ~0u);
-    for (const PixelArea& area : areas) {
+    for (const Pass& pass : passes) {
         for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
             Parts_.Starts.push_back(static_cast<int>(Parts_.Indices.size()));
             ShaderSet& shaders = Parts_.Shaders.emplace_back(0);
-            const std::size_t end =
-                batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size();
-            for (std::size_t first = list.Batches[batch].FirstIndex; first + 3 <= end; first += 3) {
-                if (!TriangleArea(list, first).Overlaps(area)) continue;
+            const std::size_t begin = std::max<std::size_t>(list.Batches[batch].FirstIndex, pass.First);
+            const std::size_t end = std::min<std::size_t>(
+                batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size(), pass.End);
+            for (std::size_t first = begin; first + 3 <= end; first += 3) {
+                if (!TriangleAreas_[first / 3].Overlaps(pass.Area)) continue;
                 shaders |= ShadersOf(list, first);
                 for (std::size_t corner = first; corner < first + 3; ++corner) {
                     std::uint32_t& number = Parts_.Renumbered[list.Indices[corner]];
@@ -261,6 +309,258 @@ void GraphicsDevice::TakeParts(const DrawList& list, const std::vector<PixelArea
         }
     }
     Parts_.Starts.push_back(static_cast<int>(Parts_.Indices.size()));
+}
+
+std::size_t GraphicsDevice::Footprint::Alike(const Footprint& other) const {
+    const std::size_t common = std::min(Triangles.size(), other.Triangles.size());
+    for (std::size_t place = 0; place < common; ++place) {
+        const Triangle& mine = Triangles[place];
+        const Triangle& theirs = other.Triangles[place];
+        // Alike until here, the two number the records and batches that they have met alike too.
+        if (!(mine == theirs) || !(Batches[mine.Batch] == other.Batches[theirs.Batch])) return place;
+        for (const DrawVertex& corner : mine.Corners) {
+            if (corner.Item != NoPlace && !(Items[corner.Item] == other.Items[corner.Item])) return place;
+        }
+    }
+    return common;
+}
+
+void GraphicsDevice::Footprint::Truncate(std::size_t triangles) {
+    Triangles.resize(std::min(Triangles.size(), triangles));
+    Firsts.resize(Triangles.size());
+}
+
+void GraphicsDevice::MakeFootprint(const DrawList& list, const PixelArea& area, Footprint& footprint) {
+    footprint.Triangles.clear();
+    footprint.Items.clear();
+    footprint.Batches.clear();
+    footprint.Firsts.clear();
+    ItemPlaces_.assign(list.Items.size(), NoPlace);
+    for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
+        const DrawBatch& drawn = list.Batches[batch];
+        std::uint32_t batchPlace = NoPlace;
+        const std::size_t end =
+            batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size();
+        for (std::size_t first = drawn.FirstIndex; first + 3 <= end; first += 3) {
+            if (!TriangleAreas_[first / 3].Overlaps(area)) continue;
+            if (batchPlace == NoPlace) {
+                batchPlace = static_cast<std::uint32_t>(footprint.Batches.size());
+                Footprint::BatchLook& look = footprint.Batches.emplace_back();
+                look.OwnProgram = drawn.OwnProgram;
+                look.Picture = drawn.Picture ? drawn.Picture->Version() : 0;
+                for (const Ref<Texture>& texture : drawn.MaterialTextures)
+                    look.MaterialTextures.push_back(texture ? texture->Version() : 0);
+            }
+            Footprint::Triangle& triangle = footprint.Triangles.emplace_back();
+            triangle.Batch = batchPlace;
+            for (int corner = 0; corner < 3; ++corner) {
+                DrawVertex vertex = list.Vertices[list.Indices[first + corner]];
+                if (vertex.Item < list.Items.size()) {
+                    std::uint32_t& place = ItemPlaces_[vertex.Item];
+                    if (place == NoPlace) {
+                        place = static_cast<std::uint32_t>(footprint.Items.size());
+                        footprint.Items.push_back(list.Items[vertex.Item]);
+                    }
+                    vertex.Item = place;
+                } else {
+                    vertex.Item = NoPlace;
+                }
+                triangle.Corners[corner] = vertex;
+            }
+            footprint.Firsts.push_back(static_cast<std::uint32_t>(first));
+        }
+    }
+}
+
+void GraphicsDevice::PlanParts(const DrawList& list, const std::vector<PixelArea>& areas) {
+    ++Presents_;
+    PartsOverUnder_ = 0;
+    std::erase_if(Unders_, [&](const Under& under) { return Presents_ - under.LastUsed > PresentsBeforeUnderIsFreed; });
+
+    Plans_.clear();
+    TriangleAreas_.clear();
+    for (std::size_t first = 0; first + 3 <= list.Indices.size(); first += 3)
+        TriangleAreas_.push_back(TriangleArea(list, first));
+    if (TargetSamples_ < 0) glGetIntegerv(GL_SAMPLE_BUFFERS, &TargetSamples_);
+    for (const PixelArea& area : areas) Plans_.push_back(PlanPart(list, area));
+    // Parts are drawn in any order, so none may overlap another; an area made larger to keep what lies under it waits.
+    for (PartPlan& plan : Plans_) {
+        if (plan.How != PartPlan::Kind::MakesUnder) continue;
+        const bool overlaps = std::ranges::any_of(
+            Plans_, [&](const PartPlan& other) { return &other != &plan && other.Area.Overlaps(plan.Area); });
+        if (!overlaps) continue;
+        StartUnderAnew(Unders_[plan.Under], plan.Changed);
+        plan = {plan.Changed, plan.Changed};
+    }
+    for (PartPlan& plan : Plans_) {
+        if (plan.How != PartPlan::Kind::OverUnder) continue;
+        // Its picture was to be drawn in this frame by a part that now waits.
+        if (!Unders_[plan.Under].HasPicture) plan = {plan.Changed, plan.Changed};
+        PartsOverUnder_ += plan.How == PartPlan::Kind::OverUnder ? 1 : 0;
+    }
+}
+
+GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const PixelArea& area) {
+    PartPlan plan{area, area};
+    // A multisampled target cannot be copied into from a picture of another kind.
+    if (TargetSamples_ != 0) return plan;
+    const int index = UnderFor(area);
+    if (index < 0) return plan;
+    Under& under = Unders_[index];
+    under.LastUsed = Presents_;
+    MakeFootprint(list, under.Area, Fresh_);
+    std::size_t changedFrom = under.Seen.Alike(Fresh_);
+    std::swap(under.Seen, Fresh_);
+    const Footprint& now = under.Seen;
+    const auto splitAt = [&](std::size_t triangles) {
+        return triangles < now.Firsts.size() ? now.Firsts[triangles] : static_cast<std::uint32_t>(list.Indices.size());
+    };
+
+    const std::size_t held = under.Held.Triangles.size();
+    if (under.HasPicture && now.Alike(under.Held) == held) {
+        if (changedFrom > held) {
+            under.FewestAbove = under.FramesAbove++ == 0 ? changedFrom : std::min(under.FewestAbove, changedFrom);
+        } else {
+            under.FramesAbove = 0;
+        }
+        if (under.FramesAbove < FramesBeforeDeeperUnder) {
+            under.IsUsed = true;
+            under.InVain = 0;
+            plan.How = PartPlan::Kind::OverUnder;
+            plan.Under = index;
+            plan.Split = splitAt(held);
+            return plan;
+        }
+        // Every change of late lies higher than what the picture holds: it is drawn again to hold more.
+        changedFrom = under.FewestAbove;
+    }
+    if (under.HasPicture && !under.IsUsed) ++under.InVain;
+    under.FramesAbove = 0;
+    under.HasPicture = false;
+    // A change at the bottom leaves nothing under it to keep, and an area that changes at other depths by turns is
+    // better drawn whole than kept again and again, as is one much smaller than the picture that drawing it would make.
+    if (changedFrom == 0 || under.InVain >= MostUndersInVain) return plan;
+    if (under.Area.Pixels() > MostUnderPerChanged * area.Pixels()) {
+        StartUnderAnew(under, area);
+        return plan;
+    }
+    under.Held = now;
+    under.Held.Truncate(changedFrom);
+    under.HasPicture = true;
+    under.IsUsed = false;
+    plan.Area = under.Area;
+    plan.How = PartPlan::Kind::MakesUnder;
+    plan.Under = index;
+    plan.Split = splitAt(changedFrom);
+    return plan;
+}
+
+int GraphicsDevice::UnderFor(const PixelArea& area) {
+    if (!FitsUnder(area)) return -1;
+    int best = -1;
+    for (int index = 0; index < std::ssize(Unders_); ++index) {
+        if (Holds(Unders_[index].Area, area) &&
+            (best < 0 || Unders_[index].Area.Pixels() < Unders_[best].Area.Pixels()))
+            best = index;
+    }
+    if (best >= 0) return best;
+
+    // A drawing that outgrows its picture's area takes a larger one, until its area holds every place it goes to.
+    for (int index = 0; index < std::ssize(Unders_); ++index) {
+        if (!Unders_[index].Area.Overlaps(area)) continue;
+        PixelArea joined = Unders_[index].Area;
+        joined.Include(area);
+        if (!FitsUnder(joined)) continue;
+        StartUnderAnew(Unders_[index], joined);
+        return index;
+    }
+    if (Unders_.size() < MostUnders) {
+        int slot = 0;
+        while (std::ranges::any_of(Unders_, [&](const Under& under) { return under.Slot == slot; })) ++slot;
+        Under& under = Unders_.emplace_back();
+        under.Slot = slot;
+        StartUnderAnew(under, area);
+        return static_cast<int>(Unders_.size()) - 1;
+    }
+    const auto oldest = std::ranges::min_element(Unders_, {}, &Under::LastUsed);
+    StartUnderAnew(*oldest, area);
+    return static_cast<int>(oldest - Unders_.begin());
+}
+
+void GraphicsDevice::StartUnderAnew(Under& under, const PixelArea& area) {
+    under.Area = area;
+    under.Seen = {};
+    under.Held = {};
+    under.HasPicture = false;
+    under.FramesAbove = 0;
+    under.InVain = 0;
+}
+
+void GraphicsDevice::DropUnderPictures() {
+    for (Under& under : Unders_) {
+        under.HasPicture = false;
+        under.Held = {};
+        under.FramesAbove = 0;
+    }
+}
+
+glm::ivec2 GraphicsDevice::SlotCorner(int slot) {
+    return glm::ivec2(slot % UnderSlotsPerRow, slot / UnderSlotsPerRow) * MostUnderSide;
+}
+
+void GraphicsDevice::KeepUnder(const Under& under, unsigned target, glm::ivec2 origin) {
+    if (UnderTexture_ == 0) {
+        constexpr int Side = UnderSlotsPerRow * MostUnderSide;
+        UnderTexture_ = CreateTexture(PictureUnit, GL_NEAREST, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Side, Side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &UnderFrame_);
+        glBindFramebuffer(GL_FRAMEBUFFER, UnderFrame_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, UnderTexture_, 0);
+    }
+    // A copy between framebuffers, unlike one into a texture, takes a window's pixels that keep no alpha.
+    const glm::ivec2 corner = SlotCorner(under.Slot);
+    const glm::ivec2 extent = under.Area.Max - under.Area.Min;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, UnderFrame_);
+    const glm::ivec2 from = origin + under.Area.Min;
+    glBlitFramebuffer(from.x, from.y, from.x + extent.x, from.y + extent.y, corner.x, corner.y, corner.x + extent.x,
+                      corner.y + extent.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
+void GraphicsDevice::AddUnderSquares() {
+    for (const PartPlan& plan : Plans_) {
+        if (plan.How != PartPlan::Kind::OverUnder) continue;
+        const Under& under = Unders_[plan.Under];
+        const glm::ivec2 texel = SlotCorner(under.Slot) - under.Area.Min;
+        const auto first = static_cast<std::uint32_t>(Parts_.Vertices.size());
+        for (const glm::ivec2& corner : {plan.Area.Min, glm::ivec2(plan.Area.Max.x, plan.Area.Min.y), plan.Area.Max,
+                                         glm::ivec2(plan.Area.Min.x, plan.Area.Max.y)}) {
+            DrawVertex& vertex = Parts_.Vertices.emplace_back();
+            vertex.Position = Vector2(corner);
+            vertex.Uv0 = Vector4(Vector2(corner + texel), 0, 0);
+        }
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) Parts_.Indices.push_back(first + corner);
+    }
+}
+
+void GraphicsDevice::DrawUnders(Vector4 viewport, int firstIndex) {
+    const auto count = static_cast<GLsizei>(std::ssize(Parts_.Indices) - firstIndex);
+    if (count == 0) return;
+    if (UnderCopy_.Name == 0) {
+        UnderCopy_.Name = LinkProgram("the copy of what lies under a change", UnderCopyVertex, UnderCopyFragment);
+        glUseProgram(UnderCopy_.Name);
+        glUniform1i(glGetUniformLocation(UnderCopy_.Name, "uUnder"), PictureUnit);
+        UnderCopy_.Viewport = glGetUniformLocation(UnderCopy_.Name, "uViewport");
+    }
+    glUseProgram(UnderCopy_.Name);
+    glUniform4fv(UnderCopy_.Viewport, 1, &viewport.x);
+    glActiveTexture(GL_TEXTURE0 + PictureUnit);
+    glBindTexture(GL_TEXTURE_2D, UnderTexture_);
+    // The picture replaces what the part held.
+    glDisable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
+    glEnable(GL_BLEND);
 }
 
 void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
@@ -287,6 +587,14 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
         return;
     }
     UploadAtlas();
+    // What lies under the changes was drawn from the atlas, and over the background, at the screen's place.
+    if (IsAtlasNew_ || !AtlasChanges_.empty() || UnderOrigin_ != Kept_.Origin || UnderSize_ != size ||
+        !(UnderBackground_ == background)) {
+        DropUnderPictures();
+        UnderOrigin_ = Kept_.Origin;
+        UnderSize_ = size;
+        UnderBackground_ = background;
+    }
     // What was written to the atlas since the kept picture was drawn changes what the triangles that show it look like.
     std::optional<ChangedAreas> areas = IsAtlasNew_ ? std::nullopt : changed;
     if (areas && !AtlasChanges_.empty()) IncludeAtlasChanges(list, *areas, size);
@@ -294,12 +602,17 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
     IsAtlasNew_ = false;
     const bool isSmall = areas && areas->Pixels() <= screenPixels / 2;
     const bool isPartial = isSmall && Kept_.IsDrawn && Kept_.Background == background;
+    PartsOverUnder_ = 0;
+    Plans_.clear();
     if (!isPartial) {
         Redrawn_ = screenPixels;
         Draw(list, Kept_.Origin, size, background);
     } else {
-        Redrawn_ = areas->Pixels();
-        DrawParts(list, Kept_.Origin, size, background, areas->Areas());
+        PlanParts(list, areas->Areas());
+        Redrawn_ = 0;
+        for (const PartPlan& plan : Plans_) Redrawn_ += plan.Area.Pixels();
+        DrawParts(list, Kept_.Origin, size, background);
+        CheckDrawnParts(list, Kept_.Origin, size, background);
     }
     Kept_.Background = background;
     Kept_.IsDrawn = true;
@@ -314,7 +627,7 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
         Pending_ = Pending::Swap;
     } else if (isPartial) {
-        for (const PixelArea& area : areas->Areas()) PendingParts_.push_back({area.Min + origin, area.Max + origin});
+        for (const PartPlan& plan : Plans_) PendingParts_.push_back({plan.Area.Min + origin, plan.Area.Max + origin});
         Pending_ = Pending::Copy;
     } else if (isSmall) {
         // Drawn whole only because the back buffer had lost the last frame: a copy keeps it for the next one.
@@ -381,22 +694,79 @@ void GraphicsDevice::IncludeAtlasChanges(const DrawList& list, ChangedAreas& are
     areas.ClampTo(size);
 }
 
-void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
-                               const std::vector<PixelArea>& areas) {
-    // Everything that the areas need is uploaded at once, since the driver may have to wait for the draws that read a
+void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {
+    Passes_.clear();
+    const auto end = static_cast<std::uint32_t>(list.Indices.size());
+    for (const PartPlan& plan : Plans_) {
+        if (plan.How == PartPlan::Kind::Whole) Passes_.push_back({plan.Area, 0, end});
+        if (plan.How == PartPlan::Kind::MakesUnder) Passes_.push_back({plan.Area, 0, plan.Split});
+        if (plan.How != PartPlan::Kind::Whole) Passes_.push_back({plan.Area, plan.Split, end});
+    }
+    // Everything that the parts need is uploaded at once, since the driver may have to wait for the draws that read a
     // buffer or a texture before it can change it.
-    TakeParts(list, areas);
+    TakeParts(list, Passes_);
+    const int squares = static_cast<int>(Parts_.Indices.size());
+    AddUnderSquares();
     const bool draws = Upload(list, Parts_.Vertices, Parts_.Indices);
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const auto target = static_cast<unsigned>(bound);
+    const Vector4 viewport(origin, size);
     glViewport(origin.x, origin.y, size.x, size.y);
+    // Parts do not overlap, so the under-pictures go back first, in one draw that changes no framebuffer.
+    if (draws) DrawUnders(viewport, squares);
     glEnable(GL_SCISSOR_TEST);
-    for (std::size_t area = 0; area < areas.size(); ++area) {
-        const PixelArea& part = areas[area];
-        glScissor(origin.x + part.Min.x, origin.y + part.Min.y, part.Max.x - part.Min.x, part.Max.y - part.Min.y);
-        Clear(background);
-        const std::size_t first = area * list.Batches.size();
-        if (draws) DrawBatches(list, Vector4(origin, size), &Parts_.Starts[first], &Parts_.Shaders[first]);
+    std::size_t pass = 0;
+    const auto drawPass = [&] {
+        const std::size_t first = pass++ * list.Batches.size();
+        if (draws) DrawBatches(list, viewport, &Parts_.Starts[first], &Parts_.Shaders[first]);
+    };
+    for (const PartPlan& plan : Plans_) {
+        glScissor(origin.x + plan.Area.Min.x, origin.y + plan.Area.Min.y, plan.Area.Max.x - plan.Area.Min.x,
+                  plan.Area.Max.y - plan.Area.Min.y);
+        if (plan.How != PartPlan::Kind::OverUnder) Clear(background);
+        drawPass();
+        if (plan.How != PartPlan::Kind::MakesUnder) continue;
+        glDisable(GL_SCISSOR_TEST);
+        KeepUnder(Unders_[plan.Under], target, origin);
+        glEnable(GL_SCISSOR_TEST);
+        drawPass();
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GraphicsDevice::CheckDrawnParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {
+    if (!ChecksParts_) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const auto read = [&](const PixelArea& area) {
+        const glm::ivec2 extent = area.Max - area.Min;
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(extent.x) * extent.y * Bitmap::BytesPerPixel);
+        glReadPixels(origin.x + area.Min.x, origin.y + area.Min.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+        // A window's back buffer may keep no alpha.
+        if (bound == 0) {
+            for (std::size_t alpha = 3; alpha < pixels.size(); alpha += Bitmap::BytesPerPixel) pixels[alpha] = 0;
+        }
+        return pixels;
+    };
+    std::vector<std::vector<std::uint8_t>> drawn;
+    for (const PartPlan& plan : Plans_) drawn.push_back(read(plan.Area));
+    {
+        const OffscreenTarget whole(origin + size);
+        if (!UploadWhole(list)) return;
+        glViewport(origin.x, origin.y, size.x, size.y);
+        glEnable(GL_SCISSOR_TEST);
+        for (std::size_t part = 0; part < Plans_.size(); ++part) {
+            const PixelArea& area = Plans_[part].Area;
+            glScissor(origin.x + area.Min.x, origin.y + area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
+            Clear(background);
+            DrawBatches(list, Vector4(origin, size), WholeStarts_.data(), WholeShaders_.data());
+            if (read(area) != drawn[part]) ++PartsUnlikeWhole_;
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(bound));
 }
 
 void GraphicsDevice::Show() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,12 @@ public:
     const std::vector<PixelArea>& LastShownParts() const { return ShownParts_; }
     /// The kept picture of the screen, as the last Present left it.
     Bitmap ReadPresented();
+    /// How many of the parts that the last Present drew again began from a picture of what lies under their changes.
+    int LastPartsDrawnOverUnder() const { return PartsOverUnder_; }
+    /// With `checks`, each part that a Present draws again is also drawn from every triangle of the list, which it must
+    /// equal; those that do not are counted. For tests: it costs a drawing and a reading of the parts more.
+    void CheckParts(bool checks) { ChecksParts_ = checks; }
+    int PartsUnlikeWhole() const { return PartsUnlikeWhole_; }
 
 private:
     struct Program {
@@ -65,8 +72,8 @@ private:
     void UploadItems(const std::vector<DrawItem>& items);
     void BindPicture(int unit, const Ref<Texture>& texture);
     void DropFreedPictures();
-    /// The triangles of a list that touch each of a few areas, with their own vertices, and where each batch of the
-    /// list begins among them for each area, with the end last.
+    /// The triangles of a list that touch each of a few passes' areas and begin within its range of the list's indices,
+    /// with their own vertices, and where each batch of the list begins among them for each pass, with the end last.
     struct Parts {
         std::vector<DrawVertex> Vertices;
         std::vector<std::uint32_t> Indices;
@@ -80,16 +87,101 @@ private:
     /// Uploads what a list's draws read; false when there is nothing to draw.
     bool Upload(const DrawList& list, const std::vector<DrawVertex>& vertices,
                 const std::vector<std::uint32_t>& indices);
+    /// Uploads the whole list and readies WholeStarts_ and WholeShaders_ for drawing it; false when there is nothing.
+    bool UploadWhole(const DrawList& list);
     /// Draws the uploaded triangles of each batch, from `starts[batch]` up to `starts[batch + 1]`, which use the shared
     /// shaders in `shaders[batch]`.
     void DrawBatches(const DrawList& list, Vector4 viewport, const int* starts, const ShaderSet* shaders);
     /// Adds to the areas those of the triangles that read what was written to the atlas since the kept picture.
     void IncludeAtlasChanges(const DrawList& list, ChangedAreas& areas, glm::ivec2 size) const;
-    /// Draws into the framebuffer that is bound only inside those areas of the screen.
-    void DrawParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
-                   const std::vector<PixelArea>& areas);
-    /// Makes Parts_ the triangles of the list that touch each area.
-    void TakeParts(const DrawList& list, const std::vector<PixelArea>& areas);
+    /// The triangles of a list that touch a small area of the screen, in their order, in a form that can be compared
+    /// with those of another list: records and batches are numbered by where they first appear.
+    struct Footprint {
+        struct Triangle {
+            std::array<DrawVertex, 3> Corners;  ///< Each `Item` is a place in Items.
+            std::uint32_t Batch = 0;            ///< A place in Batches.
+
+            bool operator==(const Triangle&) const = default;
+        };
+        /// What a batch draws with; textures by their versions, which differ between any two pictures.
+        struct BatchLook {
+            const Shader* OwnProgram = nullptr;
+            std::uint64_t Picture = 0;
+            std::vector<std::uint64_t> MaterialTextures;
+
+            bool operator==(const BatchLook&) const = default;
+        };
+        std::vector<Triangle> Triangles;
+        std::vector<DrawItem> Items;
+        std::vector<BatchLook> Batches;
+        /// Where each triangle begins among the list's indices.
+        std::vector<std::uint32_t> Firsts;
+
+        /// How many triangles from the first the two have alike.
+        std::size_t Alike(const Footprint& other) const;
+        void Truncate(std::size_t triangles);
+    };
+
+    /// A picture of what lies under the drawings that change in a small area of a screen at rest: the triangles that
+    /// touch the area, up to the first that changed, drawn over the background. A frame whose triangles there are the
+    /// same up to that one copies it back and draws only those after. The pictures share one texture, a slot each.
+    struct Under {
+        PixelArea Area;
+        int Slot = 0;
+        /// The triangles that the picture holds, as they were when it was drawn; empty when it holds nothing.
+        Footprint Held;
+        bool HasPicture = false;
+        /// The triangles that touched the area in the last frame that drew there, to find how far down a change goes.
+        Footprint Seen;
+        /// Frames in a row in which every change lay above the picture's triangles, and the fewest alike among them.
+        int FramesAbove = 0;
+        std::size_t FewestAbove = 0;
+        /// Whether a frame has drawn over the picture since it was made, and how many were made in a row unused.
+        bool IsUsed = false;
+        int InVain = 0;
+        std::uint64_t LastUsed = 0;
+    };
+
+    /// How one part of the screen is drawn again.
+    struct PartPlan {
+        enum class Kind { Whole, OverUnder, MakesUnder };
+        /// Where it is drawn, and the changed area that it holds.
+        PixelArea Area;
+        PixelArea Changed;
+        Kind How = Kind::Whole;
+        int Under = -1;
+        /// Where the list's triangles above the under-picture begin among its indices.
+        std::uint32_t Split = 0;
+    };
+
+    /// Decides how each changed area is drawn again, and which of them bring a picture of what lies under them.
+    void PlanParts(const DrawList& list, const std::vector<PixelArea>& areas);
+    PartPlan PlanPart(const DrawList& list, const PixelArea& area);
+    /// The index of an under-picture whose area holds the area, grown or new; -1 when there should be none.
+    int UnderFor(const PixelArea& area);
+    void MakeFootprint(const DrawList& list, const PixelArea& area, Footprint& footprint);
+    static void StartUnderAnew(Under& under, const PixelArea& area);
+    /// Forgets what every under-picture holds, when what its triangles draw from may have changed.
+    void DropUnderPictures();
+    /// Where an under-picture's slot begins in the texture that they share.
+    static glm::ivec2 SlotCorner(int slot);
+    /// Copies the picture of what lies under the part from the framebuffer `target` into the under-picture's slot.
+    void KeepUnder(const Under& under, unsigned target, glm::ivec2 origin);
+    /// Appends to Parts_ a square for each part drawn over its under-picture, which copies the picture there.
+    void AddUnderSquares();
+    void DrawUnders(Vector4 viewport, int firstIndex);
+    /// Draws into the framebuffer that is bound only inside the planned parts of the screen.
+    void DrawParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background);
+    /// Draws each planned part again into a framebuffer of its own from every triangle of the list, and counts those
+    /// that the bound framebuffer does not hold alike.
+    void CheckDrawnParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background);
+    /// Makes Parts_ the triangles of the list that touch each pass's area and begin in its range.
+    struct Pass {
+        PixelArea Area;
+        std::uint32_t First = 0;
+        std::uint32_t End = 0;
+    };
+    void TakeParts(const DrawList& list, const std::vector<Pass>& passes);
     /// Makes the kept picture `size` large and binds it for drawing; true when what it held is still there.
     bool BindKept(glm::ivec2 size);
     static void Clear(Color background);
@@ -120,6 +212,26 @@ private:
     Kept Kept_;
     long long Redrawn_ = 0;
     Parts Parts_;
+    /// Every pixel that each triangle of the list being drawn in parts may touch.
+    std::vector<PixelArea> TriangleAreas_;
+    std::vector<PartPlan> Plans_;
+    std::vector<Pass> Passes_;
+    std::vector<Under> Unders_;
+    Footprint Fresh_;
+    unsigned UnderTexture_ = 0;
+    unsigned UnderFrame_ = 0;
+    Program UnderCopy_;
+    std::vector<std::uint32_t> ItemPlaces_;
+    /// Whether the framebuffer drawn in parts is multisampled, once known.
+    int TargetSamples_ = -1;
+    /// What the under-pictures were drawn for; they are forgotten when it changes.
+    glm::ivec2 UnderOrigin_{-1};
+    glm::ivec2 UnderSize_{-1};
+    Color UnderBackground_;
+    std::uint64_t Presents_ = 0;
+    int PartsOverUnder_ = 0;
+    bool ChecksParts_ = false;
+    int PartsUnlikeWhole_ = 0;
     std::vector<int> WholeStarts_;
     std::vector<ShaderSet> WholeShaders_;
 

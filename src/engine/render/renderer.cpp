@@ -149,7 +149,15 @@ bool Renderer::DrawBuiltFrame(glm::ivec2 origin, bool always) {
         // The device draws again only where the list has changed, unless the pictures it draws from have.
         std::optional<ChangedAreas> changed = drawsWhole ? std::nullopt : Unseen_;
         if (changed) changed->ClampTo(frame.Size);
-        GraphicsDevice::Current().Present(List_, origin, frame.Size, frame.Background, changed);
+        GraphicsDevice& device = GraphicsDevice::Current();
+        device.CheckParts(ChecksFrames_);
+        const int unlikeBefore = device.PartsUnlikeWhole();
+        device.Present(List_, origin, frame.Size, frame.Background, changed);
+        if (device.PartsUnlikeWhole() != unlikeBefore) {
+            ++FramesUnlikeWhole_;
+            Log::E(this,
+                   InvalidOperationError("A frame drawn again in parts differs from the same parts drawn whole."));
+        }
         Drawn_ = frame;
         ++DrawnFrames_;
     }

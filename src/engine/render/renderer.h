@@ -48,7 +48,8 @@ public:
     std::uint64_t DrawnFrames() const { return DrawnFrames_; }
 
     /// With `checks`, every frame that repaints only what changed is also painted whole, which it must equal, and each
-    /// that does not is counted and logged. For tests: it costs a whole painting more per frame.
+    /// part of the screen that a frame draws again is also drawn from the whole list, which it must equal too; each
+    /// frame that does not is counted and logged. For tests: it costs a whole painting and drawing more per frame.
     void CheckFrames(bool checks) { ChecksFrames_ = checks; }
     int FramesUnlikeWhole() const { return FramesUnlikeWhole_; }
     /// How many frames were built by painting every graphic again.

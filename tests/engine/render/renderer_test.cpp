@@ -282,6 +282,81 @@ TEST_F(RendererTest, AFrameDrawnAgainOnlyWhereItChangedEqualsTheSameFrameDrawnWh
     EXPECT_EQ(expectSameAsWhole("a batch of a picture begins"), Size.x * Size.y);
 }
 
+TEST_F(RendererTest, AFrameDrawnOverAPictureOfWhatLiesUnderItsChangesEqualsTheSameFrameDrawnWhole) {
+    Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
+    const Handle<RectMask> mask = Add<RectMask>({10, 10, 110, 110});
+    mask->SetCornerRadii({16, 16, 16, 16});
+    const Handle<CanvasGroup> group = mask->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.8f);
+    Fill({-10, -10, 80, 80}, Red.WithAlpha(0.7f), mask);
+    const Handle<Image> masked = Add<Image>({60, 60, 30, 30}, mask);
+    masked->SetSprite(Sprite::Load("coin"));
+    const Handle<Solid> solid = AddSolid({130, 20, 60, 60}, {{"_OuterShadow", 1}, {"_ShadowOpacity", 0.5f}});
+    const Handle<TextLabel> text = Add<TextLabel>({130, 140, 60, 30});
+    text->SetText("Quillo");
+    const Handle<Image> beneath = Fill({150, 40, 20, 20}, Color::FromRgb(0x20C040));
+    const Handle<CanvasGroup> beneathGroup = beneath->AddComponent<CanvasGroup>();
+    // Plain, so that growing makes no new drawing, which a frame would draw a stand-in for.
+    const Handle<Image> twinkle = Fill({145, 35, 30, 30}, Color::White);
+    const Handle<Image> farTwinkle = Add<Image>({140, 140, 24, 24});
+    farTwinkle->SetSprite(Sprite::Load("coin"));
+    Renderer_.CheckFrames(true);
+    GraphicsDevice& device = GraphicsDevice::Current();
+    // Until every drawing is made at its size, the atlas changes, and with it what any picture holds.
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        Renderer_.DrawFrame({0, 0});
+        EXPECT_TRUE(MainThread::Settle());
+    }
+
+    struct Change {
+        const char* What;
+        /// Each fades in and out by turns, with what else changes in each frame and in the last.
+        std::vector<Handle<Image>> Pulsing;
+        std::function<void()> AtLast;
+        /// How many parts its last frame draws over a picture of what lies under them.
+        int OverUnder;
+        int Frames = 4;
+        std::function<void(int frame)> Each;
+    };
+    const auto grow = [&](float from, float step) {
+        return [=](int frame) { twinkle->GetTransform()->SetLocalScale(from + step * static_cast<float>(frame)); };
+    };
+    const Change changes[] = {
+        {"a twinkle over a still stack", {twinkle}, nullptr, 1},
+        {"a group under it that fades, which the picture no longer holds",
+         {twinkle},
+         [&] { beneathGroup->SetAlpha(0.5f); },
+         0},
+        {"the twinkle alone long enough for the picture to hold what changed last", {twinkle}, nullptr, 1, 12},
+        {"a colour under it", {twinkle}, [&] { beneath->SetColor(Blue); }, 0, 12},
+        {"a stack that changes", {twinkle}, [&] { solid->SetColor(Blue); }, 0},
+        {"both twinkles, apart", {twinkle, farTwinkle}, nullptr, 2, 6},
+        {"a twinkle that grows", {}, nullptr, 0, 4, grow(1.13f, 0.14f)},
+        {"and shrinks in what it grew to", {}, nullptr, 1, 4, grow(1.52f, -0.1f)},
+        {"a twinkle inside a rounded mask", {masked}, nullptr, 1},
+        {"the group that fades it, and what lies under it", {masked}, [&] { group->SetAlpha(0.5f); }, 0},
+        {"a letter new to the atlas beside a twinkle", {farTwinkle}, [&] { text->SetText("Quilla"); }, 0},
+    };
+    for (const Change& change : changes) {
+        for (int frame = 0; frame < change.Frames; ++frame) {
+            for (const Handle<Image>& image : change.Pulsing)
+                image->SetColor(Color::White.WithAlpha(frame % 2 ? 0.4f : 0.9f));
+            if (change.Each) change.Each(frame);
+            if (change.AtLast && frame == change.Frames - 1) change.AtLast();
+            Step();
+            EXPECT_TRUE(Renderer_.DrawFrame({0, 0})) << change.What;
+            const int overUnder = device.LastPartsDrawnOverUnder();
+            EXPECT_LT(device.LastRedrawnPixels(), Size.x * Size.y / 2) << change.What;
+            const Bitmap partly = device.ReadPresented();
+            ASSERT_TRUE(Renderer_.DrawFrame({0, 0}, true));
+            ASSERT_EQ(partly.Pixels, device.ReadPresented().Pixels) << change.What << ", frame " << frame;
+            if (frame == change.Frames - 1) EXPECT_EQ(overUnder, change.OverUnder) << change.What;
+        }
+    }
+    EXPECT_EQ(Renderer_.FramesUnlikeWhole(), 0);
+}
+
 TEST_F(RendererTest, AFrameThatRepaintsOnlyWhatChangedEqualsTheSameFramePaintedWhole) {
     Renderer_.CheckFrames(true);
     Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
