@@ -99,18 +99,22 @@ Task<> BackendAnalyticsSink::SendEventsBatch() {
 }
 
 Task<bool> BackendAnalyticsSink::PostOldestEvents() {
+    // The batch is read, and taken out once posted, on the worker pool as events are stored: reading the collection
+    // and writing it durably each take a good part of a frame. The next batch is read only once this one is out.
     const auto session = databaseManager_->CreateSession();
-    const auto batch = AnalyticsEventRepository(session).PegarPrimeirosCemEventos();
+    const auto batch =
+        co_await RunOnWorker([session] { return AnalyticsEventRepository(session).PegarPrimeirosCemEventos(); });
     if (batch.empty() || takenDown_) co_return false;
 
     Service::HttpData data;
     data.AddField("eventos", Lists::Select(batch, ToRequest));
     const auto answer = co_await apiCaller_->Call(AnalyticsServiceEndPointCode::Analytics_TrackEvent, std::move(data));
 
-    for (const Ref<AnalyticsEvent>& event : batch) {
-        if (answer.Ok || IsStale(*event)) session->Remove(event);
-    }
-    session->Complete();
+    const auto leaving = answer.Ok ? batch : Lists::Where(batch, [](const auto& event) { return IsStale(*event); });
+    co_await RunOnWorker([session, leaving] {
+        for (const Ref<AnalyticsEvent>& event : leaving) session->Remove(event);
+        session->Complete();
+    });
     cooldown_ = answer.Ok ? DateTime::MinValue() : DateTime::UtcNow() + CooldownAfterFailure;
     co_return answer.Ok;
 }
