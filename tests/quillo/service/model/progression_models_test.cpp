@@ -182,6 +182,15 @@ TEST(ShopModels, AProductTakesItsPriceFromTheStore) {
     sample.ExpectStrict<Response::Product>({}, {}, store);
     sample.ExpectRefused<Response::Product>(
         {{"Identificador", "other"}, {"StoreProductId", nullptr}, {"Name", nullptr}}, store);
+
+    const Tamsel::Plugins::IapProductMap unpriced{
+        {"calm", New<Tamsel::Plugins::IapProduct>(true, Decimal(990, 2), "", "BRL")}};
+    try {
+        sample.Read<Response::Product>()->ToDomain(unpriced);
+        ADD_FAILURE() << "a product without its displayed price was taken";
+    } catch (const ArgumentNullError& error) {
+        EXPECT_STREQ(error.what(), "displayPrice");
+    }
 }
 
 TEST(ShopModels, APurchaseNeedsAllOfItsParts) {

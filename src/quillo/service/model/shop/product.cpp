@@ -11,7 +11,7 @@ FIELD_TABLE(Product, (), Name, Identificador, StoreProductId, Consumable, Descri
             Extension, UsdBasePriceAnalyticsUseOnly);
 
 Ref<Domain::Product> Product::ToDomain(const Tamsel::Plugins::IapProductMap& iapProducts) const {
-    const auto found = iapProducts.find(Identificador);
+    const auto found = iapProducts.find(Domain::NotEmpty(Identificador, "id"));
     if (found == iapProducts.end()) throw KeyNotFoundError("The store did not report the product " + Identificador);
     const Tamsel::Plugins::IapProduct& store = *found->second;
 
@@ -22,8 +22,9 @@ Ref<Domain::Product> Product::ToDomain(const Tamsel::Plugins::IapProductMap& iap
         .Name = Required(Name, "name"),
         .Description = Required(Description, "description"),
         .Price = store.LocalizedPrice,
-        .DisplayPrice = store.LocalizedPriceString,
-        .IsoCurrencyCode = store.IsoCurrencyCode,
+        // A price button without its price would sell blind.
+        .DisplayPrice = Domain::NotEmpty(store.LocalizedPriceString, "displayPrice"),
+        .IsoCurrencyCode = Domain::NotEmpty(store.IsoCurrencyCode, "isoCurrencyCode"),
         .Consumable = Consumable,
         .OneTimeOffer = OneTimeOffer,
         .Acquired = Acquired,
