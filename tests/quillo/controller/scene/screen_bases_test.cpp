@@ -1,5 +1,6 @@
 #include "base/console.h"
 #include "base/field_table.h"
+#include "engine/controls/button.h"
 #include "engine/scene/stage.h"
 #include "quillo/controller/ads/ads_scene_data.h"
 #include "quillo/controller/navigation/navigation_scene.h"
@@ -135,6 +136,27 @@ TEST_F(ScreenBasesTest, AnAdTellsItsOpenerOnceThatMayNavigateAgain) {
     EXPECT_EQ(watch(), true);
     Phone->Run({"set", "ad-show", "cancel"});
     EXPECT_EQ(watch(), false);
+}
+
+TEST_F(ScreenBasesTest, AnAdClosedWhileAnotherOverlayOpensGoesOnceThatOneHasClosed) {
+    const auto screen = Start();
+    Advance(3);
+    Phone->Run({"set", "ad-show", "silent"});
+    const auto placement =
+        App().GetService<Service::IQuilloAdService>()->GetPlacementService<Service::IDoubleXpRewardedService>();
+    std::optional<bool> watched;
+    screen->PushOverlay(
+        New<FullScreenAdSceneData>(placement, placement->GetParams(), [&](bool didWatch) { watched = didWatch; }),
+        false);
+    const auto ad = AwaitScreen("FullScreenAd");
+
+    // The player gives up on the ad as another overlay opens from elsewhere.
+    const auto opening = App().GetManager<Tamsel::Engine::SceneManager>()->LoadOverlay(New<SheetData>(), true);
+    ad->FindChild("Exit/CloseButton")->GetComponent<Button>()->OnClick.Invoke();
+    Await(opening);
+    AwaitScreen("Sheet")->PopOverlay();
+    EXPECT_EQ(AwaitScreen("Plain"), screen);
+    EXPECT_EQ(watched, true);
 }
 
 }  // namespace
