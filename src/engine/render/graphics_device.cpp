@@ -817,10 +817,29 @@ void GraphicsDevice::Clear(Color background) {
 Bitmap GraphicsDevice::DrawToBitmap(const DrawList& list, glm::ivec2 size, Color background) {
     if (size.x <= 0 || size.y <= 0) return {};
     FinishLastFrame();
+    if (DrawIntoKept(list, size, background)) {
+        Bitmap picture = ReadPixels({0, 0}, size);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return picture;
+    }
     const OffscreenTarget target(size);
     if (!target.IsUsable()) throw ArgumentOutOfRangeError("The picture is too large to draw.");
     Draw(list, {0, 0}, size, background);
     return ReadPixels({0, 0}, size);
+}
+
+bool GraphicsDevice::DrawIntoKept(const DrawList& list, glm::ivec2 size, Color background) {
+    // A picture of the whole screen needs a buffer as large as the kept picture, which the driver would free only once
+    // another frame is drawn; drawing it in the kept picture instead costs the next frame a whole redraw.
+    if (Kept_.Frame == 0 || Kept_.Size != size) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, Kept_.Frame);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return false;
+    }
+    Kept_.IsDrawn = false;
+    Draw(list, {0, 0}, size, background);
+    return true;
 }
 
 const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader* own, ShaderSet shared) {

@@ -185,6 +185,8 @@ private:
     /// Makes the kept picture `size` large and binds it for drawing; true when what it held is still there.
     bool BindKept(glm::ivec2 size);
     static void Clear(Color background);
+    /// Draws into the kept picture, and leaves it bound, when it has that size; it then no longer holds the last frame.
+    bool DrawIntoKept(const DrawList& list, glm::ivec2 size, Color background);
     /// Waits until the driver has drawn the frame presented last.
     void FinishLastFrame();
 

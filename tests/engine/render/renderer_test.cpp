@@ -772,6 +772,26 @@ TEST_F(RendererTest, ACameraThatSeesWhatItSawBeforeGivesThePictureOfNowWhateverC
     }
 }
 
+TEST_F(RendererTest, APictureOfTheScreenTakenBetweenFramesLeavesTheNextFrameAsIfDrawnWhole) {
+    const Handle<Image> backdrop = Fill({0, 0, 200, 200}, Blue);
+    const Handle<Image> sparkle = Fill({10, 10, 8, 8}, Color::White);
+    Step();
+    Renderer_.DrawFrame({0, 0});
+
+    // The picture shows what the next frame will not.
+    backdrop->SetColor(Red);
+    ExpectPixels(Renderer_.CaptureScreen(), {{100, 100, "FF0000"}});
+    backdrop->SetColor(Blue);
+    sparkle->GetTransform()->SetLocalPosition({-80, -80, 0});
+    Step();
+    GraphicsDevice& device = GraphicsDevice::Current();
+    EXPECT_TRUE(Renderer_.DrawFrame({0, 0}));
+    const Bitmap after = device.ReadPresented();
+    ExpectPixels(after, {{100, 100, "0000FF"}, {20, 20, "FFFFFF"}});
+    EXPECT_TRUE(Renderer_.DrawFrame({0, 0}, true));
+    EXPECT_EQ(after.Pixels, device.ReadPresented().Pixels);
+}
+
 TEST_F(RendererTest, APictureDrawnSmallerBlendsItsPixels) {
     for (const int side : {64, 45}) {
         Bitmap stripes = Bitmap::Blank(side, side);
