@@ -41,7 +41,7 @@ public:
     bool IsScalar() const;
     bool IsList() const;
     bool IsMap() const;
-    const AssetLocation& Where() const;
+    AssetLocation Where() const;
 
     // Each of these throws AssetError when the node is of another kind. A null node is an empty list or map.
     const std::string& Text() const;
