@@ -6,11 +6,14 @@
 
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -74,6 +77,42 @@ Measured FreedAtTheTopAfterALargeBlock() {
     return measured;
 }
 
+/// Threads that each free what they used while the others live on, as the game's workers, its raster thread and the
+/// driver's threads do: what one freed serves the next, rather than staying with a thread that no longer needs it.
+Measured FreedByThreadsThatLiveOn() {
+    constexpr int Threads = 8;
+    constexpr std::size_t BlockBytes = 4 * 1024;
+    constexpr std::size_t Blocks = 4 * Megabyte / BlockBytes;
+    std::vector<std::unique_ptr<char[]>> pins(Threads);
+    std::vector<std::jthread> living;
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool isOver = false;
+    Measured measured{.Held = ResidentBytes(), .Freed = Threads * Blocks * BlockBytes};
+    for (int thread = 0; thread < Threads; ++thread) {
+        std::promise<void> done;
+        std::future<void> isDone = done.get_future();
+        living.emplace_back([&, thread, done = std::move(done)]() mutable {
+            std::vector<std::unique_ptr<char[]>> blocks;
+            for (std::size_t i = 0; i < Blocks; ++i) blocks.push_back(Touched(BlockBytes));
+            // Above what it frees, so that the heap cannot shrink at its top.
+            pins[thread] = Touched(64);
+            blocks.clear();
+            done.set_value();
+            std::unique_lock lock(mutex);
+            ended.wait(lock, [&] { return isOver; });
+        });
+        isDone.wait();
+    }
+    measured.Left = ResidentBytes();
+    {
+        const std::lock_guard lock(mutex);
+        isOver = true;
+    }
+    ended.notify_all();
+    return measured;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,8 +124,10 @@ int main(int argc, char** argv) {
         measured = FreedBelowTheTop();
     } else if (measurement == "top-after-a-large-block") {
         measured = FreedAtTheTopAfterALargeBlock();
+    } else if (measurement == "by-threads-that-live-on") {
+        measured = FreedByThreadsThatLiveOn();
     } else {
-        std::fprintf(stderr, "usage: heap_probe below-the-top | top-after-a-large-block\n");
+        std::fprintf(stderr, "usage: heap_probe below-the-top | top-after-a-large-block | by-threads-that-live-on\n");
         return 2;
     }
     std::printf("%lld %lld %zu\n", static_cast<long long>(measured.Held), static_cast<long long>(measured.Left),

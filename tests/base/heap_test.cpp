@@ -59,5 +59,10 @@ TEST(HeapTest, AThreadKeepsOnlyAFewMegabytesFreeEvenAfterFreeingALargeBlock) {
     EXPECT_LT(measured.Left, measured.Held - measured.Freed / 4);
 }
 
+TEST(HeapTest, WhatAThreadFreedServesTheOthersWhileItLivesOn) {
+    const Measured measured = Probe("by-threads-that-live-on");
+    EXPECT_LT(measured.Left - measured.Held, measured.Freed / 2);
+}
+
 }  // namespace
 }  // namespace Velkor
