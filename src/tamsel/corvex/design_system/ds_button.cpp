@@ -26,22 +26,22 @@ TransitionDsComponent Capture(const Footprint::Part& part, const AssetLocation& 
         change.DsComponentType = dsComponentType::Solid;
         change.ChangeComponentPreset = changes("SolidComponent");
         change.ChangeComponentColor = changes("FillColorComponent", "OutlineColorComponent");
-        change.DsSolidComponent = change.DsImageSolid->GetSolidComponent();
-        change.Color = change.DsImageSolid->GetFillColorComponent();
-        change.OutlineColor = change.DsImageSolid->GetOutlineColorComponent();
+        change.DsSolidComponent.emplace(change.DsImageSolid->GetSolidComponent());
+        change.Color.emplace(change.DsImageSolid->GetFillColorComponent());
+        change.OutlineColor.emplace(change.DsImageSolid->GetOutlineColorComponent());
         if (changes("Opacity")) change.Opacity = change.DsImageSolid->Opacity;
     } else if ((change.DsText = part.Target.As<DsText>())) {
         change.DsComponentType = dsComponentType::Text;
         change.ChangeComponentPreset = changes("DsTextComponent");
         change.ChangeComponentColor = changes("DsColorComponent");
-        change.DsTextComponent = change.DsText->GetDsTextComponent();
-        change.Color = change.DsText->GetDsColorComponent();
+        change.DsTextComponent.emplace(change.DsText->GetDsTextComponent());
+        change.Color.emplace(change.DsText->GetDsColorComponent());
     } else if ((change.DsImage = part.Target.As<DsImage>()) && !changes("ImageComponent")) {
         change.DsComponentType = dsComponentType::Image;
         change.ColorScheme = change.DsImage->GetColorScheme();
-        change.Color = change.DsImage->GetColor1ColorComponent();
-        change.OutlineColor = change.DsImage->GetColor2ColorComponent();
-        change.ColorB = change.DsImage->GetColor3ColorComponent();
+        change.Color.emplace(change.DsImage->GetColor1ColorComponent());
+        change.OutlineColor.emplace(change.DsImage->GetColor2ColorComponent());
+        change.ColorB.emplace(change.DsImage->GetColor3ColorComponent());
     } else if ((change.DsLayoutChanger = part.Target.As<DsLayoutChanger>())) {
         const DsLayoutChanger& changer = *change.DsLayoutChanger;
         change.LayoutSelectedIndex = Lists::IndexOf(changer.GetLayoutNameList(), changer.LayoutName);

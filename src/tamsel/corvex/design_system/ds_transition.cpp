@@ -11,6 +11,13 @@
 namespace Velkor::Tamsel::Corvex {
 namespace {
 
+/// A part of a change that was not recorded, as in one written by hand, stands at its default.
+template <class T>
+const T& Given(const Boxed<T>& part) {
+    static const T unset;
+    return part ? *part : unset;
+}
+
 void UpdateLayout(const TransitionDsComponent& change) {
     if (!change.DsLayoutChanger) return;
     const std::vector<std::string> names = change.DsLayoutChanger->GetLayoutNameList();
@@ -19,16 +26,16 @@ void UpdateLayout(const TransitionDsComponent& change) {
 
 void UpdateSolid(const TransitionDsComponent& change) {
     if (!change.DsImageSolid) return;
-    if (change.ChangeComponentPreset) change.DsImageSolid->SetSolidPreset(change.DsSolidComponent);
-    if (change.ChangeComponentColor) change.DsImageSolid->SetColor(change.Color, change.OutlineColor);
+    if (change.ChangeComponentPreset) change.DsImageSolid->SetSolidPreset(Given(change.DsSolidComponent));
+    if (change.ChangeComponentColor) change.DsImageSolid->SetColor(Given(change.Color), Given(change.OutlineColor));
     if (change.Opacity) change.DsImageSolid->Opacity = *change.Opacity;
     change.DsImageSolid->UpdateDesign();
 }
 
 void UpdateText(const TransitionDsComponent& change) {
     if (!change.DsText) return;
-    if (change.ChangeComponentPreset) change.DsText->SetTextPreset(change.DsTextComponent);
-    if (change.ChangeComponentColor) change.DsText->SetColor(change.Color);
+    if (change.ChangeComponentPreset) change.DsText->SetTextPreset(Given(change.DsTextComponent));
+    if (change.ChangeComponentColor) change.DsText->SetColor(Given(change.Color));
     change.DsText->UpdateDesign();
 }
 
@@ -36,9 +43,9 @@ void UpdateImage(const TransitionDsComponent& change) {
     if (!change.DsImage) return;
     if (!IsDefined(change.ColorScheme)) throw ArgumentOutOfRangeError("ColorScheme");
     if (change.ColorScheme == colorScheme::PresetsRGB) {
-        change.DsImage->SetColor(change.Color, change.OutlineColor, change.ColorB);
+        change.DsImage->SetColor(Given(change.Color), Given(change.OutlineColor), Given(change.ColorB));
     } else if (change.ColorScheme == colorScheme::Presets) {
-        change.DsImage->SetColor(change.Color);
+        change.DsImage->SetColor(Given(change.Color));
     } else {
         change.DsImage->SetColor(Color::White);
     }

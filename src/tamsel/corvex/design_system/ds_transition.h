@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/boxed.h"
 #include "engine/controls/selectable.h"
 #include "tamsel/corvex/design_system/ds_image.h"
 
@@ -30,14 +31,16 @@ struct TransitionDsComponent {
     Handle<Corvex::DsText> DsText;
     Handle<Corvex::DsImage> DsImage;
     bool ChangeComponentPreset = false;
-    Corvex::DsSolidComponent DsSolidComponent;
-    Corvex::DsTextComponent DsTextComponent;
+    // Boxed, since an element has at most three of these five, and a button records an entry for each element in each
+    // state of each look.
+    Boxed<Corvex::DsSolidComponent> DsSolidComponent;
+    Boxed<Corvex::DsTextComponent> DsTextComponent;
     bool ChangeComponentColor = false;
     colorScheme ColorScheme = colorScheme::None;
-    DsColorComponent Color;
+    Boxed<DsColorComponent> Color;
     /// For an image, its second colour.
-    DsColorComponent OutlineColor;
-    DsColorComponent ColorB;
+    Boxed<DsColorComponent> OutlineColor;
+    Boxed<DsColorComponent> ColorB;
     /// For a solid, whose colours do not carry theirs.
     std::optional<float> Opacity;
 };
