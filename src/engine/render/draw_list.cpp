@@ -18,6 +18,91 @@ std::size_t BatchEnd(const DrawList& list, std::size_t batch) {
                                            : list.Indices.size();
 }
 
+/// Triangles are paired by a cruder rule beyond this many come or gone between two runs, or this many in all between
+/// the runs' common beginning and end, since the search takes the longer the more it has to search.
+constexpr int MostPairedEdits = 192;
+constexpr int MostPairedTriangles = 2048;
+constexpr int ComparisonsPerPairedTriangle = 5;
+
+/// Which of `before` triangles and of `after` triangles stay, in order, in the shortest way from one run to the other
+/// that takes triangles away and adds others (by Myers' greedy search); nothing when that is more than `most` steps or
+/// more triangles than it searches. `isSame(i, j)` compares the i-th triangle before with the j-th after.
+template <class Same>
+std::optional<std::pair<std::vector<bool>, std::vector<bool>>> PairTriangles(int before, int after, int most,
+                                                                             const Same& isSame) {
+    int head = 0;
+    while (head < before && head < after && isSame(head, head)) ++head;
+    int tail = 0;
+    while (head + tail < before && head + tail < after && isSame(before - 1 - tail, after - 1 - tail)) ++tail;
+    const int gone = before - head - tail;
+    const int come = after - head - tail;
+    if (gone + come > MostPairedTriangles) return std::nullopt;
+    const int reach = std::min(most, gone + come);
+    // The search only pays when triangles stay in other places, as they do after a drawing that went or came, and not
+    // when all of them moved, as a scroll moves them: a few of those that come are first looked for nearby.
+    bool staysElsewhere = gone == 0 || come == 0;
+    for (int probe = 1; probe <= 3 && !staysElsewhere; ++probe) {
+        const int is = head + come * probe / 4;
+        for (int was = std::max(head, is - reach); was <= std::min(head + gone - 1, is + reach); ++was) {
+            if ((was != is || gone != come) && isSame(was, is)) {
+                staysElsewhere = true;
+                break;
+            }
+        }
+    }
+    if (!staysElsewhere) return std::nullopt;
+
+    const int middle = reach + 1;
+    std::vector<int> furthest(2 * reach + 3, 0);
+    std::vector<std::vector<int>> steps;
+    // Each comparison is counted, so that runs that differ in many places give up early.
+    const int mostComparisons = ComparisonsPerPairedTriangle * (gone + come) + MostPairedEdits * MostPairedEdits / 16;
+    int comparisons = 0;
+    const auto isSameBetween = [&](int x, int y) {
+        ++comparisons;
+        return isSame(head + x, head + y);
+    };
+    int found = -1;
+    for (int step = 0; step <= reach && found < 0; ++step) {
+        steps.push_back(furthest);
+        for (int diagonal = -step; diagonal <= step; diagonal += 2) {
+            const bool adds = diagonal == -step ||
+                              (diagonal != step && furthest[middle + diagonal - 1] < furthest[middle + diagonal + 1]);
+            int x = adds ? furthest[middle + diagonal + 1] : furthest[middle + diagonal - 1] + 1;
+            int y = x - diagonal;
+            while (x < gone && y < come && isSameBetween(x, y)) ++x, ++y;
+            if (comparisons > mostComparisons) return std::nullopt;
+            furthest[middle + diagonal] = x;
+            if (x >= gone && y >= come) {
+                found = step;
+                break;
+            }
+        }
+    }
+    if (found < 0) return std::nullopt;
+
+    std::pair<std::vector<bool>, std::vector<bool>> stays{std::vector<bool>(before, true),
+                                                          std::vector<bool>(after, true)};
+    std::fill_n(stays.first.begin() + head, gone, false);
+    std::fill_n(stays.second.begin() + head, come, false);
+    int x = gone;
+    int y = come;
+    for (int step = found; step > 0; --step) {
+        const std::vector<int>& earlier = steps[step];
+        const int diagonal = x - y;
+        const bool adds =
+            diagonal == -step || (diagonal != step && earlier[middle + diagonal - 1] < earlier[middle + diagonal + 1]);
+        const int fromX = adds ? earlier[middle + diagonal + 1] : earlier[middle + diagonal - 1];
+        const int fromY = fromX - (adds ? diagonal + 1 : diagonal - 1);
+        for (const int startX = adds ? fromX : fromX + 1; x > startX; --x, --y)
+            stays.first[head + x - 1] = stays.second[head + y - 1] = true;
+        x = fromX;
+        y = fromY;
+    }
+    for (; x > 0; --x, --y) stays.first[head + x - 1] = stays.second[head + y - 1] = true;
+    return stays;
+}
+
 }  // namespace
 
 void PixelArea::Include(const PixelArea& other) {
@@ -124,13 +209,17 @@ std::optional<ChangedAreas> ChangedArea(const DrawList& before, const DrawList& 
         if (comparison.Before != was) comparison = {was, before.Items[was] == after.Items[is]};
         return comparison.IsSame;
     };
+    // The vertices first, which differ more often and cost less to compare than their records.
     const auto isSameTriangle = [&](std::size_t beforeIndex, std::size_t afterIndex) {
         for (std::size_t corner = 0; corner < 3; ++corner) {
             DrawVertex was = before.Vertices[before.Indices[beforeIndex + corner]];
             const DrawVertex& is = after.Vertices[after.Indices[afterIndex + corner]];
-            if (!isSameItem(was.Item, is.Item)) return false;
             was.Item = is.Item;
             if (!(was == is)) return false;
+        }
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const std::uint32_t was = before.Vertices[before.Indices[beforeIndex + corner]].Item;
+            if (!isSameItem(was, after.Vertices[after.Indices[afterIndex + corner]].Item)) return false;
         }
         return true;
     };
@@ -141,22 +230,45 @@ std::optional<ChangedAreas> ChangedArea(const DrawList& before, const DrawList& 
             if (IsShown(list, first)) changed.Include(TriangleArea(list, first));
         }
     };
+    // Marks what does not stay of each run, given which triangles stay.
+    const auto includeGone = [&](const DrawList& list, std::size_t first, const std::vector<bool>& stays) {
+        for (std::size_t triangle = 0; triangle < stays.size(); ++triangle) {
+            if (!stays[triangle]) include(list, first + 3 * triangle, first + 3 * triangle + 3);
+        }
+    };
     for (std::size_t batch = 0; batch < after.Batches.size(); ++batch) {
         const std::size_t beforeFirst = before.Batches[batch].FirstIndex;
         const std::size_t afterFirst = after.Batches[batch].FirstIndex;
         const std::size_t beforeCount = BatchEnd(before, batch) - beforeFirst;
         const std::size_t afterCount = BatchEnd(after, batch) - afterFirst;
+        const auto pair = [&](int most) {
+            return PairTriangles(
+                static_cast<int>(beforeCount / 3), static_cast<int>(afterCount / 3), most,
+                [&](int was, int is) { return isSameTriangle(beforeFirst + 3 * was, afterFirst + 3 * is); });
+        };
         if (beforeCount == afterCount) {
-            // Triangles that changed in place.
-            for (std::size_t offset = 0; offset + 3 <= afterCount; offset += 3) {
-                if (isSameTriangle(beforeFirst + offset, afterFirst + offset)) continue;
-                include(before, beforeFirst + offset, beforeFirst + offset + 3);
-                include(after, afterFirst + offset, afterFirst + offset + 3);
+            // Triangles that changed in place, unless fewer came and went: one drawing that goes and another as large
+            // that comes leave all that lies between them in other places.
+            std::vector<bool> inPlace(afterCount / 3);
+            int unlike = 0;
+            for (std::size_t triangle = 0; triangle < inPlace.size(); ++triangle) {
+                inPlace[triangle] = isSameTriangle(beforeFirst + 3 * triangle, afterFirst + 3 * triangle);
+                unlike += inPlace[triangle] ? 0 : 1;
             }
+            const auto stays = unlike > 1 ? pair(std::min(MostPairedEdits, 2 * unlike - 1)) : std::nullopt;
+            includeGone(before, beforeFirst, stays ? stays->first : inPlace);
+            includeGone(after, afterFirst, stays ? stays->second : inPlace);
             continue;
         }
-        // Triangles came or went. The shorter batch is taken as alike to the longer one up to a point, and to the
-        // longer one's triangles that many further on after it; those in between came or went. Any point would do,
+        // Triangles came or went: what stays in order, such as what lies between one drawing that goes and another that
+        // comes, is not drawn again.
+        if (const auto stays = pair(MostPairedEdits)) {
+            includeGone(before, beforeFirst, stays->first);
+            includeGone(after, afterFirst, stays->second);
+            continue;
+        }
+        // Too many came or went for that. The shorter batch is taken as alike to the longer one up to a point, and to
+        // the longer one's triangles that many further on after it; those in between came or went. Any point would do,
         // since what is unlike is drawn again either way: the one that leaves the fewest unlike is taken, so that a
         // drawing that appears does not bring back all that lies between it and another that changes.
         const bool grew = afterCount > beforeCount;

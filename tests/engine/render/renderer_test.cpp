@@ -7,6 +7,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "base/random.h"
 #include "base/threads.h"
 #include "engine/assets/assets.h"
 #include "engine/render/atlas.h"
@@ -227,6 +228,7 @@ TEST_F(RendererTest, AFrameThatLooksLikeTheOneDrawnIsNotDrawnAgain) {
 
 TEST_F(RendererTest, AFrameDrawnAgainOnlyWhereItChangedEqualsTheSameFrameDrawnWhole) {
     Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
+    const Handle<Image> dot = Fill({4, 190, 4, 4}, Red);
     const Handle<RectMask> mask = Add<RectMask>({20, 20, 160, 120});
     mask->SetCornerRadii({12, 12, 12, 12});
     mask->AddComponent<CanvasGroup>()->SetAlpha(0.6f);
@@ -272,6 +274,11 @@ TEST_F(RendererTest, AFrameDrawnAgainOnlyWhereItChangedEqualsTheSameFrameDrawnWh
     Destroy(trail.back()->GetObject());
     farSparkle->SetColor(Color::White.WithAlpha(0.5f));
     EXPECT_LT(expectSameAsWhole("one that goes while a drawing far after it changes"), Size.x * Size.y / 8);
+    Destroy(dot->GetObject());
+    Fill({190, 4, 6, 6}, Red);
+    EXPECT_LT(expectSameAsWhole("one that goes before all the rest while another comes after them"),
+              Size.x * Size.y / 8)
+        << "What is drawn between them is not drawn again.";
     text->SetText("Quilla");
     EXPECT_LT(expectSameAsWhole("a letter that the atlas did not hold"), Size.x * Size.y / 8)
         << "Only what reads the new letter is drawn again.";
@@ -355,6 +362,36 @@ TEST_F(RendererTest, AFrameDrawnOverAPictureOfWhatLiesUnderItsChangesEqualsTheSa
         }
     }
     EXPECT_EQ(Renderer_.FramesUnlikeWhole(), 0);
+}
+
+TEST_F(RendererTest, DrawingsThatComeAndGoAnywhereLookAsTheSameFrameDrawnWhole) {
+    Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
+    std::vector<Handle<Image>> tiles;
+    Random random(7);
+    const auto addTile = [&] {
+        const Handle<Image> tile = Fill({random.Range(0.f, 180.f), random.Range(0.f, 180.f), 20, 20},
+                                        Color::FromRgb(random.Next(0x1000000)).WithAlpha(random.Range(0.3f, 1.f)));
+        tile->GetObject()->SetSiblingIndex(random.Next(1, static_cast<int>(tiles.size()) + 2));
+        tiles.push_back(tile);
+    };
+    for (int tile = 0; tile < 40; ++tile) addTile();
+    Step();
+    Renderer_.DrawFrame({0, 0});
+    GraphicsDevice& device = GraphicsDevice::Current();
+    for (int round = 0; round < 30; ++round) {
+        for (int gone = random.Next(3); gone > 0; --gone) {
+            const std::size_t at = random.Next(static_cast<int>(tiles.size()));
+            Destroy(tiles[at]->GetObject());
+            tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        for (int come = random.Next(3); come > 0; --come) addTile();
+        if (random.Chance(0.5)) tiles[random.Next(static_cast<int>(tiles.size()))]->SetColor(Blue);
+        Step();
+        Renderer_.DrawFrame({0, 0});
+        const Bitmap partly = device.ReadPresented();
+        Renderer_.DrawFrame({0, 0}, true);
+        ASSERT_EQ(partly.Pixels, device.ReadPresented().Pixels) << "round " << round;
+    }
 }
 
 TEST_F(RendererTest, AFrameThatRepaintsOnlyWhatChangedEqualsTheSameFramePaintedWhole) {
