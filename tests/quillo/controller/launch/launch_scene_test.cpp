@@ -1,0 +1,86 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "quillo/engine/text/text_controller.h"
+#include "support/game/game_fixture.h"
+#include "tamsel/engine/scene/scene_manager.h"
+
+namespace Velkor::Quillo::Controller {
+namespace {
+
+class LaunchSceneTest : public GameFixture {
+protected:
+    /// What the bar of each launch screen showed, in order, from the start of the run to the home. The consent is
+    /// given when it is asked for.
+    std::vector<std::vector<std::string>> ProgressUntilHome() {
+        std::vector<std::vector<std::string>> screens;
+        Handle<Tamsel::Engine::BaseScene> launch;
+        for (;;) {
+            std::string name;
+            const bool left = StepUntil([&] {
+                const auto front = FrontScene();
+                name = front ? front->GetSceneData()->SceneName() : "";
+                if (name != "Launch") return name == "Navigation" || name == "Consent";
+                if (front != launch) {
+                    launch = front;
+                    screens.emplace_back();
+                }
+                // What was written, which the label only draws on the next frame.
+                const std::string shown =
+                    front->FindChild("ProgressText")->GetComponent<Engine::TextController>()->CurrentText();
+                if (screens.back().empty() || screens.back().back() != shown) screens.back().push_back(shown);
+                return false;
+            });
+            if (!left || name == "Navigation") {
+                EXPECT_TRUE(left) << "The home did not come.";
+                return screens;
+            }
+            const auto consent = AwaitScreen("Consent");
+            Advance(1);
+            Tap(consent->FindChild("OkButton"));
+            StepUntil([&] { return FrontScene() != consent; });
+        }
+    }
+
+    static Handle<Tamsel::Engine::BaseScene> FrontScene() {
+        const auto app = Tamsel::Engine::BaseApplication::Instance();
+        if (!app) return nullptr;
+        try {
+            return app->GetManager<Tamsel::Engine::SceneManager>()->FrontScene();
+        } catch (const KeyNotFoundError&) {
+            return nullptr;  // The boot has not got that far.
+        }
+    }
+
+    void StartGame() {
+        Phone->StartApp();
+        Stage::Current().LoadScene("Bootstrapper");
+    }
+};
+
+// The bar counts the consent and post-consent steps (5 and 44) and leaves out those of the launch phase. The screen
+// shown again after the consent is a new one, which counts only what is left.
+TEST_F(LaunchSceneTest, TheBarCountsTheStepsOfItsOwnScreen) {
+    StartGame();
+    const auto first = ProgressUntilHome();
+    ASSERT_EQ(first.size(), 2u);
+    // The consent may open in the frame of the last pre-consent step, which is then not seen here.
+    EXPECT_EQ(first[0].front(), "0%");
+    EXPECT_LE(std::stoi(first[0].back()), 10);
+    // Several post-consent steps may end before its first frame; it starts below where the first screen stopped.
+    EXPECT_LT(std::stoi(first[1].front()), 10);
+    EXPECT_EQ(first[1].back(), "89%");
+
+    // A returning player is asked nothing, and one screen counts every step.
+    RestartStage();
+    StartGame();
+    const auto again = ProgressUntilHome();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].front(), "0%");
+    EXPECT_EQ(again[0].back(), "100%");
+}
+
+}  // namespace
+}  // namespace Velkor::Quillo::Controller
