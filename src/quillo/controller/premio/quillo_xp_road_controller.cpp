@@ -208,9 +208,10 @@ Task<> QuilloXpRoadController::PrepareSpares() {
                  std::max(needs.Collectibles, here.Collectibles), std::max(needs.Avatars, here.Avatars)};
     }
     while (true) {
+        // A frame that opens a screen or moves the list has work enough of its own.
         do {
             co_await NextFrame();
-        } while (Stage::Current().HasLoadedSceneThisFrame());
+        } while (Stage::Current().HasLoadedSceneThisFrame() || IsMoving());
         // The cards share their spares, so any of them can make those that are lacking.
         const auto cards = DynamicContentItemList();
         const bool made = !cards.empty() && cards.front()->PrepareSpare(SpareShelf_, needs);

@@ -100,6 +100,11 @@ void DynamicContentScrollBase::OnUpdate() {
     }
     ApplyLimits();
     Recycle();
+    if (std::exchange(UpdatedY_, ContentY()) != ContentY()) MovedFrame_ = Time::FrameCount();
+}
+
+bool DynamicContentScrollBase::IsMoving() const {
+    return MovedFrame_ == Time::FrameCount() || Glide_.IsActive();
 }
 
 void DynamicContentScrollBase::Coast() {

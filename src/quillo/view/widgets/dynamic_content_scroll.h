@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "base/lists.h"
@@ -41,6 +42,8 @@ protected:
     void PrepareItems(Action<Item, int> updateCardData, int focusedIndex, int finalCardIndex);
     const std::vector<Item>& Items() const { return DynamicContentItemList_; }
     int FocusedIndex() const { return FocusedIndex_; }
+    /// Whether the content moved in this frame's update or glides to a card: its items may have been filled again.
+    bool IsMoving() const;
 
     /// The first bar of a progression has begun to fill.
     virtual void OnAnimationStarted() {}
@@ -82,6 +85,9 @@ private:
     int BottomIndex_ = 0;
     /// Where the content stands when the centre item is in the middle.
     float FocusedY_ = 0;
+    /// Where the content stood after the last update, and that update's frame if it had moved.
+    float UpdatedY_ = 0;
+    std::int64_t MovedFrame_ = -1;
 
     bool IsDragging_ = false;
     /// The content's position less the pointer's, through a drag.
