@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "quillo/domain/player/player_local.h"
 #include "quillo/engine/text/text_controller.h"
+#include "quillo/service/account/i_account_service.h"
 #include "support/game/game_fixture.h"
 #include "tamsel/engine/scene/scene_manager.h"
 
@@ -28,8 +30,11 @@ protected:
                     screens.emplace_back();
                 }
                 // What was written, which the label only draws on the next frame.
-                const std::string shown =
-                    front->FindChild("ProgressText")->GetComponent<Engine::TextController>()->CurrentText();
+                const auto written = [&](std::string_view path) {
+                    return front->FindChild(path)->GetComponent<Engine::TextController>()->CurrentText();
+                };
+                PlayerIdShown = written("PlayerId");
+                const std::string shown = written("ProgressText");
                 if (screens.back().empty() || screens.back().back() != shown) screens.back().push_back(shown);
                 return false;
             });
@@ -43,6 +48,13 @@ protected:
             StepUntil([&] { return FrontScene() != consent; });
         }
     }
+
+    std::string LocalPlayerId() const {
+        return App().GetService<Service::IAccountService>()->PlayerLocal()->Id.ToString();
+    }
+
+    /// What the last launch screen showed as the player's id.
+    std::string PlayerIdShown;
 
     static Handle<Tamsel::Engine::BaseScene> FrontScene() {
         const auto app = Tamsel::Engine::BaseApplication::Instance();
@@ -62,7 +74,7 @@ protected:
 
 // The bar counts the consent and post-consent steps (5 and 44) and leaves out those of the launch phase. The screen
 // shown again after the consent is a new one, which counts only what is left.
-TEST_F(LaunchSceneTest, TheBarCountsTheStepsOfItsOwnScreen) {
+TEST_F(LaunchSceneTest, TheBarCountsTheStepsOfItsOwnScreenAndThePlayerIdComesWithTheLogin) {
     StartGame();
     const auto first = ProgressUntilHome();
     ASSERT_EQ(first.size(), 2u);
@@ -72,6 +84,7 @@ TEST_F(LaunchSceneTest, TheBarCountsTheStepsOfItsOwnScreen) {
     // Several post-consent steps may end before its first frame; it starts below where the first screen stopped.
     EXPECT_LT(std::stoi(first[1].front()), 10);
     EXPECT_EQ(first[1].back(), "89%");
+    EXPECT_EQ(PlayerIdShown, LocalPlayerId());
 
     // A returning player is asked nothing, and one screen counts every step.
     RestartStage();
@@ -80,6 +93,7 @@ TEST_F(LaunchSceneTest, TheBarCountsTheStepsOfItsOwnScreen) {
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].front(), "0%");
     EXPECT_EQ(again[0].back(), "100%");
+    EXPECT_EQ(PlayerIdShown, LocalPlayerId());
 }
 
 }  // namespace
