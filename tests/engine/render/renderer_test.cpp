@@ -307,6 +307,8 @@ TEST_F(RendererTest, AFrameDrawnOverAPictureOfWhatLiesUnderItsChangesEqualsTheSa
     const Handle<Image> twinkle = Fill({145, 35, 30, 30}, Color::White);
     const Handle<Image> farTwinkle = Add<Image>({140, 140, 24, 24});
     farTwinkle->SetSprite(Sprite::Load("coin"));
+    // Above the twinkle in the mask, and reaching far beyond it.
+    Fill({60, 95, 140, 8}, Color::White.WithAlpha(0.3f));
     Renderer_.CheckFrames(true);
     GraphicsDevice& device = GraphicsDevice::Current();
     // Until every drawing is made at its size, the atlas changes, and with it what any picture holds.
