@@ -293,11 +293,14 @@ Task<> MarathonRoundScene::ValidateRodada(std::string word, Action<> followUp) {
     if (followUp) co_return followUp();
 
     TrackFirstWord();
+    const Verdict verdict = Judge(word, *answered);
+    CountAnswer(*answered, verdict.Right());
+    // The player left while the answer was judged: it counts all the same, with nothing left to show it on.
     if (Ending_) co_return FinishMarathon();
 
     NativeKeyboardController_->OpenKeyboard();
     CountdownTimerController_->Restart(Partida_->TempoPartida);
-    ShowVerdict(word, *answered);
+    ShowVerdict(verdict);
 }
 
 void MarathonRoundScene::TrackFirstWord() {
@@ -307,21 +310,32 @@ void MarathonRoundScene::TrackFirstWord() {
     tracker->gameplay_open(Partida_);
 }
 
-void MarathonRoundScene::ShowVerdict(const std::string& word, const MarathonRodada& answered) {
-    const MarathonRespostaStatus verdict = Partida_->RespostaValida;
-    const bool accepted = verdict == MarathonRespostaStatus::Correta || verdict == MarathonRespostaStatus::Rara;
-    const bool wrongLetter = !SilentValidate(word).starts_with(SilentValidate(answered.Letra));
-    if (accepted && !wrongLetter) return OnCorrectAnswer(answered, verdict == MarathonRespostaStatus::Rara);
-
-    OnError(answered, wrongLetter);
-    // The server may overlook an accent on the initial, and then the run has moved on all the same.
-    if (accepted) NextWord();
+MarathonRoundScene::Verdict MarathonRoundScene::Judge(const std::string& word, const MarathonRodada& answered) const {
+    const MarathonRespostaStatus status = Partida_->RespostaValida;
+    return {.Accepted = status == MarathonRespostaStatus::Correta || status == MarathonRespostaStatus::Rara,
+            .WrongLetter = !SilentValidate(word).starts_with(SilentValidate(answered.Letra)),
+            .Rare = status == MarathonRespostaStatus::Rara};
 }
 
-void MarathonRoundScene::OnError(const MarathonRodada& answered, bool wrongLetter) {
-    CurrentStreak_ = 0;
+void MarathonRoundScene::CountAnswer(const MarathonRodada& answered, bool right) {
+    CurrentStreak_ = right ? Partida_->PlayerScore->Streak : 0;
+    BestStreak_ = std::max(BestStreak_, CurrentStreak_);
+    if (right) ++CorrectAnswers_;
+    GetService<IQuilloAnalyticsService>()->marathon_answer(right, answered.Letra, answered.Categoria->Id,
+                                                           Partida_->PlayerScore->Pontuacao);
+}
+
+void MarathonRoundScene::ShowVerdict(const Verdict& verdict) {
+    ScoreHolder_->UpdateScore(*Partida_->PlayerScore);
+    if (verdict.Right()) return OnCorrectAnswer(verdict.Rare);
+
+    OnError(verdict.WrongLetter);
+    // The server may overlook an accent on the initial, and then the run has moved on all the same.
+    if (verdict.Accepted) NextWord();
+}
+
+void MarathonRoundScene::OnError(bool wrongLetter) {
     AudioManager_->PlaySound(SoundEffects::MarathonRespostaErrada);
-    UpdateScore(answered, /*correct=*/false);
     NativeKeyboardInput_->SetText(NativeKeyboardInput_->Value());
     NativeKeyboardInput_->Focus(true);
     if (wrongLetter) LetterHolderView_->WrongLetterFeedback();
@@ -333,25 +347,14 @@ void MarathonRoundScene::OnError(const MarathonRodada& answered, bool wrongLette
         [this] { NativeKeyboardInput_->SetCaretPosition(Strings::Length(NativeKeyboardInput_->Value())); });
 }
 
-void MarathonRoundScene::OnCorrectAnswer(const MarathonRodada& answered, bool rare) {
-    CurrentStreak_ = Partida_->PlayerScore->Streak;
-    BestStreak_ = std::max(BestStreak_, CurrentStreak_);
-    ++CorrectAnswers_;
+void MarathonRoundScene::OnCorrectAnswer(bool rare) {
     AudioManager_->PlaySound(SoundEffects::MarathonRespostaCerta);
     AudioManager_->PlayMarathonBonusSfx(CurrentStreak_);
-    UpdateScore(answered, /*correct=*/true);
 
     TimeBarText_->SetText(fmt::format("+{0}", (Partida_->TempoPartida - TempoUltimaRodada_).Seconds()));
     TimeBar_->AddTime();
     MarathonRoundView_->ValidateAnswer(rare ? ValidAnswer::Rare : ValidAnswer::Correct);
     if (!MarathonCorrectAnswerTutorial_->Show()) NextWord();
-}
-
-void MarathonRoundScene::UpdateScore(const MarathonRodada& answered, bool correct) {
-    const Domain::MarathonScore& score = *Partida_->PlayerScore;
-    ScoreHolder_->UpdateScore(score);
-    GetService<IQuilloAnalyticsService>()->marathon_answer(correct, answered.Letra, answered.Categoria->Id,
-                                                           score.Pontuacao);
 }
 
 void MarathonRoundScene::OnSkipClick() {

@@ -85,10 +85,18 @@ private:
     void SubmitWord(const std::string& word, Action<> followUp = nullptr);
     Task<> ValidateRodada(std::string word, Action<> followUp);
     void TrackFirstWord();
-    void ShowVerdict(const std::string& word, const Domain::MarathonRodada& answered);
-    void OnError(const Domain::MarathonRodada& answered, bool wrongLetter);
-    void OnCorrectAnswer(const Domain::MarathonRodada& answered, bool rare);
-    void UpdateScore(const Domain::MarathonRodada& answered, bool correct);
+    /// What the server made of an answer, and whether it began with the round's letter.
+    struct Verdict {
+        bool Accepted = false;
+        bool WrongLetter = false;
+        bool Rare = false;
+        bool Right() const { return Accepted && !WrongLetter; }
+    };
+    Verdict Judge(const std::string& word, const Domain::MarathonRodada& answered) const;
+    void CountAnswer(const Domain::MarathonRodada& answered, bool right);
+    void ShowVerdict(const Verdict& verdict);
+    void OnError(bool wrongLetter);
+    void OnCorrectAnswer(bool rare);
 
     // Power-ups.
     void OnSkipClick();
