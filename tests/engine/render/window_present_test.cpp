@@ -211,10 +211,12 @@ TEST_F(WindowPresentTest, AWindowShownOnlyWhereItsFrameChangedLooksAsIfItWereSho
     }
     DrawAndShow(-1);
     EXPECT_TRUE(device.LastShownParts().empty()) << "The first frame is swapped in.";
+    int overUnder = 0;
     for (int frame = 0; frame < 6; frame += 2) {
         // A swap leaves the back buffer undefined, so the frame after it is drawn whole, and copied to keep it.
         EXPECT_EQ(DrawAndShow(frame), std::vector<PixelArea>({{{0, 0}, WindowSize}}));
         const std::vector<PixelArea> parts = DrawAndShow(frame + 1);
+        overUnder += device.LastPartsDrawnOverUnder();
         EXPECT_GT(parts.size(), 1u);
         EXPECT_LT(PixelsOf(parts), Size.x * Size.y / 8) << "What lies between the sparkles is not shown again.";
         const std::vector<std::uint8_t> shown = ReadWindow();
@@ -224,6 +226,7 @@ TEST_F(WindowPresentTest, AWindowShownOnlyWhereItsFrameChangedLooksAsIfItWereSho
         EXPECT_TRUE(device.LastShownParts().empty());
         EXPECT_EQ(shown, ReadWindow()) << "after frame " << frame + 1;
     }
+    EXPECT_GT(overUnder, 0) << "The sparkle that fades in place is drawn over a picture of what lies under it.";
 }
 
 TEST_F(WindowPresentTest, APictureTakenBetweenAWindowsFramesShowsWhatTheWindowShows) {
