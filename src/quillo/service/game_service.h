@@ -25,7 +25,8 @@ protected:
 
     /// Brings the local player up to date with an answer of the server.
     void ApplyRefresh(const Ref<Domain::PlayerRefresh>& playerRefresh) const;
-    // Both accept a missing prize.
+    // Both accept a missing prize. A level gained is reported with the level reached, so the answer's refresh goes
+    // to the player first.
     void TrackLevelUpIn(const Ref<Domain::PremiacaoRecebida>& prize) const;
     void TrackCollectiblesIn(const Ref<Domain::PremiacaoRecebida>& prize) const;
 

@@ -119,9 +119,9 @@ LadderService::PartidaTask LadderService::TerminarRodadaLadder(Ref<PartidaLadder
     const auto played =
         answer.Record->ToDomain(partida->Ladder, GetService<ILanguageService>(), LocalPlayer(), partida->Despesa,
                                 partida->Origin, partida->TipoPartida, partida->RodadaAtual->TempoRealDeJogo);
+    ApplyRefresh(played->PlayerRefresh);
     TrackLevelUpIn(played->PremiacaoRecebida);
     TrackCollectiblesIn(played->PremiacaoRecebida);
-    ApplyRefresh(played->PlayerRefresh);
     co_return {played, answer};
 }
 

@@ -97,8 +97,8 @@ PartidaTask GameplayClassicService::TerminarRodadaPosConteudo(Ref<Partida> parti
     } else {
         GetService<IPartidaService>()->AddPartidaTerminada(played);
     }
-    TrackLevelUpIn(played->RodadaResultado->PremiacaoRecebida);
     ApplyRefresh(played->PlayerRefresh);
+    TrackLevelUpIn(played->RodadaResultado->PremiacaoRecebida);
     co_return {played, answer};
 }
 

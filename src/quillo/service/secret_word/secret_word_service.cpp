@@ -84,8 +84,8 @@ Task<ServiceResponse<Ref<SecretWordPartidaResultado>>> SecretWordService::Termin
 
     const auto result = answer.Record->ToDomain(partida);
     GetService<IMissionService>()->UpdateMissionProgress(answer.Record->GetMissionResumo());
-    TrackLevelUpIn(result->PremiacaoRecebida);
     ApplyRefresh(result->PlayerRefresh);
+    TrackLevelUpIn(result->PremiacaoRecebida);
     co_return {result, answer};
 }
 
