@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -8,6 +9,7 @@
 #include "base/strings.h"
 #include "engine/assets/assets.h"
 #include "engine/controls/button.h"
+#include "engine/render/image.h"
 #include "engine/scene/time.h"
 #include "engine/text/text_label.h"
 #include "platform/desktop/phone_screen.h"
@@ -21,6 +23,8 @@ constexpr int NoFillCode = 204;
 constexpr int DisplayFailedCode = -4205;
 constexpr float BannerRefreshSeconds = 30;
 constexpr float BannerHeightDp = 50;
+// The ad of a banner keeps the standard width; a wider banner view shows its background colour beside it.
+constexpr float BannerAdWidthDp = 320;
 constexpr float CanvasUnitsPerDp = 2;
 
 /// A full-screen ad that counts down and can be closed at any time.
@@ -140,22 +144,27 @@ public:
     }
     void SetBannerBackgroundColor(const std::string&, std::array<float, 4> rgba) override {
         Note("banner opacity", rgba[3]);
+        BannerBackground_ = {rgba[0], rgba[1], rgba[2], rgba[3]};
     }
     void SetBannerPlacement(const std::string&, const std::string& placement) override {
         Note("banner placement", placement);
     }
-    void SetBannerWidth(const std::string&, float widthDp) override { Note("banner width", widthDp); }
+    void SetBannerWidth(const std::string&, float widthDp) override {
+        Note("banner width", widthDp);
+        BannerWidthDp_ = widthDp;
+        if (BannerView_) LayOutBanner();
+    }
     float GetAdaptiveBannerHeight(float) const override { return BannerHeightDp; }
 
     void ShowBanner(const std::string& adUnitId) override {
         if (BannerView_) return;
         Note("show", AdFormat::Banner);
         BannerView_ = PhoneScreen::Show("phone/ad_banner", PhoneLayer::Banner);
-        const float edge = BannerPosition_ == MediationBannerPosition::TopCenter ? 1 : 0;
-        RectTransform& rect = *BannerView_->GetTransform();
-        rect.SetAnchors({0, edge}, {1, edge});
-        rect.SetPivot({0.5f, edge});
-        rect.SetHeight(BannerHeightDp * CanvasUnitsPerDp);
+        BannerView_->FindChild("Ad")->GetComponent<Button>()->OnClick.Add(Bind(this, [this, adUnitId] {
+            Note("click", AdFormat::Banner);
+            Raise(AdFormat::Banner, AdEventKind::Clicked, adUnitId, Loaded_[AdFormat::Banner]);
+        }));
+        LayOutBanner();
         Later(Bind(this, [this, adUnitId, info = Loaded_[AdFormat::Banner]] {
             Raise(AdFormat::Banner, AdEventKind::RevenuePaid, adUnitId, info);
         }));
@@ -188,6 +197,17 @@ private:
         Events(format).Invoke({kind, adUnitId, info});
     }
 
+    void LayOutBanner() {
+        const float edge = BannerPosition_ == MediationBannerPosition::TopCenter ? 1 : 0;
+        RectTransform& rect = *BannerView_->GetTransform();
+        rect.SetAnchors({0.5f, edge}, {0.5f, edge});
+        rect.SetPivot({0.5f, edge});
+        rect.SetSize(Vector2(BannerWidthDp_, BannerHeightDp) * CanvasUnitsPerDp);
+        BannerView_->FindChild("Background")->GetComponent<Image>()->SetColor(BannerBackground_);
+        BannerView_->FindChild("Ad")->GetTransform()->SetWidth(std::min(BannerWidthDp_, BannerAdWidthDp) *
+                                                               CanvasUnitsPerDp);
+    }
+
     void RefreshBanner() {
         NextBannerTime_ = Time::Now() + BannerRefreshSeconds;
         LoadAd(AdFormat::Banner, BannerUnit_);
@@ -215,6 +235,8 @@ private:
     std::map<AdFormat, MediationAdInfo> Loaded_;
     std::string BannerUnit_;
     MediationBannerPosition BannerPosition_ = MediationBannerPosition::TopCenter;
+    float BannerWidthDp_ = BannerAdWidthDp;
+    Color BannerBackground_ = Color::Clear;
     float NextBannerTime_ = 0;
     Handle<GameObject> BannerView_;
 };

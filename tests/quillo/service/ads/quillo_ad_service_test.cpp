@@ -128,6 +128,7 @@ TEST_F(QuilloAdServiceTest, InterstitialsShareOneCoolDownAndShowOnlyWhatHasLoade
 }
 
 TEST_F(QuilloAdServiceTest, ABannerIsSizedShownAndHiddenOnlyWhenThereIsOne) {
+    Switch("config Ads.Banner.Enabled false");
     Start(5);
     const auto off = Lookup<IHomeBannerService>();
     off->SetSize(360);
