@@ -38,6 +38,13 @@ void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
     if (std::exchange(IgnoreParentGroups_, ignore) != ignore) OnFieldsChanged();
 }
 
+void CanvasGroup::OnDisable() {
+    // The controls under a group that goes with its object go too: a screen that closes would otherwise have each of
+    // its groups look through all that lies under it.
+    if (IsObjectBeingDestroyed()) return Stage::MarkChanged();
+    OnFieldsChanged();
+}
+
 void CanvasGroup::OnFieldsChanged() {
     Stage::MarkChanged();
     for (const Handle<ICanvasGroupListener>& listener : GetComponentsInChildren<ICanvasGroupListener>()) {

@@ -34,7 +34,7 @@ public:
 
 protected:
     void OnEnable() override { OnFieldsChanged(); }
-    void OnDisable() override { OnFieldsChanged(); }
+    void OnDisable() override;
 
 private:
     float Alpha_ = 1;

@@ -1,6 +1,7 @@
 #include "engine/scene/component.h"
 
 #include "base/field_table.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scheduler.h"
 
@@ -14,6 +15,11 @@ void Component::SetEnabled(bool enabled) {
     if (Enabled_ == enabled) return;
     Enabled_ = enabled;
     Lifecycle::Sync(*this);
+}
+
+bool Component::IsObjectBeingDestroyed() const {
+    const GameObject* object = GetObject();
+    return object && object->BeingDestroyed_;
 }
 
 void Component::Remove() {

@@ -34,6 +34,8 @@ public:
     bool IsActiveAndEnabled() const { return Running_; }
     /// True from OnStart on.
     bool HasStarted() const { return Started_; }
+    /// True while its object is being destroyed, and with it everything under it.
+    bool IsObjectBeingDestroyed() const;
 
     /// Destroys this component alone, before this frame is drawn.
     void Remove();
