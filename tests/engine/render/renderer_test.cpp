@@ -247,7 +247,9 @@ TEST_F(RendererTest, AFrameDrawnAgainOnlyWhereItChangedEqualsTheSameFrameDrawnWh
         GraphicsDevice& device = GraphicsDevice::Current();
         const long long part = Renderer_.DrawFrame({0, 0}) ? device.LastRedrawnPixels() : 0;
         const Bitmap partly = device.ReadPresented();
-        EXPECT_TRUE(Renderer_.DrawFrame({0, 0}, true));
+        // The same list drawn whole: another build would already sharpen what has stopped growing or moving, which
+        // moves its edges to whole pixels.
+        EXPECT_TRUE(Renderer_.DrawBuiltFrame({0, 0}, true));
         EXPECT_EQ(partly.Pixels, device.ReadPresented().Pixels) << change;
         return part;
     };
@@ -343,6 +345,8 @@ TEST_F(RendererTest, AFrameDrawnOverAPictureOfWhatLiesUnderItsChangesEqualsTheSa
         {"both twinkles, apart", {twinkle, farTwinkle}, nullptr, 2, 6},
         {"a twinkle that grows", {}, nullptr, 0, 4, grow(1.13f, 0.14f)},
         {"and shrinks in what it grew to", {}, nullptr, 1, 4, grow(1.52f, -0.1f)},
+        // And sharpened in the next, which moves them to whole pixels.
+        {"a twinkle grown until its edges lie on the centres of pixels", {}, nullptr, 1, 2, grow(1.1f, 0)},
         {"a twinkle inside a rounded mask", {masked}, nullptr, 1},
         {"the group that fades it, and what lies under it", {masked}, [&] { group->SetAlpha(0.5f); }, 0},
         {"a letter new to the atlas beside a twinkle", {farTwinkle}, [&] { text->SetText("Quilla"); }, 0},
@@ -358,7 +362,7 @@ TEST_F(RendererTest, AFrameDrawnOverAPictureOfWhatLiesUnderItsChangesEqualsTheSa
             const int overUnder = device.LastPartsDrawnOverUnder();
             EXPECT_LT(device.LastRedrawnPixels(), Size.x * Size.y / 2) << change.What;
             const Bitmap partly = device.ReadPresented();
-            ASSERT_TRUE(Renderer_.DrawFrame({0, 0}, true));
+            ASSERT_TRUE(Renderer_.DrawBuiltFrame({0, 0}, true));
             ASSERT_EQ(partly.Pixels, device.ReadPresented().Pixels) << change.What << ", frame " << frame;
             if (frame == change.Frames - 1) EXPECT_EQ(overUnder, change.OverUnder) << change.What;
         }
@@ -391,7 +395,7 @@ TEST_F(RendererTest, DrawingsThatComeAndGoAnywhereLookAsTheSameFrameDrawnWhole) 
         Step();
         Renderer_.DrawFrame({0, 0});
         const Bitmap partly = device.ReadPresented();
-        Renderer_.DrawFrame({0, 0}, true);
+        Renderer_.DrawBuiltFrame({0, 0}, true);
         ASSERT_EQ(partly.Pixels, device.ReadPresented().Pixels) << "round " << round;
     }
 }
