@@ -62,6 +62,12 @@ TEST_F(CountdownTest, TheLabelRunsOnlyDuringTheLastHour) {
     Advance(0.5);
     EXPECT_EQ(TextOf(label, "DurationText"), "01:04");
 
+    // A full hour left already counts down, and its clock shows the hour as minutes from the start.
+    label->Init(TimeSpan::FromHours(1), false);
+    EXPECT_EQ(TextOf(label, "DurationText"), "60:00");
+    Step();
+    EXPECT_EQ(TextOf(label, "DurationText"), "59:59");
+
     label->Init(TimeSpan::FromDays(1), false);
     Advance(2);
     EXPECT_TRUE(TextOf(label, "DurationText").starts_with("24")) << TextOf(label, "DurationText");
