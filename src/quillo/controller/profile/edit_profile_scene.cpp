@@ -79,8 +79,9 @@ private:
         UsernameInputField_->SetText(player->Profile->Username);
     }
 
+    /// A name is measured in UTF-16 units: a character beyond the basic plane, such as most emoji, counts twice.
     void OnUsernameStringChanged(const std::string& username) {
-        SubmitChangesButton_->SetInteractable(Strings::Length(username) >= MinNameLength);
+        SubmitChangesButton_->SetInteractable(std::ssize(Strings::ToUtf16(username)) >= MinNameLength);
     }
 
     Task<> SubmitChanges() {
