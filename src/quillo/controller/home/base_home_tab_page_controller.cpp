@@ -1,5 +1,7 @@
 #include "quillo/controller/home/base_home_tab_page_controller.h"
 
+#include <utility>
+
 #include "base/field_table.h"
 #include "engine/render/canvas.h"
 #include "quillo/controller/alert/quit_confirmation_alert_controller.h"
@@ -157,6 +159,7 @@ void BaseHomeTabPageController::DidResume() {
 }
 
 void BaseHomeTabPageController::OnOverlayExit() {
+    if (std::exchange(ReloadWhenUncovered_, false)) return ReloadHomePage();
     if (Navigation().TryGetOverlaySceneDataResult<XpRoadSceneDataResult>()) ResetHomeTab();
 }
 
@@ -167,6 +170,11 @@ void BaseHomeTabPageController::ResetHomeTab() {
 }
 
 void BaseHomeTabPageController::ReloadHomePage() {
+    // A countdown on the home may end while an overlay covers it, and the main scene cannot change under one.
+    if (!GetManager<Tamsel::Engine::SceneManager>()->CanChangeMainScene()) {
+        ReloadWhenUncovered_ = true;
+        return;
+    }
     Navigation().Replace(New<NavigationSceneData>(NavigationIntent::Home, AnalyticsIdentifier()));
 }
 

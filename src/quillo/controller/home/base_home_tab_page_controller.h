@@ -137,6 +137,8 @@ private:
     std::optional<TaskCompletionSource<bool>> TutorialStep_;
     bool ShowingMissionsContent_ = false;
     bool HasLeft_ = false;
+    /// A reload that came while an overlay covered the home, for when it closes.
+    bool ReloadWhenUncovered_ = false;
 };
 
 }  // namespace Velkor::Quillo::Controller

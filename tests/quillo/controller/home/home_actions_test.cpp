@@ -173,5 +173,23 @@ TEST_F(HomeActionsTest, AHomeTutorialDueWhileAnotherOverlayOpensWaitsForTheHomeT
     AwaitScreen("FeatureUnlockedTutorial");
 }
 
+TEST_F(HomeActionsTest, AReloadOfTheHomeUnderAnOverlayWaitsForItToClose) {
+    WriteAsset("scenes/cover", "{name: Cover, use: templates/kit/canvas, CoverScene: }");
+    Boot(8);
+    Advance(3);
+    const auto navigation = AwaitScreen("Navigation").As<NavigationScene>();
+    // A countdown on the home ends while an overlay covers it.
+    const auto scenes = App().GetManager<Tamsel::Engine::SceneManager>();
+    scenes->LoadOverlay(New<CoverData>(), true);
+    AwaitScreen("Cover");
+    navigation->GetComponentInChildren<BaseHomeTabPageController>()->ReloadHomePage();
+    Advance(1);
+    EXPECT_EQ(scenes->FrontScene()->GetSceneData()->SceneName(), "Cover");
+
+    AwaitScreen("Cover")->PopOverlay();
+    ASSERT_TRUE(StepUntil([&] { return !navigation; }));
+    AwaitScreen("Navigation");
+}
+
 }  // namespace
 }  // namespace Velkor::Quillo::Controller
