@@ -752,21 +752,20 @@ void GraphicsDevice::CheckDrawnParts(const DrawList& list, glm::ivec2 origin, gl
     };
     std::vector<std::vector<std::uint8_t>> drawn;
     for (const PartPlan& plan : Plans_) drawn.push_back(read(plan.Area));
-    {
-        const OffscreenTarget whole(origin + size);
-        if (!UploadWhole(list)) return;
-        glViewport(origin.x, origin.y, size.x, size.y);
-        glEnable(GL_SCISSOR_TEST);
-        for (std::size_t part = 0; part < Plans_.size(); ++part) {
-            const PixelArea& area = Plans_[part].Area;
-            glScissor(origin.x + area.Min.x, origin.y + area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
-            Clear(background);
-            DrawBatches(list, Vector4(origin, size), WholeStarts_.data(), WholeShaders_.data());
-            if (read(area) != drawn[part]) ++PartsUnlikeWhole_;
-        }
-        glDisable(GL_SCISSOR_TEST);
+    // Drawn whole over the parts, in the same framebuffer: a GL may round a blend differently in a window, whose pixels
+    // are of another kind than those of a framebuffer of the device's own. What the parts showed is read already, and
+    // drawing them whole leaves what they must look like.
+    if (!UploadWhole(list)) return;
+    glViewport(origin.x, origin.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t part = 0; part < Plans_.size(); ++part) {
+        const PixelArea& area = Plans_[part].Area;
+        glScissor(origin.x + area.Min.x, origin.y + area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
+        Clear(background);
+        DrawBatches(list, Vector4(origin, size), WholeStarts_.data(), WholeShaders_.data());
+        if (read(area) != drawn[part]) ++PartsUnlikeWhole_;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(bound));
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GraphicsDevice::Show() {
