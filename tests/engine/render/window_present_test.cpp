@@ -187,7 +187,7 @@ protected:
             EXPECT_EQ(ScreenIn(shown), RgbOf(device.ReadPresented())) << "The kept picture stands at the origin.";
 
             // Drawn whole and shown again, then drawn as the next frame expects to find it.
-            EXPECT_TRUE(Renderer_.DrawFrame(Origin, true));
+            EXPECT_TRUE(Renderer_.DrawBuiltFrame(Origin, true));
             device.Show();
             EXPECT_EQ(shown, ReadWindow()) << "after frame " << frame;
         }
@@ -221,7 +221,7 @@ TEST_F(WindowPresentTest, AWindowShownOnlyWhereItsFrameChangedLooksAsIfItWereSho
         EXPECT_LT(PixelsOf(parts), Size.x * Size.y / 8) << "What lies between the sparkles is not shown again.";
         const std::vector<std::uint8_t> shown = ReadWindow();
 
-        EXPECT_TRUE(Renderer_.DrawFrame(Origin, true));
+        EXPECT_TRUE(Renderer_.DrawBuiltFrame(Origin, true));
         device.Show();
         EXPECT_TRUE(device.LastShownParts().empty());
         EXPECT_EQ(shown, ReadWindow()) << "after frame " << frame + 1;
@@ -242,7 +242,7 @@ TEST_F(WindowPresentTest, APictureTakenBetweenAWindowsFramesShowsWhatTheWindowSh
     // mask's clipping must come out the same in both.
     EXPECT_EQ(RgbOf(Renderer_.CaptureScreen()), shown) << "the first picture after the window's frames";
     EXPECT_EQ(RgbOf(Renderer_.CaptureScreen()), shown) << "the next one";
-    EXPECT_TRUE(Renderer_.DrawFrame({0, 0}, true));
+    EXPECT_TRUE(Renderer_.DrawBuiltFrame({0, 0}, true));
     device.Show();
     EXPECT_EQ(ReadWindow(Size), shown) << "the window's first frame after the pictures";
 }
