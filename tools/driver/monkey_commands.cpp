@@ -276,7 +276,11 @@ private:
     void PauseAndResume() {
         Run("pause");
         Session_.RunFor(TimeSpan::FromSeconds(Random_.Range(0, 2)));
-        if (Random_.Chance(0.3)) Run(fmt::format("clock +{}m", Random_.Next(1, 180)));
+        if (Random_.Chance(0.3)) {
+            const int minutes = Random_.Next(1, 180);
+            // A game in a window keeps the real time, which cannot jump; the same seed still makes the same moves.
+            if (!Session_.GetOptions().InWindow) Run(fmt::format("clock +{}m", minutes));
+        }
         Run("resume");
     }
 
