@@ -10,7 +10,8 @@ FIELD_TABLE(CanvasGroup, (Component), Alpha_, Interactable_, BlocksRaycasts_, Ig
 bool CanvasGroup::AllowsInteraction(const AnyObject& object) {
     for (const GameObject* each = object->GetObject(); each; each = each->ParentObject()) {
         const Handle<CanvasGroup> group = each->GetComponent<CanvasGroup>();
-        if (!group || !group->IsEnabled()) continue;
+        // A group on its way out no longer counts, so that the controls it tells of its going see it gone.
+        if (!group || !group->IsEnabled() || group->IsBeingDestroyed()) continue;
         if (!group->Interactable_ || group->IgnoreParentGroups_) return group->Interactable_;
     }
     return true;

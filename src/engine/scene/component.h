@@ -36,6 +36,8 @@ public:
     bool HasStarted() const { return Started_; }
     /// True while its object is being destroyed, and with it everything under it.
     bool IsObjectBeingDestroyed() const;
+    /// True from the moment it is being destroyed, with its object or alone: its own OnDisable sees it so.
+    bool IsBeingDestroyed() const { return BeingDestroyed_; }
 
     /// Destroys this component alone, before this frame is drawn.
     void Remove();

@@ -38,6 +38,26 @@ TEST_F(ControlsTest, AButtonShowsEachStateAndObeysItsGroup) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A group that goes while its object stays no longer holds the controls under it, whichever way it goes.
+TEST_F(ControlsTest, AButtonComesBackWhenItsGroupGoes) {
+    const std::vector<std::pair<const char*, std::function<void(CanvasGroup&)>>> ways{
+        {"disabled", [](CanvasGroup& group) { group.SetEnabled(false); }},
+        {"removed now", [](CanvasGroup& group) { group.RemoveNow(); }},
+        {"removed", [](CanvasGroup& group) { group.Remove(); }},
+    };
+    for (const auto& [name, take] : ways) {
+        SCOPED_TRACE(name);
+        const auto holder = Show("{CanvasGroup: {Interactable: false}, children: [{rect: {size: 100}, HitArea: {}}]}");
+        const auto button = holder->Child(0)->AddComponent<WatchedButton>();
+        take(*holder->GetComponent<CanvasGroup>());
+        Step();
+
+        using enum SelectionState;
+        EXPECT_THAT(button->States, ElementsAre(Disabled, Normal));
+        EXPECT_TRUE(button->IsInteractable());
+    }
+}
+
 TEST_F(ControlsTest, AGroupKeepsOneToggleOnUnlessItIsDisabled) {
     const auto group = Show(R"(
 name: Tabs
