@@ -197,6 +197,7 @@ void HeaderController::ResetVidasTimer() {
     CountdownTimerController_->StartTimer();
 }
 
+// Minutes and seconds only: a life comes back within minutes, and the slot beside the counter holds five characters.
 void HeaderController::UpdateLifesTimeText() {
     LifeHeaderItemController->UpdateTimerText(
         std::max(Wallet().TempoParaProximaVida(), TimeSpan::Zero()).ToString("mm\\:ss"));

@@ -35,6 +35,26 @@ TEST_F(HeaderTest, GrantsALifeWhenItsCountdownEnds) {
     EXPECT_GT(wallet->TempoParaProximaVida(), TimeSpan::Zero());
 }
 
+// A life comes back within minutes, and the slot beside the counter holds five characters: a wait of an hour or more
+// shows its minutes and seconds alone.
+TEST_F(HeaderTest, TheNextLifeIsShownInMinutesAndSeconds) {
+    Switch("wallet lives 1");
+    Start();
+    Header->Setup<HeaderSetupXpRoadWithCoins>().Show();
+    const auto wallet = App().GetService<Service::IAccountService>()->PlayerLocal()->Bank;
+
+    for (const auto& [wait, shown] :
+         {std::pair{TimeSpan::FromSeconds(299.5), "04:59"}, std::pair{TimeSpan::FromSeconds(59), "00:59"},
+          std::pair{TimeSpan::FromMinutes(65.5), "05:30"}}) {
+        wallet->DataProximaVida = DateTime::Now() + wait;
+        Header->UpdateCurrencies(false);
+        EXPECT_EQ(TextOf(Header, "Lives/Timer"), shown);
+    }
+    // It counts down from there, as it would with less than an hour left.
+    Advance(1);
+    EXPECT_TRUE(TextOf(Header, "Lives/Timer").starts_with("05:2")) << TextOf(Header, "Lives/Timer");
+}
+
 TEST_F(HeaderTest, PlaysAPrizeLevelByLevelAndHoldsTheCoinsBackAtALevelUp) {
     Start();
     EXPECT_THROW(Header->Setup<HeaderSetupWithBackAndTitle>().WithBack([] {}).Show(), InvalidOperationError);
