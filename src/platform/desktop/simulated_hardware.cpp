@@ -8,13 +8,19 @@ namespace Velkor::Platform {
 
 namespace {
 
+/// Like the package it stands for, its controller plays nothing until it has been initialised in this process.
 class SimulatedHaptics : public StandIn, public IHaptics {
 public:
     explicit SimulatedHaptics(SimulatedPhone& phone) : StandIn(phone) {
         phone.AddSwitch("haptics", {"full", "basic", "none"});
     }
 
-    void Initialize() override { Phone->Record().Add("haptics", "initialized"); }
+    void OnAppStop() override { initialized_ = false; }
+
+    void Initialize() override {
+        initialized_ = true;
+        Phone->Record().Add("haptics", "initialized");
+    }
     bool IsVersionSupported() const override { return Phone->Switch("haptics") != "none"; }
     bool MeetsAdvancedRequirements() const override { return Phone->Switch("haptics") == "full"; }
     void PlayPreset(HapticPreset preset) override { Play(EnumName(preset)); }
@@ -24,8 +30,10 @@ public:
 
 private:
     void Play(std::string pattern) {
-        if (IsVersionSupported()) Phone->Record().Add("vibration", std::move(pattern));
+        if (initialized_ && IsVersionSupported()) Phone->Record().Add("vibration", std::move(pattern));
     }
+
+    bool initialized_ = false;
 };
 
 /// Offline, every transfer of the process fails.

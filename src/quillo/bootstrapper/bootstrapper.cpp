@@ -84,7 +84,7 @@ Tamsel::Service::PluginManagerMap Bootstrapper::GetPluginManagers() {
 }
 
 void Bootstrapper::SetupConcreteManagers() {
-    const auto vibrations = New<VibrationsManager>();
+    const Ref<IVibrationsManager> vibrations = New<VibrationsManager>()->Initialize();
     BaseApplication->RegisterManager<IVibrationsManager>(vibrations.Get());
 
     const Handle<Engine::AudioManager> audio = Instantiate(AudioManagerTemplate_, BaseApplication);
