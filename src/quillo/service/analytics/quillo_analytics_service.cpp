@@ -41,7 +41,7 @@ Task<ServiceResponse<>> QuilloAnalyticsService::Initialize() {
         Log::E(this, error);
     }
     context_->RegisterPauseListener(this);
-    co_return ServiceResponse<>::CreateSuccessEmptyServiceResponse(QuilloServiceCode::PushMessagingInit);
+    co_return ServiceResponse<>::CreateSuccessEmptyServiceResponse(EndPoints::PushMessaging_Init);
 }
 
 void QuilloAnalyticsService::InitializeAnalyticsAndAttributionAndSetUserId() {
