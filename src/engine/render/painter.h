@@ -75,6 +75,10 @@ public:
     /// Pixels per unit along the graphic's axes.
     Vector2 PixelScale() const;
     bool IsVisible(const Rect& area) const;
+    /// Whether what is not at hand is made within the frame. A frame that scrolls makes it apart instead.
+    bool WaitsForDrawings() const { return !IsScrolling_; }
+    /// Something was left out, or drawn as a stand-in, until it is made; another frame should follow.
+    void NoteProvisional() { WantAnotherFrame(); }
     /// Whether to align to the pixel grid, given some measure of the present size. Ask once per graphic.
     bool AlignsAt(Vector2 size);
     /// The size to rasterise at when not aligned.

@@ -1,13 +1,8 @@
 #include "engine/render/sprite_rasters.h"
 
-#include <condition_variable>
-#include <deque>
-#include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 
-#include "base/threads.h"
+#include "engine/render/raster_thread.h"
 
 namespace Velkor {
 namespace {
@@ -21,53 +16,6 @@ Bitmap Premultiplied(Bitmap bitmap) {
                       static_cast<std::size_t>(bitmap.Width) * bitmap.Height);
     return bitmap;
 }
-
-/// The one thread that rasterises drawings. One keeps up with what a screen needs, and the memory that rasterising
-/// leaves free then stays with one thread instead of with every worker's allocator.
-class RasterThread {
-public:
-    RasterThread() : Thread_([this](const std::stop_token& stop) { Serve(stop); }) {}
-
-    /// `done` runs on the main thread, with what `work` threw.
-    void Add(std::function<void()> work, std::function<void(std::exception_ptr)> done) {
-        const std::lock_guard lock(Mutex_);
-        Jobs_.push_back({std::move(work), std::move(done), std::make_unique<BackgroundWork>()});
-        HasJobs_.notify_one();
-    }
-
-private:
-    struct Job {
-        std::function<void()> Work;
-        std::function<void(std::exception_ptr)> Done;
-        std::unique_ptr<BackgroundWork> Busy;
-    };
-
-    void Serve(const std::stop_token& stop) {
-        while (std::optional<Job> job = Take(stop)) {
-            std::exception_ptr failure;
-            try {
-                job->Work();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            // The outcome is posted before the job, and with it its claim to being busy, is let go.
-            MainThread::Post([done = std::move(job->Done), failure] { done(failure); });
-        }
-    }
-
-    std::optional<Job> Take(const std::stop_token& stop) {
-        std::unique_lock lock(Mutex_);
-        if (!HasJobs_.wait(lock, stop, [this] { return !Jobs_.empty(); })) return std::nullopt;
-        Job job = std::move(Jobs_.front());
-        Jobs_.pop_front();
-        return job;
-    }
-
-    std::mutex Mutex_;
-    std::condition_variable_any HasJobs_;
-    std::deque<Job> Jobs_;
-    std::jthread Thread_;
-};
 
 }  // namespace
 

@@ -115,17 +115,56 @@ void FontFace::StartReadingFonts() {
 }
 
 struct FontFace::Native {
+    std::string Path;
+    int Index = 0;
     FT_Face Outlines = nullptr;
     hb_font_t* Shaper = nullptr;
     hb_buffer_t* Buffer = nullptr;
     float UnitsPerEm = 1;
 };
 
+namespace {
+
+/// The faces with which a thread other than the main one rasterises: a FreeType face, and the library it comes from,
+/// serve one thread at a time.
+class ThreadFaces {
+public:
+    static ThreadFaces& Current() {
+        thread_local ThreadFaces faces;
+        return faces;
+    }
+
+    ThreadFaces(const ThreadFaces&) = delete;
+    ThreadFaces& operator=(const ThreadFaces&) = delete;
+    ~ThreadFaces() {
+        for (const auto& [file, face] : Faces_) FT_Done_Face(face);
+        if (Library_) FT_Done_FreeType(Library_);
+    }
+
+    /// Null when the file cannot be read.
+    FT_Face Open(const std::string& path, int index) {
+        if (!Library_ && FT_Init_FreeType(&Library_) != 0) return nullptr;
+        const auto [found, isNew] = Faces_.try_emplace({path, index}, nullptr);
+        if (isNew && FT_New_Face(Library_, path.c_str(), index, &found->second) != 0) found->second = nullptr;
+        return found->second;
+    }
+
+private:
+    ThreadFaces() = default;
+
+    FT_Library Library_ = nullptr;
+    std::map<std::pair<std::string, int>, FT_Face> Faces_;
+};
+
+}  // namespace
+
 const FontFace& FontFace::For(Font font, bool italic, char32_t character) {
     return FontLibrary::Instance().Find(font, italic, character);
 }
 
 FontFace::FontFace(const std::string& path, int index) : Native_(std::make_unique<Native>()) {
+    Native_->Path = path;
+    Native_->Index = index;
     if (FT_New_Face(FontLibrary::Instance().FreeType(), path.c_str(), index, &Native_->Outlines) != 0) {
         throw std::runtime_error("Cannot read the font " + path);
     }
@@ -182,7 +221,9 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text, int begin, in
 }
 
 GlyphBitmap FontFace::Rasterize(std::uint32_t glyph, float pixelsPerEm, float shift, bool hinted) const {
-    FT_Face face = Native_->Outlines;
+    FT_Face face =
+        MainThread::IsCurrent() ? Native_->Outlines : ThreadFaces::Current().Open(Native_->Path, Native_->Index);
+    if (!face) return {};
     const FT_Int32 flags = FT_LOAD_NO_BITMAP | (hinted ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING);
     if (FT_Set_Char_Size(face, 0, std::lround(pixelsPerEm * FreeTypeUnitsPerPixel), 0, 0) != 0) return {};
     if (FT_Load_Glyph(face, glyph, flags) != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return {};

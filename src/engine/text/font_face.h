@@ -27,7 +27,8 @@ struct GlyphBitmap {
     std::vector<std::uint8_t> Coverage;
 };
 
-/// One font file. Faces are loaded on first use and kept for the life of the process. Main thread only.
+/// One font file. Faces are loaded on first use and kept for the life of the process. Main thread only, but for
+/// Rasterize.
 class FontFace {
 public:
     /// The face of `font`, or the closest installed one that has `character` when that face lacks it.
@@ -42,7 +43,8 @@ public:
     /// Shapes `text[begin, end)` left to right with kerning. Ligatures are off so that a caret fits between letters.
     std::vector<ShapedGlyph> Shape(std::u32string_view text, int begin, int end) const;
 
-    /// `shift` moves the outline right by part of a pixel; `hinted` fits its horizontal edges to the pixel grid.
+    /// `shift` moves the outline right by part of a pixel; `hinted` fits its horizontal edges to the pixel grid. Any
+    /// thread may call it, on a face that it was given on the main thread.
     GlyphBitmap Rasterize(std::uint32_t glyph, float pixelsPerEm, float shift, bool hinted) const;
 
     bool Has(char32_t character) const;

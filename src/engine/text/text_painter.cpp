@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
 
 #include "engine/render/atlas.h"
+#include "engine/render/raster_thread.h"
 
 namespace Velkor {
 namespace {
@@ -23,17 +28,25 @@ struct RasterOptions {
     bool Hinted = false;
 };
 
-const Atlas::Region* Rasterized(const PlacedGlyph& glyph, RasterOptions options) {
-    const auto sizeSteps = static_cast<std::uint64_t>(std::lround(options.Size * SizeStepsPerPixel));
-    const Atlas::Key key{reinterpret_cast<std::uintptr_t>(glyph.Face),
-                         std::uint64_t{glyph.Id} << 32 | sizeSteps << 8 | options.Subpixel << 1 | options.Hinted};
-    Atlas& atlas = Atlas::Instance();
-    const Atlas::Region* region = atlas.Find(key);
-    if (region || atlas.HasOverflowed()) return region;
+/// What a glyph's key leaves to its place within a pixel.
+constexpr std::uint64_t SubpixelBits = 0b110;
+/// A frame that scrolls hands glyphs to a thread of their own; those made and never taken up, because their text went
+/// meanwhile, are let go beyond this many.
+constexpr std::size_t MostMadeGlyphs = 256;
 
-    const GlyphBitmap coverage =
-        glyph.Face->Rasterize(glyph.Id, static_cast<float>(sizeSteps) / SizeStepsPerPixel,
-                              static_cast<float>(options.Subpixel) / Subpixels, options.Hinted);
+Atlas::Key GlyphKey(const PlacedGlyph& glyph, std::uint64_t sizeSteps, int subpixel, bool hinted) {
+    return {reinterpret_cast<std::uintptr_t>(glyph.Face),
+            std::uint64_t{glyph.Id} << 32 | sizeSteps << 8 | static_cast<std::uint64_t>(subpixel) << 1 | hinted};
+}
+
+/// A glyph's pixels as the atlas takes them, and where they lie from its pen.
+struct GlyphRaster {
+    Bitmap Pixels;
+    glm::ivec2 Bearing{};
+};
+
+GlyphRaster RasterizeGlyph(const FontFace& face, std::uint32_t id, float size, float shift, bool hinted) {
+    const GlyphBitmap coverage = face.Rasterize(id, size, shift, hinted);
     Bitmap bitmap = Bitmap::Blank(coverage.Size.x + 2 * Rim, coverage.Size.y + 2 * Rim);
     for (int y = 0; y < coverage.Size.y; ++y) {
         for (int x = 0; x < coverage.Size.x; ++x) {
@@ -42,7 +55,77 @@ const Atlas::Region* Rasterized(const PlacedGlyph& glyph, RasterOptions options)
             pixel[3] = coverage.Coverage[y * coverage.Size.x + x];
         }
     }
-    return atlas.Insert(key, bitmap, coverage.Bearing + glm::ivec2(-Rim, Rim));
+    return {std::move(bitmap), coverage.Bearing + glm::ivec2(-Rim, Rim)};
+}
+
+/// The glyphs that frames which scroll had made apart, until a frame puts them in the atlas.
+class GlyphRasters {
+public:
+    static GlyphRasters& Instance() {
+        static GlyphRasters rasters;
+        return rasters;
+    }
+
+    std::optional<GlyphRaster> Take(const Atlas::Key& key) {
+        const auto found = Made_.find(key);
+        if (found == Made_.end()) return std::nullopt;
+        GlyphRaster made = std::move(found->second);
+        Made_.erase(found);
+        return made;
+    }
+
+    /// Has it made on the raster thread, unless that is under way.
+    void Request(const FontFace& face, std::uint32_t id, float size, float shift, bool hinted, const Atlas::Key& key) {
+        if (!Pending_.insert(key).second) return;
+        static RasterThread thread;
+        const auto made = std::make_shared<GlyphRaster>();
+        thread.Add([made, &face, id, size, shift, hinted] { *made = RasterizeGlyph(face, id, size, shift, hinted); },
+                   [this, made, key](std::exception_ptr failure) {
+                       Pending_.erase(key);
+                       if (failure) std::rethrow_exception(failure);
+                       if (Made_.size() >= MostMadeGlyphs) Made_.clear();
+                       Made_[key] = std::move(*made);
+                   });
+    }
+
+private:
+    std::map<Atlas::Key, GlyphRaster> Made_;
+    std::set<Atlas::Key> Pending_;
+};
+
+/// The same glyph at the same size at the nearest other place within a pixel, if the atlas holds it.
+const Atlas::Region* StandIn(const Atlas::Key& key) {
+    const auto subpixel = static_cast<int>((key.second & SubpixelBits) >> 1);
+    for (int distance = 1; distance < Subpixels; ++distance) {
+        for (const int other : {subpixel - distance, subpixel + distance}) {
+            if (other < 0 || other >= Subpixels) continue;
+            const Atlas::Key near{key.first, (key.second & ~SubpixelBits) | static_cast<std::uint64_t>(other) << 1};
+            if (const Atlas::Region* region = Atlas::Instance().Find(near)) return region;
+        }
+    }
+    return nullptr;
+}
+
+/// A frame that scrolls waits for no glyph: one that is not at hand is made apart, and meanwhile the same glyph at
+/// another place within a pixel stands in, or none.
+const Atlas::Region* Rasterized(Painter& painter, const PlacedGlyph& glyph, RasterOptions options) {
+    const auto sizeSteps = static_cast<std::uint64_t>(std::lround(options.Size * SizeStepsPerPixel));
+    const Atlas::Key key = GlyphKey(glyph, sizeSteps, options.Subpixel, options.Hinted);
+    Atlas& atlas = Atlas::Instance();
+    const Atlas::Region* region = atlas.Find(key);
+    if (region || atlas.HasOverflowed()) return region;
+
+    const float size = static_cast<float>(sizeSteps) / SizeStepsPerPixel;
+    const float shift = static_cast<float>(options.Subpixel) / Subpixels;
+    GlyphRasters& rasters = GlyphRasters::Instance();
+    std::optional<GlyphRaster> made = rasters.Take(key);
+    if (!made && !painter.WaitsForDrawings()) {
+        rasters.Request(*glyph.Face, glyph.Id, size, shift, options.Hinted, key);
+        painter.NoteProvisional();
+        return StandIn(key);
+    }
+    if (!made) made = RasterizeGlyph(*glyph.Face, glyph.Id, size, shift, options.Hinted);
+    return atlas.Insert(key, made->Pixels, made->Bearing);
 }
 
 std::array<Vector2, 4> Corners(const Rect& rect) {
@@ -103,7 +186,7 @@ private:
         const Vector2 pen = Painter_.ToPixels(glyph.Pen);
         const float x = std::round(pen.x * steps) / steps;
         const int subpixel = static_cast<int>((x - std::floor(x)) * Subpixels);
-        const Atlas::Region* region = Rasterized(glyph, {size, subpixel, true});
+        const Atlas::Region* region = Rasterized(Painter_, glyph, {size, subpixel, true});
         if (!region) return;
 
         const Rect ink = InkOf(*region);
@@ -116,7 +199,7 @@ private:
     void PaintScaled(const PlacedGlyph& glyph, Color color) {
         const float wanted = Painter::ProvisionalSize(glyph.Size * std::max(Scale_.x, Scale_.y));
         const float size = std::min(wanted, LargestRasterSize);
-        const Atlas::Region* region = Rasterized(glyph, {.Size = size});
+        const Atlas::Region* region = Rasterized(Painter_, glyph, {.Size = size});
         if (!region) return;
 
         const Rect ink = InkOf(*region);

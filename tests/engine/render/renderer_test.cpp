@@ -728,6 +728,43 @@ TEST_F(RendererTest, AFrameThatScrollsWaitsForNoDrawingAndShowsWhatComesIntoView
     EXPECT_FALSE(Renderer_.NeedsFrame());
 }
 
+TEST_F(RendererTest, AFrameThatScrollsWaitsForNoGlyphAndShowsItOnceItIsMadeOrAnotherPlaceOfItMeanwhile) {
+    // A size that no other test sets, so that none of its glyphs is in the atlas yet.
+    const Handle<TextLabel> label = Add<TextLabel>({20, 80, 160, 40});
+    label->SetText("Wqz");
+    label->SetFontSize(29.75f);
+    label->SetColor(Color::White);
+    const auto frame = [&](bool scrolls) {
+        Step();
+        if (scrolls) Renderer_.NoteScrolling();
+        return GraphicsDevice::Current().DrawToBitmap(Renderer_.BuildFrame(), Size, Color::Black);
+    };
+    const auto inked = [](const Bitmap& picture) {
+        int count = 0;
+        for (int x = 0; x < picture.Width; ++x) {
+            for (int y = 0; y < picture.Height; ++y) count += picture.GetPixel(x, y).R > 0;
+        }
+        return count;
+    };
+
+    EXPECT_EQ(inked(frame(true)), 0);
+    EXPECT_TRUE(Renderer_.NeedsFrame());
+    ASSERT_TRUE(MainThread::Settle());
+    const Bitmap made = frame(true);
+    EXPECT_GT(inked(made), 0);
+    EXPECT_EQ(made.Pixels, frame(false).Pixels);
+    EXPECT_FALSE(Renderer_.NeedsFrame());
+
+    // A quarter of a pixel on, the glyphs drawn a quarter of a pixel off stand in.
+    label->GetTransform()->SetAnchoredX(label->GetTransform()->AnchoredPosition().x + 0.25f);
+    EXPECT_GT(inked(frame(true)), 0);
+    EXPECT_TRUE(Renderer_.NeedsFrame());
+    ASSERT_TRUE(MainThread::Settle());
+    const Bitmap moved = frame(true);
+    EXPECT_NE(moved.Pixels, made.Pixels);
+    EXPECT_EQ(moved.Pixels, frame(false).Pixels);
+}
+
 TEST_F(RendererTest, ADrawingThatAppearsWhenMadeIsMadeOnTheWorkerAndShowsInTheFrameAfter) {
     const Handle<Image> image = Add<Image>({0, 0, 100, 100});
     const auto sprite = New<Sprite>("fetched", R"(<svg viewBox="0 0 2 2"><rect width="2" height="2" fill="#0000FF"/>
