@@ -30,8 +30,16 @@ Ref<Tamsel::Engine::SceneManager> FindSceneManager() {
 
 }  // namespace
 
+FIELD_TABLE(CoverScene, (QuilloOverlayScene));
+
+Task<> CoverScene::Load() {
+    if (Held) co_await Held->GetTask();
+    co_await QuilloOverlayScene::Load();
+}
+
 GameFixture::GameFixture() {
     WriteAsset("scenes/plain", "{name: Plain, use: templates/kit/screen, PlainScene: }");
+    WriteAsset("scenes/cover", "{name: Cover, use: templates/kit/canvas, CoverScene: }");
     Phone->SetServerUrl(Server.BaseUrl());
 }
 

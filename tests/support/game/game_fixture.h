@@ -1,14 +1,28 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/desktop/simulated_phone.h"
 #include "quillo/controller/scene/navigable_base_scene.h"
+#include "quillo/controller/scene/quillo_base_scene.h"
 #include "server/local_server.h"
 #include "support/engine/input_fixture.h"
 #include "tamsel/engine/base_application.h"
 
 namespace Velkor::Quillo::Controller {
+
+class CoverData : public NotifiedSceneDataOf<"Cover", SceneId::RateApp> {};
+/// An empty overlay, which a test opens from outside every screen's navigation, as the game's own pop-ups may come.
+class CoverScene : public QuilloBaseOverlayScene<CoverData> {
+    REFLECTED(CoverScene);
+
+public:
+    /// While set, a cover's load, and the screen change with it, waits for it.
+    static inline std::optional<TaskCompletionSource<>> Held;
+
+    Task<> Load() override;
+};
 
 /// The whole game on a simulated phone and against the local server, for what a journey cannot reach.
 class GameFixture : public InputFixture {

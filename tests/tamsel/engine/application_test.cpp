@@ -129,6 +129,36 @@ TEST_F(SampleAppTest, AnOverlaysOwnCloseWaitsUntilNoTransitionRunsAndTheOverlayI
     EXPECT_EQ(Await(Scenes()->PushOverlay(New<PageData>("again"), false))->GetCanvas()->SortingOrder(), 2);
 }
 
+TEST_F(SampleAppTest, AnOpenForASceneWaitsUntilNoTransitionRunsAndTheSceneIsInFront) {
+    const Handle<Page> home = Front();
+    // Another overlay is opening: a plain open is refused, one for the home waits until that one has closed too.
+    const Task<Handle<Page>> opening = Scenes()->PushOverlay(New<PageData>("first"), false);
+    ConsoleCapture console;
+    EXPECT_THROW(Await(Scenes()->LoadOverlay(New<PageData>("refused"), false)), InvalidOperationError);
+    const Task<Ref<BaseScene>> asked = Scenes()->LoadOverlay(home, New<PageData>("asked"), false);
+    const Handle<Page> first = Await(opening);
+    Step(3);
+    EXPECT_EQ(Front(), first);
+    EXPECT_FALSE(asked.IsCompleted());
+    TakeJournal();
+    Scenes()->PopOverlay(first, nullptr);
+    const Handle<BaseScene> overlay = Await(asked);
+    EXPECT_EQ(Front(), overlay);
+    EXPECT_EQ(overlay->GetCanvas()->SortingOrder(), 2);
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("first WillDisappear", "first DidDisappear", "home OnOverlayExit", "asked Load",
+                            "asked DidLoad", "asked WillAppear", "asked DidAppear", "home OnOverlayEnter"));
+    EXPECT_THAT(console.TakeErrors(), IsEmpty());
+
+    // One for a scene that goes while it waits ends as cancelled.
+    Scenes()->PopOverlay(overlay, nullptr);
+    const Task<Ref<BaseScene>> orphan = Scenes()->LoadOverlay(overlay, New<PageData>("orphan"), false);
+    StepUntil([&] { return !overlay && !Scenes()->IsTransitioning(); });
+    Step(2);
+    EXPECT_TRUE(orphan.IsCancelled());
+    EXPECT_EQ(Front(), home);
+}
+
 TEST_F(SampleAppTest, AFailedTransitionLeavesNavigationWorking) {
     ConsoleCapture console;
     EXPECT_THROW(Await(Scenes()->PushOverlay(New<PageData>("missing"), false)), AssetError);

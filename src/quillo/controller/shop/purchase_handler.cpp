@@ -18,6 +18,7 @@ using Domain::PurchaseStatus;
 using Service::IQuilloShopService;
 using Tamsel::Engine::AlertManager;
 using Tamsel::Engine::LoadingManager;
+using Tamsel::Engine::SceneManager;
 
 PurchaseHandler::PurchaseHandler(const Handle<Component>& owner, SceneId analyticsIdentifier,
                                  Domain::PurchaseSource purchaseSource,
@@ -53,6 +54,8 @@ Task<> PurchaseHandler::LoadProducts(TaskCompletionSource<Ref<Domain::ShopProduc
 }
 
 Task<> PurchaseHandler::RealizaCompra(Product product, Action<bool> callback, Action<> responseOkCallback) {
+    // The prize belongs in front of the screen that sold the product, and nothing would ask for it again.
+    const Handle<Tamsel::Engine::BaseScene> seller = Managers_->GetManager<SceneManager>()->FrontScene();
     ScopeGuard loading = Managers_->GetManager<LoadingManager>()->ShowScoped();
     const auto response =
         co_await Services_->GetService<IQuilloShopService>()->Purchase(product, AnalyticsIdentifier_, PurchaseSource_);
@@ -72,7 +75,7 @@ Task<> PurchaseHandler::RealizaCompra(Product product, Action<bool> callback, Ac
     responseOkCallback();
     if (status == PurchaseStatus::Ok) {
         const auto prize = New<PremioSceneData>(product, Action<>([callback] { callback(true); }), /*aboveAll=*/true);
-        co_await Managers_->GetManager<Tamsel::Engine::SceneManager>()->LoadOverlay(prize, /*withVisibleOverlay=*/true);
+        co_await Managers_->GetManager<SceneManager>()->LoadOverlay(seller, prize, /*withVisibleOverlay=*/true);
     } else if (status == PurchaseStatus::Pending) {
         Managers_->GetManager<AlertManager>()->Create<PendingPurchaseAlertController>()->Show(
             product, [callback] { callback(false); });

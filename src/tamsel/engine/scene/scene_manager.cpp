@@ -349,6 +349,18 @@ Task<Ref<BaseScene>> SceneManager::LoadOverlay(Ref<ISceneData> sceneData, bool w
     co_return overlay;
 }
 
+Task<Ref<BaseScene>> SceneManager::LoadOverlay(Handle<BaseScene> opener, Ref<ISceneData> sceneData,
+                                               bool withVisibleOverlay, Progress progress) {
+    if (Transitioning_) {
+        // Refusing would lose the request: the opener has already given up whatever would make it again.
+        Log::I(this, ConcurrentTransition);
+        const auto isDue = [this, opener] { return !opener || (!Transitioning_ && FrontScene() == opener); };
+        while (!isDue()) co_await WaitUntil(isDue);
+        if (!opener) throw CancelledError();
+    }
+    co_return co_await LoadOverlay(std::move(sceneData), withVisibleOverlay, std::move(progress));
+}
+
 void SceneManager::AddInputBlockerToActiveOverlay(BaseScene& overlay, bool withVisibleOverlay) const {
     const Handle<GameObject> blocker = GameObject::Create("OverlayInputBlocker", overlay.GetCanvas());
     blocker->AddComponent<HitArea>();

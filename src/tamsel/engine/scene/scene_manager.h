@@ -17,7 +17,7 @@ using SceneStack = std::vector<Ref<ISceneData>>;
 
 /// Navigation. It keeps a stack of navigation stacks, of which only the top entry is loaded, and a stack of overlays
 /// above that. One transition runs at a time; a request that comes meanwhile is dropped, but for an overlay's own
-/// close, which waits.
+/// close and an open made on behalf of a scene, which wait.
 ///
 /// The verbs return at their first wait and log their errors. The main scene cannot change under an overlay.
 class SceneManager : public Component, public Core::IManager {
@@ -57,6 +57,10 @@ public:
     }
     /// The same for a caller that does not know the controller's class.
     Task<Ref<BaseScene>> LoadOverlay(Ref<ISceneData> sceneData, bool withVisibleOverlay, Progress progress = nullptr);
+    /// Opens an overlay in front of `opener`, for a request that nothing would make again. While another transition
+    /// runs, it waits until none does and the opener is in front again; it ends as cancelled once the opener has gone.
+    Task<Ref<BaseScene>> LoadOverlay(Handle<BaseScene> opener, Ref<ISceneData> sceneData, bool withVisibleOverlay,
+                                     Progress progress = nullptr);
     /// Closes the top overlay. Dropped while another transition runs.
     void PopOverlay(const Ref<ISceneDataResult>& result = nullptr);
     Task<> PopOverlayAsync(Ref<ISceneDataResult> result = nullptr);

@@ -2,7 +2,6 @@
 #include <optional>
 
 #include "base/console.h"
-#include "base/field_table.h"
 #include "base/scope_guard.h"
 #include "engine/controls/button.h"
 #include "engine/scene/stage.h"
@@ -27,21 +26,6 @@ namespace Velkor::Quillo::Controller {
 namespace {
 
 using Tamsel::Engine::LoadingManager;
-
-class CoverData : public NotifiedSceneDataOf<"Cover", SceneId::RateApp> {};
-class CoverScene : public QuilloBaseOverlayScene<CoverData> {
-    REFLECTED(CoverScene);
-
-public:
-    /// While set, a cover's load, and the screen change with it, waits for it.
-    static inline std::optional<TaskCompletionSource<>> Held;
-
-    Task<> Load() override {
-        if (Held) co_await Held->GetTask();
-        co_await QuilloOverlayScene::Load();
-    }
-};
-FIELD_TABLE(CoverScene, (QuilloOverlayScene));
 
 class HomeActionsTest : public GameFixture {
 protected:
@@ -71,7 +55,6 @@ TEST_F(HomeActionsTest, AnXpRoadThatTheNavigationLockDropsLeavesNoLoadingBehind)
 }
 
 TEST_F(HomeActionsTest, AnXpRoadDroppedWhileAnotherOverlayOpensLeavesTheTabBarUsable) {
-    WriteAsset("scenes/cover", "{name: Cover, use: templates/kit/canvas, CoverScene: }");
     Boot(8);
     Advance(3);
     const auto navigation = AwaitScreen("Navigation").As<NavigationScene>();
@@ -131,7 +114,6 @@ TEST_F(HomeActionsTest, AFinishedOnboardingHearsNoBackPressOnTheWayToTheMatch) {
 }
 
 TEST_F(HomeActionsTest, AHomeTutorialDueWhileAnotherOverlayOpensWaitsForTheHomeToShowAgain) {
-    WriteAsset("scenes/cover", "{name: Cover, use: templates/kit/canvas, CoverScene: }");
     Boot(8);
     Advance(3);
     PressKey(Key::Back);  // The ranking balloon that greets this level.
@@ -174,7 +156,6 @@ TEST_F(HomeActionsTest, AHomeTutorialDueWhileAnotherOverlayOpensWaitsForTheHomeT
 }
 
 TEST_F(HomeActionsTest, AReloadOfTheHomeUnderAnOverlayWaitsForItToClose) {
-    WriteAsset("scenes/cover", "{name: Cover, use: templates/kit/canvas, CoverScene: }");
     Boot(8);
     Advance(3);
     const auto navigation = AwaitScreen("Navigation").As<NavigationScene>();
