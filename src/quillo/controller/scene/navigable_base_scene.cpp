@@ -81,8 +81,9 @@ bool NavigableScene::ReplaceStack(const Ref<ISceneData>& sceneData) {
 
 bool NavigableScene::PushOverlay(const Ref<ISceneData>& sceneData, bool withVisibleOverlay,
                                  const LoadingProgress& progress, Action<> onLoadFinished) {
+    // The lock is spent on this open, which the manager must not lose while another screen change runs.
     return TryNavigate([&](SceneManager& scenes) {
-        RunAfter(scenes.LoadOverlay(sceneData, withVisibleOverlay, progress), onLoadFinished);
+        RunAfter(scenes.LoadOverlay(Handle<BaseScene>(this), sceneData, withVisibleOverlay, progress), onLoadFinished);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "base/console.h"
 #include "base/field_table.h"
+#include "base/scope_guard.h"
 #include "engine/controls/button.h"
 #include "engine/scene/stage.h"
 #include "quillo/controller/ads/ads_scene_data.h"
@@ -73,6 +74,32 @@ TEST_F(ScreenBasesTest, AnOverlaysCloseDuringAnotherScreenChangeIsNotLost) {
     EXPECT_TRUE(AwaitScreen("Sheet")->PopOverlay());
     EXPECT_TRUE(under->PopOverlay());
     EXPECT_EQ(AwaitScreen("Plain"), plain);
+}
+
+TEST_F(ScreenBasesTest, AnOpenDueDuringAnotherScreenChangeComesOnceTheScreenIsInFrontAgain) {
+    const auto plain = Start();
+    const auto scenes = App().GetManager<Tamsel::Engine::SceneManager>();
+    // An answer asks for a modal while an overlay opened from elsewhere is still loading.
+    CoverScene::Held.emplace();
+    const ScopeGuard release([] { std::exchange(CoverScene::Held, std::nullopt)->TrySetResult(); });
+    scenes->LoadOverlay(New<CoverData>(), true);
+    int loaded = 0;
+    EXPECT_TRUE(plain->PushOverlay(New<SheetData>(), true, nullptr, [&] { ++loaded; }));
+    Advance(1);
+    CoverScene::Held->TrySetResult();
+    AwaitScreen("Cover")->PopOverlay();
+    AwaitScreen("Sheet")->PopOverlay();
+    EXPECT_EQ(AwaitScreen("Plain"), plain);
+    EXPECT_EQ(loaded, 1);
+
+    // A change of screen that comes while an overlay opened from elsewhere closes is dropped, as the scene manager
+    // drops it, but the screen can be left once the overlay has gone.
+    scenes->LoadOverlay(New<CoverData>(), true);
+    AwaitScreen("Cover")->PopOverlay();
+    EXPECT_TRUE(plain->Pop());
+    EXPECT_EQ(AwaitScreen("Plain"), plain);
+    EXPECT_TRUE(plain->Pop());
+    AwaitNavigation();
 }
 
 TEST_F(ScreenBasesTest, ATappedNotificationUnwindsTheOverlaysAndALaterPushLeadsNowhere) {
