@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -901,17 +902,47 @@ void GraphicsDevice::UploadAtlas() {
 }
 
 void GraphicsDevice::UploadItems(const std::vector<DrawItem>& items) {
-    constexpr int Width = DrawItem::PerRow * DrawItem::Texels;
-    const int fullRows = static_cast<int>(items.size()) / DrawItem::PerRow;
-    const int rest = static_cast<int>(items.size()) % DrawItem::PerRow;
+    constexpr int PerRow = DrawItem::PerRow;
+    constexpr int Width = PerRow * DrawItem::Texels;
+    const int fullRows = static_cast<int>(items.size()) / PerRow;
     glActiveTexture(GL_TEXTURE0 + ItemsUnit);
     if (fullRows >= ItemRows_) {
         ItemRows_ = (fullRows + 1) * 2;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, Width, ItemRows_, 0, GL_RGBA, GL_FLOAT, nullptr);
+        ItemsInTexture_.clear();
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width, fullRows, GL_RGBA, GL_FLOAT, items.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fullRows, rest * DrawItem::Texels, 1, GL_RGBA, GL_FLOAT,
-                    items.data() + fullRows * DrawItem::PerRow);
+    // A frame at rest changes a few records, so only the rows that differ from what the texture holds are sent, each
+    // run of them at once. Records are compared by their bytes, as the shaders read them.
+    const auto holds = [&](int row) {
+        const std::size_t first = static_cast<std::size_t>(row) * PerRow;
+        const std::size_t count = std::min<std::size_t>(PerRow, items.size() - first);
+        return first + count <= ItemsInTexture_.size() &&
+               std::memcmp(&items[first], &ItemsInTexture_[first], count * sizeof(DrawItem)) == 0;
+    };
+    const auto send = [&](int firstRow, int endRow) {
+        const std::size_t first = static_cast<std::size_t>(firstRow) * PerRow;
+        const std::size_t end = std::min<std::size_t>(static_cast<std::size_t>(endRow) * PerRow, items.size());
+        const int full = std::min(endRow, fullRows) - firstRow;
+        if (full > 0) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, Width, full, GL_RGBA, GL_FLOAT, &items[first]);
+        if (endRow > fullRows) {
+            const auto rest = static_cast<int>(items.size() % PerRow);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, fullRows, rest * DrawItem::Texels, 1, GL_RGBA, GL_FLOAT,
+                            &items[static_cast<std::size_t>(fullRows) * PerRow]);
+        }
+        if (ItemsInTexture_.size() < end) ItemsInTexture_.resize(end);
+        std::copy(items.begin() + static_cast<std::ptrdiff_t>(first), items.begin() + static_cast<std::ptrdiff_t>(end),
+                  ItemsInTexture_.begin() + static_cast<std::ptrdiff_t>(first));
+    };
+    const int rows = static_cast<int>((items.size() + PerRow - 1) / PerRow);
+    for (int row = 0; row < rows;) {
+        if (holds(row)) {
+            ++row;
+            continue;
+        }
+        const int first = row;
+        while (row < rows && !holds(row)) ++row;
+        send(first, row);
+    }
 }
 
 void GraphicsDevice::BindPicture(int unit, const Ref<Texture>& texture) {

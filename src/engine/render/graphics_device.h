@@ -195,6 +195,8 @@ private:
     std::map<const Texture*, Picture> Pictures_;
     int AtlasSide_ = 0;
     int ItemRows_ = 0;
+    /// What the records' texture holds, row by row from the first.
+    std::vector<DrawItem> ItemsInTexture_;
     /// What was written to the atlas since the kept picture was drawn, unless there was too much to list or the atlas
     /// was made anew, which may have changed what any triangle shows.
     static constexpr std::size_t MostAtlasChanges = 64;
