@@ -4,7 +4,7 @@
 
 namespace Velkor::Quillo::View {
 
-FIELD_TABLE(PopUpBlockPlayerView, (Component), PopUpPreset, CancelButton_, ConfirmButton_);
+FIELD_TABLE(PopUpBlockPlayerView, (Component), PopUpPreset, CancelButton_, ConfirmButton_, (Art_, Optional));
 
 void PopUpBlockPlayerView::SetLayout(BlockPreset preset) {
     PopUpPreset = preset;
@@ -12,6 +12,7 @@ void PopUpBlockPlayerView::SetLayout(BlockPreset preset) {
     const float anchorX = asking ? 1 : 0.8f;
     CancelButton_->SetActive(asking);
     ConfirmButton_->SetAnchors({anchorX, ConfirmButton_->AnchorMin().y}, {anchorX, ConfirmButton_->AnchorMax().y});
+    if (Art_ && preset == BlockPreset::ReportBlock) Art_->SetActive(false);
 }
 
 }  // namespace Velkor::Quillo::View

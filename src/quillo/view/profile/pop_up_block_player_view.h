@@ -7,7 +7,9 @@ namespace Velkor::Quillo::View {
 
 NAMED_ENUM(BlockPreset, ConfirmBlock = 0, BlockSuccesful, ReportBlock);
 
-/// The buttons of the pop-up that blocks a player. Once there is nothing to cancel, the other one moves over.
+/// The buttons of the pop-up that blocks a player. Once there is nothing to cancel, the other one moves over. After a
+/// report the question stands over the report's own dialog, across whose title the mascot above it would reach, so it
+/// comes without; the report shows the mascot on its last page.
 class PopUpBlockPlayerView : public Component {
     REFLECTED(PopUpBlockPlayerView);
 
@@ -20,6 +22,8 @@ public:
 private:
     Handle<GameObject> CancelButton_;
     Handle<RectTransform> ConfirmButton_;
+    /// The mascot above the pop-up.
+    Handle<GameObject> Art_;
 };
 
 }  // namespace Velkor::Quillo::View
