@@ -94,9 +94,8 @@ Handle<PremiosHolderController> PremiosHolderController::Init(const IServiceProv
             ->Init(feature, AudioManager_);
     }
     if (categoria) PlaceInPyramid(CategoryTemplate_, NextPyramidRow(), Refill::Whole)->Init(categoria, AudioManager_);
-    // An avatar's picture is loaded by a loader that goes once the picture has come.
     for (const auto& avatar : levelInfo.Avatares) {
-        PlaceInPyramid(AvatarTemplate_, NextPyramidRow(), Refill::Once)
+        PlaceInPyramid(AvatarTemplate_, NextPyramidRow(), Refill::Whole)
             ->Init(services.GetService<Service::IImageFetcherService>(), AudioManager_, avatar);
     }
     for (const auto& collectible : Premiacao_->Collectibles) {
@@ -215,7 +214,7 @@ std::optional<SparePrizeItems::Item> PremiosHolderController::TakeSpare(std::vec
     std::erase_if(spares, [](const SparePrizeItems::Item& spare) { return !spare.Item; });
     const auto found = std::ranges::find_if(spares, [&](const SparePrizeItems::Item& spare) {
         if (spare.Template != itemTemplate || (row && spare.Row != row)) return false;
-        return refill == Refill::Whole ? spare.Refillable : spare.AsTemplate;
+        return refill == Refill::Whole || spare.AsTemplate;
     });
     if (found == spares.end()) return std::nullopt;
     SparePrizeItems::Item spare = *found;
@@ -231,12 +230,11 @@ Handle<T> PremiosHolderController::PlaceInPyramid(const Handle<T>& itemTemplate,
     if (!spare && SharedSpares_) spare = TakeSpare(SharedSpares_->Items, itemTemplate.Get(), nullptr, refill);
     if (!spare) {
         const Handle<T> item = AddItem(itemTemplate, row);
-        PyramidItems_.push_back({itemTemplate.Get(), row, item, refill != Refill::Once, refill == Refill::AsTemplate});
+        PyramidItems_.push_back({itemTemplate.Get(), row, item, refill == Refill::AsTemplate});
         return item;
     }
     const Handle<T> item = spare->Item.template As<T>();
-    PyramidItems_.push_back(
-        {itemTemplate.Get(), row, item, refill != Refill::Once, spare->AsTemplate && refill == Refill::AsTemplate});
+    PyramidItems_.push_back({itemTemplate.Get(), row, item, spare->AsTemplate && refill == Refill::AsTemplate});
     // It goes where a new item would, in the row and among the items that its animator plays in turn.
     const auto kinemator = item->template GetComponent<View::KinematorBase>();
     if (spare->Row) RemoveFromAnimator(spare->Row, kinemator);
@@ -254,7 +252,7 @@ bool PremiosHolderController::PrepareSpare(const Handle<GameObject>& shelf, cons
     const auto prepare = [&](const auto& itemTemplate, int wanted) {
         if (!itemTemplate || SharedSpares_->CountOf(itemTemplate.Get()) >= wanted) return false;
         // Made under a hidden shelf, it starts only where a fill places it, as a new item would.
-        SharedSpares_->Items.push_back({itemTemplate.Get(), shelf, Instantiate(itemTemplate, shelf), true, true});
+        SharedSpares_->Items.push_back({itemTemplate.Get(), shelf, Instantiate(itemTemplate, shelf), true});
         return true;
     };
     return prepare(FeatureTemplate_, needs.Features) || prepare(CategoryTemplate_, needs.Categories) ||
@@ -264,7 +262,7 @@ bool PremiosHolderController::PrepareSpare(const Handle<GameObject>& shelf, cons
 void PremiosHolderController::SetAsideSpares() {
     for (SparePrizeItems::Item& spare : std::exchange(SparePyramidItems_, {})) {
         if (!spare.Item) continue;
-        if (!SharedSpares_ || !spare.Refillable) {
+        if (!SharedSpares_) {
             spare.Item->DestroyObjectNow();
             continue;
         }

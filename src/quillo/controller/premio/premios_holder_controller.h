@@ -32,13 +32,11 @@ class ShopPackItemController;
 /// to fill again instead of making new ones.
 class SparePrizeItems final : public Object {
 public:
-    /// What a row holds or has set aside, and whether the item may be filled again.
+    /// What a row holds or has set aside. A fill that gives an item its whole look may take any of them.
     struct Item {
         const void* Template = nullptr;
         Handle<GameObject> Row;
         Handle<Component> Item;
-        /// It may be filled again, at least by a fill that gives it its whole look.
-        bool Refillable = false;
         /// It still looks as its template made it, and so will do for a fill that leaves the item as it is.
         bool AsTemplate = false;
     };
@@ -101,8 +99,6 @@ private:
         Whole,
         /// The fill leaves the item as it is: only an item that still looks as its template made it will do.
         AsTemplate,
-        /// The fill leaves the item fit for no other: only one that no fill has touched will do, and none after it.
-        Once,
     };
     /// An item of the given template at the end of the row: one of the last fill's, or else one set aside by an alike
     /// row, when it may be filled so; otherwise a new one.
@@ -110,7 +106,7 @@ private:
     Handle<T> PlaceInPyramid(const Handle<T>& itemTemplate, const Handle<GameObject>& row, Refill refill);
     std::optional<SparePrizeItems::Item> TakeSpare(std::vector<SparePrizeItems::Item>& spares, const void* itemTemplate,
                                                    const Handle<GameObject>& row, Refill refill) const;
-    /// Hides what the last fill left over for another row to take, or destroys it when it cannot be filled again.
+    /// Hides what the last fill left over for another row to take, or destroys it when no row shares its spares.
     void SetAsideSpares();
     void Collect(const Ref<Domain::CollectibleResumo>& collectible, Domain::GameMode gameMode);
 

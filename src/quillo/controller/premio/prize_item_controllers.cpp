@@ -122,9 +122,20 @@ Handle<AvatarItemController> AvatarItemController::Init(const Ref<Service::IImag
                                                         const Handle<IAudioManager>& audioManager,
                                                         const Ref<Domain::AvatarIdentificavel>& avatar) {
     ItemViewBase_->Setup(audioManager);
-    Avatar_->Setup()->Init(avatar->Url, Bind(imageFetcherService, &Service::IImageFetcherService::FetchPlayerAvatar),
-                           /*minTimeInScreen=*/0, /*selfDestruct=*/true);
+    Loader()->Setup()->Init(avatar->Url, Bind(imageFetcherService, &Service::IImageFetcherService::FetchPlayerAvatar),
+                            /*minTimeInScreen=*/0, /*selfDestruct=*/true);
     return this;
+}
+
+Handle<Engine::LazyImageController> AvatarItemController::Loader() {
+    if (Avatar_ && !Avatar_->IsSpent()) {
+        Picture_ = Avatar_->GetObject();
+        LoaderSettings_ = Avatar_->DesignerSettings();
+        return Avatar_;
+    }
+    // The item is filled again after its loader went with the last picture.
+    Avatar_ = Engine::LazyImageController::AddTo(Picture_, LoaderSettings_.value());
+    return Avatar_;
 }
 
 FIELD_TABLE(CollectiblePrizeCardController, (Component), CollectiblePrizeCardView_, (CollectibleName_, Optional));

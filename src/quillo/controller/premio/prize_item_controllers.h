@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "quillo/domain/feature/feature.h"
 #include "quillo/engine/audio/i_audio_manager.h"
+#include "quillo/engine/lazy_image/lazy_image_controller.h"
 #include "quillo/view/premio/icon_setup_view.h"
 
 namespace Velkor::Quillo::Domain {
@@ -17,7 +20,6 @@ class IImageFetcherService;
 }
 
 namespace Velkor::Quillo::Engine {
-class LazyImageController;
 class TextController;
 }  // namespace Velkor::Quillo::Engine
 
@@ -106,8 +108,13 @@ public:
                                       const Ref<Domain::AvatarIdentificavel>& avatar);
 
 private:
+    Handle<Engine::LazyImageController> Loader();
+
     Handle<View::ItemViewBase> ItemViewBase_;
     Handle<Engine::LazyImageController> Avatar_;
+    /// The picture's object and the loader's settings, for the loader that follows one that has gone.
+    Handle<GameObject> Picture_;
+    std::optional<Engine::LazyImageController::Settings> LoaderSettings_;
 };
 
 /// A collectible, in a prize list or a league's table of prizes.

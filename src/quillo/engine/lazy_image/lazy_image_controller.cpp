@@ -18,6 +18,14 @@ Handle<LazyImageController> LazyImageController::Setup() {
     return this;
 }
 
+Handle<LazyImageController> LazyImageController::AddTo(const Handle<GameObject>& object, const Settings& settings) {
+    const Handle<LazyImageController> loader = object->AddComponent<LazyImageController>();
+    loader->IgnoreLazyLoad_ = settings.IgnoreLazyLoad;
+    loader->DefaultNoConnectionImage_ = settings.DefaultNoConnectionImage;
+    loader->LoadingIcon_ = settings.LoadingIcon;
+    return loader;
+}
+
 Handle<LazyImageController> LazyImageController::Init(std::string url, Loader imageLoader, float minTimeInScreen,
                                                       bool selfDestruct) {
     if (DestroyableCallbackHandler_) DestroyableCallbackHandler_->Destroy();
@@ -74,7 +82,10 @@ void LazyImageController::OnDownloaded(const Response& response) {
         ShowPicture(response.Data);
         // Before the listeners, one of which may start another picture.
         SetEnabled(false);
-        if (SelfDestruct_) Remove();
+        if (SelfDestruct_) {
+            Spent_ = true;
+            Remove();
+        }
         FinishLoad();
     } else if (RetryCount_ < MaxRetryCount) {
         ++RetryCount_;

@@ -48,6 +48,19 @@ public:
                                      bool selfDestruct = false);
     void UseDefaultAvatar();
     bool LoadFinished() const { return LoadFinished_; }
+    /// It has loaded its picture with `selfDestruct` and goes, at once or at the end of the frame: another picture
+    /// needs another loader.
+    bool IsSpent() const { return Spent_; }
+
+    /// What the designer set, for a loader like this one to follow it once it has gone.
+    struct Settings {
+        bool IgnoreLazyLoad = false;
+        Ref<Sprite> DefaultNoConnectionImage;
+        Handle<LoadingIconController> LoadingIcon;
+    };
+    Settings DesignerSettings() const { return {IgnoreLazyLoad_, DefaultNoConnectionImage_, LoadingIcon_}; }
+    /// A new loader on the object of the image, set as a designer set the one that it follows.
+    static Handle<LazyImageController> AddTo(const Handle<GameObject>& object, const Settings& settings);
 
     /// Raised for the default picture too.
     Event<> OnImageLoaded;
@@ -80,6 +93,7 @@ private:
     bool LoadFinished_ = false;
     float TimeInScreen_ = 0;
     int RetryCount_ = 0;
+    bool Spent_ = false;
 };
 
 }  // namespace Velkor::Quillo::Engine

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/controls/button.h"
+#include "engine/render/image.h"
 #include "quillo/controller/premio/premio_scene_data.h"
 #include "quillo/controller/premio/premios_holder_controller.h"
 #include "quillo/controller/premio/quillo_xp_road_controller.h"
@@ -12,6 +13,7 @@
 #include "quillo/domain/player/player_level.h"
 #include "quillo/domain/premio/premiacao_recebida.h"
 #include "quillo/engine/general/button_controller.h"
+#include "quillo/engine/lazy_image/lazy_image_controller.h"
 #include "quillo/service/collectibles/i_collectible_service.h"
 #include "quillo/view/premio/icon_setup_view.h"
 #include "quillo/view/premio/xp_road_views.h"
@@ -194,19 +196,38 @@ TEST_F(XpRoadPrizeRowTest, RowsThatShareSparesFillTheItemsMadeAheadOrLeftOverByA
     EXPECT_EQ(Items(other), (std::vector<std::string>{"Feature", "Coins"}));
     EXPECT_NE(other->Children()[0], madeAhead) << "an item with a feature's look cannot serve one that has none";
 
-    // An avatar's item serves once: one made ahead is taken, and it is not set aside after.
+    // An avatar's item is filled again once its loader has gone with the picture, and loads the next one.
     EXPECT_TRUE(Row->PrepareSpare(shelf, {.Avatars = 1}));
     const Handle<GameObject> avatarAhead = shelf->Children().back();
-    LevelInfo level;
-    level.Level = 6;
-    level.Premiacao = New<Premiacao>(std::vector{coins(60)}, std::vector<Ref<CollectibleResumo>>());
-    level.Avatares = {New<AvatarIdentificavel>(Guid::NewGuid(), "avatar.png")};
-    Row->Init(*Screen, *Screen, level, SceneId::XpRoad, nullptr, {});
-    Advance(0.1f);
-    EXPECT_EQ(Items(), (std::vector<std::string>{"NewAvatar", "Coins"}));
-    EXPECT_TRUE(avatarAhead->IsActiveInHierarchy());
-    Fill(Row, {coins(70)}, {}, nullptr, {});
-    EXPECT_FALSE(avatarAhead);
+    const auto unlocks = [&](int levelNumber, const std::string& picture) {
+        LevelInfo level;
+        level.Level = levelNumber;
+        level.Premiacao = New<Premiacao>(std::vector{coins(60)}, std::vector<Ref<CollectibleResumo>>());
+        level.Avatares = {New<AvatarIdentificavel>(Guid::NewGuid(), Server.BaseUrl() + "/pictures/avatars/" + picture)};
+        return level;
+    };
+    const auto shown = [&] { return avatarAhead->FindChild("Avatar")->GetComponent<Image>()->GetSprite(); };
+    std::vector<Ref<Sprite>> pictures;
+    for (const auto& [row, levelNumber, picture] :
+         {std::tuple{Row, 6, "bandana.svg"}, std::tuple{other, 8, "beanie.svg"}}) {
+        SCOPED_TRACE(picture);
+        row->Init(*Screen, *Screen, unlocks(levelNumber, picture), SceneId::XpRoad, nullptr, {});
+        Advance(1);
+        EXPECT_EQ(Items(row), (std::vector<std::string>{"NewAvatar", "Coins"}));
+        ASSERT_TRUE(avatarAhead->IsActiveInHierarchy());
+        ASSERT_TRUE(shown());
+        EXPECT_NE(shown(), Sprite::Load("avatar_default"));
+        EXPECT_FALSE(avatarAhead->GetComponentInChildren<Engine::LazyImageController>()) << "it goes once loaded";
+        pictures.push_back(shown());
+
+        Fill(row, {coins(70)}, {}, nullptr, {});
+        EXPECT_FALSE(avatarAhead->IsActiveSelf());
+    }
+    EXPECT_NE(pictures.front(), pictures.back());
+    const auto avatars = [](const Handle<PremiosHolderController>& row) {
+        return std::ranges::count_if(row->Children(), [](const auto& item) { return item->Name() == "NewAvatar"; });
+    };
+    EXPECT_EQ(avatars(Row) + avatars(other), 1) << "no other was made";
 }
 
 TEST(XpRoadDataTest, BarsShowThePrizesXpOrElseThePlayers) {
