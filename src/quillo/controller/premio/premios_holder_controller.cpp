@@ -256,7 +256,8 @@ bool PremiosHolderController::PrepareSpare(const Handle<GameObject>& shelf, cons
         return true;
     };
     return prepare(FeatureTemplate_, needs.Features) || prepare(CategoryTemplate_, needs.Categories) ||
-           prepare(CollectibleTemplate_, needs.Collectibles) || prepare(AvatarTemplate_, needs.Avatars);
+           prepare(CollectibleTemplate_, needs.Collectibles) || prepare(AvatarTemplate_, needs.Avatars) ||
+           prepare(CoinsTemplate_, needs.Coins) || prepare(GemsTemplate_, needs.Gems);
 }
 
 void PremiosHolderController::SetAsideSpares() {

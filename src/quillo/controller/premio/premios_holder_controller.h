@@ -52,6 +52,8 @@ struct SpareNeeds {
     int Categories = 0;
     int Collectibles = 0;
     int Avatars = 0;
+    int Coins = 0;
+    int Gems = 0;
 };
 
 /// Turns a prize set, a level or a bought product into items, and records the collectibles among them as new once

@@ -203,9 +203,19 @@ Task<> QuilloXpRoadController::PrepareSpares() {
             here.Categories += card.Categoria ? 1 : 0;
             here.Collectibles += Lists::Count(card.LevelInfo->Premiacao->Collectibles);
             here.Avatars += Lists::Count(card.LevelInfo->Avatares);
+            const Domain::Premiacao& prizes = *card.LevelInfo->Premiacao;
+            for (const auto& premio : prizes.Premios) {
+                if (prizes.QuantidadeDe(premio->Tipo) == 0) continue;
+                here.Coins += premio->Tipo == Domain::PremioType::Coins ? 1 : 0;
+                here.Gems += premio->Tipo == Domain::PremioType::Gems ? 1 : 0;
+            }
         }
-        needs = {std::max(needs.Features, here.Features), std::max(needs.Categories, here.Categories),
-                 std::max(needs.Collectibles, here.Collectibles), std::max(needs.Avatars, here.Avatars)};
+        needs = {std::max(needs.Features, here.Features),
+                 std::max(needs.Categories, here.Categories),
+                 std::max(needs.Collectibles, here.Collectibles),
+                 std::max(needs.Avatars, here.Avatars),
+                 std::max(needs.Coins, here.Coins),
+                 std::max(needs.Gems, here.Gems)};
     }
     while (true) {
         // A frame that opens a screen or moves the list has work enough of its own.

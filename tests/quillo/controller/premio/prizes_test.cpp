@@ -228,6 +228,14 @@ TEST_F(XpRoadPrizeRowTest, RowsThatShareSparesFillTheItemsMadeAheadOrLeftOverByA
         return std::ranges::count_if(row->Children(), [](const auto& item) { return item->Name() == "NewAvatar"; });
     };
     EXPECT_EQ(avatars(Row) + avatars(other), 1) << "no other was made";
+
+    // Gems, which fewer levels give than coins, are made ahead as well.
+    EXPECT_TRUE(Row->PrepareSpare(shelf, {.Gems = 1}));
+    const Handle<GameObject> gemsAhead = shelf->Children().back();
+    Fill(other, {coins(80), New<Premio>(PremioType::Gems, 2)}, {}, nullptr, {});
+    EXPECT_EQ(Items(other), (std::vector<std::string>{"Coins", "Gems"}));
+    EXPECT_EQ(gemsAhead->Parent(), other->GetObject());
+    EXPECT_TRUE(gemsAhead->IsActiveInHierarchy());
 }
 
 TEST(XpRoadDataTest, BarsShowThePrizesXpOrElseThePlayers) {
