@@ -110,7 +110,7 @@ void EventSystem::ProcessFrame() {
         Guarded([&] { std::visit([this](const auto& each) { Process(each); }, input); });
     }
     const bool checkIsDue = HasPointer_ && Time::Now() - HoverTime_ >= HoverCheckSeconds;
-    if (checkIsDue && HoverRevision_ != Stage::Revision()) RefreshHover();
+    if (checkIsDue && HoverRevision_ != Stage::PlacementRevision()) RefreshHover();
 }
 
 void EventSystem::Process(const PointerInput& input) {
@@ -155,7 +155,7 @@ void EventSystem::MovePointer(Vector2 position) {
 }
 
 void EventSystem::RefreshHover() {
-    Pointer_.Hovered = HitTest(Pointer_.Position);
+    Pointer_.Hovered = Targets_.HitTest(Pointer_.Position);
     std::vector<Handle<GameObject>> chain;
     for (GameObject* object = Pointer_.Hovered.Get(); object; object = object->ParentObject())
         chain.emplace_back(object);
@@ -167,7 +167,7 @@ void EventSystem::RefreshHover() {
     for (const Handle<GameObject>& object : chain) {
         if (!Lists::Contains(previous, object)) Send(object, &IPointerHoverHandler::OnPointerEnter, Pointer_);
     }
-    HoverRevision_ = Stage::Revision();
+    HoverRevision_ = Stage::PlacementRevision();
     HoverTime_ = Time::Now();
 }
 

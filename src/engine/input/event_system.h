@@ -78,6 +78,7 @@ private:
     void OnPauseChanged(bool paused);
 
     std::vector<InputEvent> Queue_;
+    HitTester Targets_;
     PointerEvent Pointer_;
     bool HasPointer_ = false;
     std::uint64_t HoverRevision_ = 0;

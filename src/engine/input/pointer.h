@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace Velkor {
@@ -29,6 +32,26 @@ struct PointerEvent {
 
 /// The object of the topmost graphic that takes hits at that point of the screen, or null.
 Handle<GameObject> HitTest(Vector2 screenPoint);
+
+struct DrawnGraphic;
+
+/// Hit tests that walk the tree again only once something has moved, come or gone since the last one: a tap brings
+/// its press and its release in the same frame, and what lies under a pointer at rest is looked at now and then.
+class HitTester {
+public:
+    HitTester();
+    HitTester(const HitTester&) = delete;
+    HitTester& operator=(const HitTester&) = delete;
+    ~HitTester();
+
+    /// As the function of that name.
+    Handle<GameObject> HitTest(Vector2 screenPoint);
+
+private:
+    std::vector<DrawnGraphic> Graphics_;
+    /// The stage's placement revision when they were found.
+    std::uint64_t Revision_ = 0;
+};
 
 // A component takes part in input by deriving from these. An event starts at the graphic that was hit and climbs to the
 // first object with an enabled handler of its kind; all of that object's handlers hear it.

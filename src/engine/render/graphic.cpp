@@ -74,7 +74,8 @@ void Graphic::SetVerticesDirty() {
 void Graphic::SetMaterialDirty() const {
     if (IsBuildingMesh_) return;
     Revise();
-    if (IsActiveAndEnabled()) Stage::MarkChanged();
+    // The pointer meets a graphic's rectangle, which a new colour, mesh or material leaves as it is.
+    if (IsActiveAndEnabled()) Stage::MarkLookChanged();
 }
 
 void Graphic::SetLayoutDirty() {

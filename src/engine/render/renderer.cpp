@@ -107,6 +107,7 @@ bool Renderer::NeedsFrame() const {
 }
 
 const DrawList& Renderer::BuildFrame() {
+    const std::uint64_t placement = Stage::PlacementRevision();
     std::vector<DrawnGraphic> graphics = ScreenDrawOrder();
     const auto expected = ChecksFrames_ ? PaintForComparison(graphics) : std::nullopt;
     std::optional<bool> wantsAnother = PaintChanges(graphics);
@@ -120,6 +121,7 @@ const DrawList& Renderer::BuildFrame() {
         PaintedFrom_ = {atlas.Generation(), Material::ChangeCount(), Texture::LatestVersion()};
     }
     Painted_ = std::move(graphics);
+    PaintedPlacement_ = placement;
     WantsAnotherFrame_ = *wantsAnother;
     BuiltRevision_ = VisibleRevision();
     if (paintedChanges && expected && (expected->first != List_ || expected->second != WantsAnotherFrame_)) {
@@ -165,6 +167,10 @@ bool Renderer::DrawBuiltFrame(glm::ivec2 origin, bool always) {
     IsUnlikeDrawn_ = false;
     if (const Handle<Camera> camera = Camera::Main()) Camera::FinishedRendering().Invoke(camera);
     return draws;
+}
+
+const std::vector<DrawnGraphic>* Renderer::LatestDrawOrder() const {
+    return PaintedPlacement_ == Stage::PlacementRevision() ? &Painted_ : nullptr;
 }
 
 void Renderer::NoteScrolling() {

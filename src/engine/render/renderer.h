@@ -42,6 +42,9 @@ public:
     bool DrawFrame(glm::ivec2 origin, bool always = false);
     /// Draws the frame that was built last, for those who time the building apart from the drawing.
     bool DrawBuiltFrame(glm::ivec2 origin, bool always = false);
+    /// What the screen showed, back to front, in the last frame built; null once something has moved, come or gone
+    /// since, or before the first. Good until the next frame is built.
+    const std::vector<DrawnGraphic>* LatestDrawOrder() const;
     /// Something scrolls in this frame, which therefore waits for no drawing to be made (see Painter).
     void NoteScrolling();
     /// How many frames have been drawn since the stage began.
@@ -140,6 +143,8 @@ private:
     DrawList Base_;
 
     std::uint64_t BuiltRevision_ = 0;
+    /// The stage's placement revision when Painted_ was found.
+    std::uint64_t PaintedPlacement_ = 0;
     std::uint64_t DrawnFrames_ = 0;
     std::int64_t ScrollingFrame_ = -1;
     /// The most recently used last.

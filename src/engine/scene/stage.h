@@ -58,9 +58,18 @@ public:
         return *system;
     }
 
-    /// Grows with every change that may show. The scene graph counts its own; graphics call MarkChanged().
+    /// Grows with every change that may show. The scene graph counts its own; graphics call MarkChanged(), or
+    /// MarkLookChanged() for a change of their looks alone.
     static std::uint64_t Revision() { return Revision_; }
-    static void MarkChanged() { ++Revision_; }
+    static void MarkChanged() {
+        ++Revision_;
+        ++PlacementRevision_;
+    }
+    /// Grows with every change but those of how a graphic looks where it is: what the pointer meets changes only with
+    /// it.
+    static std::uint64_t PlacementRevision() { return PlacementRevision_; }
+    /// A graphic looks different, in the same place, at the same size and to the pointer alike.
+    static void MarkLookChanged() { ++Revision_; }
 
     /// Loads "MarathonScene" from marathon_scene.yaml, wherever that lies under scenes/. Loads finish in order.
     Ref<SceneLoad> LoadScene(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -119,6 +128,7 @@ private:
     void ReturnFreedMemoryLater();
 
     static inline std::uint64_t Revision_ = 1;
+    static inline std::uint64_t PlacementRevision_ = 1;
 
     const std::vector<std::filesystem::path> AssetFolders_;
     const std::unique_ptr<Lifecycle> Lifecycle_;

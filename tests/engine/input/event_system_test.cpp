@@ -2,6 +2,8 @@
 
 #include "base/console.h"
 #include "engine/controls/button.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "support/engine/input_fixture.h"
 
 namespace Velkor {
@@ -41,6 +43,39 @@ children:
     EXPECT_EQ(HitTest({20, 20})->Name(), "Wide");
     EXPECT_EQ(HitTest({80, 20})->Name(), "Dim");
     EXPECT_FALSE(HitTest({-5, 20}));
+}
+
+TEST_F(EventSystemTest, KeptHitsFollowWhatMovesComesGoesOrStopsThePointer) {
+    const auto page = Show(R"(
+children:
+  - {name: Back, HitArea: {}}
+  - {name: Front, rect: {size: 100}, Image: {}}
+)");
+    const Handle<Image> front = page->FindChild("Front")->GetComponent<Image>();
+    const Vector2 point = CenterOf(page);
+    HitTester tester;
+    const auto hit = [&] { return tester.HitTest(point)->Name(); };
+    EXPECT_EQ(hit(), "Front");
+    front->SetColor(Color::FromRgb(0xFF0000));
+    EXPECT_EQ(hit(), "Front");
+    front->RaycastTarget = false;
+    EXPECT_EQ(hit(), "Back");
+    front->RaycastTarget = true;
+    // What the last frame built shows is looked at first, while it still stands.
+    Renderer::Current().BuildFrame();
+    EXPECT_EQ(hit(), "Front");
+    front->GetTransform()->SetAnchoredX(500);
+    EXPECT_EQ(hit(), "Back");
+    front->GetTransform()->SetAnchoredX(0);
+    EXPECT_EQ(hit(), "Front");
+    front->SetEnabled(false);
+    EXPECT_EQ(hit(), "Back");
+    front->SetEnabled(true);
+    Spawn("{name: Cover, HitArea: {}}", page);
+    EXPECT_EQ(hit(), "Cover");
+    Destroy(page->FindChild("Cover"));
+    Step();
+    EXPECT_EQ(hit(), "Front");
 }
 
 TEST_F(EventSystemTest, APressClicksOnlyIfItEndsWhereItBegan) {
