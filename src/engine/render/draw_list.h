@@ -89,6 +89,12 @@ struct PixelArea {
     bool operator==(const PixelArea&) const = default;
 };
 
+/// A run of a list's indices, from `First` up to `End`.
+struct IndexRange {
+    std::uint32_t First = 0;
+    std::uint32_t End = 0;
+};
+
 /// A few areas of a drawing that may lie apart, so that changes far from each other do not bring back all that lies
 /// between them. Areas that overlap are joined, and so are the two that add least when there are too many.
 class ChangedAreas {

@@ -373,15 +373,31 @@ void GraphicsDevice::MakeFootprint(const DrawList& list, const PixelArea& area, 
     }
 }
 
-void GraphicsDevice::PlanParts(const DrawList& list, const std::vector<PixelArea>& areas) {
+void GraphicsDevice::FindTriangleAreas(const DrawList& list, const std::vector<IndexRange>* rewritten) {
+    const std::size_t triangles = list.Indices.size() / 3;
+    if (!rewritten || AreasOf_ != &list || TriangleAreas_.size() != triangles) {
+        TriangleAreas_.clear();
+        for (std::size_t first = 0; first + 3 <= list.Indices.size(); first += 3)
+            TriangleAreas_.push_back(TriangleArea(list, first));
+        AreasOf_ = &list;
+        return;
+    }
+    // A run need not hold whole triangles, so every triangle that it touches is worked out again.
+    for (const IndexRange& range : *rewritten) {
+        const std::size_t end = std::min<std::size_t>((range.End + 2) / 3, triangles);
+        for (std::size_t triangle = range.First / 3; triangle < end; ++triangle)
+            TriangleAreas_[triangle] = TriangleArea(list, 3 * triangle);
+    }
+}
+
+void GraphicsDevice::PlanParts(const DrawList& list, const std::vector<PixelArea>& areas,
+                               const std::vector<IndexRange>* rewritten) {
     ++Presents_;
     PartsOverUnder_ = 0;
     std::erase_if(Unders_, [&](const Under& under) { return Presents_ - under.LastUsed > PresentsBeforeUnderIsFreed; });
 
     Plans_.clear();
-    TriangleAreas_.clear();
-    for (std::size_t first = 0; first + 3 <= list.Indices.size(); first += 3)
-        TriangleAreas_.push_back(TriangleArea(list, first));
+    FindTriangleAreas(list, rewritten);
     if (TargetSamples_ < 0) glGetIntegerv(GL_SAMPLE_BUFFERS, &TargetSamples_);
     for (const PixelArea& area : areas) Plans_.push_back(PlanPart(list, area));
     // Parts are drawn in any order, so none may overlap another; an area made larger to keep what lies under it waits.
@@ -565,8 +581,10 @@ void GraphicsDevice::DrawUnders(Vector4 viewport, int firstIndex) {
 }
 
 void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
-                             const std::optional<ChangedAreas>& changed) {
+                             const std::optional<ChangedAreas>& changed, const std::vector<IndexRange>* rewritten) {
     FinishLastFrame();
+    // Unless this Present works them out, the triangles' areas may no longer be those of the list when it comes back.
+    const DrawList* const areasOf = std::exchange(AreasOf_, nullptr);
     const long long screenPixels = static_cast<long long>(size.x) * size.y;
     // A window that can be shown parts of its back buffer, which leaves the back buffer as it was, keeps the picture
     // there. Otherwise the device keeps a picture of its own, and copies it whole to the back buffer each time.
@@ -609,7 +627,8 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
         Redrawn_ = screenPixels;
         Draw(list, Kept_.Origin, size, background);
     } else {
-        PlanParts(list, areas->Areas());
+        AreasOf_ = areasOf;
+        PlanParts(list, areas->Areas(), rewritten);
         Redrawn_ = 0;
         for (const PartPlan& plan : Plans_) Redrawn_ += plan.Area.Pixels();
         DrawParts(list, Kept_.Origin, size, background);

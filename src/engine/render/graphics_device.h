@@ -34,8 +34,10 @@ public:
     /// for the rest. Triangles that read what was written to the atlas since are drawn again too. The whole is drawn
     /// again when the size or the background differ, or when the atlas was made anew. When the window can be shown
     /// parts of its back buffer, the back buffer is the kept picture, and only what was drawn again is shown.
+    /// `rewritten`, when given, says that the list is the one presented last, written anew since only in these runs of
+    /// its indices.
     void Present(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
-                 const std::optional<ChangedAreas>& changed);
+                 const std::optional<ChangedAreas>& changed, const std::vector<IndexRange>* rewritten = nullptr);
     /// Shows on the window what the last Present readied.
     void Show();
     /// How many pixels the last Present drew again: all of the screen's, or those of a few parts of it.
@@ -155,7 +157,10 @@ private:
     };
 
     /// Decides how each changed area is drawn again, and which of them bring a picture of what lies under them.
-    void PlanParts(const DrawList& list, const std::vector<PixelArea>& areas);
+    void PlanParts(const DrawList& list, const std::vector<PixelArea>& areas, const std::vector<IndexRange>* rewritten);
+    /// Makes TriangleAreas_ those of the list's triangles, working out again only those of the runs rewritten when it
+    /// held the areas of this list before.
+    void FindTriangleAreas(const DrawList& list, const std::vector<IndexRange>* rewritten);
     PartPlan PlanPart(const DrawList& list, const PixelArea& area);
     /// The index of an under-picture whose area holds the area, grown or new; -1 when there should be none.
     int UnderFor(const PixelArea& area);
@@ -216,8 +221,9 @@ private:
     Kept Kept_;
     long long Redrawn_ = 0;
     Parts Parts_;
-    /// Every pixel that each triangle of the list being drawn in parts may touch.
+    /// Every pixel that each triangle of the list being drawn in parts may touch, and that list, until another Present.
     std::vector<PixelArea> TriangleAreas_;
+    const DrawList* AreasOf_ = nullptr;
     std::vector<PartPlan> Plans_;
     std::vector<Pass> Passes_;
     std::vector<Under> Unders_;

@@ -116,6 +116,7 @@ const DrawList& Renderer::BuildFrame() {
         // The list as it was stays for finding where the new one differs, unless an older one already does.
         if (!std::exchange(HasBase_, true)) std::swap(Base_, List_);
         wantsAnother = Paint(List_, graphics, false, true, &Runs_);
+        Rewritten_.reset();
         ++FramesPaintedWhole_;
         const Atlas& atlas = Atlas::Instance();
         PaintedFrom_ = {atlas.Generation(), Material::ChangeCount(), Texture::LatestVersion()};
@@ -154,7 +155,8 @@ bool Renderer::DrawBuiltFrame(glm::ivec2 origin, bool always) {
         GraphicsDevice& device = GraphicsDevice::Current();
         device.CheckParts(ChecksFrames_);
         const int unlikeBefore = device.PartsUnlikeWhole();
-        device.Present(List_, origin, frame.Size, frame.Background, changed);
+        device.Present(List_, origin, frame.Size, frame.Background, changed, Rewritten_ ? &*Rewritten_ : nullptr);
+        Rewritten_.emplace();
         if (device.PartsUnlikeWhole() != unlikeBefore) {
             ++FramesUnlikeWhole_;
             Log::E(this,
@@ -360,6 +362,7 @@ bool Renderer::Splice(PaintedRun& run) {
     }
     if (!isUnlike) return true;
 
+    if (Rewritten_) Rewritten_->push_back({run.FirstIndex, run.EndIndex});
     std::ranges::copy(alone.Items, List_.Items.begin() + run.FirstItem);
     for (std::uint32_t vertex = 0; vertex < alone.Vertices.size(); ++vertex) {
         DrawVertex& is = List_.Vertices[run.FirstVertex + vertex];

@@ -139,6 +139,9 @@ private:
     /// HasBase_, that is as far as the list before the last whole paint, which is kept for comparing.
     std::optional<ChangedAreas> Unseen_;
     bool IsUnlikeDrawn_ = true;
+    /// The runs of the list's indices that were written anew since it was last presented; nothing when it was painted
+    /// whole since.
+    std::optional<std::vector<IndexRange>> Rewritten_;
     bool HasBase_ = false;
     DrawList Base_;
 

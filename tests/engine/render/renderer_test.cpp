@@ -370,6 +370,35 @@ TEST_F(RendererTest, AFrameDrawnOverAPictureOfWhatLiesUnderItsChangesEqualsTheSa
     EXPECT_EQ(Renderer_.FramesUnlikeWhole(), 0);
 }
 
+TEST_F(RendererTest, FramesDrawnInPartsOneAfterAnotherLookAsTheSameFramesDrawnWhole) {
+    Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
+    Fill({20, 20, 60, 60}, Red.WithAlpha(0.7f));
+    const Handle<Image> jumper = Add<Image>({30, 30, 14, 14});
+    jumper->SetSprite(Sprite::Load("coin"));
+    const Handle<Image> twinkle = Fill({150, 150, 20, 20}, Color::White);
+    Renderer_.CheckFrames(true);
+    GraphicsDevice& device = GraphicsDevice::Current();
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        Renderer_.DrawFrame({0, 0});
+        EXPECT_TRUE(MainThread::Settle());
+    }
+    // No frame is drawn whole between them, so each starts from what the frames before it left.
+    const Vector3 across(120, 110, 0);
+    for (int frame = 0; frame < 8; ++frame) {
+        RectTransform* const moved = jumper->GetTransform();
+        moved->SetLocalPosition(moved->LocalPosition() + (frame % 2 ? -across : across));
+        twinkle->SetColor(Color::White.WithAlpha(frame % 2 ? 0.4f : 0.9f));
+        Step();
+        EXPECT_TRUE(Renderer_.DrawFrame({0, 0}));
+        EXPECT_LT(device.LastRedrawnPixels(), Size.x * Size.y / 8) << "frame " << frame;
+    }
+    const Bitmap partly = device.ReadPresented();
+    ASSERT_TRUE(Renderer_.DrawBuiltFrame({0, 0}, true));
+    EXPECT_EQ(partly.Pixels, device.ReadPresented().Pixels);
+    EXPECT_EQ(Renderer_.FramesUnlikeWhole(), 0);
+}
+
 TEST_F(RendererTest, DrawingsThatComeAndGoAnywhereLookAsTheSameFrameDrawnWhole) {
     Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
     std::vector<Handle<Image>> tiles;
