@@ -378,11 +378,7 @@ TEST_F(RendererTest, FramesDrawnInPartsOneAfterAnotherLookAsTheSameFramesDrawnWh
     const Handle<Image> twinkle = Fill({150, 150, 20, 20}, Color::White);
     Renderer_.CheckFrames(true);
     GraphicsDevice& device = GraphicsDevice::Current();
-    for (int frame = 0; frame < 3; ++frame) {
-        Step();
-        Renderer_.DrawFrame({0, 0});
-        EXPECT_TRUE(MainThread::Settle());
-    }
+    RunFramesAt(Size.x, true);
     // No frame is drawn whole between them, so each starts from what the frames before it left.
     const Vector3 across(120, 110, 0);
     for (int frame = 0; frame < 8; ++frame) {
