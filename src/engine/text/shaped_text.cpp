@@ -1,10 +1,12 @@
 #include "engine/text/shaped_text.h"
 
+#include <fmt/format.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
 #include <stdexcept>
+#include <unordered_map>
 
 namespace Velkor {
 namespace {
@@ -63,6 +65,11 @@ void MarkBreaks(ShapedText& text) {
     }
 }
 
+/// Longer texts seldom come again.
+constexpr std::size_t LongestKeptMarkup = 256;
+/// Far more than a screen shows; all are let go at once beyond it.
+constexpr std::size_t MostKeptTexts = 1024;
+
 void ShapeRun(ShapedText& text, std::u32string_view shown, int begin, int end) {
     for (ShapedGlyph glyph : text.Characters[begin].Face->Shape(shown, begin, end)) {
         const char32_t code = text.Source.Characters[glyph.Character];
@@ -75,6 +82,23 @@ void ShapeRun(ShapedText& text, std::u32string_view shown, int begin, int end) {
 }
 
 }  // namespace
+
+std::shared_ptr<const ShapedText> ShapeMarkup(const std::string& markup, Font face, FontStyles styles) {
+    const auto shape = [&] {
+        return std::make_shared<const ShapedText>(RichText::Parse(markup, {.Face = face, .Styles = styles}));
+    };
+    if (markup.size() > LongestKeptMarkup) return shape();
+    static std::unordered_map<std::string, std::shared_ptr<const ShapedText>> kept;
+    std::string key = fmt::format("{}/{}/", static_cast<int>(face), static_cast<int>(styles));
+    key += markup;
+    std::shared_ptr<const ShapedText>& found = kept[key];
+    if (found) return found;
+    if (kept.size() > MostKeptTexts) {
+        kept.clear();
+        return kept[key] = shape();
+    }
+    return found = shape();
+}
 
 const FontFace& FaceFor(const RunStyle& style, char32_t character) {
     const Font font = HasFlag(style.Styles, FontStyles::Bold) ? Font::Black : style.Face;

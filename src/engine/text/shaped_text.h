@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/text/font_face.h"
@@ -30,6 +32,10 @@ struct ShapedText {
     std::vector<Character> Characters;
     std::vector<ShapedGlyph> Glyphs;
 };
+
+/// `markup` read in `face` and `styles`, and shaped. A short text is shaped once while it is among the latest: lists
+/// show the same words and numbers row after row, and shaping is much of what a label costs to show.
+std::shared_ptr<const ShapedText> ShapeMarkup(const std::string& markup, Font face, FontStyles styles);
 
 /// The face in which a character of `style` is set.
 const FontFace& FaceFor(const RunStyle& style, char32_t character);

@@ -145,7 +145,8 @@ const ShapedText& TextLabel::Shaped() const {
     if (Shaped_) return *Shaped_;
     const bool isMarkup = RichText_ && PlainText_ != Text_;
     const std::string markup = TextStyle_.Opening + (isMarkup ? Text_ : RichText::Escape(Text_)) + TextStyle_.Closing;
-    return Shaped_.emplace(RichText::Parse(markup, {.Face = Font_, .Styles = FontStyle_}));
+    Shaped_ = ShapeMarkup(markup, Font_, FontStyle_);
+    return *Shaped_;
 }
 
 TextSettings TextLabel::Settings() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,7 +149,7 @@ private:
     TextMapping HorizontalMapping_ = TextMapping::Character;
     TextMapping VerticalMapping_ = TextMapping::Character;
 
-    mutable std::optional<ShapedText> Shaped_;
+    mutable std::shared_ptr<const ShapedText> Shaped_;
     mutable std::optional<TextLayout> Layout_;
     mutable Rect LayoutBox_;
 };

@@ -44,6 +44,32 @@ TEST_F(TextLabelTest, PlayersCannotWriteMarkup) {
     }
 }
 
+TEST_F(TextLabelTest, TheSameTextIsShapedOnceForEachFaceAndStyle) {
+    const auto glyphs = [](const Handle<TextLabel>& label) {
+        std::vector<std::pair<const FontFace*, std::uint32_t>> placed;
+        for (const PlacedGlyph& glyph : label->Layout().Glyphs) placed.emplace_back(glyph.Face, glyph.Id);
+        return placed;
+    };
+    const Handle<TextLabel> first = Label("Quiz 42");
+    const Handle<TextLabel> second = Label("Quiz 42");
+    const Handle<TextLabel> upper = Label("Quiz 42");
+    upper->SetFontStyle(FontStyles::UpperCase);
+    const Handle<TextLabel> bold = Label("Quiz 42");
+    bold->SetFont(Font::Bold);
+    const Handle<TextLabel> plain = Label("");
+    plain->SetPlainText("<b>Quiz</b>");
+    const Handle<TextLabel> marked = Label("<b>Quiz</b>");
+
+    EXPECT_EQ(glyphs(first), glyphs(second));
+    EXPECT_NE(glyphs(upper), glyphs(first));
+    EXPECT_NE(glyphs(bold).front().first, glyphs(first).front().first);
+    EXPECT_EQ(plain->DisplayedText(), "<b>Quiz</b>");
+    EXPECT_EQ(marked->DisplayedText(), "Quiz");
+    first->SetText("Zen");
+    EXPECT_EQ(first->DisplayedText(), "Zen");
+    EXPECT_EQ(second->DisplayedText(), "Quiz 42");
+}
+
 TEST_F(TextLabelTest, ColoursNestAndFadeWithTheLabel) {
     const RichText text = RichText::Parse("<color=#FF0000>a<color=#00FF0080>b</color>c</color>d", {});
     const Color label = Color::Black.WithAlpha(0.5f);
