@@ -39,6 +39,8 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--scene", options.Scene, "Load this scene in place of the game");
     app.add_option("--assets", options.Assets, "One more asset folder")->allow_extra_args(false);
     app.add_flag("--window", options.InWindow, "Play in a window, in real time, and leave it open after the script");
+    app.add_flag_callback(
+        "--close", [&options] { options.KeepsWindowOpen = false; }, "In a window: close it when the script ends");
     app.add_flag("--check-frames", options.ChecksFrames,
                  "Draw every frame, and fail on one that repaints what changed unlike the same frame painted whole");
 }
