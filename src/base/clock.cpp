@@ -40,8 +40,8 @@ TimeSpan Clock::UtcOffsetAt(DateTime utc) {
 
 VirtualClock::VirtualClock() : VirtualClock(DateTime(2025, 1, 15, 12, 0, 0, DateTimeKind::Utc)) {}
 
-VirtualClock::VirtualClock(DateTime utcStart)
-    : UtcTicks_(utcStart.Ticks()), MonotonicTicks_(0), Outer_(virtualClock.exchange(this)) {}
+VirtualClock::VirtualClock(DateTime utcStart, TimeSpan monotonicStart)
+    : UtcTicks_(utcStart.Ticks()), MonotonicTicks_(monotonicStart.Ticks()), Outer_(virtualClock.exchange(this)) {}
 
 VirtualClock::~VirtualClock() {
     virtualClock = Outer_;

@@ -26,7 +26,8 @@ class VirtualClock {
 public:
     /// Starts on a Wednesday, 2025-01-15, at noon UTC.
     VirtualClock();
-    explicit VirtualClock(DateTime utcStart);
+    /// One that takes over from the system's clock starts at its monotonic time, which must never go back.
+    explicit VirtualClock(DateTime utcStart, TimeSpan monotonicStart = TimeSpan::Zero());
     VirtualClock(const VirtualClock&) = delete;
     VirtualClock& operator=(const VirtualClock&) = delete;
     ~VirtualClock();

@@ -152,11 +152,12 @@ void Session::Finish() {
 
 void Session::Step() {
     const TimeSpan frame = Stage_->FrameInterval();
-    if (Clock_) {
+    if (Clock_ && !PacedAt_) {
         Settle();
         Clock_->Advance(frame);
     } else {
         AwaitFrameTime(frame);
+        KeepRealPace();
     }
     const std::chrono::nanoseconds waitedBefore = WaitSoFar();
     const auto started = std::chrono::steady_clock::now();
@@ -208,8 +209,22 @@ void Session::WaitFor(TimeSpan limit, const Obstacle& obstacle) {
     }
 }
 
+void Session::FollowRealTime() {
+    Clock_.emplace(Clock::UtcNow(), Clock::Monotonic());
+    PacedAt_ = std::chrono::steady_clock::now();
+}
+
+void Session::KeepRealPace() {
+    if (!PacedAt_) return;
+    // Ticks are of 100 ns; what is left over waits for the next frame.
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+    const auto passed = std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now() - *PacedAt_);
+    Clock_->Advance(TimeSpan::FromTicks(passed.count()));
+    *PacedAt_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(passed);
+}
+
 void Session::MoveClock(TimeSpan span) {
-    if (!Clock_) throw CommandError("this game runs on the real clock");
+    if (!Clock_) FollowRealTime();
     Settle();
     span < TimeSpan::Zero() ? Clock_->SetUtcNow(Clock_->UtcNow() + span) : Clock_->Advance(span);
     if (Stage_) Step();

@@ -62,7 +62,8 @@ public:
     void RunFor(TimeSpan span);
     /// Runs frames until there is no obstacle, and fails with the last one when the time is up.
     void WaitFor(TimeSpan limit, const Obstacle& obstacle);
-    /// Moves the clock with no frames in between. Going back only sets the calendar.
+    /// Moves the clock with no frames in between. Going back only sets the calendar. A game on the real clock takes a
+    /// clock of its own at the first move, which then keeps the real time's pace.
     void MoveClock(TimeSpan span);
     /// Ends the stage, as closing the game does. The next command that needs one starts a new one.
     void Stop();
@@ -84,6 +85,9 @@ private:
     /// Waits for the workers and the network, but not for an answer that only the passing of time will bring.
     void Settle();
     void AwaitFrameTime(TimeSpan frame);
+    /// On the real clock: from now on the game's clock keeps the real time's pace, and can be moved ahead as well.
+    void FollowRealTime();
+    void KeepRealPace();
     /// Builds and draws the frame, as a window would, and fails when it is unlike the same frame painted whole.
     void DrawFrame();
     /// Runs what the main thread does between frames, and counts the posted work that it ran against the next frame.
@@ -97,6 +101,8 @@ private:
     ConsoleCapture Console_;
     std::optional<TemporaryFolder> TemporaryData_;
     std::optional<VirtualClock> Clock_;
+    /// When the clock follows the real time: the real moment that it last caught up with.
+    std::optional<std::chrono::steady_clock::time_point> PacedAt_;
     Ref<Platform::SimulatedPhone> Phone_;
     Ref<IHost> Host_;
     std::optional<Stage> Stage_;
