@@ -55,7 +55,7 @@ bool TakeOne(std::map<std::string, int>& counts, const std::string& route) {
 std::string RightWord(const Category& category, const std::string& letter) {
     const std::span<const Word> words = category.WordsOf(letter);
     if (words.empty()) throw InvalidOperationError(category.Name + " has no word with " + letter);
-    return words.front().Plain;
+    return words.front().SpeltFor(letter);
 }
 
 /// Gives a player who is in no league a seat in the lowest tier.
