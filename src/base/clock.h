@@ -55,7 +55,6 @@ public:
     void Reset() { *this = {}; }
     void Restart() { *this = StartNew(); }
 
-    bool IsRunning() const { return StartedAt_.has_value(); }
     TimeSpan Elapsed() const;
 
 private:

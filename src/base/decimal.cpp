@@ -80,16 +80,8 @@ Decimal Decimal::operator+(const Decimal& other) const {
     return Narrow(Scaled(Units_, scale - Scale_) + Scaled(other.Units_, scale - other.Scale_), scale);
 }
 
-Decimal Decimal::operator-(const Decimal& other) const {
-    return *this + Decimal(-other.Units_, other.Scale_);
-}
-
 Decimal Decimal::operator*(const Decimal& other) const {
     return Narrow(static_cast<Wide>(Units_) * other.Units_, Scale_ + other.Scale_);
-}
-
-std::weak_ordering Decimal::operator<=>(const Decimal& other) const {
-    return Scaled(Units_, other.Scale_ - Scale_) <=> Scaled(other.Units_, Scale_ - other.Scale_);
 }
 
 }  // namespace Velkor

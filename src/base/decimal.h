@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,11 +23,8 @@ public:
     std::string ToString() const;
 
     Decimal operator+(const Decimal& other) const;
-    Decimal operator-(const Decimal& other) const;
     Decimal operator*(const Decimal& other) const;
     Decimal& operator+=(const Decimal& other) { return *this = *this + other; }
-    std::weak_ordering operator<=>(const Decimal& other) const;
-    bool operator==(const Decimal& other) const { return (*this <=> other) == 0; }
 
 private:
     std::int64_t Units_ = 0;

@@ -78,14 +78,11 @@ class Guid;
 class TimeSpan;
 
 const TypeInfo& DescribeType(Tag<bool>);
-const TypeInfo& DescribeType(Tag<std::uint8_t>);
 const TypeInfo& DescribeType(Tag<std::int32_t>);
-const TypeInfo& DescribeType(Tag<std::uint32_t>);
 const TypeInfo& DescribeType(Tag<std::int64_t>);
 const TypeInfo& DescribeType(Tag<float>);
 const TypeInfo& DescribeType(Tag<double>);
 const TypeInfo& DescribeType(Tag<std::string>);
-const TypeInfo& DescribeType(Tag<char32_t>);
 const TypeInfo& DescribeType(Tag<Guid>);
 const TypeInfo& DescribeType(Tag<TimeSpan>);
 const TypeInfo& DescribeType(Tag<DateTime>);

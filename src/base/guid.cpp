@@ -70,7 +70,3 @@ std::string Guid::ToCompactString() const {
 }
 
 }  // namespace Velkor
-
-std::size_t std::hash<Velkor::Guid>::operator()(const Velkor::Guid& guid) const {
-    return std::hash<std::string_view>()({reinterpret_cast<const char*>(guid.Bytes().data()), guid.Bytes().size()});
-}

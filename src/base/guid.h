@@ -44,8 +44,3 @@ private:
 };
 
 }  // namespace Velkor
-
-template <>
-struct std::hash<Velkor::Guid> {
-    std::size_t operator()(const Velkor::Guid& guid) const;
-};

@@ -57,16 +57,6 @@ struct TextualTypeOf : TextualType {
     }
 };
 
-struct CharacterType : TextualType {
-    CharacterType() : TextualType(TypeKind::Textual, "character", &CopyValue<char32_t>) {
-        Format = [](const void* value) { return Strings::ToUtf8(ValueAt<char32_t>(value)); };
-        Parse = [](void* value, std::string_view text) {
-            if (Strings::Length(text) != 1) throw FormatError(Strings::Format("'{0}' is not one character.", text));
-            ValueAt<char32_t>(value) = Strings::CharAt(text, 0);
-        };
-    }
-};
-
 template <class Type>
 const TypeInfo& Single() {
     static const Type type;
@@ -85,14 +75,8 @@ const TypeInfo& DescribeType(Tag<std::string>) {
     return type;
 }
 
-const TypeInfo& DescribeType(Tag<std::uint8_t>) {
-    return Single<IntegerTypeOf<std::uint8_t>>();
-}
 const TypeInfo& DescribeType(Tag<std::int32_t>) {
     return Single<IntegerTypeOf<std::int32_t>>();
-}
-const TypeInfo& DescribeType(Tag<std::uint32_t>) {
-    return Single<IntegerTypeOf<std::uint32_t>>();
 }
 const TypeInfo& DescribeType(Tag<std::int64_t>) {
     return Single<IntegerTypeOf<std::int64_t>>();
@@ -102,9 +86,6 @@ const TypeInfo& DescribeType(Tag<float>) {
 }
 const TypeInfo& DescribeType(Tag<double>) {
     return Single<RealTypeOf<double>>();
-}
-const TypeInfo& DescribeType(Tag<char32_t>) {
-    return Single<CharacterType>();
 }
 const TypeInfo& DescribeType(Tag<Guid>) {
     return Single<TextualTypeOf<Guid>>();

@@ -122,10 +122,6 @@ std::string ToUtf8(std::u32string_view text) {
     return result;
 }
 
-std::string ToUtf8(std::u16string_view text) {
-    return FromIcu({text.data(), static_cast<std::int32_t>(text.size())});
-}
-
 std::string ToUtf8(char32_t character) {
     return ToUtf8(std::u32string_view(&character, 1));
 }

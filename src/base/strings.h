@@ -41,7 +41,6 @@ namespace Strings {
 std::u32string ToUtf32(std::string_view text);
 std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u32string_view text);
-std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(char32_t character);
 
 int Length(std::string_view text);

@@ -46,9 +46,7 @@ public:
     constexpr int Seconds() const { return static_cast<int>(Ticks_ / TicksPerSecond % 60); }
     constexpr int Milliseconds() const { return static_cast<int>(Ticks_ / TicksPerMillisecond % 1000); }
 
-    constexpr double TotalDays() const { return static_cast<double>(Ticks_) / TicksPerDay; }
     constexpr double TotalHours() const { return static_cast<double>(Ticks_) / TicksPerHour; }
-    constexpr double TotalMinutes() const { return static_cast<double>(Ticks_) / TicksPerMinute; }
     constexpr double TotalSeconds() const { return static_cast<double>(Ticks_) / TicksPerSecond; }
     constexpr double TotalMilliseconds() const { return static_cast<double>(Ticks_) / TicksPerMillisecond; }
 

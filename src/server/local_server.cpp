@@ -206,10 +206,6 @@ std::string LocalServer::BaseUrl() const {
     return host_->BaseUrl();
 }
 
-std::vector<PendingPush> LocalServer::TakePushes(const std::string& pushId) {
-    return host_->TakePushes(pushId);
-}
-
 int LocalServer::HeldCalls() const {
     return host_->HeldCalls();
 }

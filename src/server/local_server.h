@@ -43,9 +43,6 @@ public:
     /// "http://127.0.0.1:<port>"
     std::string BaseUrl() const;
 
-    /// Hands over the waiting messages of the phone that logged in with this "firebasePushId".
-    std::vector<PendingPush> TakePushes(const std::string& pushId);
-
     /// Calls that a `delay` command is holding back. They go on when Clock has moved far enough, so whoever owns a
     /// virtual clock must keep it moving instead of waiting for them.
     int HeldCalls() const;

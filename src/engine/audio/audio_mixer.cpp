@@ -31,9 +31,4 @@ bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
     return group != nullptr;
 }
 
-std::optional<float> AudioMixer::GetFloat(std::string_view parameter) {
-    const auto group = GroupOf(parameter);
-    return group ? std::optional(group->Decibels) : std::nullopt;
-}
-
 }  // namespace Velkor

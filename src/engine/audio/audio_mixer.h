@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +33,6 @@ public:
     Ref<AudioMixerGroup> FindGroup(std::string_view name);
     /// False when there is no such parameter.
     bool SetFloat(std::string_view parameter, float decibels);
-    std::optional<float> GetFloat(std::string_view parameter);
 
 private:
     Ref<AudioMixerGroup> GroupOf(std::string_view parameter);

@@ -38,9 +38,6 @@ public:
     /// (0, 0) shows the content's bottom left corner, and (1, 1) its top right one.
     Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
-    float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
-    float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
-    void SetHorizontalNormalizedPosition(float position) { SetNormalizedPosition(0, position); }
     void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(1, position); }
     /// Scrolls no further than it takes to show an object of the content.
     void Reveal(const AnyObject& object);
@@ -48,7 +45,6 @@ public:
     /// Canvas units a second.
     Vector2 Velocity() const { return Velocity_; }
     void StopMovement();
-    bool IsDragging() const { return Dragging_; }
 
     void OnPotentialDrag(const PointerEvent& event) override;
     /// A drag for which an override skips this moves nothing.

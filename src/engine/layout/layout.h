@@ -12,10 +12,6 @@ constexpr bool Includes(Axes axes, int axis) {
     return (static_cast<int>(axes) >> axis & 1) != 0;
 }
 
-constexpr Axes AxesOf(bool width, bool height) {
-    return static_cast<Axes>((width ? 1 : 0) | (height ? 2 : 0));
-}
-
 /// The room that an object asks for on one axis. A negative value is not set.
 struct LayoutSizes {
     float Min = -1;

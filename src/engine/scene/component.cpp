@@ -38,10 +38,6 @@ Task<> Component::NextFrame(CancellationToken token) const {
     return Scheduler::Await(Scheduler::In(Queue::Frame), this, std::move(token));
 }
 
-Task<> Component::NextFixedStep(CancellationToken token) const {
-    return Scheduler::Await(Scheduler::In(Queue::FixedStep), this, std::move(token));
-}
-
 Task<> Component::EndOfFrame(CancellationToken token) const {
     return Scheduler::Await(Scheduler::In(Queue::EndOfFrame), this, std::move(token));
 }

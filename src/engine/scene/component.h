@@ -47,7 +47,6 @@ public:
     // component is destroyed, so the code after them never meets a destroyed component.
     Task<> WaitSeconds(float seconds, CancellationToken token = {}) const;
     Task<> NextFrame(CancellationToken token = {}) const;
-    Task<> NextFixedStep(CancellationToken token = {}) const;
     Task<> EndOfFrame(CancellationToken token = {}) const;
     Task<> WaitUntil(Callback<bool()> condition, CancellationToken token = {}) const;
 

@@ -211,10 +211,6 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
             TransformPoint({rect.XMax(), rect.YMax(), 0}), TransformPoint({rect.XMax(), rect.Y, 0})};
 }
 
-Vector3 RectTransform::WorldCenter() const {
-    return TransformPoint({LocalRect().Center(), 0});
-}
-
 Rect RectTransform::WorldBounds() const {
     const auto corners = WorldCorners();
     const Vector3 min = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));

@@ -83,7 +83,6 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
     /// Bottom left, top left, top right, bottom right.
     std::array<Vector3, 4> WorldCorners() const;
-    Vector3 WorldCenter() const;
     /// The upright rectangle around the world corners.
     Rect WorldBounds() const;
 

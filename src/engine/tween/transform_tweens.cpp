@@ -60,10 +60,6 @@ Tween LocalPositionAxis(const AnyObject& target, int axis, float end, float seco
     return OneAxis(target, &Transform::LocalPosition, &Transform::SetLocalPosition, axis, end, seconds);
 }
 
-Tween Position(const AnyObject& target, Vector3 end, float seconds) {
-    return Property(target->GetTransform(), &Transform::Position, &Transform::SetPosition, end, seconds);
-}
-
 Tween PositionAxis(const AnyObject& target, int axis, float end, float seconds) {
     return OneAxis(target, &Transform::Position, &Transform::SetPosition, axis, end, seconds);
 }

@@ -65,11 +65,6 @@ Tween Tween::OnComplete(Action<> callback) const {
     return *this;
 }
 
-Tween Tween::OnUpdate(Action<> callback) const {
-    if (Node_) Node_->Updated = std::move(callback);
-    return *this;
-}
-
 Tween Tween::Append(const Tween& tween) const {
     if (TweenNode* sequence = AsSequence(Node_)) sequence->LastAppendedAt = sequence->Length;
     return Join(tween);
@@ -147,10 +142,6 @@ float Tween::Duration() const {
     return Node_ ? static_cast<float>(Node_->Duration()) : 0;
 }
 
-float Tween::Elapsed() const {
-    return Node_ ? static_cast<float>(Node_->Elapsed) : 0;
-}
-
 Task<> Tween::Finished() const {
     if (!Node_) return CompletedTask();
     if (Node_->Parent) return Tween(Node_->Parent).Finished();
@@ -187,10 +178,6 @@ void KillById(int id, bool complete) {
 
 int ActiveCount() {
     return static_cast<int>(TweenPlayer::Current().Active().size());
-}
-
-void Reserve(int tweens, int sequences) {
-    TweenPlayer::Current().Reserve(std::max(tweens + sequences, 0));
 }
 
 }  // namespace Tweens

@@ -39,8 +39,6 @@ public:
     Tween SetTarget(Handle<Object> target) const;
     /// After the last loop; inside a sequence, once in each loop of that. A later call replaces the callback.
     Tween OnComplete(Action<> callback) const;
-    /// After every step.
-    Tween OnUpdate(Action<> callback) const;
 
     // For sequences. What is added to one that has started takes part from where the sequence stands.
     /// At the present end.
@@ -68,7 +66,6 @@ public:
     bool IsPlaying() const;
     /// With its delay and loops.
     float Duration() const;
-    float Elapsed() const;
     /// Ends after the completion callback, and as cancelled if the tween is killed. For a dead handle it has ended;
     /// inside a sequence it ends with that.
     Task<> Finished() const;
@@ -117,7 +114,6 @@ Tween AnchoredX(const AnyObject& target, float end, float seconds);
 Tween AnchoredY(const AnyObject& target, float end, float seconds);
 Tween LocalPosition(const AnyObject& target, Vector3 end, float seconds);
 Tween LocalPositionAxis(const AnyObject& target, int axis, float end, float seconds);
-Tween Position(const AnyObject& target, Vector3 end, float seconds);
 Tween PositionAxis(const AnyObject& target, int axis, float end, float seconds);
 Tween Scale(const AnyObject& target, Vector3 end, float seconds);
 Tween Scale(const AnyObject& target, float end, float seconds);
@@ -148,8 +144,6 @@ Tween Shake(const AnyObject& target, Vector2 strength, int swings, float seconds
 // These reach the tweens that are not inside a sequence.
 void KillById(int id, bool complete = false);
 int ActiveCount();
-/// Makes room for that many; there is no limit.
-void Reserve(int tweens, int sequences);
 
 }  // namespace Tweens
 }  // namespace Velkor

@@ -99,7 +99,6 @@ void TweenNode::MoveTo(double time) {
     const double timeInLoop = atEnd ? Length : hasLoops ? time - loop * Length : time;
     IsSequence ? MoveSequence(static_cast<std::int64_t>(loop), timeInLoop) : MoveValue(timeInLoop);
 
-    if (Updated && IsAlive()) CallLogged(Updated);
     if (!atEnd || !IsAlive() || std::exchange(HasCompleted_, true)) return;
     if (!Parent) MarkDestroyed();
     CallLogged(Completed);

@@ -32,7 +32,6 @@ public:
     std::optional<Handle<Object>> Target;
     std::function<void()> Begin;
     std::function<void(float)> Apply;
-    Action<> Updated;
     Action<> Completed;
 
     TweenNode* Parent = nullptr;
@@ -92,7 +91,6 @@ public:
     TweenPlayer();
 
     void Add(const Ref<TweenNode>& node) { Roots_.push_back(node); }
-    void Reserve(std::size_t count) { Roots_.reserve(count); }
     std::vector<Ref<TweenNode>> Active() const;
 
 private:

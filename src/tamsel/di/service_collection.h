@@ -31,10 +31,6 @@ public:
         AddRecipe<Service, Result, Inject<Params...>>(lifetime, std::move(factory), true);
     }
 
-    template <class Service>
-    void AddInstanceAs(const std::type_identity_t<Ref<Service>>& instance, ServiceLifetime lifetime) {
-        Add(New<ServiceDescriptor>(typeid(Service), lifetime, instance, TemplateContainer_));
-    }
     /// Under the instance's actual class.
     void AddInstance(const Ref<Object>& instance, ServiceLifetime lifetime);
 

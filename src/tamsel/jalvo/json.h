@@ -45,7 +45,6 @@ public:
 
     Kind GetKind() const { return static_cast<Kind>(value_.index()); }
     bool IsNull() const { return GetKind() == Kind::Null; }
-    bool IsBoolean() const { return GetKind() == Kind::Boolean; }
     bool IsNumber() const { return GetKind() == Kind::Number; }
     bool IsString() const { return GetKind() == Kind::String; }
     bool IsArray() const { return GetKind() == Kind::Array; }

@@ -33,10 +33,6 @@ void CooldownButtonController::ShowFree(Service::TextKey caption) {
     CountdownInfoHolder_->SetActive(false);
 }
 
-bool CooldownButtonController::Interactable() const {
-    return MainButtonController_->Interactable();
-}
-
 void CooldownButtonController::SetInteractable(bool interactable) {
     MainButtonController_->SetInteractable(interactable);
 }

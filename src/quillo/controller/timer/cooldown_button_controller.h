@@ -22,7 +22,6 @@ class CooldownButtonController : public Component {
     REFLECTED(CooldownButtonController);
 
 public:
-    bool Interactable() const;
     void SetInteractable(bool interactable);
     void DidPause();
     void DidResume();

@@ -19,7 +19,6 @@ struct DsComponentConfigBase {
 
     /// A copy of the parameters, never the stored ones.
     Ref<N> Instance() const { return New<N>(ComponentParameters); }
-    void SetInstance(N parameters) { ComponentParameters = std::move(parameters); }
 
     /// In an override configuration, only presets with this flag count.
     bool Override = false;
