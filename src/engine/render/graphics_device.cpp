@@ -295,8 +295,8 @@ void GraphicsDevice::TakeParts(const DrawList& list, const std::vector<Pass>& pa
             const std::size_t begin = std::max<std::size_t>(list.Batches[batch].FirstIndex, pass.First);
             const std::size_t end = std::min<std::size_t>(
                 batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size(), pass.End);
-            for (std::size_t first = begin; first + 3 <= end; first += 3) {
-                if (!TriangleAreas_[first / 3].Overlaps(pass.Area)) continue;
+            for (std::size_t first = NextTouching(begin, end, pass.Area); first + 3 <= end;
+                 first = NextTouching(first + 3, end, pass.Area)) {
                 shaders |= ShadersOf(list, first);
                 for (std::size_t corner = first; corner < first + 3; ++corner) {
                     std::uint32_t& number = Parts_.Renumbered[list.Indices[corner]];
@@ -342,8 +342,8 @@ void GraphicsDevice::MakeFootprint(const DrawList& list, const PixelArea& area, 
         std::uint32_t batchPlace = NoPlace;
         const std::size_t end =
             batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size();
-        for (std::size_t first = drawn.FirstIndex; first + 3 <= end; first += 3) {
-            if (!TriangleAreas_[first / 3].Overlaps(area)) continue;
+        for (std::size_t first = NextTouching(drawn.FirstIndex, end, area); first + 3 <= end;
+             first = NextTouching(first + 3, end, area)) {
             if (batchPlace == NoPlace) {
                 batchPlace = static_cast<std::uint32_t>(footprint.Batches.size());
                 Footprint::BatchLook& look = footprint.Batches.emplace_back();
@@ -380,14 +380,43 @@ void GraphicsDevice::FindTriangleAreas(const DrawList& list, const std::vector<I
         for (std::size_t first = 0; first + 3 <= list.Indices.size(); first += 3)
             TriangleAreas_.push_back(TriangleArea(list, first));
         AreasOf_ = &list;
+        BlockAreas_.resize((triangles + TrianglesPerBlock - 1) / TrianglesPerBlock);
+        FindBlockAreas(0, BlockAreas_.size());
         return;
     }
     // A run need not hold whole triangles, so every triangle that it touches is worked out again.
     for (const IndexRange& range : *rewritten) {
+        const std::size_t firstTriangle = range.First / 3;
         const std::size_t end = std::min<std::size_t>((range.End + 2) / 3, triangles);
-        for (std::size_t triangle = range.First / 3; triangle < end; ++triangle)
+        for (std::size_t triangle = firstTriangle; triangle < end; ++triangle)
             TriangleAreas_[triangle] = TriangleArea(list, 3 * triangle);
+        if (firstTriangle < end) FindBlockAreas(firstTriangle / TrianglesPerBlock, (end - 1) / TrianglesPerBlock + 1);
     }
+}
+
+void GraphicsDevice::FindBlockAreas(std::size_t firstBlock, std::size_t endBlock) {
+    for (std::size_t block = firstBlock; block < endBlock; ++block) {
+        PixelArea area;
+        const std::size_t end = std::min(TriangleAreas_.size(), (block + 1) * TrianglesPerBlock);
+        for (std::size_t triangle = block * TrianglesPerBlock; triangle < end; ++triangle)
+            area.Include(TriangleAreas_[triangle]);
+        BlockAreas_[block] = area;
+    }
+}
+
+std::size_t GraphicsDevice::NextTouching(std::size_t first, std::size_t end, const PixelArea& area) const {
+    for (; first + 3 <= end; first += 3) {
+        const std::size_t triangle = first / 3;
+        const std::size_t block = triangle / TrianglesPerBlock;
+        if (BlockAreas_[block].Overlaps(area)) {
+            if (TriangleAreas_[triangle].Overlaps(area)) return first;
+            continue;
+        }
+        // On from the block's end, at the same place in a triangle.
+        const std::size_t blockEnd = (block + 1) * TrianglesPerBlock * 3;
+        first += (blockEnd - first - 1) / 3 * 3;
+    }
+    return end;
 }
 
 void GraphicsDevice::PlanParts(const DrawList& list, const std::vector<PixelArea>& areas,

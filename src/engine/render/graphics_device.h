@@ -161,6 +161,10 @@ private:
     /// Makes TriangleAreas_ those of the list's triangles, working out again only those of the runs rewritten when it
     /// held the areas of this list before.
     void FindTriangleAreas(const DrawList& list, const std::vector<IndexRange>* rewritten);
+    /// Makes each of these BlockAreas_ the area that holds those of its triangles.
+    void FindBlockAreas(std::size_t firstBlock, std::size_t endBlock);
+    /// The first of the indices from `first` up to `end` that begins a triangle whose area overlaps `area`, or `end`.
+    std::size_t NextTouching(std::size_t first, std::size_t end, const PixelArea& area) const;
     PartPlan PlanPart(const DrawList& list, const PixelArea& area);
     /// The index of an under-picture whose area holds the area, grown or new; -1 when there should be none.
     int UnderFor(const PixelArea& area);
@@ -224,6 +228,10 @@ private:
     /// Every pixel that each triangle of the list being drawn in parts may touch, and that list, until another Present.
     std::vector<PixelArea> TriangleAreas_;
     const DrawList* AreasOf_ = nullptr;
+    /// The triangles are looked through in blocks of so many, each with the area that holds their areas, which most
+    /// parts do not touch.
+    static constexpr std::size_t TrianglesPerBlock = 32;
+    std::vector<PixelArea> BlockAreas_;
     std::vector<PartPlan> Plans_;
     std::vector<Pass> Passes_;
     std::vector<Under> Unders_;

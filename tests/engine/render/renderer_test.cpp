@@ -372,18 +372,19 @@ TEST_F(RendererTest, AFrameDrawnOverAPictureOfWhatLiesUnderItsChangesEqualsTheSa
 
 TEST_F(RendererTest, FramesDrawnInPartsOneAfterAnotherLookAsTheSameFramesDrawnWhole) {
     Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
-    Fill({20, 20, 60, 60}, Red.WithAlpha(0.7f));
-    const Handle<Image> jumper = Add<Image>({30, 30, 14, 14});
-    jumper->SetSprite(Sprite::Load("coin"));
-    const Handle<Image> twinkle = Fill({150, 150, 20, 20}, Color::White);
+    // Many small drawings in a corner, and a sparkle drawn among them that goes further from it in every frame.
+    for (int tile = 0; tile < 60; ++tile)
+        Fill({4 + 6.f * static_cast<float>(tile % 10), 4 + 6.f * static_cast<float>(tile / 10), 4, 4}, Red);
+    const Handle<Image> sparkle = Add<Image>({30, 30, 14, 14});
+    sparkle->SetSprite(Sprite::Load("coin"));
+    const Handle<Image> twinkle = Fill({10, 150, 20, 20}, Color::White);
     Renderer_.CheckFrames(true);
     GraphicsDevice& device = GraphicsDevice::Current();
     RunFramesAt(Size.x, true);
     // No frame is drawn whole between them, so each starts from what the frames before it left.
-    const Vector3 across(120, 110, 0);
-    for (int frame = 0; frame < 8; ++frame) {
-        RectTransform* const moved = jumper->GetTransform();
-        moved->SetLocalPosition(moved->LocalPosition() + (frame % 2 ? -across : across));
+    for (int frame = 0; frame < 6; ++frame) {
+        RectTransform* const moved = sparkle->GetTransform();
+        moved->SetLocalPosition(moved->LocalPosition() + Vector3(22, 20, 0));
         twinkle->SetColor(Color::White.WithAlpha(frame % 2 ? 0.4f : 0.9f));
         Step();
         EXPECT_TRUE(Renderer_.DrawFrame({0, 0}));
