@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
@@ -66,16 +66,21 @@ namespace {
 
 /// The loops whose hooks each type of component leaves to Component, as the first of its components to be called in
 /// them found out. Whether a hook is overridden is the same for every component of a type, so the later ones join only
-/// the loops that they use: a screen makes hundreds of components, and most use none.
-std::unordered_map<std::type_index, unsigned char>& UnusedLoopsOfTypes() {
-    static std::unordered_map<std::type_index, unsigned char> loops;
+/// the loops that they use: a screen makes hundreds of components, and most use none. By the address of the identity,
+/// as a type index would hash and compare its name: a class with two identities is only found out twice.
+std::unordered_map<const std::type_info*, unsigned char>& UnusedLoopsOfTypes() {
+    static std::unordered_map<const std::type_info*, unsigned char> loops;
     return loops;
 }
+
+constexpr unsigned char AllLoops = (1 << Lifecycle::LoopCount) - 1;
 
 }  // namespace
 
 void Lifecycle::JoinLoops(Component& component) {
-    if (const auto known = UnusedLoopsOfTypes().find(typeid(component)); known != UnusedLoopsOfTypes().end())
+    // A component enabled again knows already what it uses.
+    if ((component.UnusedLoops_ | component.JoinedLoops_) == AllLoops) return;
+    if (const auto known = UnusedLoopsOfTypes().find(&typeid(component)); known != UnusedLoopsOfTypes().end())
         component.UnusedLoops_ |= known->second;
     for (int loop = 0; loop < LoopCount; ++loop) {
         if ((component.UnusedLoops_ | component.JoinedLoops_) & 1 << loop) continue;
@@ -108,7 +113,7 @@ void Lifecycle::RunLoop(Loop loop) {
         if (component && component->Running_ && !(component->UnusedLoops_ & bit)) return false;
         if (!component) return true;
         component->JoinedLoops_ &= ~bit;
-        if (component->UnusedLoops_ & bit) UnusedLoopsOfTypes()[typeid(*component)] |= bit;
+        if (component->UnusedLoops_ & bit) UnusedLoopsOfTypes()[&typeid(*component)] |= bit;
         return true;
     });
 }

@@ -80,6 +80,13 @@ TEST_F(StageTest, HooksWaitForActivationAndRunInOrder) {
     Step();
     EXPECT_THAT(TakeJournal(), ElementsAre("A disable", "B disable", "A enable", "B enable"));
     EXPECT_EQ(tree->GetComponent<HookProbe>()->Updates, 2);
+
+    // Enabled again after a frame that left it out of the loops, it goes back into those that it uses.
+    tree->SetActive(false);
+    Step();
+    tree->SetActive(true);
+    Step();
+    EXPECT_EQ(tree->GetComponent<HookProbe>()->Updates, 3);
 }
 
 TEST_F(StageTest, DestructionIsDeferredAndHandlesTellIt) {
