@@ -16,11 +16,6 @@ using Wide = __int128;
 constexpr int MaximumDigits = 18;
 constexpr Wide UnitsLimit = 1'000'000'000'000'000'000;
 
-Wide Scaled(Wide units, int digits) {
-    for (; digits > 0; --digits) units *= 10;
-    return units;
-}
-
 std::optional<Decimal> TryNarrow(Wide units, int scale) {
     const auto isTooLong = [&] { return units >= UnitsLimit || units <= -UnitsLimit; };
     for (; scale > 0 && (scale > MaximumDigits || isTooLong()); --scale) units /= 10;
@@ -73,11 +68,6 @@ std::string Decimal::ToString() const {
     std::string digits = fmt::format("{:0{}}", std::abs(Units_), Scale_ + 1);
     if (Scale_ > 0) digits.insert(digits.size() - Scale_, ".");
     return Units_ < 0 ? "-" + digits : digits;
-}
-
-Decimal Decimal::operator+(const Decimal& other) const {
-    const int scale = std::max(Scale_, other.Scale_);
-    return Narrow(Scaled(Units_, scale - Scale_) + Scaled(other.Units_, scale - other.Scale_), scale);
 }
 
 Decimal Decimal::operator*(const Decimal& other) const {

@@ -22,9 +22,7 @@ public:
     double ToDouble() const;
     std::string ToString() const;
 
-    Decimal operator+(const Decimal& other) const;
     Decimal operator*(const Decimal& other) const;
-    Decimal& operator+=(const Decimal& other) { return *this = *this + other; }
 
 private:
     std::int64_t Units_ = 0;

@@ -84,7 +84,6 @@ struct Formatter {
         return Specifier.empty() ? span.ToString() : span.ToString(Specifier);
     }
     std::string operator()(DateTime date) const { return date.ToString(DatePattern()); }
-    std::string operator()(DateTimeOffset date) const { return date.ToString(DatePattern()); }
 
     std::string operator()(std::int64_t number) const {
         if (Specifier.empty()) return std::to_string(number);
@@ -123,7 +122,6 @@ FormatArgument::FormatArgument(Decimal number) : Value_(number) {}
 FormatArgument::FormatArgument(const Guid& guid) : Value_(guid.ToString()) {}
 FormatArgument::FormatArgument(TimeSpan span) : Value_(span) {}
 FormatArgument::FormatArgument(DateTime date) : Value_(date) {}
-FormatArgument::FormatArgument(DateTimeOffset date) : Value_(date) {}
 FormatArgument::FormatArgument(const FormatArgument&) = default;
 FormatArgument& FormatArgument::operator=(const FormatArgument&) = default;
 FormatArgument::~FormatArgument() = default;

@@ -28,7 +28,6 @@ public:
     FormatArgument(const Guid& guid);
     FormatArgument(TimeSpan span);
     FormatArgument(DateTime date);
-    FormatArgument(DateTimeOffset date);
 
     template <std::integral T>
     FormatArgument(T value) : FormatArgument("") {
@@ -61,7 +60,7 @@ private:
     void SetCharacter(char32_t character);
     void SetInteger(std::int64_t number);
 
-    std::variant<std::string, std::int64_t, float, double, Decimal, TimeSpan, DateTime, DateTimeOffset> Value_;
+    std::variant<std::string, std::int64_t, float, double, Decimal, TimeSpan, DateTime> Value_;
 };
 
 namespace Strings {

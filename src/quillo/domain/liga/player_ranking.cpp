@@ -10,8 +10,4 @@ PlayerRanking::PlayerRanking(Guid id, Ref<PlayerProfile> profile, Ref<PlayerLeve
       Posicao(AtLeast(posicao, 1, "posicao")),
       Pontuacao(NotNegative(pontuacao, "pontuacao")) {}
 
-PlayerRanking::PlayerRanking(Guid id, Ref<PlayerProfile> profile, Ref<PlayerLevel> level,
-                             Ref<PlayerCollectible> collectibles)
-    : PlayerRanking(id, std::move(profile), std::move(level), 1, 0, std::move(collectibles)) {}
-
 }  // namespace Velkor::Quillo::Domain

@@ -9,7 +9,6 @@ class PlayerRanking : public PlayerResumo {
 public:
     PlayerRanking(Guid id, Ref<PlayerProfile> profile, Ref<PlayerLevel> level, int posicao, int pontuacao,
                   Ref<PlayerCollectible> collectibles);
-    PlayerRanking(Guid id, Ref<PlayerProfile> profile, Ref<PlayerLevel> level, Ref<PlayerCollectible> collectibles);
 
     int Posicao;
     int Pontuacao;

@@ -12,9 +12,6 @@ int GemsOf(const Ref<PremioLiga>& prize) {
 
 }  // namespace
 
-PremioLiga::PremioLiga(const std::vector<Ref<Premio>>& premios, std::vector<Ref<CollectibleResumo>> collectibles)
-    : PremioLiga(1, premios, std::move(collectibles)) {}
-
 PremioLiga::PremioLiga(int posicao, const std::vector<Ref<Premio>>& premios,
                        std::vector<Ref<CollectibleResumo>> collectibles)
     : Premiacao(premios, std::move(collectibles)), Posicao(AtLeast(posicao, 1, "posicao")) {}

@@ -10,7 +10,6 @@ namespace Velkor::Quillo::Domain {
 /// The prize for one final position in a league.
 class PremioLiga : public Premiacao {
 public:
-    PremioLiga(const std::vector<Ref<Premio>>& premios, std::vector<Ref<CollectibleResumo>> collectibles);
     PremioLiga(int posicao, const std::vector<Ref<Premio>>& premios, std::vector<Ref<CollectibleResumo>> collectibles);
 
     int Posicao;
