@@ -178,6 +178,9 @@ void HeaderController::UpdateLife() {
 
 void HeaderController::OnPurchaseCompleted(const Ref<Domain::Purchase>& purchase, bool silent) {
     if (!silent) return;
+    // A purchase that the store hands over during the boot comes before the header has a wallet and a configuration
+    // to count from; the first screen that shows the header counts them then.
+    if (!AccountService_->PlayerLocal() || !ConfigService_->Config()) return;
     UpdateCoins();
     UpdateGems();
     if (purchase->BankUpdate->VidasInfinitas) ResetVidasTimer();

@@ -88,8 +88,11 @@ void QuilloShopService::AplicarPurchaseNoPlayer(const PurchaseResponse& response
 
     const auto configService = GetService<IConfigService>();
     if (!configService->Config() || !GetService<IAccountService>()->PlayerLocal()) {
-        // A purchase left over from an earlier run can be delivered while the boot is still loading. The player and
-        // the configuration that the boot loads next already hold what the server credited for it.
+        // A purchase left over from an earlier run can be delivered while the boot is still loading. The login may
+        // have answered before the server credited it, so a player who is there already takes its wallet; the
+        // configuration that the boot loads next holds the rest.
+        if (GetService<IAccountService>()->PlayerLocal())
+            GetService<IPlayerService>()->UpdatePlayer(purchase->PlayerRefresh);
         if (purchase->BankUpdate->VidasInfinitas) MarkBought(InfiniteLivesIdentifier);
         if (purchase->NoAdsConfig->Active) MarkBought(NoAdsIdentifier);
         return OnPurchaseCompleted.Invoke(purchase, silentPurchase);

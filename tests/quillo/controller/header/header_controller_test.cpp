@@ -1,9 +1,14 @@
 #include "quillo/controller/header/header_controller.h"
 
+#include "base/console.h"
 #include "quillo/controller/header/header_item_controller.h"
+#include "quillo/domain/analytics/analytics_identifiers.h"
 #include "quillo/domain/player/player_bank.h"
 #include "quillo/domain/player/player_local.h"
+#include "quillo/domain/shop/product.h"
+#include "quillo/domain/shop/purchase.h"
 #include "quillo/service/account/i_account_service.h"
+#include "quillo/service/shop/i_quillo_shop_service.h"
 #include "support/game/game_fixture.h"
 #include "support/game/prizes.h"
 #include "tamsel/corvex/bag.h"
@@ -116,6 +121,30 @@ TEST_F(HeaderTest, CountersOverTheXpRoadSitOnABarOfTheirOwn) {
     Advance(1);
     EXPECT_TRUE(Header->FindChild("Bar/Gems")->IsActiveInHierarchy());
     EXPECT_FALSE(Header->FindChild("Bar/Fill")->IsActiveInHierarchy());
+}
+
+// A payment that the server did not take is handed over again by the store at the next start, whose boot may get it
+// paid out before the configuration has come. The header then has nothing to count, and the home counts it later.
+TEST_F(HeaderTest, InfiniteLivesPaidInAnEarlierRunMayComeBeforeTheConfiguration) {
+    Start();
+    const auto shop = App().GetService<Service::IQuilloShopService>();
+    const auto lives = Await(shop->GetProducts()).Data->VidasInfinitasProduct;
+    {
+        ConsoleCapture refusedAnswer;
+        Switch("fail shop/purchase");
+        const auto bought =
+            Await(shop->Purchase(lives, Domain::SceneAnalyticsIdentifier::Shop, Domain::PurchaseSource::Shop));
+        ASSERT_EQ(bought.Data->Status, Domain::PurchaseStatus::InternalApiFailed);
+        refusedAnswer.TakeErrors();
+    }
+
+    RestartStage();
+    Switch("delay config/get 3");
+    Phone->StartApp();
+    Stage::Current().LoadScene("Bootstrapper");
+    AwaitScreen("Navigation");
+    EXPECT_TRUE(App().GetService<Service::IAccountService>()->PlayerLocal()->Bank->VidasInfinitas());
+    EXPECT_EQ(TextOf(App().GetPersistentObject<HeaderController>(), "Lives/Value"), "∞");
 }
 
 }  // namespace
