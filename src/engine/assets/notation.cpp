@@ -32,6 +32,7 @@ void FieldSnapshot::Restore() const {
     if (!Target_) return;
     CopyFields(Fields_, *Target_, *Values_);
     if (Target_->IsTemplate()) return;
+    Target_->NoteObjectChanged();
     Lifecycle::Sync(*Target_);
     Lifecycle::Call(*Target_, &Component::OnFieldsChanged);
 }

@@ -123,6 +123,7 @@ void ObjectBuilder::ApplyOverrides(GameObject& object, const AssetNode& override
     for (const auto& read : file.FieldReads) builder.Noting(read);
     for (const AuthoredComponent& record : builder.Components_) {
         if (!record.Target || record.Target->IsTemplate()) continue;
+        record.Target->NoteObjectChanged();
         Lifecycle::Sync(*record.Target);
         Lifecycle::Call(*record.Target, &Component::OnFieldsChanged);
     }

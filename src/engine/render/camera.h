@@ -27,6 +27,8 @@ struct Viewpoint {
     Vector3 Eye{0, 0, -DefaultPlaneDistance};
     float HalfHeight = DefaultHalfHeight;
     Vector2 PixelSize{1};
+
+    bool operator==(const Viewpoint&) const = default;
 };
 
 /// A point on the screen, seen from the object's pivot. An object that is scaled to nothing gives its pivot.

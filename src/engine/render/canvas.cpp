@@ -53,11 +53,13 @@ Handle<Canvas> Canvas::RootCanvas() const {
 
 void Canvas::SetSortingOrder(int order) {
     SortingOrder_ = order;
+    NoteObjectChanged();
     Stage::MarkChanged();
 }
 
 void Canvas::SetOverrideSorting(bool overrides) {
     OverrideSorting_ = overrides;
+    NoteObjectChanged();
     Stage::MarkChanged();
 }
 
@@ -68,6 +70,7 @@ void Canvas::SetRenderMode(RenderMode mode) {
 
 void Canvas::SetWorldCamera(Handle<Camera> camera) {
     WorldCamera_ = std::move(camera);
+    NoteObjectChanged();
     Stage::MarkChanged();
     Fit();
 }
@@ -114,12 +117,14 @@ void Canvas::Fit() {
 
 void Canvas::OnEnable() {
     Stage::Current().System<CanvasFitter>().Canvases.emplace_back(this);
+    NoteObjectChanged();
     Stage::MarkChanged();
     Fit();
 }
 
 void Canvas::OnDisable() {
     std::erase(Stage::Current().System<CanvasFitter>().Canvases, this);
+    NoteObjectChanged();
     Stage::MarkChanged();
 }
 

@@ -24,7 +24,9 @@ Component::Concealment CanvasGroup::Conceals() const {
 }
 
 void CanvasGroup::SetAlpha(float alpha) {
-    if (std::exchange(Alpha_, alpha) != alpha && IsActiveAndEnabled()) Stage::MarkChanged();
+    if (std::exchange(Alpha_, alpha) == alpha) return;
+    NoteObjectChanged();
+    if (IsActiveAndEnabled()) Stage::MarkChanged();
 }
 
 void CanvasGroup::SetInteractable(bool interactable) {
@@ -32,7 +34,9 @@ void CanvasGroup::SetInteractable(bool interactable) {
 }
 
 void CanvasGroup::SetBlocksRaycasts(bool blocks) {
-    if (std::exchange(BlocksRaycasts_, blocks) != blocks) Stage::MarkChanged();
+    if (std::exchange(BlocksRaycasts_, blocks) == blocks) return;
+    NoteObjectChanged();
+    Stage::MarkChanged();
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
@@ -42,11 +46,15 @@ void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
 void CanvasGroup::OnDisable() {
     // The controls under a group that goes with its object go too: a screen that closes would otherwise have each of
     // its groups look through all that lies under it.
-    if (IsObjectBeingDestroyed()) return Stage::MarkChanged();
+    if (IsObjectBeingDestroyed()) {
+        NoteObjectChanged();
+        return Stage::MarkChanged();
+    }
     OnFieldsChanged();
 }
 
 void CanvasGroup::OnFieldsChanged() {
+    NoteObjectChanged();
     Stage::MarkChanged();
     for (const Handle<ICanvasGroupListener>& listener : GetComponentsInChildren<ICanvasGroupListener>()) {
         if (listener) listener->OnCanvasGroupChanged();

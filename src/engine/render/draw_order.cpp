@@ -55,6 +55,60 @@ Rect ToRect(Vector4 bounds) {
     return Rect::FromMinMax({bounds.x, bounds.y}, {bounds.z, bounds.w});
 }
 
+/// What an object hands down to its children.
+struct Context {
+    Viewpoint View;
+    ClipArea Clip;
+    Canvas* NearestCanvas = nullptr;
+    bool IsUnderCanvas = false;
+    int Layer = 0;
+    int SortingOrder = 0;
+    float Opacity = 1;
+    bool BlocksRaycasts = true;
+
+    bool operator==(const Context&) const = default;
+};
+
+struct SortKey {
+    int SortingOrder;
+    int Layer;
+    int Index;
+
+    auto operator<=>(const SortKey&) const = default;
+};
+
+}  // namespace
+
+/// An object that a walk went into, in the order of the walk, so that those under it follow it.
+struct KeptDrawOrder::Walk {
+    struct Entered {
+        const GameObject* Object;
+        /// What its parent handed down.
+        Context In;
+        /// One past the last object under it.
+        std::uint32_t End;
+        /// What it and those under it added, in Found.
+        std::uint32_t FirstFound;
+        std::uint32_t EndFound;
+        /// The last layer before it, and after it.
+        int LayerBefore;
+        int LayerAfter;
+        /// Its canvas is a root, whose view and camera come from outside the tree.
+        bool HasRootCanvas;
+    };
+
+    /// The time of LatestChange() when it was made.
+    std::uint64_t Time = 0;
+    std::vector<Entered> Objects;
+    /// In the order of the walk, before sorting, with the keys that sort them.
+    std::vector<DrawnGraphic> Found;
+    std::vector<SortKey> Keys;
+    int Walked = 0;
+    int Kept = 0;
+};
+
+namespace {
+
 class TreeWalk {
 public:
     /// `camera` is null for the screen.
@@ -63,39 +117,93 @@ public:
 
     std::vector<DrawnGraphic> AllScenes() {
         for (const Ref<Scene>& scene : Stage::Current().Scenes()) {
-            for (const Ref<GameObject>& root : scene->RootObjects()) Visit(*root, Start_);
+            for (const Ref<GameObject>& root : scene->RootObjects()) Visit(*root, Start_, nullptr, false);
         }
         return Sorted();
     }
 
+    /// Takes what `was` found wherever nothing changed since, and leaves this walk in it.
+    std::vector<DrawnGraphic> AllScenes(KeptDrawOrder::Walk& was) {
+        Was_ = &was;
+        Now_.Time = GameObject::LatestChange();
+        Now_.Objects.reserve(was.Objects.size());
+        Now_.Found.reserve(was.Found.size());
+        Now_.Keys.reserve(was.Keys.size());
+        const Entered* next = was.Objects.data();
+        const Entered* end = next + was.Objects.size();
+        for (const Ref<Scene>& scene : Stage::Current().Scenes()) {
+            for (const Ref<GameObject>& root : scene->RootObjects())
+                Visit(*root, Start_, Find(next, end, *root), false);
+        }
+        Now_.Found = Found_;
+        Now_.Keys = Keys_;
+        std::vector<DrawnGraphic> sorted = Sorted();
+        GameObject::NoteKeptWalk();
+        was = std::move(Now_);
+        return sorted;
+    }
+
     std::vector<DrawnGraphic> Subtree(GameObject& root) {
         Start_.IsUnderCanvas = true;
-        Visit(root, Start_);
+        Visit(root, Start_, nullptr, false);
         return Sorted();
     }
 
 private:
-    /// What an object hands down to its children.
-    struct Context {
-        Viewpoint View;
-        ClipArea Clip;
-        Canvas* NearestCanvas = nullptr;
-        bool IsUnderCanvas = false;
-        int Layer = 0;
-        int SortingOrder = 0;
-        float Opacity = 1;
-        bool BlocksRaycasts = true;
-    };
+    using Entered = KeptDrawOrder::Walk::Entered;
 
     static ClipArea Whole(const Viewpoint& view) { return {.Bounds = {0, 0, view.PixelSize}}; }
 
-    void Visit(GameObject& object, Context context) {
-        if (!object.IsActiveSelf()) return;
+    /// The entry of `object` among siblings that begin at `next`, which then moves past it; null when the last walk did
+    /// not go into it. Siblings are mostly met in the same order.
+    const Entered* Find(const Entered*& next, const Entered* end, const GameObject& object) const {
+        if (!Was_) return nullptr;
+        for (const Entered* each = next; each < end; each = Was_->Objects.data() + each->End) {
+            if (each->Object != &object) continue;
+            next = Was_->Objects.data() + each->End;
+            return each;
+        }
+        return nullptr;
+    }
+
+    /// `was` is what the last walk found of the object, if it went into it. `changedAbove` tells that an object above
+    /// has changed since, which may have moved everything under it.
+    void Visit(GameObject& object, const Context& context, const Entered* was, bool changedAbove) {
+        if (was && !changedAbove && !was->HasRootCanvas && object.ChangedWithin() <= Was_->Time && was->In == context) {
+            return Keep(*was);
+        }
+        if (!object.ActiveSelf()) return;
+        const std::size_t entered = Now_.Objects.size();
+        if (Was_) {
+            ++Now_.Walked;
+            changedAbove |= !was || object.ChangedItself() > Was_->Time;
+            Now_.Objects.push_back({.Object = &object,
+                                    .In = context,
+                                    .FirstFound = static_cast<std::uint32_t>(Found_.size()),
+                                    .LayerBefore = LastLayer_,
+                                    .HasRootCanvas = false});
+        }
+        Enter(object, context, was, changedAbove, entered);
+        if (!Was_) return;
+        Entered& each = Now_.Objects[entered];
+        each.End = static_cast<std::uint32_t>(Now_.Objects.size());
+        each.EndFound = static_cast<std::uint32_t>(Found_.size());
+        each.LayerAfter = LastLayer_;
+        // A root canvas may lie deeper, under objects that are no canvas.
+        for (std::size_t child = entered + 1; child < each.End && !each.HasRootCanvas; child = Now_.Objects[child].End)
+            each.HasRootCanvas = Now_.Objects[child].HasRootCanvas;
+    }
+
+    /// What the object and those under it add. `entered` is its place among the objects of this walk.
+    void Enter(GameObject& object, Context context, const Entered* was, bool changedAbove, std::size_t entered) {
         const RectMask* mask = nullptr;
         bool hasGraphic = false;
         for (const Ref<Component>& component : object.Components()) {
             const Role role = RoleOf(*component);
-            if (role == Role::Canvas && !Enter(static_cast<Canvas&>(*component), context)) return;
+            if (role == Role::Canvas) {
+                if (Was_ && !context.IsUnderCanvas) Now_.Objects[entered].HasRootCanvas = true;
+                if (!Enter(static_cast<Canvas&>(*component), context)) return;
+            }
             if (!component->IsEnabled()) continue;
             if (role == Role::Group) Enter(static_cast<const CanvasGroup&>(*component), context);
             if (role == Role::Mask) mask = static_cast<const RectMask*>(component.Get());
@@ -103,7 +211,35 @@ private:
         }
         if (hasGraphic) AddGraphics(object, context);
         if (mask) Enter(*mask, context);
-        for (const Ref<GameObject>& child : object.ChildObjects()) Visit(*child, context);
+        const Entered* next = was ? was + 1 : nullptr;
+        const Entered* end = was ? Was_->Objects.data() + was->End : nullptr;
+        for (const Ref<GameObject>& child : object.ChildObjects())
+            Visit(*child, context, was ? Find(next, end, *child) : nullptr, changedAbove);
+    }
+
+    /// Takes what the last walk found of an object and of all under it.
+    void Keep(const Entered& was) {
+        const int layerShift = LastLayer_ - was.LayerBefore;
+        const auto shifted = [&](int layer) { return layer > was.LayerBefore ? layer + layerShift : layer; };
+        const auto first = Was_->Objects.begin() + (&was - Was_->Objects.data());
+        const auto objectShift = static_cast<std::int64_t>(Now_.Objects.size()) - (first - Was_->Objects.begin());
+        const auto foundShift = static_cast<std::int64_t>(Found_.size()) - was.FirstFound;
+        for (auto each = first; each != Was_->Objects.begin() + was.End; ++each) {
+            Entered& kept = Now_.Objects.emplace_back(*each);
+            kept.In.Layer = shifted(kept.In.Layer);
+            kept.End = static_cast<std::uint32_t>(kept.End + objectShift);
+            kept.FirstFound = static_cast<std::uint32_t>(kept.FirstFound + foundShift);
+            kept.EndFound = static_cast<std::uint32_t>(kept.EndFound + foundShift);
+            kept.LayerBefore = shifted(kept.LayerBefore);
+            kept.LayerAfter = shifted(kept.LayerAfter);
+        }
+        for (std::uint32_t i = was.FirstFound; i < was.EndFound; ++i) {
+            const SortKey& key = Was_->Keys[i];
+            Keys_.push_back({key.SortingOrder, shifted(key.Layer), static_cast<int>(Found_.size())});
+            Found_.push_back(Was_->Found[i]);
+        }
+        LastLayer_ += was.LayerAfter - was.LayerBefore;
+        ++Now_.Kept;
     }
 
     /// False when nothing under the canvas belongs in this picture.
@@ -171,19 +307,14 @@ private:
         return sorted;
     }
 
-    struct SortKey {
-        int SortingOrder;
-        int Layer;
-        int Index;
-
-        auto operator<=>(const SortKey&) const = default;
-    };
-
     const Camera* Camera_;
     Context Start_;
     int LastLayer_ = 0;
     std::vector<DrawnGraphic> Found_;
     std::vector<SortKey> Keys_;
+    /// The walk before, when this one keeps what it can of it, and this one.
+    const KeptDrawOrder::Walk* Was_ = nullptr;
+    KeptDrawOrder::Walk Now_;
 };
 
 }  // namespace
@@ -201,6 +332,23 @@ Rect DrawnGraphic::VisibleBounds() const {
 
 std::vector<DrawnGraphic> ScreenDrawOrder() {
     return TreeWalk(nullptr, Viewpoint::Main()).AllScenes();
+}
+
+KeptDrawOrder::KeptDrawOrder() : Walk_(std::make_unique<Walk>()) {}
+KeptDrawOrder::KeptDrawOrder(KeptDrawOrder&&) noexcept = default;
+KeptDrawOrder& KeptDrawOrder::operator=(KeptDrawOrder&&) noexcept = default;
+KeptDrawOrder::~KeptDrawOrder() = default;
+
+int KeptDrawOrder::ObjectsWalked() const {
+    return Walk_->Walked;
+}
+
+int KeptDrawOrder::ObjectsKept() const {
+    return Walk_->Kept;
+}
+
+std::vector<DrawnGraphic> ScreenDrawOrder(KeptDrawOrder& kept) {
+    return TreeWalk(nullptr, Viewpoint::Main()).AllScenes(*kept.Walk_);
 }
 
 std::vector<DrawnGraphic> CameraDrawOrder(const Camera& camera) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/canvas.h"
@@ -18,6 +19,8 @@ struct DrawnGraphic {
     /// A raycast target under a canvas, in no group that lets the pointer through.
     bool StopsPointer() const { return NearestCanvas && BlocksRaycasts && Source->RaycastTarget; }
 
+    bool operator==(const DrawnGraphic&) const = default;
+
     Graphic* Source = nullptr;
     Canvas* NearestCanvas = nullptr;
     Placement Where;
@@ -27,8 +30,30 @@ struct DrawnGraphic {
 
 // All of these go from back to front, include what is transparent or masked away, and need no GL.
 
+/// What a walk over the screen found, kept so that the next walk goes again only where the tree changed since.
+class KeptDrawOrder {
+public:
+    KeptDrawOrder();
+    KeptDrawOrder(KeptDrawOrder&&) noexcept;
+    KeptDrawOrder& operator=(KeptDrawOrder&&) noexcept;
+    ~KeptDrawOrder();
+
+    /// How many objects the latest walk went through again, and how many it took as they were, with all under them.
+    int ObjectsWalked() const;
+    int ObjectsKept() const;
+
+    /// Known to the walk alone.
+    struct Walk;
+
+private:
+    friend std::vector<DrawnGraphic> ScreenDrawOrder(KeptDrawOrder& kept);
+    std::unique_ptr<Walk> Walk_;
+};
+
 /// What is on the screen.
 std::vector<DrawnGraphic> ScreenDrawOrder();
+/// The same, from what `kept` holds of the last walk wherever nothing has changed since; `kept` then holds this one.
+std::vector<DrawnGraphic> ScreenDrawOrder(KeptDrawOrder& kept);
 /// What a camera with a target texture sees.
 std::vector<DrawnGraphic> CameraDrawOrder(const Camera& camera);
 /// One object and its children through `view`, whatever lies above them.

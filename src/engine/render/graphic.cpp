@@ -36,12 +36,14 @@ void Graphic::SetMaterial(Ref<Material> material) {
 void Graphic::SetMaskable(bool maskable) {
     if (std::exchange(Maskable_, maskable) == maskable) return;
     Revise();
+    NoteObjectChanged();
     Stage::MarkChanged();
 }
 
 void Graphic::SetSortingOrder(int order) {
     if (std::exchange(SortingOrder_, order) == order) return;
     Revise();
+    NoteObjectChanged();
     Stage::MarkChanged();
 }
 
@@ -104,12 +106,14 @@ void Graphic::Paint(Painter& painter) {
 void Graphic::OnEnable() {
     LastDrawnSize_ = Vector2(0);
     Revise();
+    NoteObjectChanged();
     Stage::MarkChanged();
     PreferredSizeChanged().Invoke(*this);
 }
 
 void Graphic::OnDisable() {
     Revise();
+    NoteObjectChanged();
     Stage::MarkChanged();
     PreferredSizeChanged().Invoke(*this);
 }

@@ -8,14 +8,19 @@ namespace Velkor {
 FIELD_TABLE(RectMask, (Component), Padding_, CornerRadii_);
 
 void RectMask::SetPadding(Vector4 padding) {
-    if (std::exchange(Padding_, padding) != padding) Stage::MarkChanged();
+    if (std::exchange(Padding_, padding) == padding) return;
+    NoteObjectChanged();
+    Stage::MarkChanged();
 }
 
 void RectMask::SetCornerRadii(Vector4 radii) {
-    if (std::exchange(CornerRadii_, radii) != radii) Stage::MarkChanged();
+    if (std::exchange(CornerRadii_, radii) == radii) return;
+    NoteObjectChanged();
+    Stage::MarkChanged();
 }
 
 void RectMask::OnFieldsChanged() {
+    NoteObjectChanged();
     Stage::MarkChanged();
 }
 

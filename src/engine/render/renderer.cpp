@@ -108,7 +108,17 @@ bool Renderer::NeedsFrame() const {
 
 const DrawList& Renderer::BuildFrame() {
     const std::uint64_t placement = Stage::PlacementRevision();
-    std::vector<DrawnGraphic> graphics = ScreenDrawOrder();
+    std::vector<DrawnGraphic> graphics = ScreenDrawOrder(KeptOrder_);
+    if (ChecksFrames_) {
+        std::vector<DrawnGraphic> walkedWhole = ScreenDrawOrder();
+        if (graphics != walkedWhole) {
+            ++FramesUnlikeWhole_;
+            Log::E(this,
+                   InvalidOperationError(
+                       "The graphics found by keeping what the last walk found differ from those of the whole tree."));
+            graphics = std::move(walkedWhole);
+        }
+    }
     const auto expected = ChecksFrames_ ? PaintForComparison(graphics) : std::nullopt;
     std::optional<bool> wantsAnother = PaintChanges(graphics);
     const bool paintedChanges = wantsAnother.has_value();

@@ -8,10 +8,10 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
 
 namespace Velkor {
 
-struct DrawnGraphic;
 class Painter;
 
 /// Draws the stage. It does nothing unless asked, and GL is only started by the first picture, so tests and the
@@ -50,11 +50,14 @@ public:
     /// How many frames have been drawn since the stage began.
     std::uint64_t DrawnFrames() const { return DrawnFrames_; }
 
-    /// With `checks`, every frame that repaints only what changed is also painted whole, which it must equal, and each
-    /// part of the screen that a frame draws again is also drawn from the whole list, which it must equal too; each
+    /// With `checks`, every frame that repaints only what changed is also painted whole, which it must equal, each
+    /// part of the screen that a frame draws again is also drawn from the whole list, which it must equal too, and the
+    /// graphics found by keeping what the last frame's walk found must be those of the whole tree walked again; each
     /// frame that does not is counted and logged. For tests: it costs a whole painting and drawing more per frame.
     void CheckFrames(bool checks) { ChecksFrames_ = checks; }
     int FramesUnlikeWhole() const { return FramesUnlikeWhole_; }
+    /// What the walk of the last frame built went through again, and what it kept.
+    const KeptDrawOrder& LatestWalk() const { return KeptOrder_; }
     /// How many frames were built by painting every graphic again.
     std::uint64_t FramesPaintedWhole() const { return FramesPaintedWhole_; }
 
@@ -110,6 +113,8 @@ private:
     };
 
     DrawList List_;
+    /// What the walk over the screen found, for the next to keep what has not changed.
+    KeptDrawOrder KeptOrder_;
     /// The graphics of the last frame built, and what each added to its list.
     std::vector<DrawnGraphic> Painted_;
     std::vector<PaintedRun> Runs_;

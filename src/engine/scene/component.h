@@ -70,6 +70,11 @@ public:
     };
     virtual Concealment Conceals() const { return Concealment::None; }
 
+    /// Tells the walks over the tree that something about the component that they meet has changed.
+    void NoteObjectChanged() const {
+        if (IsActiveInHierarchy()) GetObject()->NoteChange();
+    }
+
 protected:
     /// Once, when the object first is active in a scene, even if the component is disabled. In a tree that appears as
     /// a whole, children are created before their parents, and all are created before any is enabled.

@@ -46,11 +46,24 @@ void GameObject::MoveTo(GameObject* parent, Scene* scene) {
     AdoptScene(parent ? parent->Scene_ : scene);
     if (auto* siblings = Siblings()) siblings->push_back(self);
 
+    if (oldParent) oldParent->NoteChangeWithin();
     Transform_->Refresh(false);
     Lifecycle::RefreshActivity(*this);
     if (wasActive) NotifySubtree(&Component::OnParentChanged);
     if (oldParent) oldParent->Notify(&Component::OnChildrenChanged);
     if (parent) parent->Notify(&Component::OnChildrenChanged);
+}
+
+void GameObject::NoteChange() {
+    NoteChangeWithin();
+    ChangedItself_ = LatestChange_;
+}
+
+void GameObject::NoteChangeWithin() {
+    ChangedWithin_ = ++LatestChange_;
+    // Those above that have heard of a change since the latest kept walk have had all above them hear of it too.
+    for (GameObject* object = Parent_; object && object->ChangedWithin_ <= KeptWalk_; object = object->Parent_)
+        object->ChangedWithin_ = LatestChange_;
 }
 
 void GameObject::Detach() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,22 @@ public:
     GameObject* ParentObject() const { return Parent_; }
     const std::vector<Ref<GameObject>>& ChildObjects() const { return Children_; }
     const std::vector<Ref<Component>>& Components() const { return Components_; }
+    bool ActiveSelf() const { return ActiveSelf_; }
+
+    /// Something of the object that a walk over the tree meets has changed: its placement, its activity, or one of its
+    /// components. What lies under it may then have changed too, and everything above learns that something under it
+    /// changed.
+    void NoteChange();
+    /// Only its list of children changed.
+    void NoteChangeWithin();
+    /// The times, on the clock of LatestChange(), when the object itself, and when the object or anything under it,
+    /// last changed. An object made later than a time counts as changed after it.
+    std::uint64_t ChangedItself() const { return ChangedItself_; }
+    std::uint64_t ChangedWithin() const { return ChangedWithin_; }
+    static std::uint64_t LatestChange() { return LatestChange_; }
+    /// A walk that keeps what it found from LatestChange() on tells so, which ends the climb of later changes where
+    /// they meet one already told of since.
+    static void NoteKeptWalk() { KeptWalk_ = LatestChange_; }
 
 private:
     friend class Cloner;
@@ -59,6 +76,10 @@ private:
     bool ActiveSelf_ = true;
     bool ActiveInHierarchy_ = false;
     bool BeingDestroyed_ = false;
+    std::uint64_t ChangedItself_ = ++LatestChange_;
+    std::uint64_t ChangedWithin_ = ChangedItself_;
+    static inline std::uint64_t LatestChange_ = 0;
+    static inline std::uint64_t KeptWalk_ = 0;
     [[no_unique_address]] LiveCount<GameObject> Counted_;
 };
 

@@ -31,6 +31,7 @@ void Lifecycle::SpreadActivity(GameObject& object, Affected& affected) {
     const bool active = object.ActiveSelf_ && placeIsActive;
     if (active == object.ActiveInHierarchy_) return;
     object.ActiveInHierarchy_ = active;
+    object.NoteChange();
     Stage::MarkChanged();
 
     for (const auto& component : object.Components_) affected.ParentsFirst.push_back(component);
@@ -51,6 +52,7 @@ void Lifecycle::Sync(Component& component) {
     const bool running = component.Enabled_ && !component.BeingDestroyed_ && component.IsActiveInHierarchy();
     if (running == component.Running_) return;
     component.Running_ = running;
+    component.GetObject()->NoteChange();
     Stage::MarkChanged();
     if (running) Current().Enlist(component);
     Call(component, running ? &Component::OnEnable : &Component::OnDisable);
@@ -154,6 +156,7 @@ void Lifecycle::DestroyNow(const std::vector<Ref<GameObject>>& roots) {
         object->ActiveInHierarchy_ = false;
         if (!object->Parent_ || !object->Parent_->BeingDestroyed_) {
             GameObject* parent = object->Parent_;
+            object->NoteChange();
             object->Detach();
             if (parent) parent->Notify(&Component::OnChildrenChanged);
         }
@@ -170,6 +173,7 @@ void Lifecycle::RemoveNow(Component& component) {
     Sync(component);
     if (component.Created_) Call(component, &Component::OnDestroy);
     std::erase(component.GetObject()->Components_, &component);
+    component.GetObject()->NoteChange();
     component.MarkDestroyed();
 }
 

@@ -59,6 +59,7 @@ void SceneObject::SetActive(bool active) {
     GameObject& object = *Object_;
     if (object.ActiveSelf_ == active) return;
     object.ActiveSelf_ = active;
+    object.NoteChange();
     Lifecycle::RefreshActivity(object);
     if (object.Parent_) object.Parent_->Notify(&Component::OnChildrenChanged);
 }
@@ -143,6 +144,7 @@ void SceneObject::SetSiblingIndex(int index) {
     const auto to = siblings->begin() + std::clamp(index, 0, static_cast<int>(siblings->size()) - 1);
     if (from == to) return;
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+    Object_->NoteChange();
     if (Object_->ActiveInHierarchy_) Stage::MarkChanged();
     if (Object_->Parent_) Object_->Parent_->Notify(&Component::OnChildrenChanged);
 }
@@ -160,6 +162,7 @@ void SceneObject::AttachComponent(const Ref<Component>& component) {
     if (component->Object_) throw InvalidOperationError("The component already has an object.");
     component->Object_ = Object_;
     Object_->Components_.push_back(component);
+    Object_->NoteChange();
     Lifecycle::Sync(*component);
 }
 

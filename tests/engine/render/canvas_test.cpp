@@ -1,5 +1,10 @@
 #include "engine/render/canvas.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/render/canvas_group.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/image.h"
@@ -65,6 +70,73 @@ TEST_F(CanvasTest, GroupsAddUpUnlessOneIgnoresItsParents) {
     EXPECT_EQ(ScreenDrawOrder().at(0).Where.Opacity, 0.5f);
     EXPECT_EQ(HitAt({5, 5}), image);
     EXPECT_TRUE(CanvasGroup::AllowsInteraction(image));
+}
+
+TEST_F(CanvasTest, AWalkThatKeepsWhatHasNotChangedFindsWhatTheWholeTreeWalkedAgainFinds) {
+    // Two panels of tiles, one masked and faded, a lifted card, and a second root canvas under an object that is none.
+    const Handle<GameObject> faded = Place({0, 0, 100, 200});
+    const Handle<CanvasGroup> group = faded->AddComponent<CanvasGroup>();
+    const Handle<RectMask> mask = Add<RectMask>({10, 10, 80, 80}, faded);
+    std::vector<Handle<Image>> tiles;
+    for (int i = 0; i < 4; ++i) tiles.push_back(Add<Image>({i * 20.f, 0, 30, 30}, mask));
+    const Handle<GameObject> plain = Place({100, 0, 100, 200});
+    for (int i = 0; i < 4; ++i) tiles.push_back(Add<Image>({0, i * 20.f, 30, 30}, plain));
+    const Handle<Canvas> card = tiles[1]->AddComponent<Canvas>();
+    const Handle<Image> cardFace = Add<Image>({0, 0, 10, 10}, card);
+    const Handle<GameObject> holder = GameObject::Create("Holder");
+    const Handle<GameObject> popup = GameObject::Create("Popup", holder);
+    popup->AddComponent<Canvas>()->SetSortingOrder(2);
+    popup->AddComponent<CanvasScaler>()->SetReferenceResolution(Size);
+    const Handle<Image> scrim = Add<Image>({0, 0, 200, 200}, popup);
+    tiles.push_back(Add<Image>({0, 0, 50, 50}, scrim));
+
+    KeptDrawOrder kept;
+    const auto same = [&](const std::string& change) {
+        Canvas::FitAll();
+        EXPECT_EQ(ScreenDrawOrder(kept), ScreenDrawOrder()) << change;
+    };
+    same("the first walk");
+    const int walkedWhole = kept.ObjectsWalked();
+    same("nothing");
+    EXPECT_LE(kept.ObjectsWalked(), 3) << "only the root canvases are entered again";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"a tile moves", [&] { tiles[5]->GetTransform()->SetPosition({140, 50, 0}); }},
+        {"a panel moves", [&] { plain->GetTransform()->SetPosition({120, 80, 0}); }},
+        {"a tile turns and then its panel moves",
+         [&] {
+             tiles[0]->GetTransform()->SetEulerAngles({0, 0, 30});
+             faded->GetTransform()->SetPosition({60, 90, 0});
+         }},
+        {"the group fades", [&] { group->SetAlpha(0.5f); }},
+        {"the group lets the pointer through", [&] { group->SetBlocksRaycasts(false); }},
+        {"the mask narrows", [&] { mask->SetPadding({5, 5, 5, 5}); }},
+        {"the mask rounds", [&] { mask->SetCornerRadii(Vector4(4)); }},
+        {"a tile goes first", [&] { tiles[2]->SetAsFirstSibling(); }},
+        {"a tile comes", [&] { tiles.push_back(Add<Image>({5, 5, 10, 10}, mask)); }},
+        {"a tile goes", [&] { tiles[3]->DestroyObjectNow(); }},
+        {"a tile moves to the other panel", [&] { tiles[4]->SetParent(mask); }},
+        {"a panel hides", [&] { plain->SetActive(false); }},
+        {"the panel shows again", [&] { plain->SetActive(true); }},
+        {"a tile is switched off", [&] { tiles[6]->SetEnabled(false); }},
+        {"a tile is no longer masked", [&] { tiles[0]->SetMaskable(false); }},
+        {"the card rises above the rest", [&] { card->SetOverrideSorting(true); }},
+        {"the card's order changes", [&] { card->SetSortingOrder(5); }},
+        {"a canvas rises before the popup", [&] { tiles[7]->AddComponent<Canvas>()->SetOverrideSorting(true); }},
+        {"the popup's order changes", [&] { popup->GetComponent<Canvas>()->SetSortingOrder(-1); }},
+        {"the popup's holder moves", [&] { holder->GetTransform()->SetPosition({0, 40, 0}); }},
+        {"the screen grows", [&] { Screen::Current().SetSize({300, 400}); }},
+        {"a group comes on a tile", [&] { tiles[5]->AddComponent<CanvasGroup>()->SetAlpha(0.2f); }},
+        {"a panel is destroyed", [&] { faded->DestroyObjectNow(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        same(change);
+        same(change + ", then nothing");
+    }
+    tiles[5]->GetTransform()->SetPosition({150, 60, 0});
+    same("a tile moves once more");
+    EXPECT_LT(kept.ObjectsWalked(), walkedWhole / 2);
 }
 
 TEST_F(CanvasTest, ImagesSliceTileAndFill) {
