@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "engine/scene/component.h"
 #include "engine/scene/stage.h"
 
@@ -233,12 +235,26 @@ void RectTransform::Refresh(bool pivotMoved) {
     }
 }
 
+namespace {
+
+/// Whether a component on the object or below it shows what lies below it whatever lies above.
+bool RevealsBelow(const GameObject& object) {
+    for (const Ref<Component>& component : object.Components()) {
+        if (component->Conceals() == Component::Concealment::Reveals) return true;
+    }
+    return std::ranges::any_of(object.ChildObjects(),
+                               [](const Ref<GameObject>& child) { return RevealsBelow(*child); });
+}
+
+}  // namespace
+
 bool RectTransform::CanShow() const {
     for (const GameObject* object = GetObject(); object; object = object->ParentObject()) {
         bool reveals = false;
         for (const Ref<Component>& component : object->Components()) {
             const Component::Concealment concealment = component->Conceals();
-            if (concealment == Component::Concealment::Conceals) return false;
+            // What moves may hold something that is seen all the same.
+            if (concealment == Component::Concealment::Conceals) return RevealsBelow(*GetObject());
             reveals |= concealment == Component::Concealment::Reveals;
         }
         if (reveals) return true;

@@ -559,6 +559,9 @@ TEST_F(RendererTest, WhatAClearGroupHidesAsksForNoFrameWhenItMoves) {
     const Handle<Image> hidden = Fill({0, 0, 50, 50}, Red, Place({0, 0, 80, 80}, overlay));
     const Handle<Image> revealed = Fill({0, 0, 50, 50}, Blue, Place({0, 0, 80, 80}, overlay));
     revealed->GetObject()->ParentObject()->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+    // A group that ignores its parents may also lie further down than what moves.
+    const Handle<GameObject> holder = Place({0, 0, 80, 80}, overlay);
+    Place({0, 0, 80, 80}, holder)->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
     const auto asksForFrame = [&](const std::function<void()>& change) {
         Step();
         Renderer_.BuildFrame();
@@ -568,6 +571,7 @@ TEST_F(RendererTest, WhatAClearGroupHidesAsksForNoFrameWhenItMoves) {
 
     EXPECT_FALSE(asksForFrame([&] { hidden->GetTransform()->SetAngle(10); }));
     EXPECT_TRUE(asksForFrame([&] { revealed->GetTransform()->SetAngle(10); }));
+    EXPECT_TRUE(asksForFrame([&] { holder->GetTransform()->SetAngle(10); }));
     EXPECT_TRUE(asksForFrame([&] { hidden->SetColor(Blue); })) << "Only movements are passed over.";
     group->SetBlocksRaycasts(true);
     EXPECT_TRUE(asksForFrame([&] { hidden->GetTransform()->SetAngle(20); })) << "It can still be touched.";
