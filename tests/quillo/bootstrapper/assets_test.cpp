@@ -11,7 +11,7 @@ namespace {
 
 using GameAssets = StageFixture;
 
-// QUILLO_ASSETS=scenes/shop,templates/card narrows the check to those files and folders.
+// QUILLO_ASSETS=scenes/shop,templates/kit/card narrows the check to those files and folders.
 TEST_F(GameAssets, AllLoadAndAreComplete) {
     const char* chosen = std::getenv("QUILLO_ASSETS");
     const auto problems = chosen ? CheckAssets(Strings::Split(chosen, ",")) : CheckAllAssets();
