@@ -135,8 +135,7 @@ void ReplyAsBot(const World& world, Match& match) {
     const Account& bot = invited ? *invited : PickBot(world, creator);
     match.Second = PlayAsBot(world, bot, match, match.TimeForSecond());
     Conclude(world, match);
-    // The tutor answers while the player is still looking.
-    if (bot.Id != world.Data.Tutor.Id) SendPush(world, creator, PushKind::Finished, bot, &match);
+    SendPush(world, creator, PushKind::Finished, bot, &match);
 }
 
 void ChallengeAsBot(const World& world, Account& player) {

@@ -45,7 +45,7 @@ TEST_F(FirstSessionTest, ANewPlayersFirstHalfHourIsKeptOverARestart) {
     // The first match is against the tutorial's bot; then ordinary rounds against whoever comes, with the clock
     // moving as a person plays, until the last mode opens.
     const std::string tutor = config["BotConfig"]["PlayerBot"];
-    EXPECT_EQ(phone.Request("partida/play", phone.NewRound(tutor, OrdinaryRight))["RodadaResultado"]["Status"], 4);
+    EXPECT_EQ(phone.Request("partida/play", phone.NewRound(tutor, OrdinaryRight))["RodadaResultado"]["Status"], 1);
     int rounds = 1;
     while (LevelOf(phone) < lastUnlock && rounds < 30) {
         clock_.Advance(RoundLength);

@@ -26,17 +26,26 @@ TEST_F(ServerTest, ABotAnswersARoundAfterAWhile) {
     EXPECT_TRUE(phone.Call("partida/list")["Partidas"].empty());
 }
 
-TEST_F(ServerTest, TheFirstMatchEndsAtOnceAndALevelUpShowsEachLevel) {
+TEST_F(ServerTest, TheTutorPlaysTheFirstMatchLaterAndALevelUpShowsEachLevel) {
     const Phone phone = Register();
     const std::string tutor = phone.Call("config/get")["BotConfig"]["PlayerBot"];
     Switch("rule Classic.PrizePerPoint.Xp 0");
     Switch("rule Classic.RoundPrize.Xp 110");
-    const Json result = phone.Request("partida/play", phone.NewRound(tutor))["RodadaResultado"];
-    EXPECT_EQ(result["Status"], 4);
+    const Json first = phone.Request("partida/play", phone.NewRound(tutor));
+    const Json result = first["RodadaResultado"];
+    EXPECT_EQ(result["Status"], 1) << "The first result shows the rival still to play.";
+    EXPECT_TRUE(result["Respostas"][0]["Oponente"].is_null());
+    EXPECT_EQ(phone.Call("partida/list")["Partidas"][0]["Status"], 3);
     const Json steps = result["PremiacaoRecebida"]["ProgressaoXp"]["ProgressaoPorLevel"];
     EXPECT_EQ(ArrayOf(steps, [](const Json& step) { return step["XpFinal"]; }), (Json{40, 70, 0}));
     EXPECT_EQ(steps.back()["LevelInicial"], 3);
-    EXPECT_EQ(result["PremiacaoRecebida"]["CalculoMoedas"]["QuantidadeFinal"], 200 + 13 + 15 + 2 * 30);
+    EXPECT_EQ(result["PremiacaoRecebida"]["CalculoMoedas"]["QuantidadeFinal"], 200 + 13 + 2 * 30);
+
+    clock_.Advance(TimeSpan::FromSeconds(30));
+    EXPECT_EQ(phone.Pushes().at(0)["Partida"], first["Id"]);
+    const Json finished = phone.Call("partida/get", {{"partida", first["Id"]}});
+    EXPECT_EQ(finished["Finalizada"], true);
+    EXPECT_FALSE(finished["RodadaResultado"]["Respostas"][0]["Oponente"].is_null());
 }
 
 TEST_F(ServerTest, TwoPeoplePlayEachOther) {
@@ -84,9 +93,12 @@ TEST_F(ServerTest, BotsChallengeOnlyAPlayerWhoHasPlayed) {
         return phone.Call("partida/list")["Partidas"].size();
     };
     EXPECT_EQ(wait(), 0U);
-    phone.Request("partida/play", phone.NewRound(phone.Call("config/get")["BotConfig"]["PlayerBot"]));
+    const Json first =
+        phone.Request("partida/play", phone.NewRound(phone.Call("config/get")["BotConfig"]["PlayerBot"]));
+    clock_.Advance(TimeSpan::FromSeconds(30));
+    phone.Call("partida/get", {{"partida", first["Id"]}});
     for (const std::size_t expected : {1U, 2U, 2U}) EXPECT_EQ(wait(), expected);
-    EXPECT_EQ(phone.Pushes().at(0)["Type"], 1000);
+    EXPECT_EQ(phone.Pushes().back()["Type"], 1000);
 }
 
 TEST_F(ServerTest, ALadderIsClimbedByWinningAndStartsAgain) {
@@ -127,6 +139,7 @@ TEST_F(ServerTest, LeaguesPromoteAndRelegate) {
     EXPECT_EQ(transfer(), (Json{0, 1})) << "Nobody drops out of the lowest tier.";
     Switch("rule League.WinPoints 1000");
     phone.Request("partida/play", phone.NewRound(phone.Call("config/get")["BotConfig"]["PlayerBot"]));
+    clock_.Advance(TimeSpan::FromSeconds(30));
     EXPECT_EQ(phone.Call("liga/ranking")["Players"][0]["Id"], phone.Id);
     Switch("end league");
     EXPECT_EQ(transfer(), (Json{1, 2}));

@@ -78,9 +78,8 @@ void Invite(const Call& call, Match& match, const Guid& id) {
     const Account* opponent = id.IsEmpty() ? nullptr : &call.Player(id);
     if (opponent == &call.Me() || (opponent && !opponent->CanMeet(call.Me()))) opponent = nullptr;
     if (opponent) match.Second.Player = opponent->Id;
-    if (opponent == &call.Data.Tutor) {
-        ReplyAsBot(call, match);
-    } else if (opponent && !opponent->IsBot()) {
+    // The tutor of a first match plays later, like any bot: the player's first result shows the rival still to play.
+    if (opponent && !opponent->IsBot()) {
         SendPush(call, *opponent, PushKind::Challenge, call.Me(), &match);
     } else {
         match.BotRepliesAt = call.After(call.Data.Rules.Classic.BotReplyAfter);

@@ -53,7 +53,8 @@ TEST_F(ClassicMatchTest, TheFirstMatchIsMadeOnTheDeviceAndPlayedAgainstTheTutor)
 
     const auto played = Play(partida);
     EXPECT_EQ(played->Oponente->PlayerPublico->Id, Config()->BotConfig->PlayerBot->Id);
-    EXPECT_TRUE(played->RodadaResultado->Finalizada());
+    EXPECT_FALSE(played->RodadaResultado->Finalizada()) << "The tutor plays its side later.";
+    EXPECT_EQ(played->RodadaResultado->Respostas.at(0)->RespostaOponente, nullptr);
     EXPECT_EQ(played->RodadaResultado->TempoTotal, TimeSpan::FromSeconds(30));
     ExpectWalletInStepWithServer();
 }
