@@ -88,11 +88,15 @@ void BaseNoCurrencyAlertController::BindShopButton(Action<> openShop) {
     Button_->Init(Bind(this, leave), GetManager<Engine::IAudioManager>());
 }
 
+bool BaseNoCurrencyAlertController::CanOpenAd() const {
+    return !GetManager<Tamsel::Engine::SceneManager>()->IsTransitioning();
+}
+
 void BaseNoCurrencyAlertController::OpenAd(const Ref<IFullScreenAdService>& placement,
                                            const Ref<Domain::IFullScreenAdParams>& params,
                                            Action<bool> onFinished) const {
     const auto scenes = GetManager<Tamsel::Engine::SceneManager>();
-    if (scenes->IsTransitioning()) return;
+    if (!CanOpenAd()) return;
     scenes->LoadOverlay(New<FullScreenAdSceneData>(placement, params, std::move(onFinished)),
                         /*withVisibleOverlay=*/false);
 }
@@ -145,6 +149,7 @@ void NoCurrencyCoinsAlertController::SetupRewarded() {
 }
 
 void NoCurrencyCoinsAlertController::ShowRewarded() {
+    if (!CanOpenAd()) return;
     SkippedAd_ = false;
     OpenAd(NoCoinsRewardedService_, NoCoinsRewardedService_->GetParams(),
            Bind(this, &NoCurrencyCoinsAlertController::CollectReward));

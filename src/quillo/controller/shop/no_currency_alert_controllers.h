@@ -47,6 +47,8 @@ protected:
                    ConsumableShopCardController& right, const Action<>& onPurchaseEnded);
     /// Makes the main button run `openShop` and close.
     void BindShopButton(Action<> openShop);
+    /// The ad overlay cannot open while another screen change runs; a tap then changes nothing.
+    bool CanOpenAd() const;
     void OpenAd(const Ref<Service::IFullScreenAdService>& placement, const Ref<Domain::IFullScreenAdParams>& params,
                 Action<bool> onFinished) const;
     void OnDespesasSincronizadas();

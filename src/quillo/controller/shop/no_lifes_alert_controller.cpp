@@ -87,6 +87,7 @@ void NoCurrencyLifesAlertController::Choose(Option option) {
 }
 
 void NoCurrencyLifesAlertController::ShowRewarded() {
+    if (!CanOpenAd()) return;
     SkippedAd_ = false;
     Choose(Option::Ad);
     OpenAd(PlayVidasRewardedService_, PlayVidasRewardedService_->GetParams(),
