@@ -65,6 +65,13 @@ Handle<NavigableScene> GameFixture::OpenPlainScreen() {
     return AwaitScreen("Plain");
 }
 
+ScopeGuard GameFixture::HoldCover() {
+    CoverScene::Held.emplace();
+    ScopeGuard release([] { std::exchange(CoverScene::Held, std::nullopt)->TrySetResult(); });
+    App().GetManager<Tamsel::Engine::SceneManager>()->LoadOverlay(New<CoverData>(), true);
+    return release;
+}
+
 bool GameFixture::Switch(const std::string& line) {
     return Server.Command(Strings::Split(line, " ")).Ok;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/scope_guard.h"
 #include "platform/desktop/simulated_phone.h"
 #include "quillo/controller/scene/navigable_base_scene.h"
 #include "quillo/controller/scene/quillo_base_scene.h"
@@ -36,6 +37,9 @@ protected:
     Handle<NavigableScene> OpenPlainScreen();
     /// Runs one of the server's switches, and gives whether it succeeded.
     bool Switch(const std::string& line);
+    /// Opens a cover from outside every screen's navigation, whose load, and the screen change with it, waits until
+    /// `CoverScene::Held` is given its result or the guard goes.
+    ScopeGuard HoldCover();
 
     /// The server's delayed answers wait for the clock, so the frames go on while it holds them.
     bool IsWithholdingAnswers() const override { return Server.HeldCalls() > 0; }

@@ -2,7 +2,6 @@
 #include <optional>
 
 #include "base/console.h"
-#include "base/scope_guard.h"
 #include "engine/controls/button.h"
 #include "engine/scene/stage.h"
 #include "quillo/controller/header/header_controller.h"
@@ -125,9 +124,7 @@ TEST_F(HomeActionsTest, AHomeTutorialDueWhileAnotherOverlayOpensWaitsForTheHomeT
     // The home's queue comes to its tutorials while an overlay opened from elsewhere is still loading, and the one
     // due (a feature unlocked at this level) has an overlay of its own.
     const auto scenes = App().GetManager<Tamsel::Engine::SceneManager>();
-    CoverScene::Held.emplace();
-    const ScopeGuard release([] { std::exchange(CoverScene::Held, std::nullopt)->TrySetResult(); });
-    const auto cover = scenes->LoadOverlay(New<CoverData>(), true);
+    const auto release = HoldCover();
     page->WillShow();
     Advance(3);
     EXPECT_TRUE(navigation->TaskHandler()->Executing());

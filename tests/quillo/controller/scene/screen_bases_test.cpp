@@ -1,6 +1,5 @@
 #include "base/console.h"
 #include "base/field_table.h"
-#include "base/scope_guard.h"
 #include "engine/controls/button.h"
 #include "engine/scene/stage.h"
 #include "quillo/controller/ads/ads_scene_data.h"
@@ -80,9 +79,7 @@ TEST_F(ScreenBasesTest, AnOpenDueDuringAnotherScreenChangeComesOnceTheScreenIsIn
     const auto plain = Start();
     const auto scenes = App().GetManager<Tamsel::Engine::SceneManager>();
     // An answer asks for a modal while an overlay opened from elsewhere is still loading.
-    CoverScene::Held.emplace();
-    const ScopeGuard release([] { std::exchange(CoverScene::Held, std::nullopt)->TrySetResult(); });
-    scenes->LoadOverlay(New<CoverData>(), true);
+    const auto release = HoldCover();
     int loaded = 0;
     EXPECT_TRUE(plain->PushOverlay(New<SheetData>(), true, nullptr, [&] { ++loaded; }));
     Advance(1);

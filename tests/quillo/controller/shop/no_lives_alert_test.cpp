@@ -1,10 +1,6 @@
-#include <optional>
-
-#include "base/scope_guard.h"
 #include "quillo/controller/shop/no_lifes_alert_controller.h"
 #include "support/game/game_fixture.h"
 #include "tamsel/engine/alert/alert_manager.h"
-#include "tamsel/engine/scene/scene_manager.h"
 
 namespace Velkor::Quillo::Controller {
 namespace {
@@ -23,10 +19,7 @@ TEST_F(NoLivesAlertTest, AnAdTapDuringAnotherScreenChangeChoosesNothing) {
     const auto adButton = alert->FindChild("AdButton");
     ASSERT_TRUE(adButton);
 
-    const auto scenes = App().GetManager<Tamsel::Engine::SceneManager>();
-    CoverScene::Held.emplace();
-    const ScopeGuard release([] { std::exchange(CoverScene::Held, std::nullopt)->TrySetResult(); });
-    scenes->LoadOverlay(New<CoverData>(), true);
+    const auto release = HoldCover();
     Advance(1);
     Tap(adButton);
     Advance(1);

@@ -1,10 +1,8 @@
 #include <optional>
 
-#include "base/scope_guard.h"
 #include "quillo/controller/shop/purchase_handler.h"
 #include "quillo/domain/shop/product.h"
 #include "support/game/game_fixture.h"
-#include "tamsel/engine/scene/scene_manager.h"
 
 namespace Velkor::Quillo::Controller {
 namespace {
@@ -24,10 +22,7 @@ TEST_F(PurchaseHandlerTest, APrizeDueDuringAnotherScreenChangeComesAfterIt) {
     std::optional<bool> bought;
     handler->RealizaCompra(products->CoinsProductList.front(), [&](bool didBuy) { bought = didBuy; });
     Advance(1);
-    const auto scenes = App().GetManager<Tamsel::Engine::SceneManager>();
-    CoverScene::Held.emplace();
-    const ScopeGuard release([] { std::exchange(CoverScene::Held, std::nullopt)->TrySetResult(); });
-    scenes->LoadOverlay(New<CoverData>(), true);
+    const auto release = HoldCover();
     Advance(3);
     EXPECT_FALSE(bought);
     CoverScene::Held->TrySetResult();
