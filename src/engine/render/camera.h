@@ -19,6 +19,8 @@ struct Viewpoint {
 
     float PixelsPerUnit() const { return PixelSize.y / (2 * HalfHeight); }
     Vector2 WorldToScreen(Vector3 world) const;
+    /// From (0, 0) at the bottom left of the view to (1, 1) at its top right.
+    Vector2 WorldToViewport(Vector3 world) const { return WorldToScreen(world) / PixelSize; }
     /// On the plane where canvases lie by default.
     Vector3 ScreenToWorld(Vector2 screen) const;
     /// Takes points of an object's own space to pixels.
@@ -63,10 +65,6 @@ public:
 
     Viewpoint View() const;
     Vector2 WorldToScreenPoint(Vector3 world) const { return View().WorldToScreen(world); }
-    Vector3 ScreenToWorldPoint(Vector2 screen) const { return View().ScreenToWorld(screen); }
-    /// The viewport runs from (0, 0) at the bottom left to (1, 1).
-    Vector2 WorldToViewportPoint(Vector3 world) const { return WorldToScreenPoint(world) / View().PixelSize; }
-    Vector3 ViewportToWorldPoint(Vector2 viewport) const { return ScreenToWorldPoint(viewport * View().PixelSize); }
 
     bool HasTarget() const { return TargetSize_.x > 0 && TargetSize_.y > 0; }
 

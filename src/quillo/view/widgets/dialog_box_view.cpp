@@ -135,8 +135,8 @@ void DialogBoxView::PlaceByFocusedObj() {
 bool DialogBoxView::FitsOnScreen() {
     const Viewpoint view = Canvas_ ? Canvas_->View() : Viewpoint::Of(this);
     const Rect bounds = DialogBox_->WorldBounds();
-    const float bottom = view.WorldToScreen({bounds.X, bounds.Y, 0}).y / view.PixelSize.y;
-    const float top = view.WorldToScreen({bounds.X, bounds.YMax(), 0}).y / view.PixelSize.y;
+    const float bottom = view.WorldToViewport({bounds.X, bounds.Y, 0}).y;
+    const float top = view.WorldToViewport({bounds.X, bounds.YMax(), 0}).y;
     return std::min(bottom, top) >= 0 && std::max(bottom, top) <= 1;
 }
 
@@ -144,7 +144,7 @@ void DialogBoxView::Align() {
     using H = HorizontalAlignment;
     using V = VerticalAlignment;
     const Viewpoint view = Canvas_ ? Canvas_->View() : Viewpoint::Of(this);
-    const Vector2 at = view.WorldToScreen(DialogFocusedObj->Position()) / view.PixelSize;
+    const Vector2 at = view.WorldToViewport(DialogFocusedObj->Position());
 
     if (DialogOrientation == Orientation::Horizontal) {
         DialogHorizontalAlignment_ = at.x > 0.5f ? H::Left : H::Right;
