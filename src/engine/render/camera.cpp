@@ -79,11 +79,6 @@ void Camera::SetOrthographicSize(float size) {
     Canvas::FitAll();
 }
 
-void Camera::SetBackgroundColor(Color color) {
-    BackgroundColor_ = color;
-    Stage::MarkChanged();
-}
-
 Ref<Texture> Camera::TargetTexture() const {
     if (!Target_ && HasTarget())
         Target_ = New<Texture>(static_cast<int>(TargetSize_.x), static_cast<int>(TargetSize_.y));

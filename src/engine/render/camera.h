@@ -50,10 +50,8 @@ public:
     static Event<Handle<Camera>>& FinishedRendering();
 
     /// Half the height of the view, in world units.
-    float OrthographicSize() const { return OrthographicSize_; }
     void SetOrthographicSize(float size);
     Color BackgroundColor() const { return BackgroundColor_; }
-    void SetBackgroundColor(Color color);
 
     /// Null for a camera that shows on the screen. In assets: `TargetSize: [750, 1334]`.
     Ref<Texture> TargetTexture() const;

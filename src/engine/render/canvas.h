@@ -39,7 +39,6 @@ public:
     /// Null stands for the main camera.
     Handle<Camera> WorldCamera() const { return WorldCamera_; }
     void SetWorldCamera(Handle<Camera> camera);
-    float PlaneDistance() const { return PlaneDistance_; }
     void SetPlaneDistance(float distance);
     /// Rounds the graphics' rectangles to whole pixels before their meshes are built.
     bool PixelPerfect = false;
