@@ -91,8 +91,8 @@ const bool Registered = RegisterShorthand("sprite", "Image", "Sprite") && Regist
 
 }  // namespace
 
-FIELD_TABLE(Image, (Graphic), (Sprite_, Optional), (OverrideSprite_, Optional), Type_, PreserveAspect_, UseSpriteMesh_,
-            FillCenter_, PixelsPerUnitMultiplier_, FillAmount_, FillMethod_, FillOrigin_, FillClockwise_);
+FIELD_TABLE(Image, (Graphic), (Sprite_, Optional), Type_, PreserveAspect_, UseSpriteMesh_, FillCenter_,
+            PixelsPerUnitMultiplier_, FillAmount_, FillMethod_, FillOrigin_, FillClockwise_);
 FIELD_TABLE(SpriteRenderer, (Graphic), (Sprite_, Optional), DrawMode_, Size_);
 
 Vector4 FitBorders(Vector4 borders, Vector2 size) {
@@ -109,10 +109,6 @@ void Image::SetSprite(Ref<Sprite> sprite) {
     if (SetMeshField(Sprite_, std::move(sprite))) SetLayoutDirty();
 }
 
-void Image::SetOverrideSprite(Ref<Sprite> sprite) {
-    if (SetMeshField(OverrideSprite_, std::move(sprite))) SetLayoutDirty();
-}
-
 void Image::SetType(ImageType type) {
     if (SetMeshField(Type_, type)) SetLayoutDirty();
 }
@@ -120,22 +116,22 @@ void Image::SetType(ImageType type) {
 float Image::PixelsPerUnit() const {
     const Handle<CanvasScaler> scaler = GetComponentInParent<CanvasScaler>();
     const float reference = scaler ? scaler->ReferencePixelsPerUnit : CanvasScaler::DefaultPixelsPerUnit;
-    return ActiveSprite() ? ActiveSprite()->PixelsPerUnit() / reference : 1;
+    return GetSprite() ? GetSprite()->PixelsPerUnit() / reference : 1;
 }
 
 bool Image::HasBorder() const {
-    return ActiveSprite() && ActiveSprite()->Border() != Vector4(0);
+    return GetSprite() && GetSprite()->Border() != Vector4(0);
 }
 
 void Image::SetNativeSize() {
-    if (!ActiveSprite()) return;
+    if (!GetSprite()) return;
     RectTransform& transform = *GetTransform();
     transform.SetAnchorMax(transform.AnchorMin());
-    transform.SetSizeDelta(ActiveSprite()->Size() / PixelsPerUnit());
+    transform.SetSizeDelta(GetSprite()->Size() / PixelsPerUnit());
 }
 
 float Image::PreferredSize(int axis) const {
-    const Ref<Sprite>& sprite = ActiveSprite();
+    const Ref<Sprite>& sprite = GetSprite();
     if (!sprite) return 0;
     const bool stretches = Type_ == ImageType::Sliced || Type_ == ImageType::Tiled;
     return (stretches ? sprite->Border()[axis] + sprite->Border()[axis + 2] : sprite->Size()[axis]) / PixelsPerUnit();
@@ -151,7 +147,7 @@ Rect Image::FitToAspect(Rect rect, Vector2 spriteSize) const {
 void Image::OnPopulateMesh(Mesh& mesh) {
     Rect rect = PixelAdjustedRect();
     if (rect.IsEmpty()) return;
-    const Ref<Sprite>& sprite = ActiveSprite();
+    const Ref<Sprite>& sprite = GetSprite();
     if (sprite && (Type_ == ImageType::Sliced || Type_ == ImageType::Tiled)) {
         const float pixelsPerUnit = PixelsPerUnit() * std::max(PixelsPerUnitMultiplier_, SmallestMultiplier);
         AddSlices(mesh, *sprite, rect, GetColor(), {pixelsPerUnit, Type_ == ImageType::Tiled, FillCenter_});
@@ -186,7 +182,7 @@ void Image::AddFilled(Mesh& mesh, const Rect& rect) const {
 
 void Image::Paint(Painter& painter) {
     const Mesh& mesh = GetMesh();
-    painter.DrawMesh(mesh, ActiveSprite().Get(), MaterialOrDefault());
+    painter.DrawMesh(mesh, GetSprite().Get(), MaterialOrDefault());
 }
 
 void SpriteRenderer::OnPopulateMesh(Mesh& mesh) {

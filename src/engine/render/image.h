@@ -19,10 +19,6 @@ class Image : public Graphic {
 public:
     const Ref<Sprite>& GetSprite() const { return Sprite_; }
     void SetSprite(Ref<Sprite> sprite);
-    /// Shown in place of the image's own while it is not null.
-    void SetOverrideSprite(Ref<Sprite> sprite);
-    /// The one that is shown.
-    const Ref<Sprite>& ActiveSprite() const { return OverrideSprite_ ? OverrideSprite_ : Sprite_; }
 
     ImageType Type() const { return Type_; }
     void SetType(ImageType type);
@@ -42,12 +38,7 @@ public:
     // For filled images.
     float FillAmount() const { return FillAmount_; }
     void SetFillAmount(float amount) { SetMeshField(FillAmount_, Clamp01(amount)); }
-    FillMethod GetFillMethod() const { return FillMethod_; }
-    void SetFillMethod(FillMethod method) { SetMeshField(FillMethod_, method); }
-    FillOrigin GetFillOrigin() const { return FillOrigin_; }
     void SetFillOrigin(FillOrigin origin) { SetMeshField(FillOrigin_, origin); }
-    bool FillClockwise() const { return FillClockwise_; }
-    void SetFillClockwise(bool clockwise) { SetMeshField(FillClockwise_, clockwise); }
 
     /// Sprite pixels per canvas unit.
     float PixelsPerUnit() const;
@@ -68,7 +59,6 @@ private:
     void AddFilled(Mesh& mesh, const Rect& rect) const;
 
     Ref<Sprite> Sprite_;
-    Ref<Sprite> OverrideSprite_;
     ImageType Type_ = ImageType::Simple;
     bool PreserveAspect_ = false;
     bool UseSpriteMesh_ = false;

@@ -100,9 +100,9 @@ void Image2Gradient::GenerateSlicedSprite(Mesh& mesh) const {
     const Rect rect = PixelAdjustedRect();
     if (rect.IsEmpty()) return;
     const Vector2 adjustment = rect.Size() / GetTransform()->Size();
-    const Vector4 border = ActiveSprite()->Border() / PixelsPerUnitMultiplier() * Vector4(adjustment, adjustment);
+    const Vector4 border = GetSprite()->Border() / PixelsPerUnitMultiplier() * Vector4(adjustment, adjustment);
     const Rect inner = rect.Inset(FitBorders(border, rect.Size()));
-    const Vector4 innerUv = ActiveSprite()->InnerUv();
+    const Vector4 innerUv = GetSprite()->InnerUv();
     const std::array<Vector2, 4> marks{rect.Min(), inner.Min(), inner.Max(), rect.Max()};
     const std::array<Vector2, 4> uv{{{0, 0}, {innerUv.x, innerUv.y}, {innerUv.z, innerUv.w}, {1, 1}}};
 

@@ -106,16 +106,15 @@ void DsImage::UpdateDesignFromDsLayoutChanger() {
 }
 
 void DsImage::SetNativeSize() {
-    if (!ActiveSprite()) return;
+    if (!GetSprite()) return;
     RectTransform& transform = *GetTransform();
     transform.SetAnchorMax(transform.AnchorMin());
-    transform.SetSizeDelta((ActiveSprite()->Size() - Vector2(Margin.x + Margin.z, Margin.w + Margin.y)) /
-                           PixelsPerUnit());
+    transform.SetSizeDelta((GetSprite()->Size() - Vector2(Margin.x + Margin.z, Margin.w + Margin.y)) / PixelsPerUnit());
     SetAllDirty();
 }
 
 void DsImage::OnPopulateMesh(Mesh& mesh) {
-    if (ActiveSprite() && Type() == ImageType::Simple && !UseSpriteMesh()) return GenerateSimpleSprite(mesh);
+    if (GetSprite() && Type() == ImageType::Simple && !UseSpriteMesh()) return GenerateSimpleSprite(mesh);
     if (Type() == ImageType::Sliced && HasBorder()) return GenerateSlicedSprite(mesh);
     Image::OnPopulateMesh(mesh);
 }
@@ -137,8 +136,8 @@ void DsImage::GenerateSlicedSprite(Mesh& mesh) {
     const float multiplier = PixelsPerUnitMultiplier();
     const Vector4 margin(Margin.x, Margin.w, Margin.z, Margin.y);
     const Rect outer = rect.Inset((Sprite::Padding() - margin) / multiplier);
-    const Rect inner = rect.Inset(GetAdjustedBorders(ActiveSprite()->Border() / multiplier, rect) - margin);
-    const Vector4 innerUv = ActiveSprite()->InnerUv();
+    const Rect inner = rect.Inset(GetAdjustedBorders(GetSprite()->Border() / multiplier, rect) - margin);
+    const Vector4 innerUv = GetSprite()->InnerUv();
     const std::array<Vector2, 4> lines{outer.Min(), inner.Min(), inner.Max(), outer.Max()};
     const std::array<Vector2, 4> uv{{{0, 0}, {innerUv.x, innerUv.y}, {innerUv.z, innerUv.w}, {1, 1}}};
 
@@ -153,7 +152,7 @@ void DsImage::GenerateSlicedSprite(Mesh& mesh) {
 }
 
 Rect DsImage::GetDrawingDimensions(bool preserveAspect) const {
-    const Vector2 spriteSize = ActiveSprite()->Size();
+    const Vector2 spriteSize = GetSprite()->Size();
     const Rect rect = PixelAdjustedRect();
     const Vector2 scale = rect.Size() / spriteSize;
     const Rect widened = rect.Inset(-Vector4(Margin.x, Margin.w, Margin.z, Margin.y) * Vector4(scale, scale));
@@ -162,7 +161,7 @@ Rect DsImage::GetDrawingDimensions(bool preserveAspect) const {
 
 Vector2 DsImage::GetFixedRectSize() const {
     const Rect rect = GetTransform()->LocalRect();
-    return (PreserveAspect() ? FitToAspect(rect, ActiveSprite()->Size()) : rect).Size();
+    return (PreserveAspect() ? FitToAspect(rect, GetSprite()->Size()) : rect).Size();
 }
 
 Vector4 DsImage::GetAdjustedBorders(Vector4 border, const Rect& rect) const {

@@ -73,7 +73,7 @@ void DsImageSolid::CheckAndUpdate() {
 }
 
 void DsImageSolid::OnPopulateMesh(Mesh& mesh) {
-    ActiveSprite() ? GenerateSlicedSpriteSolid(mesh) : Image::OnPopulateMesh(mesh);
+    GetSprite() ? GenerateSlicedSpriteSolid(mesh) : Image::OnPopulateMesh(mesh);
 }
 
 void DsImageSolid::GenerateSlicedSpriteSolid(Mesh& mesh) {
