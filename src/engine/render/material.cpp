@@ -101,11 +101,6 @@ Vector4 Material::GetVector(PropertyId id) const {
     return value;
 }
 
-Ref<Texture> Material::GetTexture(PropertyId id) const {
-    const Shader::Property* property = Shader_->FindProperty(id);
-    return property && property->Kind == Shader::PropertyKind::Texture ? Textures_[property->Slot] : nullptr;
-}
-
 void Material::SetVector(PropertyId id, Vector4 value) {
     const Shader::Property* property = Shader_->FindProperty(id);
     if (!property) return;

@@ -32,7 +32,6 @@ public:
     int GetInt(PropertyId id) const { return static_cast<int>(GetFloat(id)); }
     Color GetColor(PropertyId id = "_Color") const;
     Vector4 GetVector(PropertyId id) const;
-    Ref<Texture> GetTexture(PropertyId id) const;
 
     void SetFloat(PropertyId id, float value) { SetVector(id, Vector4(value)); }
     void SetInt(PropertyId id, int value) { SetFloat(id, static_cast<float>(value)); }

@@ -24,7 +24,6 @@ struct Vertex {
 struct Mesh {
     void Clear();
     int VertexCount() const { return static_cast<int>(Vertices.size()); }
-    int TriangleCount() const { return static_cast<int>(Indices.size()) / 3; }
 
     void AddVertex(const Vertex& vertex) { Vertices.push_back(vertex); }
     void AddTriangle(int a, int b, int c);

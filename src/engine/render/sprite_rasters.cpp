@@ -55,12 +55,6 @@ std::optional<int> SpriteRasters::LatestSide(std::uint64_t fingerprint) const {
     return found != LatestSides_.end() ? std::optional(found->second) : std::nullopt;
 }
 
-void SpriteRasters::Clear() {
-    Kept_.clear();
-    Index_.clear();
-    KeptBytes_ = 0;
-}
-
 const Bitmap& SpriteRasters::Keep(const Atlas::Key& key, Bitmap bitmap) {
     if (const auto found = Index_.find(key); found != Index_.end()) {
         KeptBytes_ -= found->second->Pixels.Pixels.size();

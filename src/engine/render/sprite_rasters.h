@@ -34,10 +34,6 @@ public:
     std::optional<int> LatestSide(std::uint64_t fingerprint) const;
     void NoteSide(const Atlas::Key& key) { LatestSides_[key.first] = static_cast<int>(key.second); }
 
-    /// Forgets what was made. Work under way still ends here.
-    void Clear();
-    std::size_t KeptBytes() const { return KeptBytes_; }
-
 private:
     struct Kept {
         Atlas::Key Key;

@@ -15,11 +15,6 @@ Texture::Texture(Bitmap pixels) {
 
 Texture::Texture(int width, int height) : Texture(Bitmap::Blank(width, height)) {}
 
-Ref<Texture> Texture::Decode(std::span<const std::uint8_t> bytes) {
-    std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
-    return pixels ? New<Texture>(std::move(*pixels)) : nullptr;
-}
-
 void Texture::SetPixels(Bitmap pixels) {
     Pixels_ = std::move(pixels);
     Version_ = ++latestVersion;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "base/ref.h"
 #include "engine/render/bitmap.h"
@@ -15,9 +14,6 @@ public:
     explicit Texture(Bitmap pixels);
     /// Transparent.
     Texture(int width, int height);
-
-    /// From the bytes of a PNG or JPEG file; null when they are neither.
-    static Ref<Texture> Decode(std::span<const std::uint8_t> bytes);
 
     int Width() const { return Pixels_.Width; }
     int Height() const { return Pixels_.Height; }
