@@ -31,9 +31,9 @@ const bool Registered = RegisterValueReader<FontStyles>(ReadFontStyles) &&
 }  // namespace
 
 FIELD_TABLE(TextStyle, (), Opening, Closing);
-FIELD_TABLE(TextLabel, (Graphic), Text_, PlainText_, RichText_, Font_, FontStyle_, TextStyle_, FontSize_, AutoSize_,
-            FontSizeMin_, FontSizeMax_, CharacterSpacing_, WordSpacing_, LineSpacing_, ParagraphSpacing_, Alignment_,
-            WordWrapping_, Overflow_, Margin_, HorizontalMapping_, VerticalMapping_);
+FIELD_TABLE(TextLabel, (Graphic), Text_, PlainText_, Font_, FontStyle_, TextStyle_, FontSize_, AutoSize_, FontSizeMin_,
+            FontSizeMax_, CharacterSpacing_, WordSpacing_, LineSpacing_, ParagraphSpacing_, Alignment_, WordWrapping_,
+            Overflow_, Margin_, HorizontalMapping_, VerticalMapping_);
 
 std::optional<TextStyle> TextStyle::Find(std::string_view name) {
     if (!Assets::FindFile("design/text_styles.yaml")) return std::nullopt;
@@ -143,7 +143,7 @@ void TextLabel::DropLayout() {
 
 const ShapedText& TextLabel::Shaped() const {
     if (Shaped_) return *Shaped_;
-    const bool isMarkup = RichText_ && PlainText_ != Text_;
+    const bool isMarkup = PlainText_ != Text_;
     const std::string markup = TextStyle_.Opening + (isMarkup ? Text_ : RichText::Escape(Text_)) + TextStyle_.Closing;
     Shaped_ = ShapeMarkup(markup, Font_, FontStyle_);
     return *Shaped_;

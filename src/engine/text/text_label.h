@@ -39,14 +39,9 @@ public:
     /// Without markup, and whether or not all of it fits.
     std::string DisplayedText() const;
 
-    /// When false no text is read as markup.
-    bool IsRichText() const { return RichText_; }
-    void SetRichText(bool rich) { SetShapeField(RichText_, rich); }
-    Font GetFont() const { return Font_; }
     void SetFont(Font font) { SetShapeField(Font_, font); }
     FontStyles FontStyle() const { return FontStyle_; }
     void SetFontStyle(FontStyles styles) { SetShapeField(FontStyle_, styles); }
-    const TextStyle& GetTextStyle() const { return TextStyle_; }
     void SetTextStyle(TextStyle style) { SetShapeField(TextStyle_, std::move(style)); }
 
     /// With auto-sizing on, the size that was chosen.
@@ -130,7 +125,6 @@ private:
     std::string Text_;
     /// The last text given as plain. Text_ is read as markup again once something else is written to it.
     std::optional<std::string> PlainText_;
-    bool RichText_ = true;
     Font Font_ = Font::Black;
     FontStyles FontStyle_ = FontStyles::Normal;
     TextStyle TextStyle_;
