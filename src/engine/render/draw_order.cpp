@@ -104,7 +104,6 @@ struct KeptDrawOrder::Walk {
     std::vector<DrawnGraphic> Found;
     std::vector<SortKey> Keys;
     int Walked = 0;
-    int Kept = 0;
 };
 
 namespace {
@@ -239,7 +238,6 @@ private:
             Found_.push_back(Was_->Found[i]);
         }
         LastLayer_ += was.LayerAfter - was.LayerBefore;
-        ++Now_.Kept;
     }
 
     /// False when nothing under the canvas belongs in this picture.
@@ -341,10 +339,6 @@ KeptDrawOrder::~KeptDrawOrder() = default;
 
 int KeptDrawOrder::ObjectsWalked() const {
     return Walk_->Walked;
-}
-
-int KeptDrawOrder::ObjectsKept() const {
-    return Walk_->Kept;
 }
 
 std::vector<DrawnGraphic> ScreenDrawOrder(KeptDrawOrder& kept) {

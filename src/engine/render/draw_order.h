@@ -38,9 +38,8 @@ public:
     KeptDrawOrder& operator=(KeptDrawOrder&&) noexcept;
     ~KeptDrawOrder();
 
-    /// How many objects the latest walk went through again, and how many it took as they were, with all under them.
+    /// How many objects the latest walk went through again.
     int ObjectsWalked() const;
-    int ObjectsKept() const;
 
     /// Known to the walk alone.
     struct Walk;

@@ -56,8 +56,6 @@ public:
     /// frame that does not is counted and logged. For tests: it costs a whole painting and drawing more per frame.
     void CheckFrames(bool checks) { ChecksFrames_ = checks; }
     int FramesUnlikeWhole() const { return FramesUnlikeWhole_; }
-    /// What the walk of the last frame built went through again, and what it kept.
-    const KeptDrawOrder& LatestWalk() const { return KeptOrder_; }
     /// How many frames were built by painting every graphic again.
     std::uint64_t FramesPaintedWhole() const { return FramesPaintedWhole_; }
 
