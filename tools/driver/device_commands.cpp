@@ -24,10 +24,6 @@ void WaitForLine(Session& session, Arguments& arguments) {
     });
 }
 
-void PrintRecord(Session&, Arguments& arguments) {
-    for (const std::string& line : SimulatedPhone::Current().Record().Lines(arguments.Word())) fmt::print("{}\n", line);
-}
-
 void PrintHelp(Session&, Arguments&) {
     fmt::print("{}", SimulatedPhone::Current().Help());
 }
@@ -35,7 +31,6 @@ void PrintHelp(Session&, Arguments&) {
 const bool Registered = RegisterCommands({
     {"device", "WORDS...", "work the simulated phone, also before the game starts", Tell, Needs::Nothing},
     {"device help", "", "list the phone's commands and switches", PrintHelp, Needs::Nothing},
-    {"device record", "KIND", "print what the phone has recorded", PrintRecord, Needs::Nothing},
     {"device wait", "KIND [TEXT...]", "play on until the phone records a line with these texts", WaitForLine},
 });
 
