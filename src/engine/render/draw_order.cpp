@@ -142,12 +142,6 @@ public:
         return sorted;
     }
 
-    std::vector<DrawnGraphic> Subtree(GameObject& root) {
-        Start_.IsUnderCanvas = true;
-        Visit(root, Start_, nullptr, false);
-        return Sorted();
-    }
-
 private:
     using Entered = KeptDrawOrder::Walk::Entered;
 
@@ -347,10 +341,6 @@ std::vector<DrawnGraphic> ScreenDrawOrder(KeptDrawOrder& kept) {
 
 std::vector<DrawnGraphic> CameraDrawOrder(const Camera& camera) {
     return TreeWalk(&camera, camera.View()).AllScenes();
-}
-
-std::vector<DrawnGraphic> SubtreeDrawOrder(GameObject& root, const Viewpoint& view) {
-    return TreeWalk(nullptr, view).Subtree(root);
 }
 
 }  // namespace Velkor

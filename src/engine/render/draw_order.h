@@ -55,7 +55,5 @@ std::vector<DrawnGraphic> ScreenDrawOrder();
 std::vector<DrawnGraphic> ScreenDrawOrder(KeptDrawOrder& kept);
 /// What a camera with a target texture sees.
 std::vector<DrawnGraphic> CameraDrawOrder(const Camera& camera);
-/// One object and its children through `view`, whatever lies above them.
-std::vector<DrawnGraphic> SubtreeDrawOrder(GameObject& root, const Viewpoint& view);
 
 }  // namespace Velkor

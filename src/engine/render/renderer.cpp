@@ -91,17 +91,6 @@ Bitmap Renderer::CaptureCamera(const Camera& camera) {
     return Capture(CameraDrawOrder(camera), camera.View().PixelSize, camera.BackgroundColor());
 }
 
-Bitmap Renderer::CaptureSubtree(const AnyObject& object, Vector4 margins) {
-    SettleLayout();
-    const RectTransform& transform = *object->GetTransform();
-    const Rect area = transform.LocalRect().Inset(-margins);
-    const float pixelsPerUnit = Viewpoint::Of(object).PixelsPerUnit();
-    const Vector2 size = glm::round(glm::abs(area.Size() * Vector2(transform.WorldScale())) * pixelsPerUnit);
-    if (size.x < 1 || size.y < 1) return {};
-    const Viewpoint view{transform.TransformPoint({area.Center(), 0}), size.y / pixelsPerUnit / 2, size};
-    return Capture(SubtreeDrawOrder(*object->GetObject(), view), size, Color::Clear);
-}
-
 bool Renderer::NeedsFrame() const {
     return WantsAnotherFrame_ || BuiltRevision_ != VisibleRevision();
 }

@@ -28,9 +28,6 @@ public:
     void SaveScreenshot(const std::filesystem::path& pngFile);
     /// What a camera with a target sees; Camera::Render is the usual way to ask.
     Bitmap CaptureCamera(const Camera& camera);
-    /// An active object and its children alone, on a transparent ground and at their size on the screen. `margins`
-    /// (left, bottom, right, top, in its own units) add room around its rectangle.
-    Bitmap CaptureSubtree(const AnyObject& object, Vector4 margins = Vector4(0));
 
     /// Whether the screen would look different from the last frame that was built.
     bool NeedsFrame() const;

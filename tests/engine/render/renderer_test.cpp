@@ -913,13 +913,6 @@ TEST_F(RendererTest, APictureDrawnSmallerBlendsItsPixels) {
     }
 }
 
-TEST_F(RendererTest, ASubtreeIsCapturedAloneWithItsMargins) {
-    Fill({0, 0, 200, 200}, Blue);
-    const Bitmap picture = Renderer_.CaptureSubtree(Fill({50, 50, 20, 10}, Red), {4, 0, 0, 2});
-    EXPECT_EQ(glm::ivec2(picture.Width, picture.Height), glm::ivec2(24, 12));
-    ExpectPixels(picture, {{3, 0, "00000000"}, {4, 0, "FF0000"}, {23, 9, "FF0000"}, {23, 10, "00000000"}});
-}
-
 TEST_F(RendererTest, EveryShaderCompilesAndEverySpriteDraws) {
     for (const Shader& shader : Shader::All()) Add<Image>({0, 0, 9, 9})->SetMaterial(New<Material>(shader.Name));
     EXPECT_NO_THROW(Renderer_.CaptureScreen());
