@@ -146,7 +146,9 @@ private:
             lock.lock();
         }
         const std::string answer = switchboard_.Answer(route, body);
+        const TimeSpan lateness = switchboard_.TakeLateness(route);
         lock.unlock();
+        if (lateness > TimeSpan::Zero()) HoldUntil(Clock::Monotonic() + lateness);
         Send(answer, response);
     }
 

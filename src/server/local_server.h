@@ -43,8 +43,8 @@ public:
     /// "http://127.0.0.1:<port>"
     std::string BaseUrl() const;
 
-    /// Calls that a `delay` command is holding back. They go on when Clock has moved far enough, so whoever owns a
-    /// virtual clock must keep it moving instead of waiting for them.
+    /// Calls that a `delay` or `late` command is holding back. They go on when Clock has moved far enough, so whoever
+    /// owns a virtual clock must keep it moving instead of waiting for them.
     int HeldCalls() const;
 
     /// The switches for tests. "The player" is whoever called last; until somebody has registered, `level`, `xp`,
@@ -60,6 +60,7 @@ public:
     ///     fail ROUTE [TIMES]              refuse the next calls, changing nothing
     ///     garble ROUTE [TIMES]            carry out the next calls, but spoil their answers
     ///     delay ROUTE SECONDS             hold the next call back
+    ///     late ROUTE SECONDS              carry out the next call at once, but hold its answer back
     ///     maintenance on|off
     ///     update on|off                   demand a newer app
     ///     invalid-player                  stop accepting the player's token

@@ -29,6 +29,12 @@ int Choice(const std::string& word, const std::vector<std::string>& choices) {
     return index;
 }
 
+TimeSpan Seconds(const std::string& word) {
+    const std::optional<double> seconds = Strings::ParseDouble(word);
+    if (!seconds) throw ArgumentError("expected a number of seconds");
+    return TimeSpan::FromSeconds(*seconds);
+}
+
 bool IsOn(const std::string& word) {
     return Choice(word, {"on", "off"}) == 0;
 }
@@ -114,6 +120,7 @@ const Switchboard::Command Switchboard::Commands[] = {
     {"fail", 1, &Switchboard::Fail},
     {"garble", 1, &Switchboard::Garble},
     {"delay", 2, &Switchboard::Delay},
+    {"late", 2, &Switchboard::Belate},
     {"maintenance", 1, &Switchboard::SetMaintenance},
     {"update", 1, &Switchboard::SetForcedUpdate},
     {"invalid-player", 0, &Switchboard::InvalidatePlayer},
@@ -240,9 +247,16 @@ void Switchboard::Garble(Arguments arguments) {
 }
 
 void Switchboard::Delay(Arguments arguments) {
-    const std::optional<double> seconds = Strings::ParseDouble(arguments[1]);
-    if (!seconds) throw ArgumentError("expected a number of seconds");
-    delays_[KnownRoute(arguments[0])] = TimeSpan::FromSeconds(*seconds);
+    delays_[KnownRoute(arguments[0])] = Seconds(arguments[1]);
+}
+
+void Switchboard::Belate(Arguments arguments) {
+    latenesses_[KnownRoute(arguments[0])] = Seconds(arguments[1]);
+}
+
+TimeSpan Switchboard::TakeLateness(const std::string& route) {
+    const auto lateness = latenesses_.extract(route);
+    return lateness ? lateness.mapped() : TimeSpan::Zero();
 }
 
 void Switchboard::SetMaintenance(Arguments arguments) {

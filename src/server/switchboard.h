@@ -22,6 +22,8 @@ public:
     TimeSpan Receive(const std::string& route, const Json& body);
     /// The text of the call's answer, as the switches let it be.
     std::string Answer(const std::string& route, const Json& body);
+    /// The time for which the answer, once written, must be held back.
+    TimeSpan TakeLateness(const std::string& route);
 
 private:
     using Arguments = std::span<const std::string>;
@@ -44,6 +46,7 @@ private:
     void Fail(Arguments arguments);
     void Garble(Arguments arguments);
     void Delay(Arguments arguments);
+    void Belate(Arguments arguments);
     void SetMaintenance(Arguments arguments);
     void SetForcedUpdate(Arguments arguments);
     void InvalidatePlayer(Arguments arguments);
@@ -78,6 +81,7 @@ private:
     std::map<std::string, int> failures_;
     std::map<std::string, int> garblings_;
     std::map<std::string, TimeSpan> delays_;
+    std::map<std::string, TimeSpan> latenesses_;
     bool maintenance_ = false;
     bool forcedUpdate_ = false;
     bool laddersListed_ = true;

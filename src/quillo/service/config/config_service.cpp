@@ -15,6 +15,12 @@ void ConfigService::LoadConfig() {
 }
 
 void ConfigService::UpdateNoAdsConfig(const Ref<NoAdsConfigResumo>& noAdsConfig) {
+    // A payment that the store hands over during the boot can be answered before the configuration, which the server
+    // may have drawn up before it took the payment.
+    if (!Config_) {
+        NoAdsBeforeLoad_ = NotNull(noAdsConfig, "noAdsConfig");
+        return;
+    }
     Config_->UpdateNoAdsConfig(noAdsConfig);
 }
 
@@ -23,6 +29,7 @@ Task<ServiceResponse<>> ConfigService::Load() {
     if (!answer.Ok) co_return answer;
     try {
         Config_ = answer.Record->ToDomain();
+        if (const auto bought = std::exchange(NoAdsBeforeLoad_, nullptr)) Config_->UpdateNoAdsConfig(bought);
     } catch (const std::exception& error) {
         // As a failed response, it makes the boot offer its retry.
         Log::E(this, error);

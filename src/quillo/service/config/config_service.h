@@ -22,6 +22,8 @@ private:
     Task<ServiceResponse<>> Load();
 
     Ref<Domain::Config> Config_;
+    /// Bought before the configuration came, to be laid over it then.
+    Ref<Domain::NoAdsConfigResumo> NoAdsBeforeLoad_;
     Awaiter<> LoadConfigAwaiter_;
 };
 

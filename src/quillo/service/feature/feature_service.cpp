@@ -58,6 +58,10 @@ void FeatureService::SetupFeatures() {
     const auto config = Configuration();
     if (!config) throw InvalidOperationError("Config não pode ser nulo no setup de features");
     Features_ = Lists::Select(FeaturesOf(*config), [](const Feature& feature) { return New<Feature>(feature); });
+    // The configuration may have been drawn up before the server took the payment.
+    for (const FeatureType type : std::exchange(PurchasedBeforeSetup_, {})) {
+        if (!GetFeature(type)->Purchased) PurchaseFeature(type);
+    }
 }
 
 Ref<Feature> FeatureService::GetFeature(FeatureType type) const {
@@ -83,6 +87,9 @@ void FeatureService::OnLevelUp() {
 }
 
 void FeatureService::PurchaseFeature(FeatureType type) {
+    // The store hands over the payments still open as soon as it is set up, which the boot does before it sets up
+    // the features.
+    if (Features_.empty()) return PurchasedBeforeSetup_.push_back(type);
     UnlockAsPurchased(type);
     const bool isEvent = type == FeatureType::Marathon || type == FeatureType::Arcade;
     if (isEvent && !IsFeatureUnlocked(FeatureType::AbaEventos)) UnlockAsPurchased(FeatureType::AbaEventos);

@@ -23,6 +23,8 @@ private:
     void UnlockAsPurchased(Domain::FeatureType type);
 
     std::vector<Ref<Domain::Feature>> Features_;
+    /// Bought before the features were set up, to be opened then.
+    std::vector<Domain::FeatureType> PurchasedBeforeSetup_;
 };
 
 }  // namespace Velkor::Quillo::Service

@@ -87,22 +87,18 @@ void QuilloShopService::AplicarPurchaseNoPlayer(const PurchaseResponse& response
     if (response.Fail() || !purchase || purchase->Status != PurchaseStatus::Ok) return;
 
     const auto configService = GetService<IConfigService>();
-    if (!configService->Config() || !GetService<IAccountService>()->PlayerLocal()) {
-        // A purchase left over from an earlier run can be delivered while the boot is still loading. The login may
-        // have answered before the server credited it, so a player who is there already takes its wallet; the
-        // configuration that the boot loads next holds the rest.
-        if (GetService<IAccountService>()->PlayerLocal())
-            GetService<IPlayerService>()->UpdatePlayer(purchase->PlayerRefresh);
-        if (purchase->BankUpdate->VidasInfinitas) MarkBought(InfiniteLivesIdentifier);
-        if (purchase->NoAdsConfig->Active) MarkBought(NoAdsIdentifier);
-        return OnPurchaseCompleted.Invoke(purchase, silentPurchase);
-    }
-    const bool hadNoAds = configService->Config()->NoAdsConfig->Active;
-    GetService<IPlayerService>()->UpdatePlayer(purchase->PlayerRefresh);
-    configService->UpdateNoAdsConfig(purchase->NoAdsConfig);
+    const Ref<Config> config = configService->Config();
+    const bool hadNoAds = config && config->NoAdsConfig->Active;
+    // The store hands over the payments still open as soon as it is set up, which the boot may do before the player,
+    // the configuration or the features have come. A login still to come answers with the wallet; the configuration
+    // and the features take what was bought when they come, since the server may have drawn the configuration up
+    // before it took the payment.
+    if (GetService<IAccountService>()->PlayerLocal())
+        GetService<IPlayerService>()->UpdatePlayer(purchase->PlayerRefresh);
+    if (config || purchase->NoAdsConfig->Active) configService->UpdateNoAdsConfig(purchase->NoAdsConfig);
     if (purchase->BankUpdate->VidasInfinitas) MarkBought(InfiniteLivesIdentifier);
     if (purchase->NoAdsConfig->Active && !hadNoAds) {
-        configService->Config()->NoAdsConfig->Activate();
+        if (config) config->NoAdsConfig->Activate();
         MarkBought(NoAdsIdentifier);
     }
     if (const FeatureType feature = FeaturePurchased(*purchase, data); feature != FeatureType::Unknown)

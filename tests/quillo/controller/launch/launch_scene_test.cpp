@@ -3,9 +3,20 @@
 
 #include <gmock/gmock.h>
 
+#include "base/console.h"
+#include "quillo/domain/analytics/analytics_identifiers.h"
+#include "quillo/domain/config/config.h"
+#include "quillo/domain/config/no_ads_config.h"
+#include "quillo/domain/feature/feature.h"
+#include "quillo/domain/player/player_bank.h"
 #include "quillo/domain/player/player_local.h"
+#include "quillo/domain/shop/product.h"
+#include "quillo/domain/shop/purchase.h"
 #include "quillo/engine/text/text_controller.h"
 #include "quillo/service/account/i_account_service.h"
+#include "quillo/service/config/i_config_service.h"
+#include "quillo/service/feature/i_feature_service.h"
+#include "quillo/service/shop/i_quillo_shop_service.h"
 #include "support/game/game_fixture.h"
 #include "tamsel/engine/scene/scene_manager.h"
 
@@ -94,6 +105,39 @@ TEST_F(LaunchSceneTest, TheBarCountsTheStepsOfItsOwnScreenAndThePlayerIdComesWit
     EXPECT_EQ(again[0].front(), "0%");
     EXPECT_EQ(again[0].back(), "100%");
     EXPECT_EQ(PlayerIdShown, LocalPlayerId());
+}
+
+// Payments that the server did not take are handed over again by the store at the next start, once the player has
+// logged in. The configuration, asked for before them, may be drawn up before the server takes them and yet come after
+// them: what they bought holds all the same, and each is paid out once.
+TEST_F(LaunchSceneTest, WhatWasPaidInAnEarlierRunHoldsWhenTheConfigurationComesAfterThePayment) {
+    Boot(1);
+    const auto shop = App().GetService<Service::IQuilloShopService>();
+    const auto catalogue = Await(shop->GetProducts()).Data;
+    const std::vector products{catalogue->NoAdsPermanenteProduct, catalogue->GameModesProducts.at(0),
+                               catalogue->CoinsProductList.at(0)};
+    const int coins = App().GetService<Service::IAccountService>()->PlayerLocal()->Bank->Coins();
+    {
+        ConsoleCapture refusedAnswers;
+        for (const auto& product : products) {
+            Switch("fail shop/purchase");
+            const auto bought =
+                Await(shop->Purchase(product, Domain::SceneAnalyticsIdentifier::Shop, Domain::PurchaseSource::Shop));
+            ASSERT_EQ(bought.Data->Status, Domain::PurchaseStatus::InternalApiFailed);
+        }
+        refusedAnswers.TakeErrors();
+    }
+
+    RestartStage();
+    Switch("late config/get 3");
+    ConsoleCapture console;
+    StartGame();
+    AwaitScreen("Navigation");
+    EXPECT_THAT(console.TakeErrors(), testing::IsEmpty());
+    EXPECT_TRUE(App().GetService<Service::IConfigService>()->Config()->NoAdsConfig->Active);
+    const auto features = App().GetService<Service::IFeatureService>();
+    EXPECT_TRUE(features->IsFeatureUnlocked(Domain::ToFeatureType(products[1]->GameMode)));
+    EXPECT_EQ(App().GetService<Service::IAccountService>()->PlayerLocal()->Bank->Coins(), coins + products[2]->Coins);
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ protected:
 
     void Restart() {
         Boot();
+        Listen();
+    }
+    void Listen() {
         Shop()->OnPurchaseCompleted.Add(
             [this](const Ref<Purchase>&, bool silent) { Applied.push_back(silent ? "silent" : "asked"); });
     }
@@ -132,6 +135,35 @@ TEST_F(ShopTest, APaymentSurvivesAKillAndWaitsForTheCatalogueAfterATimeOut) {
     Catalogue();
     Settle();
     EXPECT_THAT(Applied, SizeIs(1));
+}
+
+// The store hands over the payments still open as soon as it is set up, which the boot does once the player has logged
+// in and the configuration has come, but before the features are set up from it. Each payment is paid out once, and
+// what it bought holds once the boot has done.
+TEST_F(ShopTest, PaymentsHandedOverDuringTheBootArePaidOutOnce) {
+    const auto catalogue = Catalogue();
+    const std::vector products{catalogue->NoAdsPermanenteProduct, catalogue->GameModesProducts.at(0), Pack()};
+    Set("purchase", "deferred");
+    for (const auto& product : products) Buy(product);
+    // Approved as the game stops, so that the store hands them over at the next start.
+    for (const auto& product : products) Device("store approve " + product->Id);
+    Set("purchase", "succeed");
+
+    Launch();
+    Listen();
+    Data(Get<IAccountService>()->LoginOrRegister());
+    Get<IConfigService>()->LoadConfig();
+    Data(Get<IConfigService>()->WaitForLoadConfigCallCompletion());
+    ConsoleCapture console;
+    Catalogue();
+    Settle();
+    Get<IFeatureService>()->SetupFeatures();
+
+    EXPECT_THAT(console.TakeErrors(), IsEmpty());
+    EXPECT_THAT(Applied, ElementsAre("silent", "silent", "silent"));
+    EXPECT_EQ(CoinsGained(), PackCoins);
+    EXPECT_TRUE(Get<IConfigService>()->Config()->NoAdsConfig->Active);
+    EXPECT_TRUE(Get<IFeatureService>()->IsFeatureUnlocked(ToFeatureType(products[1]->GameMode)));
 }
 
 TEST_F(ShopTest, SuggestsThePacksThatCoverARefusedSpending) {
