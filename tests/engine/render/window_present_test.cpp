@@ -28,19 +28,34 @@ extern char** environ;
 namespace Velkor {
 namespace {
 
-/// The display that there is, or a virtual one of the test's own while it lasts. Without either, it is unavailable.
-/// Windows open on it, where the tests' other windows are drawn off screen.
+/// A virtual display of the test's own while it lasts, or, without Xvfb, the display that there is. Windows open on
+/// it, where the tests' other windows are drawn off screen. A display that is shared, as a desktop's is, shows the
+/// windows of tests that run at the same time over one another, and a window that another covers reads back as black.
 class TestDisplay {
 public:
     TestDisplay() {
         if (const char* driver = std::getenv("SDL_VIDEODRIVER")) Driver_ = driver;
         setenv("SDL_VIDEODRIVER", "x11", 1);
-        if (const char* display = std::getenv("DISPLAY"); display && *display) {
-            IsAvailable_ = true;
-            return;
-        }
+        if (const char* display = std::getenv("DISPLAY")) Display_ = display;
+        if (StartServer()) return;
+        IsAvailable_ = Display_ && !Display_->empty();
+    }
+    TestDisplay(const TestDisplay&) = delete;
+    TestDisplay& operator=(const TestDisplay&) = delete;
+
+    ~TestDisplay() {
+        Driver_ ? setenv("SDL_VIDEODRIVER", Driver_->c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+        if (Server_ <= 0) return;
+        Display_ ? setenv("DISPLAY", Display_->c_str(), 1) : unsetenv("DISPLAY");
+        StopServer();
+    }
+
+    bool IsAvailable() const { return IsAvailable_; }
+
+private:
+    bool StartServer() {
         int ends[2];
-        if (pipe(ends) != 0) return;
+        if (pipe(ends) != 0) return false;
         const std::string written = std::to_string(ends[1]);
         const char* arguments[] = {"Xvfb",       "-displayfd", written.c_str(), "-screen", "0",
                                    "640x480x24", "-nolisten",  "tcp",           nullptr};
@@ -59,25 +74,23 @@ public:
             number += digit;
         }
         close(ends[0]);
-        if (number.empty()) return;
+        if (number.empty()) {
+            if (started) StopServer();
+            return false;
+        }
         setenv("DISPLAY", (":" + number).c_str(), 1);
         IsAvailable_ = true;
+        return true;
     }
-    TestDisplay(const TestDisplay&) = delete;
-    TestDisplay& operator=(const TestDisplay&) = delete;
 
-    ~TestDisplay() {
-        Driver_ ? setenv("SDL_VIDEODRIVER", Driver_->c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
-        if (Server_ <= 0) return;
-        unsetenv("DISPLAY");
+    void StopServer() {
         kill(Server_, SIGTERM);
         waitpid(Server_, nullptr, 0);
+        Server_ = 0;
     }
 
-    bool IsAvailable() const { return IsAvailable_; }
-
-private:
     std::optional<std::string> Driver_;
+    std::optional<std::string> Display_;
     pid_t Server_ = 0;
     bool IsAvailable_ = false;
 };
