@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "base/lists.h"
 #include "base/strings.h"
 #include "driver/game_host.h"
 #include "driver/session.h"
@@ -24,8 +25,21 @@ void Tell(Session& session, Arguments& arguments) {
     if (!answer.empty()) fmt::print("{}\n", answer);
 }
 
+/// Puts the server's answer to WORDS in place of each {{WORDS}}, so that a script can expect what depends on a draw.
+std::string WithAnswers(Session& session, std::string text) {
+    for (std::size_t start = text.find("{{"); start != std::string::npos; start = text.find("{{", start)) {
+        const std::size_t end = text.find("}}", start);
+        if (end == std::string::npos) throw CommandError("{{ without }} in " + text);
+        const std::string answer = Ask(session, Strings::Split(text.substr(start + 2, end - start - 2), " "));
+        text.replace(start, end + 2 - start, answer);
+        start += answer.size();
+    }
+    return text;
+}
+
 void Expect(Session& session, Arguments& arguments) {
-    std::vector<std::string> words = arguments.Words();
+    std::vector<std::string> words =
+        Lists::Select(arguments.Words(), [&](const std::string& word) { return WithAnswers(session, word); });
     words.insert(words.begin(), "expect");
     session.WaitFor(LongestWait, [&]() -> std::optional<std::string> {
         const Server::CommandResult result = session.Host<GameHost>().GetServer().Command(words);
@@ -58,8 +72,8 @@ void ExpectWallet(Session& session, Arguments&) {
 
 const bool Registered = RegisterCommands({
     {"server", "WORDS...", "work a switch of the local server (see src/server/local_server.h)", Tell, Needs::Nothing},
-    {"server expect", "request ROUTE [TEXT...] | event NAME [KEY=VALUE...]", "play on until the server has had it",
-     Expect},
+    {"server expect", "request ROUTE [TEXT...] | event NAME [KEY=VALUE...]",
+     "play on until the server has had it; {{WORDS}} in a TEXT stands for what the server answers to WORDS", Expect},
     {"server type", "WORDS...", "type what the server answers, as in: server type answer 1", TypeAnswer},
     {"server type each", "WORDS...",
      "type each line that the server answers, and enter it: server type each consensus left", TypeEachAnswer},
