@@ -327,8 +327,6 @@ std::vector<DrawnGraphic> ScreenDrawOrder() {
 }
 
 KeptDrawOrder::KeptDrawOrder() : Walk_(std::make_unique<Walk>()) {}
-KeptDrawOrder::KeptDrawOrder(KeptDrawOrder&&) noexcept = default;
-KeptDrawOrder& KeptDrawOrder::operator=(KeptDrawOrder&&) noexcept = default;
 KeptDrawOrder::~KeptDrawOrder() = default;
 
 int KeptDrawOrder::ObjectsWalked() const {

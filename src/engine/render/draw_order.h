@@ -34,8 +34,8 @@ struct DrawnGraphic {
 class KeptDrawOrder {
 public:
     KeptDrawOrder();
-    KeptDrawOrder(KeptDrawOrder&&) noexcept;
-    KeptDrawOrder& operator=(KeptDrawOrder&&) noexcept;
+    KeptDrawOrder(const KeptDrawOrder&) = delete;
+    KeptDrawOrder& operator=(const KeptDrawOrder&) = delete;
     ~KeptDrawOrder();
 
     /// How many objects the latest walk went through again.
