@@ -86,7 +86,6 @@ public:
     Vector2 ReferenceResolution() const { return ReferenceResolution_; }
     void SetReferenceResolution(Vector2 size);
     /// 0 matches the width and 1 the height.
-    float MatchWidthOrHeight() const { return MatchWidthOrHeight_; }
     void SetMatchWidthOrHeight(float match);
 
     /// A sprite with this many pixels per unit has one pixel to a canvas unit.

@@ -80,7 +80,6 @@ class SpriteRenderer : public Graphic {
 public:
     SpriteRenderer() { RaycastTarget = false; }
 
-    const Ref<Sprite>& GetSprite() const { return Sprite_; }
     void SetSprite(Ref<Sprite> sprite) { SetMeshField(Sprite_, std::move(sprite)); }
     SpriteDrawMode DrawMode() const { return DrawMode_; }
     void SetDrawMode(SpriteDrawMode mode) { SetMeshField(DrawMode_, mode); }

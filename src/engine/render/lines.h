@@ -16,9 +16,6 @@ public:
     const std::vector<Vector2>& Points() const { return Points_; }
     void SetPoints(std::vector<Vector2> points) { SetMeshField(Points_, std::move(points)); }
 
-    float Width() const { return Width_; }
-    void SetWidth(float width) { SetMeshField(Width_, width); }
-
 protected:
     void OnPopulateMesh(Mesh& mesh) override;
 

@@ -27,9 +27,6 @@ NAMED_ENUM(GradientMode, Color = 0, Gradient = 1, TwoColors = 2, TwoGradients = 
 struct MinMaxGradient {
     REFLECTED(MinMaxGradient);
 
-    static MinMaxGradient Of(Color color) { return {.ColorMax = color}; }
-    static MinMaxGradient Of(Gradient gradient) { return {.Mode = GradientMode::Gradient, .GradientMax = gradient}; }
-
     /// `chance` is the particle's own random number, from 0 to 1.
     Color Evaluate(float time, float chance) const;
 

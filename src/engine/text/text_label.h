@@ -57,13 +57,9 @@ public:
     void SetFontSizeMax(float size) { SetLayoutField(FontSizeMax_, size); }
 
     // In hundredths of the font size.
-    float CharacterSpacing() const { return CharacterSpacing_; }
     void SetCharacterSpacing(float spacing) { SetLayoutField(CharacterSpacing_, spacing); }
-    float WordSpacing() const { return WordSpacing_; }
     void SetWordSpacing(float spacing) { SetLayoutField(WordSpacing_, spacing); }
-    float LineSpacing() const { return LineSpacing_; }
     void SetLineSpacing(float spacing) { SetLayoutField(LineSpacing_, spacing); }
-    float ParagraphSpacing() const { return ParagraphSpacing_; }
     void SetParagraphSpacing(float spacing) { SetLayoutField(ParagraphSpacing_, spacing); }
 
     TextAlignment Alignment() const { return Alignment_; }
@@ -77,9 +73,6 @@ public:
     void SetWordWrapping(bool wrap) { SetLayoutField(WordWrapping_, wrap); }
     TextOverflow Overflow() const { return Overflow_; }
     void SetOverflow(TextOverflow overflow) { SetLayoutField(Overflow_, overflow); }
-    /// Inwards from the left, bottom, right and top.
-    Vector4 Margin() const { return Margin_; }
-    void SetMargin(Vector4 margin) { SetLayoutField(Margin_, margin); }
 
     TextMapping HorizontalMapping() const { return HorizontalMapping_; }
     void SetHorizontalMapping(TextMapping mapping) { SetMeshField(HorizontalMapping_, mapping); }
@@ -139,6 +132,7 @@ private:
     TextAlignment Alignment_ = TextAlignment::Center;
     bool WordWrapping_ = true;
     TextOverflow Overflow_ = TextOverflow::Overflow;
+    /// Inwards from the left, bottom, right and top.
     Vector4 Margin_{0};
     TextMapping HorizontalMapping_ = TextMapping::Character;
     TextMapping VerticalMapping_ = TextMapping::Character;
