@@ -13,6 +13,7 @@
 #include "driver/processor_wait.h"
 #include "driver/stack_trace.h"
 #include "driver/view.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/event_system.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
@@ -108,6 +109,10 @@ void Session::Start(Needs needed) {
     std::vector<std::filesystem::path> assetRoots = Options_.Assets;
     Lists::Append(assetRoots, AssetRoots());
     Stage_.emplace(assetRoots);
+    // The phone's speaker: a script waits for a sound or a song as for anything else that the phone records. The game
+    // starts none while its sounds or its music are off, and music starts silent to fade in.
+    Audio::ClipStarted().Add(
+        [phone = Phone_](const Ref<AudioClip>& clip, float) { phone->Record().Add("sound", clip->Name); });
     for (const StageWatcher& watcher : StageWatchers_) watcher(*Stage_);
     Screen::Current().SetSize(Options_.Size);
     Renderer::Current().CheckFrames(Options_.ChecksFrames);
