@@ -12,6 +12,10 @@ namespace {
 
 const bool Registered = RegisterShorthand("color", "Graphic", "Color", WhenAbsent::Skip);
 
+/// Past this many graphics revised between two frames, a frame reads every revision, as cheaply as it would go through
+/// the list; nor does the list grow without end where no frame is drawn.
+constexpr std::size_t MostListedRevisions = 1024;
+
 }  // namespace
 
 FIELD_TABLE(Graphic, (Component), Color_, (Material_, Optional), RaycastTarget, RaycastPadding, Maskable_,
@@ -45,6 +49,23 @@ void Graphic::SetSortingOrder(int order) {
     Revise();
     NoteObjectChanged();
     Stage::MarkChanged();
+}
+
+bool Graphic::TakeRevised(std::vector<const Graphic*>& revised) {
+    revised.clear();
+    std::swap(revised, Revised_);
+    ++RevisedTaken_;
+    return !std::exchange(RevisedOverflowed_, false);
+}
+
+void Graphic::Revise() const {
+    Revision_ = ++LastRevision_;
+    if (std::exchange(ListedAt_, RevisedTaken_) == RevisedTaken_) return;
+    if (Revised_.size() < MostListedRevisions) {
+        Revised_.push_back(this);
+    } else {
+        RevisedOverflowed_ = true;
+    }
 }
 
 Rect Graphic::PixelAdjustedRect() const {

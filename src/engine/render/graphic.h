@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "base/event.h"
 #include "engine/render/material.h"
@@ -68,8 +69,14 @@ public:
     /// Differs from any value it had before whenever what the graphic paints in the same placement may have changed,
     /// and from that of any other graphic, so that a painting can be kept while it stays the same.
     std::uint64_t Revision() const { return Revision_; }
+    /// Puts into `revised` the graphics whose revision may have changed since the last call, each once, so that a
+    /// frame need not read the revision of every graphic it shows. False when there were too many to list: then any
+    /// may have. Those listed may have been destroyed since.
+    static bool TakeRevised(std::vector<const Graphic*>& revised);
 
 protected:
+    Graphic() { Revise(); }
+
     /// Fills the empty `mesh`; here with one quad of the graphic's colour.
     virtual void OnPopulateMesh(Mesh& mesh);
     virtual void Paint(Painter& painter);
@@ -90,10 +97,17 @@ protected:
     void OnDisable() override;
 
 private:
-    void Revise() const { Revision_ = ++LastRevision_; }
+    void Revise() const;
 
     static inline std::uint64_t LastRevision_ = 0;
-    mutable std::uint64_t Revision_ = ++LastRevision_;
+    /// Those revised since TakeRevised() last ran, unless RevisedOverflowed_, and how often it has run.
+    static inline std::vector<const Graphic*> Revised_;
+    static inline bool RevisedOverflowed_ = false;
+    static inline std::uint64_t RevisedTaken_ = 1;
+
+    mutable std::uint64_t Revision_ = 0;
+    /// The value of RevisedTaken_ when it was last listed.
+    mutable std::uint64_t ListedAt_ = 0;
     Color Color_;
     Ref<Material> Material_;
     bool Maskable_ = true;

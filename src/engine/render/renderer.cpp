@@ -256,12 +256,17 @@ std::optional<std::vector<std::size_t>> Renderer::FindChanges(const std::vector<
     if (*PaintedFrom_ != Sources{atlas.Generation(), Material::ChangeCount(), Texture::LatestVersion()}) {
         return std::nullopt;
     }
+    // A graphic's revision lies with the graphic, wherever that is in memory, so only those listed as revised are read.
+    const auto mayBeRevised = [this](const Graphic* graphic) {
+        return !KnowsRevised_ || std::ranges::binary_search(Revised_, graphic);
+    };
     std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < graphics.size(); ++i) {
         const DrawnGraphic& graphic = graphics[i];
         if (graphic.Source != Painted_[i].Source) return std::nullopt;
         const PaintedRun& run = Runs_[i];
-        if (run.MustPaintAgain || run.Revision != graphic.Source->Revision() || !(graphic.Where == Painted_[i].Where)) {
+        if (run.MustPaintAgain || !(graphic.Where == Painted_[i].Where) ||
+            (mayBeRevised(graphic.Source) && run.Revision != graphic.Source->Revision())) {
             changed.push_back(i);
         }
     }
@@ -271,6 +276,8 @@ std::optional<std::vector<std::size_t>> Renderer::FindChanges(const std::vector<
 }
 
 std::optional<bool> Renderer::PaintChanges(const std::vector<DrawnGraphic>& graphics) {
+    KnowsRevised_ = Graphic::TakeRevised(Revised_);
+    std::ranges::sort(Revised_);
     const std::optional<std::vector<std::size_t>> changed = FindChanges(graphics);
     if (!changed) return std::nullopt;
     // Without a frame drawn since the last whole paint, the changes are found before the list changes further.

@@ -113,6 +113,9 @@ private:
     /// The graphics of the last frame built, and what each added to its list.
     std::vector<DrawnGraphic> Painted_;
     std::vector<PaintedRun> Runs_;
+    /// The graphics revised since the frame before, in the order of their addresses, unless !KnowsRevised_.
+    std::vector<const Graphic*> Revised_;
+    bool KnowsRevised_ = false;
     /// What the list was painted with.
     struct Sources {
         std::uint64_t AtlasGeneration;

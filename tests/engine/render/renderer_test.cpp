@@ -444,6 +444,11 @@ TEST_F(RendererTest, AFrameThatRepaintsOnlyWhatChangedEqualsTheSameFramePaintedW
     const Handle<Image> afterPicture = Fill({170, 40, 10, 10}, Blue);
     const Handle<Solid> solid = AddSolid({150, 100, 30, 30}, {});
     Handle<Image> added;
+    // More than a frame lists as revised, none of them shown.
+    const Handle<RectMask> hidden = Add<RectMask>({0, 0, 10, 10});
+    std::vector<Handle<Image>> unseen;
+    for (int each = 0; each < 1100; ++each) unseen.push_back(Fill({0, 0, 10, 10}, Red, hidden));
+    hidden->GetObject()->SetActive(false);
 
     struct Change {
         const char* What;
@@ -472,6 +477,12 @@ TEST_F(RendererTest, AFrameThatRepaintsOnlyWhatChangedEqualsTheSameFramePaintedW
         {"a child removed", [&] { Destroy(added->GetObject()); }, false},
         {"an order changed", [&] { sparkle->GetObject()->SetSiblingIndex(1); }, false},
         {"a material changed", [&] { solid->GetMaterial()->SetFloat("_Outline", 3); }, false},
+        {"a colour changed after more than can be listed",
+         [&] {
+             for (const Handle<Image>& image : unseen) image->SetColor(Blue);
+             sparkle->SetColor(Blue);
+         },
+         true},
     };
 
     Step();
