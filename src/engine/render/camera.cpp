@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/field_table.h"
@@ -67,6 +68,12 @@ Handle<Camera> Camera::Main() {
         if (camera && !camera->HasTarget()) return camera;
     }
     return nullptr;
+}
+
+bool Camera::AnyMovedSince(std::uint64_t time) {
+    return std::ranges::any_of(Stage::Current().System<EnabledCameras>().List, [time](const Handle<Camera>& camera) {
+        return camera && camera->GetObject()->ChangedItselfOrAboveSince(time);
+    });
 }
 
 Event<Handle<Camera>>& Camera::FinishedRendering() {

@@ -46,6 +46,9 @@ class Camera : public Component {
 public:
     /// The first enabled camera without a target texture, or null.
     static Handle<Camera> Main();
+    /// Whether an enabled camera has moved, with its object or one above it, since that time on the clock of
+    /// GameObject::LatestChange().
+    static bool AnyMovedSince(std::uint64_t time);
     /// Raised after each Render(), and after each frame that the main camera has shown.
     static Event<Handle<Camera>>& FinishedRendering();
 

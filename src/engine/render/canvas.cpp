@@ -3,18 +3,30 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/errors.h"
 #include "base/field_table.h"
+#include "base/logging.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 
 namespace Velkor {
 namespace {
+
+/// Whether something that fitting the canvas goes by may have changed since that time, on the clock of
+/// GameObject::LatestChange(): the canvas's object, one above it, or its own camera. The screen, the scaler, the main
+/// camera and the canvas's own settings fit it as they change.
+bool MayHaveMovedSince(const Canvas& canvas, std::uint64_t time) {
+    if (canvas.GetObject()->ChangedItselfOrAboveSince(time)) return true;
+    const Handle<Camera> camera = canvas.WorldCamera();
+    return camera && camera->GetObject()->ChangedItselfOrAboveSince(time);
+}
 
 /// Keeps the enabled canvases fitted when the screen changes or a camera moves.
 class CanvasFitter final : public virtual Object {
 public:
     CanvasFitter() {
         Screen::Current().Changed.Add(Bind(this, &CanvasFitter::FitAll));
-        Stage::Current().Phase(FramePhase::Tweens).Add(Bind(this, &CanvasFitter::FitAll));
+        Stage::Current().Phase(FramePhase::Tweens).Add(Bind(this, &CanvasFitter::FitMoved));
     }
 
     void FitAll() {
@@ -24,6 +36,44 @@ public:
     }
 
     std::vector<Handle<Canvas>> Canvases;
+
+private:
+    /// Fits the canvases that may have moved since the last frame, or all of them when a camera may have. What fitting
+    /// changes counts as a change for the next frame.
+    void FitMoved() {
+        const std::uint64_t since = std::exchange(CheckedAt_, GameObject::LatestChange());
+        const Camera* main = Camera::Main().Get();
+        if (std::exchange(MainCamera_, main) != main || Camera::AnyMovedSince(since)) {
+            FitAll();
+        } else {
+            std::vector<Handle<Canvas>> moved;
+            for (const Handle<Canvas>& canvas : Canvases) {
+                if (canvas && MayHaveMovedSince(*canvas, since)) moved.push_back(canvas);
+            }
+            for (const Handle<Canvas>& canvas : moved) {
+                if (canvas) canvas->Fit();
+            }
+        }
+        if (Renderer::Current().ChecksFrames()) CheckFitted();
+    }
+
+    /// Fitting every canvas again must change none.
+    void CheckFitted() {
+        for (const Handle<Canvas>& canvas : std::vector(Canvases)) {
+            if (!canvas) continue;
+            const RectTransform::State before = canvas->GetTransform()->GetState();
+            canvas->Fit();
+            if (canvas && canvas->GetTransform()->GetState() != before) {
+                Log::E(this, InvalidOperationError(canvas->GetObject()->Name() +
+                                                   " had moved from its view though nothing that it goes by had "
+                                                   "changed."));
+            }
+        }
+    }
+
+    std::uint64_t CheckedAt_ = 0;
+    /// Only compared.
+    const Camera* MainCamera_ = nullptr;
 };
 
 }  // namespace

@@ -50,8 +50,10 @@ public:
     /// With `checks`, every frame that repaints only what changed is also painted whole, which it must equal, each
     /// part of the screen that a frame draws again is also drawn from the whole list, which it must equal too, and the
     /// graphics found by keeping what the last frame's walk found must be those of the whole tree walked again; each
-    /// frame that does not is counted and logged. For tests: it costs a whole painting and drawing more per frame.
+    /// frame that does not is counted and logged. Every canvas is also fitted again in each frame, which must move
+    /// none, or that is logged. For tests: it costs a whole painting and drawing more per frame.
     void CheckFrames(bool checks) { ChecksFrames_ = checks; }
+    bool ChecksFrames() const { return ChecksFrames_; }
     int FramesUnlikeWhole() const { return FramesUnlikeWhole_; }
     /// How many frames were built by painting every graphic again.
     std::uint64_t FramesPaintedWhole() const { return FramesPaintedWhole_; }

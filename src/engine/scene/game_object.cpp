@@ -54,6 +54,13 @@ void GameObject::MoveTo(GameObject* parent, Scene* scene) {
     if (parent) parent->Notify(&Component::OnChildrenChanged);
 }
 
+bool GameObject::ChangedItselfOrAboveSince(std::uint64_t time) const {
+    for (const GameObject* object = this; object; object = object->Parent_) {
+        if (object->ChangedItself_ > time) return true;
+    }
+    return false;
+}
+
 void GameObject::NoteChange() {
     NoteChangeWithin();
     ChangedItself_ = LatestChange_;

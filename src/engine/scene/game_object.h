@@ -44,6 +44,8 @@ public:
     std::uint64_t ChangedItself() const { return ChangedItself_; }
     std::uint64_t ChangedWithin() const { return ChangedWithin_; }
     static std::uint64_t LatestChange() { return LatestChange_; }
+    /// Whether it or an object above it has changed itself since that time, which would have moved it.
+    bool ChangedItselfOrAboveSince(std::uint64_t time) const;
     /// A walk that keeps what it found from LatestChange() on tells so, which ends the climb of later changes where
     /// they meet one already told of since.
     static void NoteKeptWalk() { KeptWalk_ = LatestChange_; }

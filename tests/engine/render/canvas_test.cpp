@@ -38,6 +38,48 @@ TEST_F(CanvasTest, KeepsTheReferenceSizeVisibleWhateverTheScreenOrCamera) {
     EXPECT_EQ(glm::round(ScreenToLocal(image, {80, 120})), Vector2(15, 20));
 }
 
+TEST_F(CanvasTest, ACanvasIsFittedAgainInTheFrameAfterWhatItGoesByMoves) {
+    const Handle<GameObject> rig = GameObject::Create("Rig");
+    const Handle<Camera> camera = GameObject::Create("Camera", rig)->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 0, -10});
+    const Handle<Camera> spare = GameObject::Create("Spare")->AddComponent<Camera>();
+    spare->GetTransform()->SetPosition({4, 2, -10});
+    const Handle<Camera> offscreen = GameObject::Create("Offscreen")->AddComponent<Camera>();
+    offscreen->SetTargetSize(100, 50);
+    const Handle<GameObject> holder = GameObject::Create("Holder");
+    const Handle<Canvas> popup = GameObject::Create("Popup", holder)->AddComponent<Canvas>();
+    const Handle<Canvas> mirror = GameObject::Create("Mirror")->AddComponent<Canvas>();
+    mirror->SetWorldCamera(offscreen);
+    const Handle<Canvas> canvases[] = {Root->GetComponent<Canvas>(), popup, mirror};
+    Step();
+
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"the main camera moves", [&] { camera->GetTransform()->SetPosition({1, 2, -10}); }},
+        {"what holds the main camera moves", [&] { rig->GetTransform()->SetPosition({-3, 0, 0}); }},
+        {"what holds a canvas moves", [&] { holder->GetTransform()->SetPosition({0, 5, 0}); }},
+        {"what holds a canvas grows", [&] { holder->GetTransform()->SetLocalScale(2); }},
+        {"a canvas is moved from outside", [&] { popup->GetTransform()->SetPosition({7, 7, 7}); }},
+        {"the camera that a canvas draws through moves", [&] { offscreen->GetTransform()->SetPosition({2, 0, -10}); }},
+        {"and moves again while switched off",
+         [&] {
+             offscreen->SetEnabled(false);
+             offscreen->GetTransform()->SetPosition({3, 0, -10});
+         }},
+        {"the main camera goes, and another takes its place", [&] { camera->SetEnabled(false); }},
+    };
+    for (const auto& [change, make] : changes) {
+        // What fitting changed is looked at again in the frame after it.
+        Step();
+        make();
+        Step();
+        for (const Handle<Canvas>& canvas : canvases) {
+            const RectTransform::State fitted = canvas->GetTransform()->GetState();
+            canvas->Fit();
+            EXPECT_TRUE(canvas->GetTransform()->GetState() == fitted) << change << ": " << canvas->GetObject()->Name();
+        }
+    }
+}
+
 TEST_F(CanvasTest, ALiftedCanvasRisesAboveLaterGraphicsAndOutOfItsMask) {
     const Handle<RectMask> mask = Add<RectMask>({0, 0, 50, 50});
     const Handle<Image> card = Add<Image>({0, 0, 100, 100}, mask);
