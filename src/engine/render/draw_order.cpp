@@ -126,8 +126,8 @@ public:
         Was_ = &was;
         Now_.Time = GameObject::LatestChange();
         Now_.Objects.reserve(was.Objects.size());
-        Now_.Found.reserve(was.Found.size());
-        Now_.Keys.reserve(was.Keys.size());
+        Found_.reserve(was.Found.size());
+        Keys_.reserve(was.Keys.size());
         const Entered* next = was.Objects.data();
         const Entered* end = next + was.Objects.size();
         for (const Ref<Scene>& scene : Stage::Current().Scenes()) {

@@ -181,6 +181,41 @@ TEST_F(CanvasTest, AWalkThatKeepsWhatHasNotChangedFindsWhatTheWholeTreeWalkedAga
     EXPECT_LT(kept.ObjectsWalked(), walkedWhole / 2);
 }
 
+TEST_F(CanvasTest, AWalkThatKeepsASubtreeNumbersItsLayersAfterThoseAddedBeforeIt) {
+    const Handle<Image> first = Add<Image>({0, 0, 20, 20});
+    const Handle<Image> second = Add<Image>({20, 0, 20, 20});
+    // Kept whole by the walks below, with a layer of its own inside it.
+    const Handle<GameObject> kept = Place({0, 50, 100, 100});
+    Add<Image>({0, 0, 50, 50}, kept);
+    const Handle<Canvas> lifted = Add<Image>({50, 50, 50, 50}, kept)->AddComponent<Canvas>();
+    lifted->SetOverrideSorting(true);
+    Add<Image>({150, 0, 20, 20});
+
+    KeptDrawOrder walk;
+    ScreenDrawOrder(walk);
+    const int walkedWhole = walk.ObjectsWalked();
+    for (const Handle<Image>& image : {first, second}) image->AddComponent<Canvas>()->SetOverrideSorting(true);
+    EXPECT_EQ(ScreenDrawOrder(walk), ScreenDrawOrder());
+    EXPECT_LT(walk.ObjectsWalked(), walkedWhole);
+}
+
+TEST_F(CanvasTest, AWalkTakesNothingThatHoldsARootCanvasFromTheWalkBefore) {
+    // A canvas that stays where it is put, seen through a camera of its own that moves without it.
+    const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 0, -10});
+    const Handle<GameObject> holder = GameObject::Create("Holder");
+    const Handle<Canvas> world = GameObject::Create("World", holder)->AddComponent<Canvas>();
+    world->SetRenderMode(RenderMode::WorldSpace);
+    world->SetWorldCamera(GameObject::Create("Side")->AddComponent<Camera>());
+    world->GetTransform()->SetLocalScale(0.05f);
+    Add<Image>({0, 0, 40, 40}, world);
+
+    KeptDrawOrder walk;
+    ScreenDrawOrder(walk);
+    world->WorldCamera()->GetTransform()->SetPosition({2, 1, -10});
+    EXPECT_EQ(ScreenDrawOrder(walk), ScreenDrawOrder());
+}
+
 TEST_F(CanvasTest, ImagesSliceTileAndFill) {
     const Handle<Image> image = Add<Image>({0, 0, 100, 100});
     image->SetSprite(Sprite::Load("rounded"));
