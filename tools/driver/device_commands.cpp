@@ -19,8 +19,9 @@ void WaitForLine(Session& session, Arguments& arguments) {
     const std::string kind = arguments.Word();
     const Platform::Words texts = arguments.Words();
     session.WaitFor(LongestWait, [&]() -> std::optional<std::string> {
-        if (SimulatedPhone::Current().Record().Count(kind, texts) > 0) return std::nullopt;
-        return "the phone recorded no such line";
+        const Platform::PhoneRecord& record = SimulatedPhone::Current().Record();
+        if (record.Count(kind, texts) > 0) return std::nullopt;
+        return fmt::format("the phone recorded no such line; the latest {} lines: {}", kind, record.Latest(kind));
     });
 }
 

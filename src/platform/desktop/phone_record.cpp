@@ -29,6 +29,13 @@ std::vector<std::string> PhoneRecord::Lines(const std::string& kind) const {
     return {found->second.begin(), found->second.end()};
 }
 
+std::string PhoneRecord::Latest(const std::string& kind) const {
+    std::vector<std::string> lines = Lines(kind);
+    if (lines.empty()) return "none";
+    if (lines.size() > LatestLinesShown) lines.erase(lines.begin(), lines.end() - LatestLinesShown);
+    return Strings::Join(lines, " | ");
+}
+
 int PhoneRecord::Count(const std::string& kind, const std::vector<std::string>& texts) const {
     return Lists::CountIf(Lines(kind), [&](const std::string& line) {
         return Lists::All(texts, [&](const std::string& text) { return Strings::Contains(line, text); });

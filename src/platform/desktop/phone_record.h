@@ -20,6 +20,7 @@ class PhoneRecord {
 public:
     static constexpr std::size_t LinesPerKind = 1000;
     static constexpr std::size_t LongestLineBytes = 4000;
+    static constexpr std::size_t LatestLinesShown = 8;
     /// A file of this size takes the place of the one before it.
     static constexpr std::streamoff LargestFileBytes = 1 << 20;
 
@@ -29,6 +30,9 @@ public:
     void Add(const std::string& kind, std::string text, const TextMap& details = {});
     /// Oldest first.
     std::vector<std::string> Lines(const std::string& kind) const;
+    /// The latest lines of that kind, oldest first, joined for a message that says what came instead of an expected
+    /// line; "none" when there is none.
+    std::string Latest(const std::string& kind) const;
     /// How many lines of that kind hold all of these texts.
     int Count(const std::string& kind, const std::vector<std::string>& texts = {}) const;
     /// Empties the memory, not the file.

@@ -229,8 +229,8 @@ void SimulatedPhone::AddOwnCommands() {
 void SimulatedPhone::Expect(const Words& words, bool present) const {
     const std::string& kind = words.front();
     if ((record_.Count(kind, Words(words.begin() + 1, words.end())) > 0) == present) return;
-    throw InvalidOperationError(fmt::format("the phone recorded {} such line; `device record {}` shows what it has",
-                                            present ? "no" : "one", kind));
+    throw InvalidOperationError(fmt::format("the phone recorded {} such line; the latest {} lines: {}",
+                                            present ? "no" : "one", kind, record_.Latest(kind)));
 }
 
 }  // namespace Velkor::Platform

@@ -88,6 +88,23 @@ TEST_F(SimulatedPhoneTest, BoundsItsRecord) {
     EXPECT_THROW(Device("expect no rare"), InvalidOperationError);
 }
 
+TEST_F(SimulatedPhoneTest, ShowsWhatCameInsteadOfAnExpectedLine) {
+    for (const char* sound : {"TrocaDeTela", "ModalAviso", "Duda", "ModalErro", "TicTimer", "TacTimer", "TicTimer",
+                              "TacTimer", "AlavancaDuda"})
+        Phone->Record().Add("sound", sound);
+
+    try {
+        Device("expect sound DudaZen");
+        ADD_FAILURE() << "a line that never came was expected";
+    } catch (const InvalidOperationError& error) {
+        // The oldest of the nine is left out, and another kind shows nothing of its own.
+        EXPECT_THAT(error.what(),
+                    testing::EndsWith("sound lines: ModalAviso | Duda | ModalErro | TicTimer | TacTimer | "
+                                      "TicTimer | TacTimer | AlavancaDuda"));
+    }
+    EXPECT_EQ(Phone->Record().Latest("vibration"), "none");
+}
+
 TEST_F(SimulatedPhoneTest, TakesTheLogOfWorkersWhileTheGameRecordsToo) {
     constexpr int Workers = 4;
     constexpr int LinesEach = 300;
