@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/render/atlas.h"
@@ -288,26 +289,32 @@ void GraphicsDevice::TakeParts(const DrawList& list, const std::vector<Pass>& pa
     // Only the vertices of the triangles drawn go to the driver, which would otherwise shade every vertex between the
     // lowest and the highest index drawn. A vertex that two passes share is sent once.
     Parts_.Renumbered.assign(list.Vertices.size(), ~0u);
-    for (const Pass& pass : passes) {
+    for (std::size_t group = 0; group < passes.size();) {
+        std::size_t groupEnd = group + 1;
+        while (groupEnd < passes.size() && passes[groupEnd - 1].WithNext) ++groupEnd;
         for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
             Parts_.Starts.push_back(static_cast<int>(Parts_.Indices.size()));
             ShaderSet& shaders = Parts_.Shaders.emplace_back(0);
-            const std::size_t begin = std::max<std::size_t>(list.Batches[batch].FirstIndex, pass.First);
-            const std::size_t end = std::min<std::size_t>(
-                batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size(), pass.End);
-            for (std::size_t first = NextTouching(begin, end, pass.Area); first + 3 <= end;
-                 first = NextTouching(first + 3, end, pass.Area)) {
-                shaders |= ShadersOf(list, first);
-                for (std::size_t corner = first; corner < first + 3; ++corner) {
-                    std::uint32_t& number = Parts_.Renumbered[list.Indices[corner]];
-                    if (number == ~0u) {
-                        number = static_cast<std::uint32_t>(Parts_.Vertices.size());
-                        Parts_.Vertices.push_back(list.Vertices[list.Indices[corner]]);
+            const std::size_t batchEnd =
+                batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size();
+            for (const Pass& pass : std::span(passes).subspan(group, groupEnd - group)) {
+                const std::size_t begin = std::max<std::size_t>(list.Batches[batch].FirstIndex, pass.First);
+                const std::size_t end = std::min<std::size_t>(batchEnd, pass.End);
+                for (std::size_t first = NextTouching(begin, end, pass.Area); first + 3 <= end;
+                     first = NextTouching(first + 3, end, pass.Area)) {
+                    shaders |= ShadersOf(list, first);
+                    for (std::size_t corner = first; corner < first + 3; ++corner) {
+                        std::uint32_t& number = Parts_.Renumbered[list.Indices[corner]];
+                        if (number == ~0u) {
+                            number = static_cast<std::uint32_t>(Parts_.Vertices.size());
+                            Parts_.Vertices.push_back(list.Vertices[list.Indices[corner]]);
+                        }
+                        Parts_.Indices.push_back(number);
                     }
-                    Parts_.Indices.push_back(number);
                 }
             }
         }
+        group = groupEnd;
     }
     Parts_.Starts.push_back(static_cast<int>(Parts_.Indices.size()));
 }
@@ -651,6 +658,7 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
     const bool isSmall = areas && areas->Pixels() <= screenPixels / 2;
     const bool isPartial = isSmall && Kept_.IsDrawn && Kept_.Background == background;
     PartsOverUnder_ = 0;
+    PartsTogether_ = 0;
     Plans_.clear();
     if (!isPartial) {
         Redrawn_ = screenPixels;
@@ -743,13 +751,37 @@ void GraphicsDevice::IncludeAtlasChanges(const DrawList& list, ChangedAreas& are
     areas.ClampTo(size);
 }
 
+bool GraphicsDevice::HoldsAllItTouches(const PixelArea& area, std::size_t first, std::size_t end) const {
+    for (first = NextTouching(first, end, area); first + 3 <= end; first = NextTouching(first + 3, end, area)) {
+        if (!Holds(area, TriangleAreas_[first / 3])) return false;
+    }
+    return true;
+}
+
 void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {
-    Passes_.clear();
     const auto end = static_cast<std::uint32_t>(list.Indices.size());
+    // A part drawn over its under-picture whose triangles all lie inside it needs no scissor. Such parts are drawn
+    // together, each batch in one draw for all of them, since the driver's cost is much the same for any small draw;
+    // parts do not overlap, so the order of their triangles among each other does not matter.
+    std::size_t together = 0;
+    for (PartPlan& plan : Plans_) {
+        plan.IsDrawnTogether = plan.How == PartPlan::Kind::OverUnder && HoldsAllItTouches(plan.Area, plan.Split, end);
+        together += plan.IsDrawnTogether ? 1 : 0;
+    }
+    if (together < 2) {
+        for (PartPlan& plan : Plans_) plan.IsDrawnTogether = false;
+        together = 0;
+    }
+    PartsTogether_ = static_cast<int>(together);
+    Passes_.clear();
     for (const PartPlan& plan : Plans_) {
+        if (plan.IsDrawnTogether) continue;
         if (plan.How == PartPlan::Kind::Whole) Passes_.push_back({plan.Area, 0, end});
         if (plan.How == PartPlan::Kind::MakesUnder) Passes_.push_back({plan.Area, 0, plan.Split});
         if (plan.How != PartPlan::Kind::Whole) Passes_.push_back({plan.Area, plan.Split, end});
+    }
+    for (const PartPlan& plan : Plans_) {
+        if (plan.IsDrawnTogether) Passes_.push_back({plan.Area, plan.Split, end, --together > 0});
     }
     // Everything that the parts need is uploaded at once, since the driver may have to wait for the draws that read a
     // buffer or a texture before it can change it.
@@ -771,6 +803,7 @@ void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ive
         if (draws) DrawBatches(list, viewport, &Parts_.Starts[first], &Parts_.Shaders[first]);
     };
     for (const PartPlan& plan : Plans_) {
+        if (plan.IsDrawnTogether) continue;
         glScissor(origin.x + plan.Area.Min.x, origin.y + plan.Area.Min.y, plan.Area.Max.x - plan.Area.Min.x,
                   plan.Area.Max.y - plan.Area.Min.y);
         if (plan.How != PartPlan::Kind::OverUnder) Clear(background);
@@ -782,6 +815,7 @@ void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ive
         drawPass();
     }
     glDisable(GL_SCISSOR_TEST);
+    if (PartsTogether_ > 0) drawPass();
 }
 
 void GraphicsDevice::CheckDrawnParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {

@@ -48,6 +48,8 @@ public:
     Bitmap ReadPresented();
     /// How many of the parts that the last Present drew again began from a picture of what lies under their changes.
     int LastPartsDrawnOverUnder() const { return PartsOverUnder_; }
+    /// How many of those it drew together, in one draw for each batch.
+    int LastPartsDrawnTogether() const { return PartsTogether_; }
     /// With `checks`, each part that a Present draws again is also drawn from every triangle of the list, which it must
     /// equal; those that do not are counted. For tests: it costs a drawing and a reading of the parts more.
     void CheckParts(bool checks) { ChecksParts_ = checks; }
@@ -75,12 +77,13 @@ private:
     void BindPicture(int unit, const Ref<Texture>& texture);
     void DropFreedPictures();
     /// The triangles of a list that touch each of a few passes' areas and begin within its range of the list's indices,
-    /// with their own vertices, and where each batch of the list begins among them for each pass, with the end last.
+    /// with their own vertices, and where each batch of the list begins among them for each pass, or passes taken
+    /// together, with the end last.
     struct Parts {
         std::vector<DrawVertex> Vertices;
         std::vector<std::uint32_t> Indices;
         std::vector<int> Starts;
-        /// The shaders that each batch's triangles use in each area.
+        /// The shaders that each batch's triangles use in each pass, or passes taken together.
         std::vector<ShaderSet> Shaders;
         /// What each vertex of the list is among the parts', if it is one of them.
         std::vector<std::uint32_t> Renumbered;
@@ -154,6 +157,8 @@ private:
         int Under = -1;
         /// Where the list's triangles above the under-picture begin among its indices.
         std::uint32_t Split = 0;
+        /// Whether it is drawn with the other parts whose triangles lie inside them, with no scissor.
+        bool IsDrawnTogether = false;
     };
 
     /// Decides how each changed area is drawn again, and which of them bring a picture of what lies under them.
@@ -184,11 +189,15 @@ private:
     /// Draws each planned part again into a framebuffer of its own from every triangle of the list, and counts those
     /// that the bound framebuffer does not hold alike.
     void CheckDrawnParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background);
-    /// Makes Parts_ the triangles of the list that touch each pass's area and begin in its range.
+    /// Whether the area holds the whole of every triangle that touches it among the indices from `first` up to `end`.
+    bool HoldsAllItTouches(const PixelArea& area, std::size_t first, std::size_t end) const;
+    /// Makes Parts_ the triangles of the list that touch each pass's area and begin in its range. Passes that go with
+    /// the next are taken together, batch by batch.
     struct Pass {
         PixelArea Area;
         std::uint32_t First = 0;
         std::uint32_t End = 0;
+        bool WithNext = false;
     };
     void TakeParts(const DrawList& list, const std::vector<Pass>& passes);
     /// Makes the kept picture `size` large and binds it for drawing; true when what it held is still there.
@@ -248,6 +257,7 @@ private:
     Color UnderBackground_;
     std::uint64_t Presents_ = 0;
     int PartsOverUnder_ = 0;
+    int PartsTogether_ = 0;
     bool ChecksParts_ = false;
     int PartsUnlikeWhole_ = 0;
     std::vector<int> WholeStarts_;

@@ -329,6 +329,8 @@ TEST_F(RendererTest, AFrameDrawnOverAPictureOfWhatLiesUnderItsChangesEqualsTheSa
         int OverUnder;
         int Frames = 4;
         std::function<void(int frame)> Each;
+        /// How many of those it draws together, with no scissor.
+        int Together = 0;
     };
     const auto grow = [&](float from, float step) {
         return [=](int frame) { twinkle->GetTransform()->SetLocalScale(from + step * static_cast<float>(frame)); };
@@ -342,12 +344,13 @@ TEST_F(RendererTest, AFrameDrawnOverAPictureOfWhatLiesUnderItsChangesEqualsTheSa
         {"the twinkle alone long enough for the picture to hold what changed last", {twinkle}, nullptr, 1, 12},
         {"a colour under it", {twinkle}, [&] { beneath->SetColor(Blue); }, 0, 12},
         {"a stack that changes", {twinkle}, [&] { solid->SetColor(Blue); }, 0},
-        {"both twinkles, apart", {twinkle, farTwinkle}, nullptr, 2, 6},
+        {"both twinkles, apart", {twinkle, farTwinkle}, nullptr, 2, 6, nullptr, 2},
         {"a twinkle that grows", {}, nullptr, 0, 4, grow(1.13f, 0.14f)},
         {"and shrinks in what it grew to", {}, nullptr, 1, 4, grow(1.52f, -0.1f)},
         // And sharpened in the next, which moves them to whole pixels.
         {"a twinkle grown until its edges lie on the centres of pixels", {}, nullptr, 1, 2, grow(1.1f, 0)},
         {"a twinkle inside a rounded mask", {masked}, nullptr, 1},
+        {"it and another apart, under a drawing that reaches beyond the first", {masked, farTwinkle}, nullptr, 2},
         {"the group that fades it, and what lies under it", {masked}, [&] { group->SetAlpha(0.5f); }, 0},
         {"a letter new to the atlas beside a twinkle", {farTwinkle}, [&] { text->SetText("Quilla"); }, 0},
     };
@@ -360,11 +363,15 @@ TEST_F(RendererTest, AFrameDrawnOverAPictureOfWhatLiesUnderItsChangesEqualsTheSa
             Step();
             EXPECT_TRUE(Renderer_.DrawFrame({0, 0})) << change.What;
             const int overUnder = device.LastPartsDrawnOverUnder();
+            const int together = device.LastPartsDrawnTogether();
             EXPECT_LT(device.LastRedrawnPixels(), Size.x * Size.y / 2) << change.What;
             const Bitmap partly = device.ReadPresented();
             ASSERT_TRUE(Renderer_.DrawBuiltFrame({0, 0}, true));
             ASSERT_EQ(partly.Pixels, device.ReadPresented().Pixels) << change.What << ", frame " << frame;
-            if (frame == change.Frames - 1) EXPECT_EQ(overUnder, change.OverUnder) << change.What;
+            if (frame == change.Frames - 1) {
+                EXPECT_EQ(overUnder, change.OverUnder) << change.What;
+                EXPECT_EQ(together, change.Together) << change.What;
+            }
         }
     }
     EXPECT_EQ(Renderer_.FramesUnlikeWhole(), 0);
