@@ -14,6 +14,7 @@
 #include "engine/controls/selectable.h"
 #include "engine/input/event_system.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "engine/text/text_label.h"
 
 namespace Velkor::Drive {
@@ -124,9 +125,16 @@ void Drag(Session& session, Arguments& arguments) {
     const Vector2 from = TakePoint(session, arguments, Gesture::Drag);
     const Vector2 to = View::ToPixels(View::ToScript(from) + Vector2{arguments.Number(), arguments.Number()});
     const double seconds = arguments.NextIsDuration() ? arguments.Duration().TotalSeconds() : arguments.Number();
-    const int frames = std::max(1, RoundToInt(seconds / Stage::Current().FrameInterval().TotalSeconds()));
+    const double interval = Stage::Current().FrameInterval().TotalSeconds();
+    const int frames = std::max(1, RoundToInt(seconds / interval));
+    const auto latest = static_cast<float>((frames + 0.5) * interval);
     Feed(session, PointerInput{Down, from});
+    const float pressed = Time::Now();
     for (int frame = 1; frame <= frames; ++frame) {
+        // On a loaded machine frames come late in real time, and a finger moved frame by frame would stay down for
+        // longer than asked by the game's time, by which it tells a flick from a slow drag. A phone whose frames are
+        // late hands over the touches of several at once, so the rest of the path then comes with the lift.
+        if (Time::Now() - pressed + Time::DeltaTime() > latest) break;
         Feed(session, PointerInput{Move, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames))});
     }
     Lift(session, to);
