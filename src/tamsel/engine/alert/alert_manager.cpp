@@ -51,8 +51,9 @@ void AlertManager::RegisterAlertControllerTemplate(const Handle<BaseAlertControl
 
 Ref<BaseAlertController> AlertManager::CreateAlert(const std::type_info& type, const Handle<Canvas>& canvasTemplate,
                                                    BaseAlertController::BackCallback backCallback) {
-    // A screen that kept its manager and has closed since has nowhere to show an alert.
-    if (IsDestroyed()) throw CancelledError();
+    // A screen that kept its manager and has closed since, or is closing now, has nowhere to show an alert. A wait
+    // that its closing cancels can end in the same call and ask for one.
+    if (IsDestroyed() || IsBeingDestroyed()) throw CancelledError();
     const Handle<BaseAlertController> alertTemplate = AlertControllers_->At(type).Cast<BaseAlertController>();
     const Handle<Canvas> canvas = Instantiate(canvasTemplate, this);
     const Handle<BaseAlertController> alert = Instantiate(alertTemplate, canvas);
