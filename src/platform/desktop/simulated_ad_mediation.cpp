@@ -27,7 +27,8 @@ constexpr float BannerHeightDp = 50;
 constexpr float BannerAdWidthDp = 320;
 constexpr float CanvasUnitsPerDp = 2;
 
-/// A full-screen ad that counts down and can be closed at any time.
+/// A full-screen ad that counts down and can be closed at any time. Its words are the game's texts, in the player's
+/// language; the view only chooses which of them shows.
 class SimulatedAdView : public Component {
     REFLECTED(SimulatedAdView);
 
@@ -48,10 +49,13 @@ private:
     }
 
     void ShowStatus() {
-        if (Seconds_ > 0)
-            return Status_->SetText(
-                Strings::Format(IsRewarded_ ? "Reward in {0}" : "Ends in {0}", CeilToInt(Seconds_)));
-        Status_->SetText(IsRewarded_ ? "Reward earned" : "Thanks for watching");
+        const bool counting = Seconds_ > 0;
+        RewardIn_->SetActive(counting && IsRewarded_);
+        EndsIn_->SetActive(counting && !IsRewarded_);
+        RewardEarned_->SetActive(!counting && IsRewarded_);
+        Thanks_->SetActive(!counting && !IsRewarded_);
+        Countdown_->SetActive(counting);
+        if (counting) Countdown_->SetPlainText(std::to_string(CeilToInt(Seconds_)));
     }
 
     void Close() {
@@ -59,15 +63,19 @@ private:
         std::exchange(OnClosed_, nullptr)(Seconds_ <= 0);
     }
 
-    Handle<TextLabel> Status_;
     Handle<Button> Close_;
+    Handle<GameObject> RewardIn_;
+    Handle<GameObject> EndsIn_;
+    Handle<GameObject> RewardEarned_;
+    Handle<GameObject> Thanks_;
+    Handle<TextLabel> Countdown_;
     float Seconds_ = 3;
 
     bool IsRewarded_ = false;
     Action<bool> OnClosed_;
 };
 
-FIELD_TABLE(SimulatedAdView, (Component), Status_, Close_, Seconds_);
+FIELD_TABLE(SimulatedAdView, (Component), Close_, RewardIn_, EndsIn_, RewardEarned_, Thanks_, Countdown_, Seconds_);
 
 /// Ads from nowhere. The switch "ad-load" fills (succeed), finds nothing (fail) or never answers; "ad-show" plays an ad
 /// to its end, closes it early (cancel), fails to display it, or really shows it (ask).
