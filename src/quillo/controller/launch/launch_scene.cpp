@@ -29,6 +29,8 @@
 #include "quillo/service/settings/i_consent_service.h"
 #include "quillo/service/settings/i_settings_service.h"
 #include "quillo/view/widgets/logo_view.h"
+#include "tamsel/engine/alert/alert_manager.h"
+#include "tamsel/engine/base_application.h"
 #include "tamsel/engine/load/loading_manager.h"
 #include "tamsel/pellum/i_locale_service.h"
 #include "tamsel/pellum/i_version_service.h"
@@ -40,8 +42,8 @@ namespace Velkor::Quillo::Controller {
 using namespace Service;
 using Tamsel::Engine::SceneManager;
 
-FIELD_TABLE(LaunchScene, (Tamsel::Engine::BaseScene), SplashScreen_, LogoView_, ProgressBarController_, TipsController_,
-            VersionInfoTextController_, PlayerIdTextController_);
+FIELD_TABLE(LaunchScene, (Tamsel::Engine::BaseScene), SplashScreen_, Mascot_, SplashMascot_, LogoView_,
+            ProgressBarController_, TipsController_, VersionInfoTextController_, PlayerIdTextController_);
 
 Task<> LaunchScene::DidLoad() {
     GetPersistentObject<HeaderController>()->Hide(0);
@@ -61,6 +63,12 @@ Task<> LaunchScene::DidAppear() {
     if (!TryGetSceneDataResult<ConsentSceneDataResult>()) return StartPreConsentBoot();
     SetupLogoTipsAndVersionInfo();
     return FinishBoot();
+}
+
+void LaunchScene::OnUpdate() {
+    const bool underAlert = Application().GetManager<Tamsel::Engine::AlertManager>()->IsShowingAlert();
+    Mascot_->SetActive(!underAlert);
+    SplashMascot_->SetActive(!underAlert);
 }
 
 Task<> LaunchScene::StartPreConsentBoot() {

@@ -29,6 +29,8 @@ public:
 private:
     Task<> OnBootableLoadCompleted(Tamsel::Engine::BootObject bootable, Tamsel::Engine::BootState bootState,
                                    bool success, float progress) override;
+    // Blot shows once on a screen: an alert over the launch brings its own.
+    void OnUpdate() override;
 
     Task<> StartPreConsentBoot();
     Task<> ShowConsentOrContinueBoot();
@@ -39,6 +41,8 @@ private:
     void SetupPlayerId();
 
     Handle<GameObject> SplashScreen_;
+    Handle<GameObject> Mascot_;
+    Handle<GameObject> SplashMascot_;
     Handle<View::LogoView> LogoView_;
     Handle<ProgressBarController> ProgressBarController_;
     Handle<TipsController> TipsController_;
