@@ -73,6 +73,8 @@ public:
     void SetWordWrapping(bool wrap) { SetLayoutField(WordWrapping_, wrap); }
     TextOverflow Overflow() const { return Overflow_; }
     void SetOverflow(TextOverflow overflow) { SetLayoutField(Overflow_, overflow); }
+    /// Inwards from the left, bottom, right and top.
+    void SetMargin(Vector4 margin) { SetLayoutField(Margin_, margin); }
 
     TextMapping HorizontalMapping() const { return HorizontalMapping_; }
     void SetHorizontalMapping(TextMapping mapping) { SetMeshField(HorizontalMapping_, mapping); }
@@ -132,7 +134,6 @@ private:
     TextAlignment Alignment_ = TextAlignment::Center;
     bool WordWrapping_ = true;
     TextOverflow Overflow_ = TextOverflow::Overflow;
-    /// Inwards from the left, bottom, right and top.
     Vector4 Margin_{0};
     TextMapping HorizontalMapping_ = TextMapping::Character;
     TextMapping VerticalMapping_ = TextMapping::Character;
