@@ -885,7 +885,8 @@ NAMED_ENUM(TextKey,
     simulated_ad_reward_in = 1637366928,
     simulated_ad_ends_in = -798228261,
     simulated_ad_reward_earned = -261392380,
-    simulated_ad_thanks = 1093549604);
+    simulated_ad_thanks = 1093549604,
+    consensus_hint_letters_caption = -647003628);
 // clang-format on
 
 }  // namespace Velkor::Quillo::Service
