@@ -33,7 +33,28 @@ void GameModeSetupView::SetupGameMode(GameMode gameMode) {
 void UnlockableFeatureCardView::Setup(bool unlocked) {
     Unlocked_ = unlocked;
     Locked_->SetActive(!unlocked);
+    ShowCovered(unlocked);
     UpdateLockedMaterialLayer();
+}
+
+// A card fades in and out with its group's alpha, which every drawing takes on by itself: what the lock covers would
+// show through it in the middle of an entrance.
+void UnlockableFeatureCardView::ShowCovered(bool show) {
+    if (show) {
+        for (const Handle<GameObject>& covered : Covered_) {
+            if (covered) covered->SetActive(true);
+        }
+        Covered_.clear();
+        return;
+    }
+    const Handle<GameObject> face = Locked_->Parent();
+    if (!face) return;
+    for (int index = 0; index < Locked_->SiblingIndex(); ++index) {
+        const Handle<GameObject> covered = face->Child(index);
+        if (!covered->IsActiveSelf()) continue;
+        covered->SetActive(false);
+        Covered_.push_back(covered);
+    }
 }
 
 void UnlockableFeatureCardView::UpdateLockedMaterialLayer() {

@@ -73,7 +73,11 @@ public:
     void UpdateLockedMaterialLayer();
 
 private:
+    /// What lies under the lock is not drawn while the lock shows, and comes back as it was.
+    void ShowCovered(bool show);
+
     Handle<GameObject> Locked_;
+    std::vector<Handle<GameObject>> Covered_;
     /// A card whose lock covers it needs none.
     Handle<Tamsel::Corvex::GlimFx::GlimFxMaterialLayer> MaterialLayer_;
     bool Unlocked_ = false;

@@ -9,6 +9,7 @@
 #include "quillo/controller/events_hall/events_hall_tab_page_controller.h"
 #include "quillo/controller/events_hall/ladder_item_controller.h"
 #include "quillo/controller/events_hall/marathon_card_controller.h"
+#include "quillo/controller/game_mode/unlockable_feature_card_controller.h"
 #include "quillo/controller/navigation/navigation_scene_data.h"
 #include "quillo/controller/scene/quillo_base_scene.h"
 #include "quillo/controller/widgets/counter_controllers.h"
@@ -134,6 +135,24 @@ TEST_F(EventCardsTest, ALockedLadderCardNeitherShinesNorCountsNorOpens) {
     EXPECT_TRUE(Shows(card, "Locked"));
     EXPECT_FALSE(card->GetComponent<Button>()->Interactable());
     EXPECT_EQ(TextOf(card, "UnlockText"), "Unlocks at level 7");
+}
+
+TEST_F(EventCardsTest, WhatTheLockCoversIsNotDrawnUntilTheCardOpens) {
+    const auto card = LadderCard(Ladder(3, 3, 1, 1), PlayerLevel + 1);
+    Advance(1);
+    const auto drawn = [&card](std::string_view path) { return card->FindChild(path)->IsActiveInHierarchy(); };
+    for (const std::string_view covered : {"Art", "Title", "Body", "TimeLeft", "Progress", "NewCard"}) {
+        EXPECT_FALSE(drawn(covered)) << covered << " would show through the lock as the card fades in.";
+    }
+    EXPECT_TRUE(drawn("Locked/UnlockText"));
+    EXPECT_TRUE(drawn("Badge"));
+
+    card->GetComponent<UnlockableFeatureCardController>()->Unlock();
+    for (const std::string_view shown : {"Art", "Title", "Body", "TimeLeft", "Progress", "NewCard"}) {
+        EXPECT_TRUE(drawn(shown)) << shown;
+    }
+    EXPECT_FALSE(drawn("Locked"));
+    EXPECT_FALSE(drawn("Head")) << "What was hidden before the lock stays hidden.";
 }
 
 TEST_F(EventCardsTest, TheDailyCardShowsItsGoalByItsStatus) {
