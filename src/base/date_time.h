@@ -90,8 +90,6 @@ public:
     static std::optional<DateTimeOffset> TryParse(std::string_view text);
     static DateTimeOffset Parse(std::string_view text);
 
-    /// What a clock at that offset shows.
-    DateTime ClockTime() const { return ClockTime_; }
     TimeSpan Offset() const { return Offset_; }
     DateTime UtcDateTime() const;
     DateTime LocalDateTime() const { return UtcDateTime().ToLocalTime(); }
@@ -109,6 +107,7 @@ public:
     }
 
 private:
+    /// What a clock at that offset shows.
     DateTime ClockTime_;
     TimeSpan Offset_;
 };
