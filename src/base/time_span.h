@@ -44,7 +44,6 @@ public:
     constexpr int Hours() const { return static_cast<int>(Ticks_ / TicksPerHour % 24); }
     constexpr int Minutes() const { return static_cast<int>(Ticks_ / TicksPerMinute % 60); }
     constexpr int Seconds() const { return static_cast<int>(Ticks_ / TicksPerSecond % 60); }
-    constexpr int Milliseconds() const { return static_cast<int>(Ticks_ / TicksPerMillisecond % 1000); }
 
     constexpr double TotalHours() const { return static_cast<double>(Ticks_) / TicksPerHour; }
     constexpr double TotalSeconds() const { return static_cast<double>(Ticks_) / TicksPerSecond; }
