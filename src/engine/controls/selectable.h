@@ -29,7 +29,6 @@ public:
     /// Its own switch and those of the canvas groups above it.
     bool IsInteractable() const;
 
-    SelectableTransition Transition() const { return Transition_; }
     void SetTransition(SelectableTransition transition);
 
     SelectionState CurrentSelectionState() const;
