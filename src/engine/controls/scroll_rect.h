@@ -42,8 +42,6 @@ public:
     /// Scrolls no further than it takes to show an object of the content.
     void Reveal(const AnyObject& object);
 
-    /// Canvas units a second.
-    Vector2 Velocity() const { return Velocity_; }
     void StopMovement();
 
     void OnPotentialDrag(const PointerEvent& event) override;
@@ -87,6 +85,7 @@ private:
     int DragPress_ = 0;
     Vector2 DragStartPointer_{0};
     Vector2 DragStartContent_{0};
+    /// Canvas units a second.
     Vector2 Velocity_{0};
     Vector2 WheelRemainder_{0};
     Vector2 PreviousPosition_{0};
