@@ -224,7 +224,7 @@ void RectTransform::Refresh(bool pivotMoved) {
     InvalidateWorld();
     GetObject()->NoteChange();
     // An idle animation under a clear overlay would otherwise have every frame drawn again, with nothing to show.
-    if (IsActiveInHierarchy() && CanShow()) Stage::MarkChanged();
+    if (!Stage::IsChangeMarked() && IsActiveInHierarchy() && CanShow()) Stage::MarkChanged();
     // The whole subtree has its new sizes before any hook looks at it.
     std::vector<Ref<GameObject>> resized;
     Resize(resized);

@@ -60,16 +60,29 @@ public:
 
     /// Grows with every change that may show. The scene graph counts its own; graphics call MarkChanged(), or
     /// MarkLookChanged() for a change of their looks alone.
-    static std::uint64_t Revision() { return Revision_; }
+    static std::uint64_t Revision() {
+        IsRevisionRead_ = true;
+        return Revision_;
+    }
     static void MarkChanged() {
         ++Revision_;
         ++PlacementRevision_;
+        IsRevisionRead_ = IsPlacementRevisionRead_ = false;
     }
     /// Grows with every change but those of how a graphic looks where it is: what the pointer meets changes only with
     /// it.
-    static std::uint64_t PlacementRevision() { return PlacementRevision_; }
+    static std::uint64_t PlacementRevision() {
+        IsPlacementRevisionRead_ = true;
+        return PlacementRevision_;
+    }
     /// A graphic looks different, in the same place, at the same size and to the pointer alike.
-    static void MarkLookChanged() { ++Revision_; }
+    static void MarkLookChanged() {
+        ++Revision_;
+        IsRevisionRead_ = false;
+    }
+    /// Whether both revisions have grown since they were last read, so that MarkChanged() would tell nobody anything
+    /// new: a change that is costly to find out whether it shows need not be looked into then.
+    static bool IsChangeMarked() { return !IsRevisionRead_ && !IsPlacementRevisionRead_; }
 
     /// Loads "MarathonScene" from marathon_scene.yaml, wherever that lies under scenes/. Loads finish in order.
     Ref<SceneLoad> LoadScene(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -129,6 +142,8 @@ private:
 
     static inline std::uint64_t Revision_ = 1;
     static inline std::uint64_t PlacementRevision_ = 1;
+    static inline bool IsRevisionRead_ = true;
+    static inline bool IsPlacementRevisionRead_ = true;
 
     const std::vector<std::filesystem::path> AssetFolders_;
     const std::unique_ptr<Lifecycle> Lifecycle_;

@@ -364,6 +364,29 @@ TEST_F(StageTest, SizesSpreadDownAndTheFirstLayoutIsAnnounced) {
     EXPECT_GT(Stage::Revision(), revision);
 }
 
+TEST_F(StageTest, AMoveIsToldToWhoeverReadTheRevisionsBeforeIt) {
+    RectTransform& transform = *Spawn("{rect: {size: 100}}")->GetTransform();
+    Step();
+    const auto move = [&] { transform.SetWidth(transform.Size().x + 10); };
+
+    std::uint64_t placement = Stage::PlacementRevision();
+    std::uint64_t revision = Stage::Revision();
+    Stage::MarkLookChanged();
+    move();
+    EXPECT_GT(Stage::PlacementRevision(), placement) << "after a change of looks";
+
+    move();
+    placement = Stage::PlacementRevision();
+    move();
+    move();
+    EXPECT_GT(Stage::PlacementRevision(), placement) << "after a read of the placements alone";
+
+    move();
+    revision = Stage::Revision();
+    move();
+    EXPECT_GT(Stage::Revision(), revision) << "after a read of the revision alone";
+}
+
 TEST_F(StageTest, PlacementsAreViewsOfOneState) {
     const auto parent = Spawn("{rect: {size: [200, 100], x: 50, scale: 2}}");
     RectTransform& child = *Spawn("{rect: {anchor: top_left, size: [40, 20]}}", parent)->GetTransform();
