@@ -120,10 +120,26 @@ void GlContext::ShowWhole() {
 }
 
 void GlContext::ShowParts(const std::vector<PixelArea>& areas) {
+    // The display may have resized the window since this frame was laid out, and it refuses a copy that reaches past
+    // the window's new bounds by ending the program. The resize itself brings a whole frame.
+    if (!KeepsItsSize()) return;
     for (const PixelArea& area : areas) {
         if (!area.IsEmpty())
             CopyPart_(Display_, Drawable_, area.Min.x, area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
     }
+}
+
+bool GlContext::KeepsItsSize() const {
+    if (!GetGeometry_) return true;
+    unsigned long root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (GetGeometry_(Display_, Drawable_, &root, &x, &y, &width, &height, &border, &depth) == 0) return false;
+    return glm::ivec2(static_cast<int>(width), static_cast<int>(height)) == DrawableSize();
 }
 
 void GlContext::FindPartCopy() {
@@ -154,6 +170,11 @@ void GlContext::FindPartCopy() {
         if (Drawable_ != 0) CopyPart_ = reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
     }
     dlclose(library);
+    // SDL's own, loaded with the display.
+    if (void* x11 = CopyPart_ ? dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD) : nullptr) {
+        GetGeometry_ = reinterpret_cast<GetGeometry>(dlsym(x11, "XGetGeometry"));
+        dlclose(x11);
+    }
 }
 
 void GlContext::Fail(const std::string& message) {

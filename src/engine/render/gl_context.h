@@ -42,14 +42,19 @@ public:
 
 private:
     using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    using GetGeometry = int (*)(void* display, unsigned long drawable, unsigned long* root, int* x, int* y,
+                                unsigned* width, unsigned* height, unsigned* border, unsigned* depth);
 
     void Create(const std::string& title, glm::ivec2 size, unsigned flags);
     void FindPartCopy();
+    /// Whether the display's window still has the size that SDL last told, for which the frame was laid out.
+    bool KeepsItsSize() const;
     [[noreturn]] void Fail(const std::string& message);
 
     SDL_Window* Window_ = nullptr;
     void* Context_ = nullptr;
     CopyPart CopyPart_ = nullptr;
+    GetGeometry GetGeometry_ = nullptr;
     void* Display_ = nullptr;
     unsigned long Drawable_ = 0;
 };
