@@ -7,6 +7,7 @@
 #include "base/logging.h"
 #include "base/quick_cast.h"
 #include "engine/render/canvas.h"
+#include "engine/render/screen.h"
 #include "engine/scene/stage.h"
 
 namespace Velkor {
@@ -76,6 +77,7 @@ EventSystem& EventSystem::Current() {
 EventSystem::EventSystem() {
     Stage::Current().Phase(FramePhase::Input).Add(Bind(this, &EventSystem::ProcessFrame));
     Stage::Current().PauseChanged.Add(Bind(this, &EventSystem::OnPauseChanged));
+    Screen::Current().Resizing.Add(Bind(this, &EventSystem::OnScreenResizing));
 }
 
 void EventSystem::Feed(InputEvent input) {
@@ -106,11 +108,23 @@ void EventSystem::SetKeyboardFocus(Handle<IKeyboardHandler> handler) {
 void EventSystem::ProcessFrame() {
     PressedThisFrame_ = false;
     KeysPressedThisFrame_.reset();
+    TakeQueue();
+    const bool checkIsDue = HasPointer_ && Time::Now() - HoverTime_ >= HoverCheckSeconds;
+    if (checkIsDue && HoverRevision_ != Stage::PlacementRevision()) RefreshHover();
+}
+
+void EventSystem::TakeQueue() {
     for (const InputEvent& input : std::exchange(Queue_, {})) {
         Guarded([&] { std::visit([this](const auto& each) { Process(each); }, input); });
     }
-    const bool checkIsDue = HasPointer_ && Time::Now() - HoverTime_ >= HoverCheckSeconds;
-    if (checkIsDue && HoverRevision_ != Stage::PlacementRevision()) RefreshHover();
+}
+
+void EventSystem::OnScreenResizing() {
+    // A window may be resized between a touch and the frame that takes it. The touch was aimed at what the screen
+    // showed, so it is taken while that still stands, and a press that the new layout moves from under the finger
+    // still clicks what it pressed.
+    TakeQueue();
+    if (Press_) Press_->MovedByScreen = true;
 }
 
 void EventSystem::Process(const PointerInput& input) {
@@ -205,7 +219,8 @@ void EventSystem::TryBeginDrag() {
 void EventSystem::EndPress(bool mayClick) {
     if (!Press_) return;
     const Press press = *std::exchange(Press_, std::nullopt);
-    const bool clicks = mayClick && press.Clickable == Nearest<IPointerClickHandler>(Pointer_.Hovered.Get());
+    const bool overIt = press.Clickable == Nearest<IPointerClickHandler>(Pointer_.Hovered.Get());
+    const bool clicks = mayClick && (overIt || (press.MovedByScreen && press.Clickable));
     Send(press.Pressed, &IPointerUpHandler::OnPointerUp, Pointer_);
     if (clicks) Send(press.Clickable, &IPointerClickHandler::OnPointerClick, Pointer_);
     Send(press.Dragged, &IDragHandler::OnEndDrag, Pointer_);

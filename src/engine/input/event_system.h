@@ -60,9 +60,13 @@ private:
         Handle<GameObject> Pressed;
         Handle<GameObject> Clickable;
         Handle<GameObject> Dragged;
+        /// The screen has been laid out anew since the press began.
+        bool MovedByScreen = false;
     };
 
     void ProcessFrame();
+    void TakeQueue();
+    void OnScreenResizing();
     void Process(const PointerInput& input);
     void Process(const WheelInput& input);
     void Process(const KeyInput& input);

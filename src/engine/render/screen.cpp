@@ -17,7 +17,9 @@ Screen& Screen::Current() {
 
 void Screen::SetSize(glm::ivec2 size) {
     size = glm::max(size, 1);
-    if (std::exchange(Size_, size) == size) return;
+    if (Size_ == size) return;
+    Resizing.Invoke();
+    Size_ = size;
     Stage::MarkChanged();
     Changed.Invoke();
 }

@@ -26,6 +26,8 @@ public:
     /// Pixels at the left, bottom, right and top.
     void SetSafeInsets(Vector4 insets);
 
+    /// Before a change of the size, while everything is still laid out for the size that was shown.
+    Event<> Resizing;
     /// After a change of the size or the safe area.
     Event<> Changed;
 

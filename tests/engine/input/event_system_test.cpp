@@ -4,6 +4,7 @@
 #include "engine/controls/button.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "support/engine/input_fixture.h"
 
 namespace Velkor {
@@ -88,6 +89,22 @@ TEST_F(EventSystemTest, APressClicksOnlyIfItEndsWhereItBegan) {
     Stage::Current().SetPaused(false);
     Release();
     EXPECT_THAT(card->Heard, ElementsAre("down", "up", "click", "down", "up", "down", "up"));
+}
+
+// A window can be resized between a touch and the frame that takes it, and again while the finger is down. The touch
+// was aimed at what the screen showed, and its release clicks what it pressed although the card has moved away.
+TEST_F(EventSystemTest, ATapThatAResizeOvertakesClicksWhatItWasAimedAt) {
+    const auto card = Show("{rect: {size: 100}, children: [{HitArea: {}}]}")->AddComponent<Listener>();
+    const glm::ivec2 size = Screen::Current().Size();
+    EventSystem::Current().Feed(PointerInput{PointerInput::Action::Down, CenterOf(card)});
+    Screen::Current().SetSize(size * 2);
+    Step();
+    Release();
+    Press(CenterOf(card));
+    Screen::Current().SetSize(size);
+    Step();
+    Release();
+    EXPECT_THAT(card->Heard, ElementsAre("down", "up", "click", "down", "up", "click"));
 }
 
 TEST_F(EventSystemTest, ADragOfTheListEndsThePressOfItsRow) {
