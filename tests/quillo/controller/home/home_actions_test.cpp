@@ -4,6 +4,7 @@
 #include "base/console.h"
 #include "engine/controls/button.h"
 #include "engine/scene/stage.h"
+#include "engine/text/text_label.h"
 #include "quillo/controller/header/header_controller.h"
 #include "quillo/controller/home/base_home_tab_page_controller.h"
 #include "quillo/controller/home/match_cards_holder_controller.h"
@@ -150,6 +151,21 @@ TEST_F(HomeActionsTest, AHomeTutorialDueWhileAnotherOverlayOpensWaitsForTheHomeT
     AwaitScreen("Navigation");
     page->WillShow();
     AwaitScreen("FeatureUnlockedTutorial");
+}
+
+// Its picture stands on a stage of its own, above the title, which has the dialog's whole width.
+TEST_F(HomeActionsTest, AFeatureUnlockedKeepsItsTitleOnOneLineWhereItFits) {
+    Boot(8);
+    Advance(3);
+    PressKey(Key::Back);  // The ranking balloon that greets this level.
+    const auto navigation = AwaitScreen("Navigation").As<NavigationScene>();
+    const auto tutorials = navigation->GetComponentInChildren<HomeTriggerTutorialController>();
+    ASSERT_TRUE(StepUntil([&] { return !navigation->TaskHandler()->Executing() && !tutorials->IsOpen(); }));
+    navigation->GetComponentInChildren<BaseHomeTabPageController>()->WillShow();
+    const auto title = AwaitScreen("FeatureUnlockedTutorial")->FindChild("Title")->GetComponent<TextLabel>();
+    title->SetText("Secret Word is open!");
+    Advance(1);
+    EXPECT_EQ(title->Layout().Lines.size(), 1u);
 }
 
 TEST_F(HomeActionsTest, AReloadOfTheHomeUnderAnOverlayWaitsForItToClose) {
