@@ -38,11 +38,18 @@ void MeasureRest(Session& session, Arguments& arguments) {
     std::fflush(stdout);
 }
 
+/// A measured play ends every script with this, while the game is still running.
+void PrintMemory(Session&, Arguments&) {
+    fmt::print("bench: memory {}\n", ResidentKilobytes());
+    std::fflush(stdout);
+}
+
 const bool Registered = Drive::RegisterCommands({
     {"bench screen", "NAME", "count the frames that follow as that screen's", NameScreen},
     {"bench start", "", "print how long ago the process started", PrintStart},
     {"bench rest", "NAME TIME", "print the share of a core that the process takes while that much time passes",
      MeasureRest},
+    {"bench memory", "", "print how much memory the process holds", PrintMemory},
 });
 
 }  // namespace
