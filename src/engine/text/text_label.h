@@ -74,6 +74,7 @@ public:
     TextOverflow Overflow() const { return Overflow_; }
     void SetOverflow(TextOverflow overflow) { SetLayoutField(Overflow_, overflow); }
     /// Inwards from the left, bottom, right and top.
+    Vector4 Margin() const { return Margin_; }
     void SetMargin(Vector4 margin) { SetLayoutField(Margin_, margin); }
 
     TextMapping HorizontalMapping() const { return HorizontalMapping_; }

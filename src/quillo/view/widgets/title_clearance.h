@@ -10,7 +10,7 @@ namespace Velkor::Quillo::View {
 
 /// Keeps a dialog's title clear of the close button in its top corner. A title that stands beside the button keeps
 /// the button's width and a step on either side, so that it stays centred; one that a picture puts below the button has
-/// the whole width of the dialog. It sets the label's margins.
+/// the whole width of the dialog, less the margins that it was given.
 class TitleClearance : public Component {
     REFLECTED(TitleClearance);
 
