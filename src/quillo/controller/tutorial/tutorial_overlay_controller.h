@@ -43,6 +43,7 @@ public:
     void SetHorizontalAlignmentPerc(float value) { Overlay().SetHorizontalAlignmentPerc(value); }
 
     void SetDialogBoxFocusedObj(const AnyObject& object) { Overlay().SetDialogBoxFocusedObj(object); }
+    void SetDialogBoxTopLimit(const AnyObject& object) { Overlay().SetDialogBoxTopLimit(object); }
     void ForceDialogBoxTop() { Overlay().ForceDialogBoxTop(); }
     void ForceDialogBoxBottom() { Overlay().ForceDialogBoxBottom(); }
     void SetDialogBoxToHorizontalOrientation(float width) { Overlay().SetDialogBoxHorizontalOrientation(width); }

@@ -36,6 +36,7 @@ void DialogBoxView::Setup(const Handle<Canvas>& canvas) {
         if (part) part->SetActive(false);
     }
     FixedPosition = View::FixedPosition::None;
+    TopLimit = nullptr;
 }
 
 void DialogBoxView::SetSizeToLarge() {
@@ -134,10 +135,14 @@ void DialogBoxView::PlaceByFocusedObj() {
 
 bool DialogBoxView::FitsOnScreen() {
     const Viewpoint view = Canvas_ ? Canvas_->View() : Viewpoint::Of(this);
-    const Rect bounds = DialogBox_->WorldBounds();
-    const float bottom = view.WorldToViewport({bounds.X, bounds.Y, 0}).y;
-    const float top = view.WorldToViewport({bounds.X, bounds.YMax(), 0}).y;
-    return std::min(bottom, top) >= 0 && std::max(bottom, top) <= 1;
+    const auto heightsOf = [&view](const Rect& bounds) -> std::pair<float, float> {
+        const float bottom = view.WorldToViewport({bounds.X, bounds.Y, 0}).y;
+        const float top = view.WorldToViewport({bounds.X, bounds.YMax(), 0}).y;
+        return std::minmax(bottom, top);
+    };
+    const auto [bottom, top] = heightsOf(DialogBox_->WorldBounds());
+    const float ceiling = TopLimit ? std::min(1.f, heightsOf(TopLimit->WorldBounds()).second) : 1.f;
+    return bottom >= 0 && top <= ceiling;
 }
 
 void DialogBoxView::Align() {

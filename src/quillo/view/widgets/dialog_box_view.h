@@ -37,6 +37,9 @@ public:
     void UpdateDialogBox();
 
     Handle<RectTransform> DialogFocusedObj;
+    /// The box keeps below this object's top edge, as below the screen's, and gives way to the other side of its
+    /// element when it would rise above it. None after Setup.
+    Handle<RectTransform> TopLimit;
     Orientation DialogOrientation = Orientation::Vertical;
     View::FixedPosition FixedPosition = View::FixedPosition::None;
     // Bottom wins.

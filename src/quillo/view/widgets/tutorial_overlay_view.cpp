@@ -130,6 +130,10 @@ void TutorialOverlayView::SetDialogBoxFocusedObj(const AnyObject& element) {
     DialogBoxView_->DialogFocusedObj = RectOf(element);
 }
 
+void TutorialOverlayView::SetDialogBoxTopLimit(const AnyObject& element) {
+    DialogBoxView_->TopLimit = RectOf(element);
+}
+
 void TutorialOverlayView::ForceDialogBoxTop() {
     DialogBoxView_->ForceDialogTop = true;
     DialogBoxView_->ForceDialogBottom = false;

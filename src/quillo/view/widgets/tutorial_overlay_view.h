@@ -69,6 +69,8 @@ public:
     void SetVerticalAlignmentPerc(float value) { PointerView_->SetVerticalAlignmentPerc(value); }
     void SetHorizontalAlignmentPerc(float value) { PointerView_->SetHorizontalAlignmentPerc(value); }
     void SetDialogBoxFocusedObj(const AnyObject& element);
+    /// The balloon stays below this object's top edge, for a step.
+    void SetDialogBoxTopLimit(const AnyObject& element);
     void ForceDialogBoxTop();
     void ForceDialogBoxBottom();
     void SetDialogBoxVerticalOrientation() { DialogBoxView_->DialogOrientation = DialogBoxView::Orientation::Vertical; }

@@ -68,6 +68,25 @@ TEST_F(TutorialOverlayTest, TheBalloonTakesTheFreeSideAndItsTipStaysOnTheElement
     EXPECT_NEAR(Bounds("Balloon").Min().y, 44, 0.5);
 }
 
+// A balloon asked to stand above its element keeps below what covers the top of the screen, such as an ad banner
+// above the header, and goes below the element when it cannot.
+TEST_F(TutorialOverlayTest, ABalloonAboveItsElementGivesWayToTheLimitAboveIt) {
+    const auto element = ElementAt("[0.5, 0.7]");
+    const float target = CenterOf(element).y;
+    const auto balloonWith = [&](const std::string& limit) {
+        Overlay->SetupNewTutorial(0);
+        if (!limit.empty()) Overlay->SetDialogBoxTopLimit(Show("{rect: {anchor: top, h: 10, y: " + limit + "}}"));
+        Overlay->ForceDialogBoxTop();
+        ShowBeside(element);
+        return Bounds("Balloon");
+    };
+
+    EXPECT_GT(balloonWith("").Min().y, target);
+    EXPECT_GT(balloonWith("-20").Min().y, target);
+    EXPECT_LT(balloonWith("-200").Max().y, target);
+    EXPECT_GT(balloonWith("").Min().y, target) << "a limit lasts one step";
+}
+
 using ListViewsTest = WidgetFixture;
 
 TEST_F(ListViewsTest, ATextScrollsOnlyWhileItIsTooLong) {

@@ -4,6 +4,7 @@
 
 #include "base/field_table.h"
 #include "engine/controls/button.h"
+#include "quillo/controller/header/header_controller.h"
 #include "quillo/controller/home/match_cards_holder_controller.h"
 #include "quillo/controller/profile/profile_scene_data.h"
 #include "quillo/controller/tab_bar/tab_bar_controller.h"
@@ -201,6 +202,8 @@ void HomeTriggerTutorialController::ShowMatchBalloon(TextKey text, const AnyObje
     overlay.SetDialogBoxFocusedObj(focus);
     overlay.HighlightObject({lifted});
     overlay.ForceDialogBoxTop();
+    // Above the first match card the balloon covers the header, but an ad banner above the header would cover it.
+    overlay.SetDialogBoxTopLimit(Scene_->GetPersistentObject<HeaderController>());
 
     const auto matches = MatchCardsHolderController_;
     matches->SetCardsHolderScrollEnabled(false);
