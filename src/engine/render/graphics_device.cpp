@@ -925,6 +925,9 @@ bool GraphicsDevice::DrawIntoKept(const DrawList& list, glm::ivec2 size, Color b
 }
 
 const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader* own, ShaderSet shared) {
+    // Each draw asks, and a frame's draws ask for the same few sets again and again.
+    const std::pair asked(own, shared);
+    if (const auto known = ProgramsAsked_.find(asked); known != ProgramsAsked_.end()) return *known->second;
     // The program is known by the shaders that it runs, so draws whose sets differ only in shaders that are not shared,
     // which draw nothing in it, use the same one.
     std::vector<const Shader*> shaders;
@@ -936,7 +939,8 @@ const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader* own, Sha
         if (!own) runs |= shader.Index < ShaderSetBits ? ShaderSet{1} << shader.Index : ~ShaderSet{0};
     }
     const std::pair key(own, runs);
-    if (const auto known = Programs_.find(key); known != Programs_.end()) return known->second;
+    if (const auto known = Programs_.find(key); known != Programs_.end())
+        return *(ProgramsAsked_[asked] = &known->second);
     const GLuint name =
         LinkProgram(own ? own->Name : "the shared shaders", Shader::VertexSource(), Shader::FragmentSource(shaders));
     glUseProgram(name);
@@ -949,7 +953,8 @@ const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader* own, Sha
             glUniform1i(glGetUniformLocation(name, property.Name.c_str()), FirstMaterialUnit + property.Slot);
         }
     }
-    return Programs_[key] = {name, glGetUniformLocation(name, "uViewport")};
+    Program& program = Programs_[key] = {name, glGetUniformLocation(name, "uViewport")};
+    return *(ProgramsAsked_[asked] = &program);
 }
 
 void GraphicsDevice::UploadAtlas() {

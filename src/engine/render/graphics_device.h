@@ -210,6 +210,8 @@ private:
 
     std::unique_ptr<GlContext> Context_;  // Its GL objects go with it.
     std::map<std::pair<const Shader*, ShaderSet>, Program> Programs_;
+    /// The program that each shader and set asked for uses.
+    std::map<std::pair<const Shader*, ShaderSet>, const Program*> ProgramsAsked_;
     std::map<const Texture*, Picture> Pictures_;
     int AtlasSide_ = 0;
     int ItemRows_ = 0;
