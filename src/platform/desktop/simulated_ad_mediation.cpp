@@ -27,7 +27,7 @@ constexpr float BannerHeightDp = 50;
 constexpr float BannerAdWidthDp = 320;
 constexpr float CanvasUnitsPerDp = 2;
 
-/// A full-screen ad that counts down and can be closed at any time. Its words are the game's texts, in the player's
+/// A full-screen ad that counts down and can be closed at any time. Its words are the phone's own, in its
 /// language; the view only chooses which of them shows.
 class SimulatedAdView : public Component {
     REFLECTED(SimulatedAdView);

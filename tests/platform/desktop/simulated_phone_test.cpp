@@ -43,6 +43,20 @@ TEST_F(SimulatedPhoneTest, AnswersLaterAsItsSwitchSays) {
     }
 }
 
+TEST_F(SimulatedPhoneTest, SpeaksTheLanguageOfItsLocaleWhateverTheApps) {
+    for (const auto& [locale, mark] : {std::pair{"de-DE", "Simuliert"}, {"ru", "Симуляция"}, {"ja-JP", "Simulated"}}) {
+        RestartStage();
+        Phone = nullptr;
+        Phone = New<SimulatedPhone>(Folder.Path(), PhoneOptions{.Locale = locale});
+        Phone->StartApp();
+        Phone->AddOutcomeSwitch("thing", /*canAsk=*/true);
+        Device("set thing ask");
+        const Task<Outcome> answer = Phone->DecideAsync("thing", Sheet{"Buy?", "", {"Buy"}});
+        Step();
+        EXPECT_TRUE(Shown(mark)) << locale;
+    }
+}
+
 TEST_F(SimulatedPhoneTest, ASheetTakesTheAnswerAndTheBackKey) {
     Phone->AddOutcomeSwitch("thing", /*canAsk=*/true);
     Device("set thing ask");

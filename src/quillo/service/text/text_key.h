@@ -878,14 +878,6 @@ NAMED_ENUM(TextKey,
     oto_home_title = 1750700383,
     oto_home_body = 825658579,
     oto_home_tooltip = -932415012,
-    simulated_mark = 1357299712,
-    simulated_banner_text = -269318017,
-    simulated_ad_text = -1543539334,
-    simulated_ad_close = 1552875473,
-    simulated_ad_reward_in = 1637366928,
-    simulated_ad_ends_in = -798228261,
-    simulated_ad_reward_earned = -261392380,
-    simulated_ad_thanks = 1093549604,
     consensus_hint_letters_caption = -647003628);
 // clang-format on
 
