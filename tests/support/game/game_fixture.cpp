@@ -1,11 +1,16 @@
 #include "support/game/game_fixture.h"
 
+#include "base/console.h"
 #include "base/field_table.h"
 #include "base/strings.h"
 #include "base/threads.h"
 #include "engine/scene/stage.h"
 #include "engine/text/text_label.h"
 #include "quillo/controller/scene/quillo_base_scene.h"
+#include "quillo/domain/analytics/analytics_identifiers.h"
+#include "quillo/domain/shop/product.h"
+#include "quillo/domain/shop/purchase.h"
+#include "quillo/service/shop/i_quillo_shop_service.h"
 #include "tamsel/engine/scene/scene_manager.h"
 
 namespace Velkor::Quillo::Controller {
@@ -70,6 +75,17 @@ ScopeGuard GameFixture::HoldCover() {
     ScopeGuard release([] { std::exchange(CoverScene::Held, std::nullopt)->TrySetResult(); });
     App().GetManager<Tamsel::Engine::SceneManager>()->LoadOverlay(New<CoverData>(), true);
     return release;
+}
+
+void GameFixture::PayWhileTheServerRefuses(const Ref<Domain::Product>& product) {
+    ConsoleCapture refusedAnswer;
+    Switch("fail shop/purchase");
+    const auto shop = App().GetService<Service::IQuilloShopService>();
+    const auto bought =
+        Await(shop->Purchase(product, Domain::SceneAnalyticsIdentifier::Shop, Domain::PurchaseSource::Shop));
+    if (bought.Data->Status != Domain::PurchaseStatus::InternalApiFailed)
+        throw InvalidOperationError("The server took the payment.");
+    refusedAnswer.TakeErrors();
 }
 
 bool GameFixture::Switch(const std::string& line) {

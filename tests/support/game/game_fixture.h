@@ -11,6 +11,10 @@
 #include "support/engine/input_fixture.h"
 #include "tamsel/engine/base_application.h"
 
+namespace Velkor::Quillo::Domain {
+class Product;
+}  // namespace Velkor::Quillo::Domain
+
 namespace Velkor::Quillo::Controller {
 
 class CoverData : public NotifiedSceneDataOf<"Cover", SceneId::RateApp> {};
@@ -40,6 +44,9 @@ protected:
     /// Opens a cover from outside every screen's navigation, whose load, and the screen change with it, waits until
     /// `CoverScene::Held` is given its result or the guard goes.
     ScopeGuard HoldCover();
+    /// Pays for the product in the store while the server refuses the payment, so that the store hands it over again
+    /// at the next start.
+    void PayWhileTheServerRefuses(const Ref<Domain::Product>& product);
 
     /// The server's delayed answers wait for the clock, so the frames go on while it holds them.
     bool IsWithholdingAnswers() const override { return Server.HeldCalls() > 0; }

@@ -1,12 +1,9 @@
 #include "quillo/controller/header/header_controller.h"
 
-#include "base/console.h"
 #include "quillo/controller/header/header_item_controller.h"
-#include "quillo/domain/analytics/analytics_identifiers.h"
 #include "quillo/domain/player/player_bank.h"
 #include "quillo/domain/player/player_local.h"
 #include "quillo/domain/shop/product.h"
-#include "quillo/domain/shop/purchase.h"
 #include "quillo/service/account/i_account_service.h"
 #include "quillo/service/shop/i_quillo_shop_service.h"
 #include "support/game/game_fixture.h"
@@ -128,15 +125,7 @@ TEST_F(HeaderTest, CountersOverTheXpRoadSitOnABarOfTheirOwn) {
 TEST_F(HeaderTest, InfiniteLivesPaidInAnEarlierRunMayComeBeforeTheConfiguration) {
     Start();
     const auto shop = App().GetService<Service::IQuilloShopService>();
-    const auto lives = Await(shop->GetProducts()).Data->VidasInfinitasProduct;
-    {
-        ConsoleCapture refusedAnswer;
-        Switch("fail shop/purchase");
-        const auto bought =
-            Await(shop->Purchase(lives, Domain::SceneAnalyticsIdentifier::Shop, Domain::PurchaseSource::Shop));
-        ASSERT_EQ(bought.Data->Status, Domain::PurchaseStatus::InternalApiFailed);
-        refusedAnswer.TakeErrors();
-    }
+    PayWhileTheServerRefuses(Await(shop->GetProducts()).Data->VidasInfinitasProduct);
 
     RestartStage();
     Switch("delay config/get 3");

@@ -4,14 +4,12 @@
 #include <gmock/gmock.h>
 
 #include "base/console.h"
-#include "quillo/domain/analytics/analytics_identifiers.h"
 #include "quillo/domain/config/config.h"
 #include "quillo/domain/config/no_ads_config.h"
 #include "quillo/domain/feature/feature.h"
 #include "quillo/domain/player/player_bank.h"
 #include "quillo/domain/player/player_local.h"
 #include "quillo/domain/shop/product.h"
-#include "quillo/domain/shop/purchase.h"
 #include "quillo/engine/text/text_controller.h"
 #include "quillo/service/account/i_account_service.h"
 #include "quillo/service/config/i_config_service.h"
@@ -117,16 +115,7 @@ TEST_F(LaunchSceneTest, WhatWasPaidInAnEarlierRunHoldsWhenTheConfigurationComesA
     const std::vector products{catalogue->NoAdsPermanenteProduct, catalogue->GameModesProducts.at(0),
                                catalogue->CoinsProductList.at(0)};
     const int coins = App().GetService<Service::IAccountService>()->PlayerLocal()->Bank->Coins();
-    {
-        ConsoleCapture refusedAnswers;
-        for (const auto& product : products) {
-            Switch("fail shop/purchase");
-            const auto bought =
-                Await(shop->Purchase(product, Domain::SceneAnalyticsIdentifier::Shop, Domain::PurchaseSource::Shop));
-            ASSERT_EQ(bought.Data->Status, Domain::PurchaseStatus::InternalApiFailed);
-        }
-        refusedAnswers.TakeErrors();
-    }
+    for (const auto& product : products) PayWhileTheServerRefuses(product);
 
     RestartStage();
     Switch("late config/get 3");
