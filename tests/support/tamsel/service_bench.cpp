@@ -1,8 +1,6 @@
 #include "support/tamsel/service_bench.h"
 
-#include "base/files.h"
 #include "base/lists.h"
-#include "base/strings.h"
 #include "platform/platform.h"
 #include "tamsel/data_mapper/database.h"
 #include "tamsel/pellum/device_info.h"
@@ -71,20 +69,7 @@ Ref<Core::IService> TestApplication::ResolveService(const std::type_info& type, 
     return Services.at(type);
 }
 
-namespace {
-
-std::vector<std::filesystem::path> WithAdViewsWithoutTexts(const TemporaryFolder& folder) {
-    std::vector<std::filesystem::path> roots = AssetRoots();
-    for (const std::string view : {"phone/ad_banner.yaml", "phone/ad_full_screen.yaml"}) {
-        Files::Write(folder.Path() / view, Strings::Replace(Files::Read(roots.front() / view), "key: ", "text: "));
-    }
-    roots.insert(roots.begin(), folder.Path());
-    return roots;
-}
-
-}  // namespace
-
-ServiceBench::ServiceBench(const std::string& baseUrl) : Engine(WithAdViewsWithoutTexts(AdViews_)), baseUrl_(baseUrl) {
+ServiceBench::ServiceBench(const std::string& baseUrl) : baseUrl_(baseUrl) {
     Platform::Set<Platform::IDevice>(Device);
     Restart();
 }

@@ -55,8 +55,7 @@ struct TestApplication : Tamsel::Core::IServiceProvider, Tamsel::Service::IBaseA
 };
 
 /// Real infrastructure for testing services: the store and files in a temporary folder, the shipped settings and
-/// assets, HTTP to a given address, and a frame loop on a virtual clock. The simulated ads' views show the game's texts
-/// by their keys, which the layers that use the bench cannot read, so there they show the keys as they are.
+/// assets, HTTP to a given address, and a frame loop on a virtual clock.
 class ServiceBench {
 public:
     explicit ServiceBench(const std::string& baseUrl = "http://127.0.0.1:1");
@@ -87,11 +86,6 @@ public:
 
     TemporaryFolder Folder;
     VirtualClock Clock;
-
-private:
-    TemporaryFolder AdViews_;
-
-public:
     Stage Engine;
     Ref<TestDevice> Device = New<TestDevice>();
     Ref<TestApplication> App;
