@@ -14,6 +14,9 @@ namespace {
 
 struct EnabledCameras final : virtual Object {
     std::vector<Handle<Camera>> List;
+    /// When one was last switched off or destroyed, on the clock of GameObject::LatestChange(): a canvas that drew
+    /// through it draws through the main camera once it is gone.
+    std::uint64_t LeftAt = 0;
 };
 
 glm::mat3x2 LocalToPixels(const AnyObject& object) {
@@ -71,7 +74,9 @@ Handle<Camera> Camera::Main() {
 }
 
 bool Camera::AnyMovedSince(std::uint64_t time) {
-    return std::ranges::any_of(Stage::Current().System<EnabledCameras>().List, [time](const Handle<Camera>& camera) {
+    const EnabledCameras& cameras = Stage::Current().System<EnabledCameras>();
+    if (cameras.LeftAt > time) return true;
+    return std::ranges::any_of(cameras.List, [time](const Handle<Camera>& camera) {
         return camera && camera->GetObject()->ChangedItselfOrAboveSince(time);
     });
 }
@@ -118,7 +123,19 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     std::erase(Stage::Current().System<EnabledCameras>().List, this);
+    NoteLeft();
     Stage::MarkChanged();
+}
+
+void Camera::OnDestroy() {
+    // One switched off before has not told of it since.
+    NoteLeft();
+}
+
+void Camera::NoteLeft() {
+    // Noted as a change of its object, so that it is later than any time that a fitting went by.
+    GetObject()->NoteChange();
+    Stage::Current().System<EnabledCameras>().LeftAt = GameObject::LatestChange();
 }
 
 }  // namespace Velkor

@@ -46,8 +46,8 @@ class Camera : public Component {
 public:
     /// The first enabled camera without a target texture, or null.
     static Handle<Camera> Main();
-    /// Whether an enabled camera has moved, with its object or one above it, since that time on the clock of
-    /// GameObject::LatestChange().
+    /// Whether an enabled camera has moved, with its object or one above it, or one has been switched off or
+    /// destroyed, since that time on the clock of GameObject::LatestChange().
     static bool AnyMovedSince(std::uint64_t time);
     /// Raised after each Render(), and after each frame that the main camera has shown.
     static Event<Handle<Camera>>& FinishedRendering();
@@ -72,8 +72,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    void NoteLeft();
     float OrthographicSize_ = Viewpoint::DefaultHalfHeight;
     Color BackgroundColor_ = Color::Clear;
     Vector2 TargetSize_{0};

@@ -65,6 +65,7 @@ TEST_F(CanvasTest, ACanvasIsFittedAgainInTheFrameAfterWhatItGoesByMoves) {
              offscreen->SetEnabled(false);
              offscreen->GetTransform()->SetPosition({3, 0, -10});
          }},
+        {"the camera that a canvas draws through goes", [&] { offscreen->DestroyObjectNow(); }},
         {"the main camera goes, and another takes its place", [&] { camera->SetEnabled(false); }},
     };
     for (const auto& [change, make] : changes) {
