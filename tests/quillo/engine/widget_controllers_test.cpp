@@ -79,6 +79,16 @@ TEST_F(WidgetControllersTest, AButtonRunsItsLatestActionAndCanWaitForItsClick) {
     EXPECT_EQ(Calls, 2);
 }
 
+// A caption too long for its button shrinks onto one line, as the look asks before any wrapping.
+TEST_F(WidgetControllersTest, AButtonsCaptionShrinksRatherThanWraps) {
+    const auto button = ShowKit<MainButtonController>("button", "text: Quillo bewerten, rect: {w: 300}");
+    Step();
+    const Handle<TextLabel> caption = button->FindChild("TextContent")->GetComponent<TextLabel>();
+    EXPECT_EQ(caption->Layout().Lines.size(), 1u);
+    EXPECT_LT(caption->FontSize(), 36);
+    EXPECT_GE(caption->FontSize(), 24);
+}
+
 TEST_F(WidgetControllersTest, AHoldButtonDrainsWhenReleasedEarlyAndActsOnce) {
     const auto button = ShowKit<ButtonController>("button_hold", "seconds: 1");
     const auto fill = button->GetComponentInChildren<Slider>();
