@@ -106,8 +106,8 @@ void EventSystem::SetKeyboardFocus(Handle<IKeyboardHandler> handler) {
 }
 
 void EventSystem::ProcessFrame() {
-    PressedThisFrame_ = false;
-    KeysPressedThisFrame_.reset();
+    PressedThisFrame_ = std::exchange(PressedEarly_, false);
+    KeysPressedThisFrame_ = std::exchange(KeysPressedEarly_, {});
     TakeQueue();
     const bool checkIsDue = HasPointer_ && Time::Now() - HoverTime_ >= HoverCheckSeconds;
     if (checkIsDue && HoverRevision_ != Stage::PlacementRevision()) RefreshHover();
@@ -122,8 +122,12 @@ void EventSystem::TakeQueue() {
 void EventSystem::OnScreenResizing() {
     // A window may be resized between a touch and the frame that takes it. The touch was aimed at what the screen
     // showed, so it is taken while that still stands, and a press that the new layout moves from under the finger
-    // still clicks what it pressed.
+    // still clicks what it pressed. What they press counts for the frame that would have taken them.
+    const bool pressed = std::exchange(PressedThisFrame_, false);
+    const auto keysPressed = std::exchange(KeysPressedThisFrame_, {});
     TakeQueue();
+    PressedEarly_ |= std::exchange(PressedThisFrame_, pressed);
+    KeysPressedEarly_ |= std::exchange(KeysPressedThisFrame_, keysPressed);
     if (Press_) Press_->MovedByScreen = true;
 }
 

@@ -91,6 +91,9 @@ private:
     std::optional<Press> Press_;
     bool PressedThisFrame_ = false;
     std::bitset<32> KeysPressedThisFrame_;
+    /// Those of the input taken before the frame that would have taken it, as the screen was resized.
+    bool PressedEarly_ = false;
+    std::bitset<32> KeysPressedEarly_;
     std::optional<TimeSpan> BackPressedAt_;
     Handle<GameObject> Selected_;
     Handle<IKeyboardHandler> KeyboardFocus_;

@@ -107,6 +107,24 @@ TEST_F(EventSystemTest, ATapThatAResizeOvertakesClicksWhatItWasAimedAt) {
     EXPECT_THAT(card->Heard, ElementsAre("down", "up", "click", "down", "up", "click"));
 }
 
+// What a frame tells of the presses that it took holds those taken early, as a resize came, and not those of the frame
+// before.
+TEST_F(EventSystemTest, PressesTakenAsTheScreenIsResizedCountForTheFrameAfter) {
+    EventSystem& events = EventSystem::Current();
+    const glm::ivec2 size = Screen::Current().Size();
+    events.Feed(PointerInput{PointerInput::Action::Down, {10, 10}});
+    events.Feed(KeyInput{.Code = Key::Enter});
+    Screen::Current().SetSize(size * 2);
+    Step();
+    EXPECT_TRUE(events.WasPointerPressedThisFrame());
+    EXPECT_TRUE(events.WasKeyPressedThisFrame(Key::Enter));
+    events.Feed(KeyInput{.Code = Key::Enter, .IsDown = false});
+    Screen::Current().SetSize(size);
+    Step();
+    EXPECT_FALSE(events.WasPointerPressedThisFrame());
+    EXPECT_FALSE(events.WasKeyPressedThisFrame(Key::Enter));
+}
+
 TEST_F(EventSystemTest, ADragOfTheListEndsThePressOfItsRow) {
     const auto list = Show("{ScrollRect: {}, children: [{name: Content, rect: {top: 0, h: 3000}, HitArea: {}}]}");
     const auto row = list->Child(0)->AddComponent<Listener>();
