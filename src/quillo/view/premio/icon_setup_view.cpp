@@ -49,11 +49,14 @@ void IconSetupView::SetBagItemActive() {
 }
 
 void IconSetupView::Leave() {
+    // A prize may come or go while the screen holding the icon is being closed with it: nothing is left to move.
+    if (IsBeingDestroyed()) return;
     OnFocus();
     IconKinem_->PlayAnimation(KinemationPreset::Outro);
 }
 
 void IconSetupView::Return() {
+    if (IsBeingDestroyed()) return;
     OnUnfocus();
     IconBagItem_->SetStatus(BagItem::status::Inactive);
     IconKinem_->PlayAnimation(KinemationPreset::Intro);

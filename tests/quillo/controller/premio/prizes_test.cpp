@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "base/console.h"
 
 #include "engine/assets/assets.h"
 #include "engine/controls/button.h"
@@ -12,9 +15,11 @@
 #include "quillo/domain/content/categoria.h"
 #include "quillo/domain/player/player_level.h"
 #include "quillo/domain/premio/premiacao_recebida.h"
+#include "quillo/domain/shop/product.h"
 #include "quillo/engine/general/button_controller.h"
 #include "quillo/engine/lazy_image/lazy_image_controller.h"
 #include "quillo/service/collectibles/i_collectible_service.h"
+#include "quillo/service/shop/i_quillo_shop_service.h"
 #include "quillo/view/premio/icon_setup_view.h"
 #include "quillo/view/premio/xp_road_views.h"
 #include "support/game/game_fixture.h"
@@ -82,6 +87,33 @@ TEST_F(PrizeOverlayTest, AChestReturnsToItsPlaceHoweverTheOverlayCloses) {
         EXPECT_FALSE(Overlay);
         EXPECT_EQ(returns, 1);
     }
+}
+
+// As when the game goes back to its start: the screen and the overlay that borrowed its icon go in one frame, and
+// the icon, going too, is neither brought back nor animated.
+TEST_F(PrizeOverlayTest, AnIconIsNotBroughtBackWhenItsScreenGoesWithTheOverlay) {
+    const auto pack =
+        Await(App().GetService<Service::IQuilloShopService>()->GetProducts()).Data->CoinsProductList.at(0);
+    const auto icon = Instantiate<View::IconSetupView>("templates/shop/product_icon", Screen);
+    int returns = 0;
+    icon->Setup([&] { ++returns; });
+    icon->SetBagItemActive();
+    // Hidden when it leaves, so that it was never faded out.
+    icon->SetActive(false);
+    Screen->PushOverlay(New<PremioSceneData>(pack, [this] { ++Closes; }, true), true);
+    Overlay = AwaitScreen("Premio");
+    Advance(3);
+    ASSERT_TRUE(Overlay);
+    icon->SetActive(true);
+
+    ConsoleCapture console;
+    Overlay->DestroyObject();
+    Screen->DestroyObject();
+    Step();
+
+    EXPECT_FALSE(icon);
+    EXPECT_EQ(returns, 0);
+    EXPECT_THAT(console.TakeErrors(), testing::IsEmpty());
 }
 
 class XpRoadPrizeRowTest : public GameFixture {
