@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/refused_copies.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -173,6 +174,8 @@ void GlContext::FindPartCopy() {
     // SDL's own, loaded with the display.
     if (void* x11 = CopyPart_ ? dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD) : nullptr) {
         GetGeometry_ = reinterpret_cast<GetGeometry>(dlsym(x11, "XGetGeometry"));
+        // The window can still change size between that check and the copy.
+        DropRefusedCopies(x11, Display_);
         dlclose(x11);
     }
 }
