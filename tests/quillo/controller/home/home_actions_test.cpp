@@ -35,6 +35,17 @@ protected:
     }
     static bool Showing() { return App().GetManager<LoadingManager>()->IsShowing(); }
     static int Lives() { return App().GetService<Service::IAccountService>()->PlayerLocal()->Bank->Vidas(); }
+
+    /// A player of level 8 on a home that has done its queue, past the ranking balloon that greets the level.
+    Handle<NavigationScene> QuietHomeAtLevelEight() {
+        Boot(8);
+        Advance(3);
+        PressKey(Key::Back);
+        const auto navigation = AwaitScreen("Navigation").As<NavigationScene>();
+        const auto tutorials = navigation->GetComponentInChildren<HomeTriggerTutorialController>();
+        EXPECT_TRUE(StepUntil([&] { return !navigation->TaskHandler()->Executing() && !tutorials->IsOpen(); }));
+        return navigation;
+    }
 };
 
 TEST_F(HomeActionsTest, AnXpRoadThatTheNavigationLockDropsLeavesNoLoadingBehind) {
@@ -114,13 +125,9 @@ TEST_F(HomeActionsTest, AFinishedOnboardingHearsNoBackPressOnTheWayToTheMatch) {
 }
 
 TEST_F(HomeActionsTest, AHomeTutorialDueWhileAnotherOverlayOpensWaitsForTheHomeToShowAgain) {
-    Boot(8);
-    Advance(3);
-    PressKey(Key::Back);  // The ranking balloon that greets this level.
-    const auto navigation = AwaitScreen("Navigation").As<NavigationScene>();
+    const auto navigation = QuietHomeAtLevelEight();
     const auto page = navigation->GetComponentInChildren<BaseHomeTabPageController>();
     const auto tutorials = navigation->GetComponentInChildren<HomeTriggerTutorialController>();
-    ASSERT_TRUE(StepUntil([&] { return !navigation->TaskHandler()->Executing() && !tutorials->IsOpen(); }));
 
     // The home's queue comes to its tutorials while an overlay opened from elsewhere is still loading, and the one
     // due (a feature unlocked at this level) has an overlay of its own.
@@ -155,12 +162,7 @@ TEST_F(HomeActionsTest, AHomeTutorialDueWhileAnotherOverlayOpensWaitsForTheHomeT
 
 // Its picture stands on a stage of its own, above the title, which has the dialog's whole width.
 TEST_F(HomeActionsTest, AFeatureUnlockedKeepsItsTitleOnOneLineWhereItFits) {
-    Boot(8);
-    Advance(3);
-    PressKey(Key::Back);  // The ranking balloon that greets this level.
-    const auto navigation = AwaitScreen("Navigation").As<NavigationScene>();
-    const auto tutorials = navigation->GetComponentInChildren<HomeTriggerTutorialController>();
-    ASSERT_TRUE(StepUntil([&] { return !navigation->TaskHandler()->Executing() && !tutorials->IsOpen(); }));
+    const auto navigation = QuietHomeAtLevelEight();
     navigation->GetComponentInChildren<BaseHomeTabPageController>()->WillShow();
     const auto title = AwaitScreen("FeatureUnlockedTutorial")->FindChild("Title")->GetComponent<TextLabel>();
     title->SetText("Secret Word is open!");
