@@ -17,6 +17,11 @@ set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_SOURCE_DIR}/cmake/in-build-slot")
 
 set(QUILLO_CODE_FLAGS -std=c++20 -pthread -fdebug-compilation-dir=. -DFMT_SHARED -DGLM_FORCE_CTOR_INIT ${QUILLO_FLAGS})
 add_compile_options(${QUILLO_CODE_FLAGS} -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# The compiler cache hands one checkout's objects to another, so nothing built may hold the checkout's own path: file
+# names in __FILE__, std::source_location, lambdas' names and the debug information are relative to the checkout
+# (src/base/logging.cpp), and a debugger started there finds them. The cache hashes this flag by its name alone, not by
+# the path, so checkouts still share every object.
+add_compile_options("-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=")
 # Clang 19 blames us for a deprecated function that libstdc++ 12 uses inside std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread -fuse-ld=mold ${QUILLO_FLAGS})

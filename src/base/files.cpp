@@ -111,9 +111,12 @@ Files::StepHook Files::SetStepHook(StepHook hook) {
 
 std::vector<fs::path> AssetRoots() {
     std::error_code ignored;
-    const fs::path installed = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share/quillo";
+    // Programs lie in bin/, whether installed or in a build folder; the build links the checkout's assets beside it, so
+    // that no program holds the path of the checkout it was built in.
+    const fs::path prefix = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
+    const fs::path installed = prefix / "share/quillo";
     if (fs::is_directory(installed, ignored)) return {installed};
-    return {QUILLO_SOURCE_ASSETS, QUILLO_GENERATED_ASSETS};
+    return {prefix / "source-assets", prefix / "assets"};
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -42,7 +42,8 @@ StepHook SetStepHook(StepHook hook);
 }  // namespace Files
 
 /// The folders of read-only assets, in the order in which they are searched: the authored ones, then those that the
-/// build generates. An installed program finds one folder, share/quillo, beside its own.
+/// build generates. An installed program finds one folder, share/quillo, beside its own; a built one finds the build
+/// folder's source-assets (a link to the checkout's) and assets.
 std::vector<std::filesystem::path> AssetRoots();
 
 /// A new empty folder that is removed with this object.

@@ -18,7 +18,15 @@ fail() {
 }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
+checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cd /
+
+# The programs hold no path of a checkout, this one's or one whose objects the compiler cache handed over.
+for program in "$prefix"/bin/*; do
+    if grep -qaF "$checkout" "$program" || grep -qaE '/src/(base|engine|platform|programs|quillo|server|tamsel)/' "$program"; then
+        fail "$program holds a checkout's path: $(grep -aoE "[^[:space:]]*($checkout|/src/)[[:alnum:]_./-]*" "$program" | head -3)"
+    fi
+done
 
 # The version comes from the installed settings file.
 version=$("$prefix/bin/quillo" --version) || fail "--version: $version"
