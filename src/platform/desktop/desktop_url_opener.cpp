@@ -8,6 +8,7 @@
 #include "base/lists.h"
 #include "base/logging.h"
 #include "base/strings.h"
+#include "platform/desktop/phone_words.h"
 #include "platform/desktop/simulated_phone.h"
 #include "platform/i_url_opener.h"
 
@@ -43,7 +44,8 @@ private:
         pid_t child = 0;
         if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
             Log::I(this, "Cannot run " + program + ": " + std::strerror(error));
-            PhoneScreen::ShowSheet({"Open this address", url.substr(0, url.find("&body=")), {"Close"}}, nullptr);
+            PhoneScreen::ShowSheet({PhoneWord("open_address"), url.substr(0, url.find("&body=")), {PhoneWord("close")}},
+                                   nullptr);
             return;
         }
         std::thread([child] { waitpid(child, nullptr, 0); }).detach();

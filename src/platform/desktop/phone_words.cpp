@@ -1,7 +1,10 @@
+#include "platform/desktop/phone_words.h"
+
 #include <nlohmann/json.hpp>
 
 #include "base/field_table.h"
 #include "base/files.h"
+#include "base/strings.h"
 #include "engine/assets/asset_reader.h"
 #include "engine/scene/component.h"
 #include "engine/text/text_label.h"
@@ -20,24 +23,13 @@ const nlohmann::json& Words() {
     return words;
 }
 
-/// In the language of the phone's locale, as a phone's own screens speak it whatever the app's language; in the first
-/// language where the phone does not speak that one.
-std::string WordFor(const std::string& key) {
-    const Ref<IDevice> device = Find<IDevice>();
-    const std::string language = device ? device->LocaleLanguage() : FirstLanguage;
-    const nlohmann::json& words = Words();
-    const auto spoken = words.find(language);
-    const nlohmann::json& table = spoken != words.end() && spoken->contains(key) ? *spoken : words.at(FirstLanguage);
-    return table.at(key).get<std::string>();
-}
-
 /// Gives the label on its object one of the phone's words: `words: close` in a template of assets/phone.
 class PhoneWords : public Component {
     REFLECTED(PhoneWords);
 
 protected:
     void OnCreate() override {
-        if (const auto label = GetComponent<TextLabel>()) label->SetPlainText(WordFor(Key_));
+        if (const auto label = GetComponent<TextLabel>()) label->SetPlainText(PhoneWord(Key_));
     }
 
 private:
@@ -49,4 +41,18 @@ FIELD_TABLE(PhoneWords, (Component), Key_);
 const bool Registered = RegisterShorthand("words", "PhoneWords", "Key");
 
 }  // namespace
+
+std::string PhoneWord(const std::string& key) {
+    const Ref<IDevice> device = Find<IDevice>();
+    const std::string language = device ? device->LocaleLanguage() : FirstLanguage;
+    const nlohmann::json& words = Words();
+    const auto spoken = words.find(language);
+    const nlohmann::json& table = spoken != words.end() && spoken->contains(key) ? *spoken : words.at(FirstLanguage);
+    return table.at(key).get<std::string>();
+}
+
+std::string PhoneWord(const std::string& key, const std::string& value) {
+    return Strings::Replace(PhoneWord(key), "{}", value);
+}
+
 }  // namespace Velkor::Platform

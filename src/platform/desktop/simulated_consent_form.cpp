@@ -1,3 +1,4 @@
+#include "platform/desktop/phone_words.h"
 #include "platform/desktop/simulated_phone.h"
 #include "platform/i_consent_form.h"
 
@@ -84,10 +85,8 @@ private:
 
     void Show(Completion onDismissed) {
         Phone->Record().Add("consent", "form shown");
-        const Sheet sheet{"Your privacy choices",
-                          "May Quillo and its advertising partners store information on this device, and use it to "
-                          "choose and measure ads? You can change your answer in the settings.",
-                          {"Consent", "Do not consent"}};
+        const Sheet sheet{
+            PhoneWord("consent_title"), PhoneWord("consent_body"), {PhoneWord("consent"), PhoneWord("no_consent")}};
         const Action<Outcome> store = Bind(this, [this, onDismissed](Outcome outcome) {
             if (outcome == Outcome::Fail) return onDismissed(ConsentFormError{1, "The form could not be shown."});
             const bool consented = outcome == Outcome::Succeed;

@@ -1,5 +1,6 @@
 #include "base/strings.h"
 #include "engine/window/window.h"
+#include "platform/desktop/phone_words.h"
 #include "platform/desktop/simulated_phone.h"
 #include "platform/i_share_sheet.h"
 #include "platform/i_store_review.h"
@@ -27,7 +28,8 @@ public:
 
     Task<> LaunchReviewFlow(std::string) override {
         const Outcome outcome = co_await Phone->DecideAsync(
-            Name, {"Rate this game", "On a phone the store asks for a rating here.", {"Five stars", "Not now"}});
+            Name,
+            {PhoneWord("review_title"), PhoneWord("review_body"), {PhoneWord("five_stars"), PhoneWord("not_now")}});
         Phone->Record().Add(Name, outcome == Outcome::Succeed ? "rated" : "closed");
     }
 
@@ -69,9 +71,9 @@ public:
         const std::string content = isText ? request.Text : request.ImageUri;
         Phone->Record().Add(
             Name, content, {{"type", request.MimeType}, {"subject", request.Subject}, {"title", request.ChooserTitle}});
-        const Sheet sheet{request.ChooserTitle.empty() ? "Share" : request.ChooserTitle,
+        const Sheet sheet{request.ChooserTitle.empty() ? PhoneWord("share") : request.ChooserTitle,
                           Strings::Trim(request.Subject + "\n\n" + content),
-                          {isText ? "Copy the text" : "Copy the picture's path", "Close"}};
+                          {PhoneWord(isText ? "copy_text" : "copy_path"), PhoneWord("close")}};
         const auto copy = [content](Outcome outcome) {
             if (outcome == Outcome::Succeed) Clipboard::SetText(content);
         };

@@ -1,4 +1,5 @@
 #include "platform/desktop/simulated_sign_in.h"
+#include "platform/desktop/phone_words.h"
 
 #include <fmt/format.h>
 
@@ -32,7 +33,7 @@ const std::vector<FacebookFriend> FacebookFriends{
 
 class SimulatedFacebook : public SimulatedSignIn, public IFacebookSdk {
 public:
-    explicit SimulatedFacebook(SimulatedPhone& phone) : SimulatedSignIn(phone, "facebook", "Log in with Facebook") {
+    explicit SimulatedFacebook(SimulatedPhone& phone) : SimulatedSignIn(phone, "facebook", "facebook_title") {
         phone.AddSwitch("facebook-login", {"classic", "limited"});
         phone.AddSwitch("facebook-graph", {"succeed", "fail", "silent", "anonymous"});
     }
@@ -117,7 +118,7 @@ private:
 /// A silent sign-in succeeds while there is a session.
 class SimulatedPlayGames : public SimulatedSignIn, public IPlayGames {
 public:
-    explicit SimulatedPlayGames(SimulatedPhone& phone) : SimulatedSignIn(phone, "google", "Sign in to Play Games") {
+    explicit SimulatedPlayGames(SimulatedPhone& phone) : SimulatedSignIn(phone, "google", "play_games_title") {
         phone.AddSwitch("google-support", {"on", "off"});
         phone.AddSwitch("google-app", {"installed", "missing"});
         phone.AddSwitch("google-code", {"given", "empty"});
@@ -160,7 +161,7 @@ private:
 
 class SimulatedAppleSignIn : public SimulatedSignIn, public IAppleSignIn {
 public:
-    explicit SimulatedAppleSignIn(SimulatedPhone& phone) : SimulatedSignIn(phone, "apple", "Sign in with Apple") {
+    explicit SimulatedAppleSignIn(SimulatedPhone& phone) : SimulatedSignIn(phone, "apple", "apple_title") {
         phone.AddSwitch("apple-support", {"off", "on"});
     }
 
@@ -198,8 +199,8 @@ const bool Registered = RegisterStandIn<SimulatedFacebook, IFacebookSdk>() &&
 
 }  // namespace
 
-SimulatedSignIn::SimulatedSignIn(SimulatedPhone& phone, std::string provider, std::string title)
-    : StandIn(phone), provider_(std::move(provider)), title_(std::move(title)) {
+SimulatedSignIn::SimulatedSignIn(SimulatedPhone& phone, std::string provider, std::string titleWord)
+    : StandIn(phone), provider_(std::move(provider)), titleWord_(std::move(titleWord)) {
     phone.AddOutcomeSwitch(provider_, true);
     phone.AddCommand({"user " + provider_, "NAME", "choose who signs in; veteran has another account",
                       Bind(this, [this](const Words& words) { State().Set(UserKey, words[0]); })});
@@ -211,9 +212,10 @@ void SimulatedSignIn::ShowDialog(Action<Outcome> onClosed) {
                       Bind(this, [this, onClosed](Outcome outcome) { Close(outcome, OwnUser(), onClosed); }));
         return;
     }
-    const Sheet sheet{title_,
-                      "No real account is used. Veteran already plays Quillo on another phone.",
-                      {"Continue as yourself", "Continue as Veteran", "Let it fail", "Cancel"}};
+    const Sheet sheet{PhoneWord(titleWord_),
+                      PhoneWord("sign_in_body"),
+                      {PhoneWord("continue_as_yourself"), PhoneWord("continue_as", "Veteran"), PhoneWord("let_it_fail"),
+                       PhoneWord("cancel")}};
     PhoneScreen::ShowSheet(sheet, Bind(this, [this, onClosed](int choice) {
                                constexpr Outcome outcomes[] = {Outcome::Succeed, Outcome::Succeed, Outcome::Fail,
                                                                Outcome::Cancel};

@@ -13,7 +13,8 @@ namespace Velkor::Platform {
 /// only this phone has; "veteran" is one whom the local server has already linked to another account.
 class SimulatedSignIn : public StandIn {
 protected:
-    SimulatedSignIn(SimulatedPhone& phone, std::string provider, std::string title);
+    /// `titleWord` names the dialog's title among the phone's words.
+    SimulatedSignIn(SimulatedPhone& phone, std::string provider, std::string titleWord);
 
     /// With Succeed the session has begun.
     void ShowDialog(Action<Outcome> onClosed);
@@ -28,7 +29,7 @@ private:
     PhoneState& State() const { return Phone->State(provider_); }
 
     const std::string provider_;
-    const std::string title_;
+    const std::string titleWord_;
 };
 
 }  // namespace Velkor::Platform

@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "base/guid.h"
 #include "base/lists.h"
+#include "platform/desktop/phone_words.h"
 #include "platform/desktop/simulated_phone.h"
 #include "platform/desktop/store_listing.h"
 #include "platform/i_store.h"
@@ -57,8 +58,9 @@ public:
         if (Phone->Switch("purchase") == "deferred") return Defer(productId);
 
         const Sheet sheet{Listing(productId).At("Title"),
-                          "Nothing is charged.",
-                          {"Buy for " + Product(productId).LocalizedPriceString, "Let it fail", "Cancel"}};
+                          PhoneWord("nothing_charged"),
+                          {PhoneWord("buy_for", Product(productId).LocalizedPriceString), PhoneWord("let_it_fail"),
+                           PhoneWord("cancel")}};
         const Action<Outcome> conclude = Bind(this, [this, productId](Outcome outcome) {
             if (outcome == Outcome::Succeed) return Pay(productId);
             FailPurchase(productId, outcome == Outcome::Cancel ? UserCancelled : Unknown);

@@ -1,11 +1,13 @@
 #include "platform/desktop/simulated_phone.h"
 
+#include <map>
 #include <thread>
 
 #include "base/files.h"
 #include "platform/desktop/phone_state.h"
 
 #include "base/threads.h"
+#include "engine/assets/asset_reader.h"
 #include "engine/net/http_transfer.h"
 #include "engine/text/rich_text.h"
 #include "engine/window/window.h"
@@ -14,6 +16,7 @@
 #include "platform/i_share_sheet.h"
 #include "platform/i_url_opener.h"
 #include "support/tamsel/phone_fixture.h"
+#include "tamsel/jalvo/jalvo_converter.h"
 #include "tamsel/plugins/review/review_manager.h"
 #include "tamsel/plugins/vibrations/vibrations_manager.h"
 
@@ -44,16 +47,39 @@ TEST_F(SimulatedPhoneTest, AnswersLaterAsItsSwitchSays) {
 }
 
 TEST_F(SimulatedPhoneTest, SpeaksTheLanguageOfItsLocaleWhateverTheApps) {
-    for (const auto& [locale, mark] : {std::pair{"de-DE", "Simuliert"}, {"ru", "Симуляция"}, {"ja-JP", "Simulated"}}) {
+    const struct {
+        const char* Locale;
+        std::vector<std::string> Words;
+    } cases[] = {
+        {"de-DE", {"Simuliert", "Teilen", "Text kopieren", "Schließen"}},
+        {"ru", {"Симуляция", "Поделиться", "Скопировать текст", "Закрыть"}},
+        {"ja-JP", {"Simulated", "Share", "Copy the text", "Close"}},
+    };
+    for (const auto& [locale, words] : cases) {
         RestartStage();
         Phone = nullptr;
         Phone = New<SimulatedPhone>(Folder.Path(), PhoneOptions{.Locale = locale});
         Phone->StartApp();
-        Phone->AddOutcomeSwitch("thing", /*canAsk=*/true);
-        Device("set thing ask");
-        const Task<Outcome> answer = Phone->DecideAsync("thing", Sheet{"Buy?", "", {"Buy"}});
+        Device("set share ask");
+        Get<IShareSheet>()->Share({.Text = "https://invite.example"});
         Step();
-        EXPECT_TRUE(Shown(mark)) << locale;
+        for (const std::string& word : words) EXPECT_TRUE(Shown(word)) << locale << ": " << word;
+    }
+}
+
+TEST(PhoneWordsTest, EveryLanguageHasEveryWordWithItsPlaceholders) {
+    using Table = std::map<std::string, std::string>;
+    const auto languages = Tamsel::Jalvo::JalvoConverter().ToObject<std::map<std::string, Table>>(
+        Files::Read(AssetRoots().front() / "phone/words.json"));
+    const auto placeholders = [](const std::string& word) { return Strings::Split(word, "{}").size(); };
+    const Table& english = languages.at("en");
+    EXPECT_EQ(languages.size(), 7u);
+    for (const auto& [language, words] : languages) {
+        for (const auto& [key, word] : english) {
+            ASSERT_TRUE(words.contains(key)) << language << " has no " << key;
+            EXPECT_EQ(placeholders(words.at(key)), placeholders(word)) << language << ": " << key;
+        }
+        EXPECT_EQ(words.size(), english.size()) << language;
     }
 }
 
