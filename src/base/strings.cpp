@@ -110,6 +110,12 @@ std::u16string ToUtf16(std::string_view text) {
     return {units.getBuffer(), static_cast<std::size_t>(units.length())};
 }
 
+std::int32_t StableHash(std::u16string_view units) {
+    std::uint32_t hashes[] = {5381, 5381};
+    for (std::size_t i = 0; i < units.size(); ++i) hashes[i % 2] = (hashes[i % 2] * 33) ^ units[i];
+    return static_cast<std::int32_t>(hashes[0] + hashes[1] * 1566083941u);
+}
+
 std::string ToUtf8(std::u32string_view text) {
     std::string result(text.size() * U8_MAX_LENGTH, '\0');
     char* bytes = result.data();

@@ -83,6 +83,11 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseLong(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
+/// A hash of UTF-16 code units that is the same in every run and every version, for numbers that are kept or sent: two
+/// accumulators start at 5381 and take the units in turn, each becoming itself × 33 xor the unit; the hash is the first
+/// plus the second × 1566083941, wrapping at 32 bits.
+std::int32_t StableHash(std::u16string_view units);
+
 /// Percent-encodes all but letters, digits and "-._~".
 std::string EscapeUri(std::string_view text);
 std::string UnescapeUri(std::string_view text);

@@ -16,10 +16,9 @@ ImageFetcher::ImageFetcher(Ref<Service::IHttpCaller> httpCaller, Ref<StreamingAs
       FileCache_(std::move(fileCache)) {}
 
 std::string ImageFetcher::CacheKey(std::string_view url) {
+    // The hash ends at a unit of value 0, as the file names of earlier versions did.
     const std::u16string units = Strings::ToUtf16(url);
-    std::uint32_t hashes[] = {5381, 5381};
-    for (std::size_t i = 0; i < units.size() && units[i] != 0; ++i) hashes[i % 2] = (hashes[i % 2] * 33) ^ units[i];
-    return std::to_string(static_cast<std::int32_t>(hashes[0] + hashes[1] * 1566083941u));
+    return std::to_string(Strings::StableHash(std::u16string_view(units).substr(0, units.find(u'\0'))));
 }
 
 Task<HttpResponse<Ref<Sprite>>> ImageFetcher::Fetch(Service::UriCode uriCode, Service::ProgressSink progress) {

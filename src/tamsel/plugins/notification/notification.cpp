@@ -1,8 +1,5 @@
 #include "tamsel/plugins/notification/notification.h"
 
-#include <array>
-#include <cstdint>
-
 #include "base/strings.h"
 #include "tamsel/jalvo/jalvo_converter.h"
 
@@ -10,9 +7,6 @@ namespace Velkor::Tamsel::Plugins {
 
 namespace {
 
-constexpr std::uint32_t HashSeed = 5381;
-constexpr std::uint32_t HashStep = 33;
-constexpr std::uint32_t HashMix = 1566083941;
 constexpr const char* ResponseMember = "Response";
 
 }  // namespace
@@ -36,13 +30,7 @@ Notification::Notification(std::string id, std::string title, std::string body, 
 }
 
 int Notification::AndroidId() const {
-    std::array<std::uint32_t, 2> hashes{HashSeed, HashSeed};
-    std::size_t position = 0;
-    for (const char16_t unit : Strings::ToUtf16(Id)) {
-        std::uint32_t& hash = hashes[position++ % hashes.size()];
-        hash = (hash * HashStep) ^ unit;
-    }
-    return static_cast<int>(hashes[0] + hashes[1] * HashMix);
+    return Strings::StableHash(Strings::ToUtf16(Id));
 }
 
 std::string NotificationResponseMapper::ToModel(const NotificationResponse& response) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/console.h"
+#include "base/strings.h"
 #include "quillo/service/string_utils.h"
 #include "quillo/service/text/text_downloader_service.h"
 #include "support/tamsel/service_bench.h"
@@ -24,6 +25,21 @@ protected:
 
     Testing::ServiceBench bench;
 };
+
+// A key kept by number must survive new keys and a new order, so each number is the hash of the key's name. For a new
+// key this test names the number to give it.
+TEST(TextKeys, EachNumberIsTheHashOfTheName) {
+    const auto holds = [](const auto key) {
+        const std::string name = EnumName(key);
+        EXPECT_EQ(static_cast<int>(key), Strings::StableHash(Strings::ToUtf16(name))) << name;
+    };
+    for (const TextKey key : EnumValues<TextKey>()) {
+        if (key != TextKey::unknown) holds(key);
+    }
+    for (const auto key : EnumValues<PluralVariationTextKey>()) {
+        if (key != PluralVariationTextKey::unknown) holds(key);
+    }
+}
 
 TEST_F(TextServiceTest, TheShippedEnglishHasEveryText) {
     const auto texts = TextsIn("en");
