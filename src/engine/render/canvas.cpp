@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/field_table.h"
@@ -30,24 +33,33 @@ public:
     }
 
     void FitAll() {
-        for (const Handle<Canvas>& canvas : std::vector(Canvases)) {
+        for (const Handle<Canvas>& canvas : std::vector(Canvases_)) {
             if (canvas) canvas->Fit();
         }
     }
 
-    std::vector<Handle<Canvas>> Canvases;
+    void Add(Canvas& canvas) {
+        Canvases_.emplace_back(&canvas);
+        Roots_.reset();
+    }
+
+    void Remove(Canvas& canvas) {
+        std::erase(Canvases_, &canvas);
+        Roots_.reset();
+    }
 
 private:
-    /// Fits the canvases that may have moved since the last frame, or all of them when a camera may have. What fitting
-    /// changes counts as a change for the next frame.
+    /// Fits the root canvases that may have moved since the last frame, or all of them when a camera may have. What
+    /// fitting changes counts as a change for the next frame. A frame in which no object changed fits none.
     void FitMoved() {
-        const std::uint64_t since = std::exchange(CheckedAt_, GameObject::LatestChange());
+        const std::uint64_t latest = GameObject::LatestChange();
+        const std::uint64_t since = std::exchange(CheckedAt_, latest);
         const Camera* main = Camera::Main().Get();
-        if (std::exchange(MainCamera_, main) != main || Camera::AnyMovedSince(since)) {
+        if (std::exchange(MainCamera_, main) != main || (latest != since && Camera::AnyMovedSince(since))) {
             FitAll();
-        } else {
+        } else if (latest != since) {
             std::vector<Handle<Canvas>> moved;
-            for (const Handle<Canvas>& canvas : Canvases) {
+            for (const Handle<Canvas>& canvas : Roots()) {
                 if (canvas && MayHaveMovedSince(*canvas, since)) moved.push_back(canvas);
             }
             for (const Handle<Canvas>& canvas : moved) {
@@ -57,9 +69,20 @@ private:
         if (Renderer::Current().ChecksFrames()) CheckFitted();
     }
 
+    /// Only a root canvas is fitted, and which are roots changes only with the canvases or the arrangement of objects.
+    const std::vector<Handle<Canvas>>& Roots() {
+        if (Roots_ && RootsArrangement_ == GameObject::Arrangement()) return *Roots_;
+        Roots_.emplace();
+        for (const Handle<Canvas>& canvas : Canvases_) {
+            if (canvas && canvas->IsRoot()) Roots_->push_back(canvas);
+        }
+        RootsArrangement_ = GameObject::Arrangement();
+        return *Roots_;
+    }
+
     /// Fitting every canvas again must change none.
     void CheckFitted() {
-        for (const Handle<Canvas>& canvas : std::vector(Canvases)) {
+        for (const Handle<Canvas>& canvas : std::vector(Canvases_)) {
             if (!canvas) continue;
             const RectTransform::State before = canvas->GetTransform()->GetState();
             canvas->Fit();
@@ -71,6 +94,10 @@ private:
         }
     }
 
+    std::vector<Handle<Canvas>> Canvases_;
+    /// Those of Canvases_ that were roots when the arrangement was RootsArrangement_; nothing when to be found again.
+    std::optional<std::vector<Handle<Canvas>>> Roots_;
+    std::uint64_t RootsArrangement_ = 0;
     std::uint64_t CheckedAt_ = 0;
     /// Only compared.
     const Camera* MainCamera_ = nullptr;
@@ -166,14 +193,14 @@ void Canvas::Fit() {
 }
 
 void Canvas::OnEnable() {
-    Stage::Current().System<CanvasFitter>().Canvases.emplace_back(this);
+    Stage::Current().System<CanvasFitter>().Add(*this);
     NoteObjectChanged();
     Stage::MarkChanged();
     Fit();
 }
 
 void Canvas::OnDisable() {
-    std::erase(Stage::Current().System<CanvasFitter>().Canvases, this);
+    Stage::Current().System<CanvasFitter>().Remove(*this);
     NoteObjectChanged();
     Stage::MarkChanged();
 }

@@ -41,6 +41,7 @@ void GameObject::MoveTo(GameObject* parent, Scene* scene) {
     const Ref<GameObject> self = this;
     GameObject* oldParent = Parent_;
     const bool wasActive = ActiveInHierarchy_;
+    ++Arrangement_;
     Detach();
     Parent_ = parent;
     AdoptScene(parent ? parent->Scene_ : scene);

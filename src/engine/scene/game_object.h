@@ -46,6 +46,9 @@ public:
     static std::uint64_t LatestChange() { return LatestChange_; }
     /// Whether it or an object above it has changed itself since that time, which would have moved it.
     bool ChangedItselfOrAboveSince(std::uint64_t time) const;
+    /// Grows whenever an object takes another parent or a component comes or goes: what lies above an object, and what
+    /// those hold, stays as it was while it does not.
+    static std::uint64_t Arrangement() { return Arrangement_; }
     /// A walk that keeps what it found from LatestChange() on tells so, which ends the climb of later changes where
     /// they meet one already told of since.
     static void NoteKeptWalk() { KeptWalk_ = LatestChange_; }
@@ -82,6 +85,7 @@ private:
     std::uint64_t ChangedWithin_ = ChangedItself_;
     static inline std::uint64_t LatestChange_ = 0;
     static inline std::uint64_t KeptWalk_ = 0;
+    static inline std::uint64_t Arrangement_ = 0;
     [[no_unique_address]] LiveCount<GameObject> Counted_;
 };
 

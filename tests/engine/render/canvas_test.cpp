@@ -50,7 +50,9 @@ TEST_F(CanvasTest, ACanvasIsFittedAgainInTheFrameAfterWhatItGoesByMoves) {
     const Handle<Canvas> popup = GameObject::Create("Popup", holder)->AddComponent<Canvas>();
     const Handle<Canvas> mirror = GameObject::Create("Mirror")->AddComponent<Canvas>();
     mirror->SetWorldCamera(offscreen);
-    const Handle<Canvas> canvases[] = {Root->GetComponent<Canvas>(), popup, mirror};
+    const Handle<Canvas> inner = Add<Canvas>({10, 10, 50, 50});
+    const Handle<GameObject> drawer = GameObject::Create("Drawer");
+    const Handle<Canvas> canvases[] = {Root->GetComponent<Canvas>(), popup, mirror, inner};
     Step();
 
     const std::pair<std::string, std::function<void()>> changes[] = {
@@ -66,6 +68,9 @@ TEST_F(CanvasTest, ACanvasIsFittedAgainInTheFrameAfterWhatItGoesByMoves) {
              offscreen->GetTransform()->SetPosition({3, 0, -10});
          }},
         {"the camera that a canvas draws through goes", [&] { offscreen->DestroyObjectNow(); }},
+        {"a nested canvas is taken out from under its root", [&] { inner->GetObject()->SetParent(drawer); }},
+        {"and is moved from outside after a frame", [&] { inner->GetTransform()->SetPosition({1, 1, 1}); }},
+        {"and is put back under a root", [&] { inner->GetObject()->SetParent(Root); }},
         {"the main camera goes, and another takes its place", [&] { camera->SetEnabled(false); }},
     };
     for (const auto& [change, make] : changes) {
