@@ -55,9 +55,13 @@ void Culture::SetCurrent(Culture culture) {
 }
 
 std::string Culture::NativeLanguageName() const {
-    const icu::Locale locale(Strings::Replace(Name, "-", "_").c_str());
-    icu::UnicodeString name;
-    return ToUtf8(locale.getDisplayLanguage(locale, name));
+    return NativeLanguageName(Name);
+}
+
+std::string Culture::NativeLanguageName(std::string_view name) {
+    const icu::Locale locale(Strings::Replace(name, "-", "_").c_str());
+    icu::UnicodeString shown;
+    return ToUtf8(locale.getDisplayLanguage(locale, shown));
 }
 
 }  // namespace Velkor

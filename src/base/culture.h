@@ -22,6 +22,8 @@ struct Culture {
 
     /// The language's name for itself: "Deutsch".
     std::string NativeLanguageName() const;
+    /// The same for a culture's name, without reading how it writes numbers and dates.
+    static std::string NativeLanguageName(std::string_view name);
 };
 
 }  // namespace Velkor

@@ -93,7 +93,7 @@ Culture LocaleService::GetCultureInfo() const {
 
 std::vector<Ref<ILanguage>> LocaleService::GetLocalLanguages() const {
     return Lists::Select(localLanguages_, [](const LanguageDefinition& local) {
-        return New<Language>(local.Code, Culture::FromName(local.Code).NativeLanguageName(), local.Default);
+        return New<Language>(local.Code, Culture::NativeLanguageName(local.Code), local.Default);
     });
 }
 
