@@ -10,6 +10,9 @@
 #include <span>
 #include <vector>
 
+#include "base/clock.h"
+#include "base/heap.h"
+#include "base/threads.h"
 #include "engine/render/atlas.h"
 
 namespace Velkor {
@@ -32,6 +35,11 @@ constexpr long long MostUnderPerChanged = 4;
 constexpr int MostUndersInVain = 2;
 constexpr int FramesBeforeDeeperUnder = 8;
 constexpr std::uint64_t PresentsBeforeUnderIsFreed = 90;
+
+/// The software rasteriser keeps a megabyte or two of compiled code and state for each program, and most sets of
+/// shaders are drawn on a few screens only. One unused for this long is freed; making it again takes a few milliseconds
+/// of the frame that needs it.
+constexpr TimeSpan ProgramIdleSpan = TimeSpan::FromSeconds(2);
 
 /// The place of a record that a vertex does not name.
 constexpr std::uint32_t NoPlace = ~0u;
@@ -266,10 +274,12 @@ bool GraphicsDevice::Upload(const DrawList& list, const std::vector<DrawVertex>&
 }
 
 void GraphicsDevice::DrawBatches(const DrawList& list, Vector4 viewport, const int* starts, const ShaderSet* shaders) {
+    const TimeSpan now = Clock::Monotonic();
     for (std::size_t i = 0; i < list.Batches.size(); ++i) {
         const DrawBatch& batch = list.Batches[i];
         if (starts[i + 1] == starts[i]) continue;
-        const Program& program = ProgramFor(batch.OwnProgram, shaders[i]);
+        Program& program = ProgramFor(batch.OwnProgram, shaders[i]);
+        program.LastUsed = now;
         glUseProgram(program.Name);
         glUniform4fv(program.Viewport, 1, &viewport.x);
         BindPicture(PictureUnit, batch.Picture);
@@ -279,6 +289,23 @@ void GraphicsDevice::DrawBatches(const DrawList& list, Vector4 viewport, const i
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(starts[i + 1] - starts[i]), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(starts[i] * sizeof(GLuint)));
     }
+    DropIdlePrograms(now);
+}
+
+void GraphicsDevice::DropIdlePrograms(TimeSpan now) {
+    if (now - LastProgramSweep_ < ProgramIdleSpan) return;
+    LastProgramSweep_ = now;
+    const auto isIdle = [&](const Program& program) { return now - program.LastUsed > ProgramIdleSpan; };
+    std::erase_if(ProgramsAsked_, [&](const auto& entry) { return isIdle(*entry.second); });
+    const std::size_t before = Programs_.size();
+    std::erase_if(Programs_, [&](const auto& entry) {
+        if (!isIdle(entry.second)) return false;
+        glDeleteProgram(entry.second.Name);
+        return true;
+    });
+    // What the driver frees lies in the middle of the heap, which keeps those pages until asked.
+    if (Programs_.size() == before) return;
+    [[maybe_unused]] const Task<> returned = RunOnWorker(&Heap::ReturnFreePages);
 }
 
 void GraphicsDevice::TakeParts(const DrawList& list, const std::vector<Pass>& passes) {
@@ -924,7 +951,7 @@ bool GraphicsDevice::DrawIntoKept(const DrawList& list, glm::ivec2 size, Color b
     return true;
 }
 
-const GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader* own, ShaderSet shared) {
+GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader* own, ShaderSet shared) {
     // Each draw asks, and a frame's draws ask for the same few sets again and again.
     const std::pair asked(own, shared);
     if (const auto known = ProgramsAsked_.find(asked); known != ProgramsAsked_.end()) return *known->second;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/time_span.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_context.h"
@@ -54,11 +55,15 @@ public:
     /// equal; those that do not are counted. For tests: it costs a drawing and a reading of the parts more.
     void CheckParts(bool checks) { ChecksParts_ = checks; }
     int PartsUnlikeWhole() const { return PartsUnlikeWhole_; }
+    /// How many programs it holds compiled; one that no draw has used for a while is freed.
+    std::size_t ProgramCount() const { return Programs_.size(); }
 
 private:
     struct Program {
         unsigned Name = 0;
         int Viewport = -1;
+        /// When a draw last used it, on the monotonic clock.
+        TimeSpan LastUsed;
     };
 
     /// Which of the shared shaders a draw uses, a bit for each by its index. A program is made for each set that draws
@@ -71,7 +76,9 @@ private:
         unsigned Name = 0;
     };
 
-    const Program& ProgramFor(const Shader* own, ShaderSet shared);
+    Program& ProgramFor(const Shader* own, ShaderSet shared);
+    /// Frees the programs that no draw has used for a while, and the memory that the driver gives back with them.
+    void DropIdlePrograms(TimeSpan now);
     void UploadAtlas();
     void UploadItems(const std::vector<DrawItem>& items);
     void BindPicture(int unit, const Ref<Texture>& texture);
@@ -211,7 +218,8 @@ private:
     std::unique_ptr<GlContext> Context_;  // Its GL objects go with it.
     std::map<std::pair<const Shader*, ShaderSet>, Program> Programs_;
     /// The program that each shader and set asked for uses.
-    std::map<std::pair<const Shader*, ShaderSet>, const Program*> ProgramsAsked_;
+    std::map<std::pair<const Shader*, ShaderSet>, Program*> ProgramsAsked_;
+    TimeSpan LastProgramSweep_;
     std::map<const Texture*, Picture> Pictures_;
     int AtlasSide_ = 0;
     int ItemRows_ = 0;

@@ -193,6 +193,31 @@ TEST_F(RendererTest, APictureAfterAFrameDrawnToTheWindowShowsTheScreen) {
     ExpectPixels(Renderer_.CaptureScreen(), {{100, 100, "FF0000"}, {10, 10, "FFFFFF"}});
 }
 
+TEST_F(RendererTest, AProgramThatNoDrawUsesForAWhileIsFreedAndMadeAgainWhenADrawNeedsIt) {
+    GraphicsDevice::Close();
+    const GraphicsDevice& device = GraphicsDevice::Current();
+    const Handle<Image> background = Fill({0, 0, 200, 200}, Color::White);
+    const Handle<Solid> solid = AddSolid({40, 40, 120, 120}, {});
+    ExpectPixels(Renderer_.CaptureScreen(), {{100, 100, "FF0000"}, {10, 10, "FFFFFF"}});
+    EXPECT_EQ(device.ProgramCount(), 1u);
+
+    solid->GetObject()->SetActive(false);
+    ExpectPixels(Renderer_.CaptureScreen(), {{100, 100, "FFFFFF"}});
+    EXPECT_EQ(device.ProgramCount(), 2u);
+    // Each second draws the background alone, in a colour of its own.
+    for (int second = 1; second <= 4; ++second) {
+        Advance(1);
+        background->SetColor(Color::FromRgb(0x100000 * second));
+        Renderer_.CaptureScreen();
+    }
+    EXPECT_EQ(device.ProgramCount(), 1u);
+
+    background->SetColor(Color::Black);
+    solid->GetObject()->SetActive(true);
+    ExpectPixels(Renderer_.CaptureScreen(), {{100, 100, "FF0000"}, {10, 10, "000000"}});
+    EXPECT_EQ(device.ProgramCount(), 2u);
+}
+
 TEST_F(RendererTest, OnlyChangesAskForAFrameOrAMesh) {
     const Handle<Solid> solid = AddSolid({0, 0, 50, 50}, {});
     const auto framesUntilRest = [&] {
