@@ -197,6 +197,8 @@ void Stage::FinishLoad(SceneLoad& load) {
     if (load.Mode_ == LoadSceneMode::Single) DestroyScenes(earlier);
     Cloner::InstantiateScene(*holder, *scene);
     RunPhase(FramePhase::Layout);
+    // What building and laying out the scene needed only meanwhile is freed by the time this comes due.
+    ReturnFreedMemoryLater();
     load.Progress_ = 1;
     InvokeLogged(SceneLoaded, scene);
     load.Done_.TrySetResult(scene);
