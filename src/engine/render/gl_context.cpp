@@ -8,6 +8,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/refused_copies.h"
+#include "engine/render/window_pixels.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -91,6 +92,7 @@ GlContext::GlContext(const std::string& title, glm::ivec2 size) {
 }
 
 GlContext::~GlContext() {
+    Pixels_.reset();
     SDL_GL_DeleteContext(Context_);
     SDL_DestroyWindow(Window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -128,6 +130,10 @@ void GlContext::ShowParts(const std::vector<PixelArea>& areas) {
         if (!area.IsEmpty())
             CopyPart_(Display_, Drawable_, area.Min.x, area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
     }
+}
+
+void GlContext::PutParts(const std::vector<ComposedPart>& parts) {
+    if (KeepsItsSize()) Pixels_->Put(parts, DrawableSize().y);
 }
 
 bool GlContext::KeepsItsSize() const {
@@ -176,6 +182,7 @@ void GlContext::FindPartCopy() {
         GetGeometry_ = reinterpret_cast<GetGeometry>(dlsym(x11, "XGetGeometry"));
         // The window can still change size between that check and the copy.
         DropRefusedCopies(x11, Display_);
+        Pixels_ = WindowPixels::Open(x11, Display_, Drawable_);
         dlclose(x11);
     }
 }

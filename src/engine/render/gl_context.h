@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ struct SDL_Window;
 namespace Velkor {
 
 struct PixelArea;
+struct ComposedPart;
+class WindowPixels;
 
 /// There is no display, or it has no OpenGL ES 3. The message is meant for the player.
 struct GraphicsUnavailableError : Error {
@@ -39,6 +42,10 @@ public:
     /// Shows only these parts of the back buffer, in pixels from the window's bottom left corner; the rest of the
     /// window, and the whole back buffer, stay as they were. Needs CanShowParts.
     void ShowParts(const std::vector<PixelArea>& areas);
+    /// Whether the window can be shown pixels made apart from GL.
+    bool CanPutParts() const { return Pixels_ != nullptr; }
+    /// Shows these parts over what the window shows; the back buffer stays as it was. Needs CanPutParts.
+    void PutParts(const std::vector<ComposedPart>& parts);
 
 private:
     using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
@@ -57,6 +64,7 @@ private:
     GetGeometry GetGeometry_ = nullptr;
     void* Display_ = nullptr;
     unsigned long Drawable_ = 0;
+    std::unique_ptr<WindowPixels> Pixels_;
 };
 
 }  // namespace Velkor

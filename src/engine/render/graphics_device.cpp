@@ -44,6 +44,11 @@ constexpr TimeSpan ProgramIdleSpan = TimeSpan::FromSeconds(2);
 /// The place of a record that a vertex does not name.
 constexpr std::uint32_t NoPlace = ~0u;
 
+/// How many parts made on the processor the window may show while the back buffer lacks them, and how many bytes of
+/// the atlas's texels the processor keeps copies of, before a frame is drawn with GL again, or the copies are dropped.
+constexpr std::size_t MostStaleParts = 24;
+constexpr std::size_t MostHeldTexelBytes = std::size_t{4} << 20;
+
 bool Holds(const PixelArea& outer, const PixelArea& inner) {
     return outer.Min.x <= inner.Min.x && outer.Min.y <= inner.Min.y && inner.Max.x <= outer.Max.x &&
            inner.Max.y <= outer.Max.y;
@@ -161,6 +166,18 @@ std::uint64_t ShadersOf(const DrawList& list, std::size_t firstIndex) {
     return shaders;
 }
 
+/// A pixel of a picture from one whose colours are multiplied by their alpha.
+void CopyStraight(const std::uint8_t* premultiplied, std::uint8_t* pixel) {
+    const int alpha = premultiplied[3];
+    for (int channel = 0; channel < 3; ++channel) {
+        const int value = premultiplied[channel];
+        pixel[channel] = alpha == 0 || alpha == 255
+                             ? static_cast<std::uint8_t>(value)
+                             : static_cast<std::uint8_t>(std::min((value * 255 + alpha / 2) / alpha, 255));
+    }
+    pixel[3] = static_cast<std::uint8_t>(alpha);
+}
+
 /// GL hands back premultiplied rows from the bottom up.
 Bitmap ReadPixels(glm::ivec2 origin, glm::ivec2 size) {
     Bitmap bitmap = Bitmap::Blank(size.x, size.y);
@@ -169,13 +186,8 @@ Bitmap ReadPixels(glm::ivec2 origin, glm::ivec2 size) {
     for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
 
     std::uint8_t* const end = bitmap.Pixels.data() + bitmap.Pixels.size();
-    for (std::uint8_t* pixel = bitmap.Pixels.data(); pixel != end; pixel += Bitmap::BytesPerPixel) {
-        const int alpha = pixel[3];
-        if (alpha == 0 || alpha == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) {
-            pixel[channel] = static_cast<std::uint8_t>(std::min((pixel[channel] * 255 + alpha / 2) / alpha, 255));
-        }
-    }
+    for (std::uint8_t* pixel = bitmap.Pixels.data(); pixel != end; pixel += Bitmap::BytesPerPixel)
+        CopyStraight(pixel, pixel);
     return bitmap;
 }
 
@@ -234,7 +246,7 @@ GraphicsDevice::GraphicsDevice(std::unique_ptr<GlContext> context) : Context_(st
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     DescribeVertices();
 
-    CreateTexture(AtlasUnit, GL_LINEAR, GL_LINEAR);
+    AtlasTexture_ = CreateTexture(AtlasUnit, GL_LINEAR, GL_LINEAR);
     CreateTexture(ItemsUnit, GL_NEAREST, GL_NEAREST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -588,7 +600,7 @@ glm::ivec2 GraphicsDevice::SlotCorner(int slot) {
     return glm::ivec2(slot % UnderSlotsPerRow, slot / UnderSlotsPerRow) * MostUnderSide;
 }
 
-void GraphicsDevice::KeepUnder(const Under& under, unsigned target, glm::ivec2 origin) {
+void GraphicsDevice::KeepUnder(Under& under, unsigned target, glm::ivec2 origin) {
     if (UnderTexture_ == 0) {
         constexpr int Side = UnderSlotsPerRow * MostUnderSide;
         UnderTexture_ = CreateTexture(PictureUnit, GL_NEAREST, GL_NEAREST);
@@ -606,6 +618,160 @@ void GraphicsDevice::KeepUnder(const Under& under, unsigned target, glm::ivec2 o
     glBlitFramebuffer(from.x, from.y, from.x + extent.x, from.y + extent.y, corner.x, corner.y, corner.x + extent.x,
                       corner.y + extent.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
+    ++under.Picture;
+    if (Context_->CanPutParts()) UndersToRead_.emplace_back(under.Slot, under.Picture);
+}
+
+void GraphicsDevice::ReadUnders() {
+    if (UndersToRead_.empty()) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, UnderFrame_);
+    for (const auto& [slot, picture] : UndersToRead_) {
+        const auto under = std::ranges::find_if(Unders_, [&](const Under& under) {
+            return under.Slot == slot && under.Picture == picture && under.HasPicture;
+        });
+        if (under == Unders_.end()) continue;
+        const glm::ivec2 corner = SlotCorner(slot);
+        const glm::ivec2 extent = under->Area.Max - under->Area.Min;
+        under->Pixels.resize(static_cast<std::size_t>(extent.x) * extent.y * Bitmap::BytesPerPixel);
+        glReadPixels(corner.x, corner.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, under->Pixels.data());
+        under->PixelsOf = picture;
+    }
+    UndersToRead_.clear();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
+void GraphicsDevice::ReadTexels(const std::vector<PartComposer::TexelBox>& boxes) {
+    GLint drawn = 0;
+    GLint read = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    if (AtlasReader_ == 0) {
+        glGenFramebuffers(1, &AtlasReader_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, AtlasReader_);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, AtlasTexture_, 0);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, AtlasReader_);
+    if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        for (const PartComposer::TexelBox& box : boxes) {
+            if (Composer_.Holds(box)) continue;
+            if (Composer_.HeldBytes() > MostHeldTexelBytes) Composer_.StartAtlas(AtlasSide_);
+            const glm::ivec2 extent = box.Max - box.Min;
+            std::vector<std::uint8_t> texels(static_cast<std::size_t>(extent.x) * extent.y * Bitmap::BytesPerPixel);
+            glReadPixels(box.Min.x, box.Min.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+            Composer_.Keep(box, std::move(texels));
+        }
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
+}
+
+bool GraphicsDevice::FindComposedTriangles(const DrawList& list, const PartPlan& plan,
+                                           std::vector<PartComposer::TexelBox>& wanted) {
+    for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
+        const DrawBatch& drawn = list.Batches[batch];
+        const std::size_t begin = std::max<std::size_t>(drawn.FirstIndex, plan.Split);
+        const std::size_t end =
+            batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size();
+        for (std::size_t first = NextTouching(begin, end, plan.Area); first + 3 <= end;
+             first = NextTouching(first + 3, end, plan.Area)) {
+            const bool isShared = !drawn.OwnProgram && !drawn.Picture && drawn.MaterialTextures.empty();
+            if (!isShared || !PartComposer::IsPlain(list, first)) return false;
+            const PartComposer::TexelBox box = PartComposer::TexelsRead(list, first, AtlasSide_);
+            if (!Composer_.Holds(box)) wanted.push_back(box);
+            ComposedTriangles_.push_back(static_cast<std::uint32_t>(first));
+        }
+    }
+    return true;
+}
+
+bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
+    if (!Context_->CanPutParts() || Plans_.empty() || Stale_.size() >= MostStaleParts) return false;
+    for (const PartPlan& plan : Plans_) {
+        if (plan.How != PartPlan::Kind::OverUnder) return false;
+        const Under& under = Unders_[plan.Under];
+        if (under.PixelsOf != under.Picture || under.Pixels.empty()) return false;
+    }
+    ComposedTriangles_.clear();
+    std::vector<std::size_t> starts;
+    std::vector<PartComposer::TexelBox> wanted;
+    for (const PartPlan& plan : Plans_) {
+        starts.push_back(ComposedTriangles_.size());
+        if (!FindComposedTriangles(list, plan, wanted)) return false;
+    }
+    starts.push_back(ComposedTriangles_.size());
+    if (!wanted.empty()) {
+        // Read now, in a frame that GL draws anyway, for the frames to come.
+        ReadTexels(wanted);
+        return false;
+    }
+    PendingComposed_.clear();
+    for (std::size_t part = 0; part < Plans_.size(); ++part) {
+        const PartPlan& plan = Plans_[part];
+        const Under& under = Unders_[plan.Under];
+        const glm::ivec2 extent = plan.Area.Max - plan.Area.Min;
+        const int underWidth = under.Area.Max.x - under.Area.Min.x;
+        constexpr int Channels = Bitmap::BytesPerPixel;
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(extent.x) * extent.y * Channels);
+        for (int y = 0; y < extent.y; ++y) {
+            const glm::ivec2 from = plan.Area.Min - under.Area.Min + glm::ivec2(0, y);
+            std::memcpy(&pixels[static_cast<std::size_t>(y) * extent.x * Channels],
+                        &under.Pixels[(static_cast<std::size_t>(from.y) * underWidth + from.x) * Channels],
+                        static_cast<std::size_t>(extent.x) * Channels);
+        }
+        const std::span triangles(ComposedTriangles_.data() + starts[part], starts[part + 1] - starts[part]);
+        Composer_.Compose(list, triangles, plan.Area, pixels);
+        NoteStale(plan.Area, pixels);
+        PendingComposed_.push_back({{plan.Area.Min + origin, plan.Area.Max + origin}, std::move(pixels)});
+    }
+    PartsComposed_ = static_cast<int>(Plans_.size());
+    return true;
+}
+
+void GraphicsDevice::NoteStale(const PixelArea& area, const std::vector<std::uint8_t>& pixels) {
+    std::erase_if(Stale_, [&](const ComposedPart& part) { return Holds(area, part.Area); });
+    Stale_.push_back({area, pixels});
+}
+
+void GraphicsDevice::PatchStale(Bitmap& picture) const {
+    constexpr int Channels = Bitmap::BytesPerPixel;
+    for (const ComposedPart& part : Stale_) {
+        const glm::ivec2 extent = part.Area.Max - part.Area.Min;
+        for (int y = 0; y < extent.y; ++y) {
+            // The picture's rows run from its top.
+            const int row = picture.Height - 1 - (part.Area.Min.y + y);
+            if (row < 0 || row >= picture.Height) continue;
+            for (int x = 0; x < extent.x; ++x) {
+                const int column = part.Area.Min.x + x;
+                if (column < 0 || column >= picture.Width) continue;
+                CopyStraight(&part.Pixels[(static_cast<std::size_t>(y) * extent.x + x) * Channels],
+                             &picture.Pixels[(static_cast<std::size_t>(row) * picture.Width + column) * Channels]);
+            }
+        }
+    }
+}
+
+void GraphicsDevice::CheckComposedParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {
+    if (!ChecksParts_ || !UploadWhole(list)) return;
+    constexpr int Channels = Bitmap::BytesPerPixel;
+    // Drawn whole where the window's back buffer lacks them anyway; it keeps no alpha, so colours alone are compared.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(origin.x, origin.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    for (const ComposedPart& part : PendingComposed_) {
+        const glm::ivec2 extent = part.Area.Max - part.Area.Min;
+        glScissor(part.Area.Min.x, part.Area.Min.y, extent.x, extent.y);
+        Clear(background);
+        DrawBatches(list, Vector4(origin, size), WholeStarts_.data(), WholeShaders_.data());
+        std::vector<std::uint8_t> drawn(part.Pixels.size());
+        glReadPixels(part.Area.Min.x, part.Area.Min.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
+        bool isAlike = true;
+        for (std::size_t at = 0; at < drawn.size() && isAlike; ++at) {
+            isAlike = at % Channels == 3 || std::abs(drawn[at] - part.Pixels[at]) <= PartsComposedWithin;
+        }
+        if (!isAlike) ++PartsUnlikeWhole_;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    LastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void GraphicsDevice::AddUnderSquares() {
@@ -646,6 +812,7 @@ void GraphicsDevice::DrawUnders(Vector4 viewport, int firstIndex) {
 void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
                              const std::optional<ChangedAreas>& changed, const std::vector<IndexRange>* rewritten) {
     FinishLastFrame();
+    ReadUnders();
     // Unless this Present works them out, the triangles' areas may no longer be those of the list when it comes back.
     const DrawList* const areasOf = std::exchange(AreasOf_, nullptr);
     const long long screenPixels = static_cast<long long>(size.x) * size.y;
@@ -653,6 +820,8 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
     // there. Otherwise the device keeps a picture of its own, and copies it whole to the back buffer each time.
     const bool inWindow = Context_->CanShowParts();
     PendingParts_.clear();
+    PendingComposed_.clear();
+    PartsComposed_ = 0;
     if (inWindow) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         // After a frame that was not shown, the window lacks parts that the back buffer has.
@@ -687,14 +856,29 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
     PartsOverUnder_ = 0;
     PartsTogether_ = 0;
     Plans_.clear();
+    Repairs_.clear();
     if (!isPartial) {
         Redrawn_ = screenPixels;
         Draw(list, Kept_.Origin, size, background);
+        Stale_.clear();
     } else {
         AreasOf_ = areasOf;
         PlanParts(list, areas->Areas(), rewritten);
         Redrawn_ = 0;
         for (const PartPlan& plan : Plans_) Redrawn_ += plan.Area.Pixels();
+        if (inWindow && ComposeParts(list, origin)) {
+            // Nothing for GL to do: the parts go straight to the window, and the back buffer lacks them till the next
+            // frame that GL draws.
+            Kept_.Background = background;
+            CheckComposedParts(list, Kept_.Origin, size, background);
+            Pending_ = Pending::Put;
+            return;
+        }
+        for (const ComposedPart& part : Stale_) {
+            Repairs_.push_back(part.Area);
+            Redrawn_ += part.Area.Pixels();
+        }
+        Stale_.clear();
         DrawParts(list, Kept_.Origin, size, background);
         CheckDrawnParts(list, Kept_.Origin, size, background);
     }
@@ -712,6 +896,7 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
         Pending_ = Pending::Swap;
     } else if (isPartial) {
         for (const PartPlan& plan : Plans_) PendingParts_.push_back({plan.Area.Min + origin, plan.Area.Max + origin});
+        for (const PixelArea& area : Repairs_) PendingParts_.push_back({area.Min + origin, area.Max + origin});
         Pending_ = Pending::Copy;
     } else if (isSmall) {
         // Drawn whole only because the back buffer had lost the last frame: a copy keeps it for the next one.
@@ -810,6 +995,8 @@ void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ive
     for (const PartPlan& plan : Plans_) {
         if (plan.IsDrawnTogether) Passes_.push_back({plan.Area, plan.Split, end, --together > 0});
     }
+    // What parts made on the processor left the back buffer without, drawn whole over everything else.
+    for (const PixelArea& area : Repairs_) Passes_.push_back({area, 0, end});
     // Everything that the parts need is uploaded at once, since the driver may have to wait for the draws that read a
     // buffer or a texture before it can change it.
     TakeParts(list, Passes_);
@@ -843,6 +1030,13 @@ void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ive
     }
     glDisable(GL_SCISSOR_TEST);
     if (PartsTogether_ > 0) drawPass();
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelArea& area : Repairs_) {
+        glScissor(origin.x + area.Min.x, origin.y + area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
+        Clear(background);
+        drawPass();
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GraphicsDevice::CheckDrawnParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {
@@ -883,6 +1077,10 @@ void GraphicsDevice::Show() {
     if (Pending_ == Pending::Copy) {
         Context_->ShowParts(PendingParts_);
         std::swap(ShownParts_, PendingParts_);
+    } else if (Pending_ == Pending::Put) {
+        Context_->PutParts(PendingComposed_);
+        for (const ComposedPart& part : PendingComposed_) ShownParts_.push_back(part.Area);
+        PendingComposed_.clear();
     } else if (Pending_ == Pending::Swap) {
         Context_->ShowWhole();
         // A swap leaves the back buffer undefined.
@@ -896,6 +1094,7 @@ Bitmap GraphicsDevice::ReadPresented() {
     glBindFramebuffer(GL_FRAMEBUFFER, Kept_.Frame);
     Bitmap picture = ReadPixels(Kept_.Origin, Kept_.Size);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    PatchStale(picture);
     return picture;
 }
 
@@ -993,6 +1192,7 @@ void GraphicsDevice::UploadAtlas() {
     const int side = atlas.Side();
     if (std::exchange(AtlasSide_, side) != side) {
         IsAtlasNew_ = true;
+        Composer_.StartAtlas(side);
         // Filtering reads a texel beyond a region's edge, so the page starts clear; it is cleared a band at a time so
         // as not to hold a second page of pixels.
         constexpr int BandRows = 64;
@@ -1007,6 +1207,7 @@ void GraphicsDevice::UploadAtlas() {
         const Atlas::Region& region = change.Area;
         glTexSubImage2D(GL_TEXTURE_2D, 0, region.Position.x, region.Position.y, region.Size.x, region.Size.y, GL_RGBA,
                         GL_UNSIGNED_BYTE, change.Pixels.data());
+        Composer_.Write(region.Position, region.Size, change.Pixels);
         if (AtlasChanges_.size() < MostAtlasChanges) {
             AtlasChanges_.push_back(region);
         } else {

@@ -10,6 +10,8 @@
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/part_composer.h"
+#include "engine/render/window_pixels.h"
 
 namespace Velkor {
 
@@ -51,12 +53,18 @@ public:
     int LastPartsDrawnOverUnder() const { return PartsOverUnder_; }
     /// How many of those it drew together, in one draw for each batch.
     int LastPartsDrawnTogether() const { return PartsTogether_; }
+    /// How many parts the last Present made on the processor, with no GL at all, to be put straight onto the window.
+    int LastPartsComposed() const { return PartsComposed_; }
     /// With `checks`, each part that a Present draws again is also drawn from every triangle of the list, which it must
-    /// equal; those that do not are counted. For tests: it costs a drawing and a reading of the parts more.
+    /// equal, or for a part made on the processor come within PartsComposedWithin of in each channel; those that do not
+    /// are counted. For tests: it costs a drawing and a reading of the parts more.
     void CheckParts(bool checks) { ChecksParts_ = checks; }
     int PartsUnlikeWhole() const { return PartsUnlikeWhole_; }
     /// How many programs it holds compiled; one that no draw has used for a while is freed.
     std::size_t ProgramCount() const { return Programs_.size(); }
+    /// How far a part made on the processor may lie from GL's drawing of it, in each channel of each pixel: GL's
+    /// rasteriser rounds its filtering of the atlas and its blending its own way, which comes to 2 at most.
+    static constexpr int PartsComposedWithin = 2;
 
 private:
     struct Program {
@@ -152,6 +160,10 @@ private:
         bool IsUsed = false;
         int InVain = 0;
         std::uint64_t LastUsed = 0;
+        /// Counts the pictures made, and says which of them the processor's copy is of, for parts made there.
+        std::uint64_t Picture = 0;
+        std::uint64_t PixelsOf = 0;
+        std::vector<std::uint8_t> Pixels;
     };
 
     /// How one part of the screen is drawn again.
@@ -187,7 +199,18 @@ private:
     /// Where an under-picture's slot begins in the texture that they share.
     static glm::ivec2 SlotCorner(int slot);
     /// Copies the picture of what lies under the part from the framebuffer `target` into the under-picture's slot.
-    void KeepUnder(const Under& under, unsigned target, glm::ivec2 origin);
+    void KeepUnder(Under& under, unsigned target, glm::ivec2 origin);
+    /// Reads into the processor's copies the under-pictures made in the last frame, once it is drawn.
+    void ReadUnders();
+    /// Makes each planned part on the processor over its under-picture and readies it to be put onto the window, when
+    /// every part is drawn over one and all that they draw over it is made by the plain shader from held texels. The
+    /// texels that are not held are read, for the frames to come. False when the parts are for GL to draw.
+    bool ComposeParts(const DrawList& list, glm::ivec2 origin);
+    void ReadTexels(const std::vector<PartComposer::TexelBox>& boxes);
+    /// Compares each part made on the processor with GL's drawing of it from every triangle of the list.
+    void CheckComposedParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background);
+    /// Whether the triangles of a part drawn over its under-picture are all for the processor, as ComposedTriangles_.
+    bool FindComposedTriangles(const DrawList& list, const PartPlan& plan, std::vector<PartComposer::TexelBox>& wanted);
     /// Appends to Parts_ a square for each part drawn over its under-picture, which copies the picture there.
     void AddUnderSquares();
     void DrawUnders(Vector4 viewport, int firstIndex);
@@ -214,6 +237,10 @@ private:
     bool DrawIntoKept(const DrawList& list, glm::ivec2 size, Color background);
     /// Waits until the driver has drawn the frame presented last.
     void FinishLastFrame();
+    /// Records what the window shows of the screen though the back buffer does not, and patches a picture read from
+    /// there with it.
+    void NoteStale(const PixelArea& area, const std::vector<std::uint8_t>& pixels);
+    void PatchStale(Bitmap& picture) const;
 
     std::unique_ptr<GlContext> Context_;  // Its GL objects go with it.
     std::map<std::pair<const Shader*, ShaderSet>, Program> Programs_;
@@ -221,6 +248,7 @@ private:
     std::map<std::pair<const Shader*, ShaderSet>, Program*> ProgramsAsked_;
     TimeSpan LastProgramSweep_;
     std::map<const Texture*, Picture> Pictures_;
+    unsigned AtlasTexture_ = 0;
     int AtlasSide_ = 0;
     int ItemRows_ = 0;
     /// What the records' texture holds, row by row from the first.
@@ -268,15 +296,28 @@ private:
     std::uint64_t Presents_ = 0;
     int PartsOverUnder_ = 0;
     int PartsTogether_ = 0;
+    int PartsComposed_ = 0;
+    PartComposer Composer_;
+    /// The triangles of the part being made on the processor, by where each begins among the list's indices.
+    std::vector<std::uint32_t> ComposedTriangles_;
+    /// Framebuffers that read the atlas and the under-pictures into the processor's copies.
+    unsigned AtlasReader_ = 0;
+    /// The under-pictures made in the last frame, by slot and picture, to be read once it is drawn.
+    std::vector<std::pair<int, std::uint64_t>> UndersToRead_;
+    /// What the window shows, in the screen's pixels, that parts made on the processor put there and the back buffer
+    /// lacks, latest last. The next frame that GL draws draws them again.
+    std::vector<ComposedPart> Stale_;
+    std::vector<PixelArea> Repairs_;
     bool ChecksParts_ = false;
     int PartsUnlikeWhole_ = 0;
     std::vector<int> WholeStarts_;
     std::vector<ShaderSet> WholeShaders_;
 
     /// How Show brings the back buffer to the window.
-    enum class Pending { Nothing, Swap, Copy };
+    enum class Pending { Nothing, Swap, Copy, Put };
     Pending Pending_ = Pending::Nothing;
     std::vector<PixelArea> PendingParts_;
+    std::vector<ComposedPart> PendingComposed_;
     std::vector<PixelArea> ShownParts_;
     /// Signalled once the driver has drawn the frame presented last.
     void* LastFrame_ = nullptr;  // A GLsync.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,8 +14,10 @@
 #include "engine/render/canvas_group.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/image.h"
+#include "engine/render/material.h"
 #include "engine/render/rect_mask.h"
 #include "engine/render/renderer.h"
+#include "engine/text/text_label.h"
 #include "engine/window/window.h"
 #include "support/engine/canvas_fixture.h"
 
@@ -206,6 +209,33 @@ protected:
         }
     }
 
+    /// Whether two pictures of the window differ by no more than a part made on the processor may.
+    static bool AreWithinComposedBound(const std::vector<std::uint8_t>& shown, const std::vector<std::uint8_t>& whole) {
+        if (shown.size() != whole.size()) return false;
+        for (std::size_t at = 0; at < shown.size(); ++at) {
+            if (std::abs(shown[at] - whole[at]) > GraphicsDevice::PartsComposedWithin) return false;
+        }
+        return true;
+    }
+
+    /// Steps the stage after `change` and shows the frame; how many of its parts were made on the processor.
+    int ShowChanged(const std::function<void(int)>& change, int frame) {
+        change(frame);
+        Step();
+        EXPECT_TRUE(Renderer_.DrawFrame(Origin));
+        GraphicsDevice& device = GraphicsDevice::Current();
+        device.Show();
+        return device.LastPartsComposed();
+    }
+
+    /// A coin over a background and a second coin, for a drawing to change above them.
+    Handle<GameObject> BuildGround() {
+        const Handle<GameObject> ground = Place({0, 0, 200, 200});
+        Fill({0, 0, 200, 200}, Color::FromRgb(0x305070), ground);
+        Add<Image>({70, 80, 40, 40}, ground)->SetSprite(Sprite::Load("coin"));
+        return ground;
+    }
+
     TestDisplay Display_;
     Renderer& Renderer_ = Renderer::Current();
     Handle<Image> Sparkle_;
@@ -284,6 +314,153 @@ TEST_F(WindowPresentTest, AWindowSizedForTheDisplayShowsItsFirstFrameAllOver) {
     long long black = 0;
     for (std::size_t at = 0; at < shown.size(); at += 3) black += shown[at] + shown[at + 1] + shown[at + 2] == 0;
     EXPECT_EQ(black, 0) << "of " << size.x << "x" << size.y << " pixels, left as the window was made";
+}
+
+TEST_F(WindowPresentTest, PartsMadeOnTheProcessorLookAsGlDrawsThem) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    GraphicsDevice& device = Open();
+    if (!device.Context().CanPutParts()) GTEST_SKIP() << "The display cannot be shown pixels made apart from GL.";
+    Renderer_.CheckFrames(true);
+    const Color tints[] = {Color::FromRgb(0xFFD95C), Color::FromRgb(0x80E0FF, 0.8f), Color::FromRgb(0xFF7B66, 0.6f)};
+    const auto coin = [&](Rect rect, const AnyObject& parent) {
+        const Handle<Image> image = Add<Image>(rect, parent);
+        image->SetSprite(Sprite::Load("coin"));
+        return image;
+    };
+    struct Case {
+        const char* What;
+        /// Builds the drawing on the ground and says how it changes from frame to frame.
+        std::function<std::function<void(int)>(const Handle<GameObject>&)> Build;
+    };
+    const Case cases[] = {
+        {"a sprite turned",
+         [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
+             const Handle<Image> image = coin({80.3f, 90.6f, 30, 30}, ground);
+             return [image](int frame) { image->GetTransform()->SetAngle(frame % 2 ? 17.f : 31.f); };
+         }},
+        {"a sprite scaled",
+         [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
+             // Opaque to its edges, where the sampling must stay inside it.
+             const Handle<Image> image = Add<Image>({84.25f, 94.75f, 24, 24}, ground);
+             image->SetSprite(Sprite::Load("white"));
+             image->SetColor(Color::FromRgb(0xFFD95C));
+             return [image](int frame) { image->GetTransform()->SetLocalScale(frame % 2 ? 0.73f : 1.21f); };
+         }},
+        {"a sprite tinted",
+         [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
+             const Handle<Image> image = coin({85.5f, 85.5f, 25, 25}, ground);
+             return [image, &tints](int frame) { image->SetColor(tints[frame % 3]); };
+         }},
+        {"a square whose edges and diagonal run through the centres of pixels",
+         [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
+             const Handle<Image> image = Fill({85.5f, 85.5f, 25, 25}, Color::White, ground);
+             // Turned, it is not put on whole pixels.
+             image->GetTransform()->SetAngle(90);
+             return [image](int frame) { image->SetColor(Color::FromRgb(0xFFFFFF, 0.3f + 0.2f * (frame % 3))); };
+         }},
+        {"a glyph",
+         [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
+             const Handle<TextLabel> text = Add<TextLabel>({70, 90, 60, 30}, ground);
+             text->SetText("Qg");
+             return [text, &tints](int frame) { text->SetColor(tints[frame % 3]); };
+         }},
+        {"an additive sprite",
+         [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
+             const Handle<Image> image = coin({80, 90, 30, 30}, ground);
+             const auto material = New<Material>("UI/Default");
+             material->SetFloat("_Additive", 1);
+             material->SetColor(Color::FromRgb(0xC0FFC0));
+             image->SetMaterial(material);
+             return [image, &tints](int frame) { image->SetColor(tints[frame % 3]); };
+         }},
+        {"a sprite clipped by a rectangle",
+         [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
+             const Handle<RectMask> mask = Add<RectMask>({80, 80, 20, 36}, ground);
+             const Handle<Image> image = coin({-6, 3, 30, 30}, mask);
+             return [image, &tints](int frame) { image->SetColor(tints[frame % 3]); };
+         }},
+        {"a sprite clipped round",
+         [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
+             const Handle<RectMask> mask = Add<RectMask>({80, 80, 36, 36}, ground);
+             mask->SetCornerRadii({14, 3, 9, 14});
+             const Handle<Image> image = Fill({0, 0, 36, 36}, Color::White, mask);
+             return [image, &tints](int frame) { image->SetColor(tints[frame % 3]); };
+         }},
+        {"a sprite in a faded group",
+         [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
+             const Handle<GameObject> group = Place({80, 80, 40, 40}, ground);
+             group->AddComponent<CanvasGroup>()->SetAlpha(0.45f);
+             const Handle<Image> image = coin({4, 6, 30, 30}, group);
+             return [image, &tints](int frame) { image->SetColor(tints[frame % 3]); };
+         }},
+        {"a sprite under a larger veil",
+         [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
+             const Handle<Image> image = coin({85, 85, 24, 24}, ground);
+             // Its triangles reach far past the part, which draws only what lies inside.
+             const Handle<Image> veil = Fill({20, 30, 150, 120}, Color::FromRgb(0x1B0F29, 0.4f), ground);
+             veil->GetTransform()->SetAngle(9);
+             return [image, &tints](int frame) { image->SetColor(tints[frame % 3]); };
+         }},
+    };
+    for (const Case& drawing : cases) {
+        const Handle<GameObject> ground = BuildGround();
+        const std::function<void(int)> change = drawing.Build(ground);
+        int composed = 0;
+        for (int frame = 0; frame < 12; ++frame) composed += ShowChanged(change, frame);
+        EXPECT_GT(composed, 0) << drawing.What;
+        EXPECT_EQ(device.PartsUnlikeWhole(), 0) << drawing.What;
+
+        const std::vector<std::uint8_t> shown = ReadWindow();
+        EXPECT_TRUE(Renderer_.DrawBuiltFrame(Origin, true));
+        device.Show();
+        EXPECT_TRUE(AreWithinComposedBound(shown, ReadWindow())) << drawing.What;
+        Destroy(ground);
+        Step();
+    }
+}
+
+TEST_F(WindowPresentTest, WhatPartsMadeOnTheProcessorLeftTheBackBufferWithoutIsDrawnAgainBeforeItIsShownOrRead) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    GraphicsDevice& device = Open();
+    if (!device.Context().CanPutParts()) GTEST_SKIP() << "The display cannot be shown pixels made apart from GL.";
+    BuildGround();
+    const Handle<Image> sparkle = Add<Image>({84, 94, 26, 26});
+    sparkle->SetSprite(Sprite::Load("coin"));
+    int composed = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        composed +=
+            ShowChanged([&](int at) { sparkle->SetColor(Color::White.WithAlpha(0.3f + 0.2f * (at % 3))); }, frame);
+    }
+    ASSERT_GT(composed, 0);
+    EXPECT_EQ(ScreenIn(ReadWindow()), RgbOf(device.ReadPresented())) << "What the window shows is what was presented.";
+
+    // A change far off that GL alone draws, with the processor's parts left as they are: the window is shown only the
+    // changed parts, which must bring the back buffer up to what the window shows before anything is copied from it.
+    const Handle<Image> bar = Add<Image>({10, 10, 40, 12});
+    bar->SetMaterial(New<Material>("UI/Gradient"));
+    Step();
+    EXPECT_TRUE(Renderer_.DrawFrame(Origin));
+    device.Show();
+    EXPECT_EQ(device.LastPartsComposed(), 0);
+    EXPECT_FALSE(device.LastShownParts().empty()) << "Only the changes are shown.";
+    EXPECT_EQ(RgbOf(device.ReadPresented()), RgbOf(Renderer_.CaptureScreen())) << "The back buffer is whole again.";
+    const std::vector<std::uint8_t> shown = ReadWindow();
+    EXPECT_EQ(ScreenIn(shown), RgbOf(device.ReadPresented()));
+}
+
+TEST_F(WindowPresentTest, APartThatAShaderOtherThanThePlainOneDrawsIsLeftToGl) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    GraphicsDevice& device = Open();
+    BuildGround();
+    const Handle<Image> bar = Add<Image>({80, 90, 40, 20});
+    bar->SetMaterial(New<Material>("UI/Gradient"));
+    int overUnder = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        EXPECT_EQ(ShowChanged([&](int at) { bar->SetColor(Color::White.WithAlpha(0.4f + 0.2f * (at % 3))); }, frame),
+                  0);
+        overUnder += device.LastPartsDrawnOverUnder();
+    }
+    EXPECT_GT(overUnder, 0) << "The bar is drawn over a picture of what lies under it, by GL.";
 }
 
 }  // namespace

@@ -1,0 +1,321 @@
+#include "engine/render/part_composer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "engine/render/bitmap.h"
+
+namespace Velkor {
+namespace {
+
+constexpr int Channels = Bitmap::BytesPerPixel;
+
+/// Vertices are snapped to a 256th of a pixel before the rasteriser decides which pixels' centres lie inside, as GL's
+/// software rasteriser does; a centre on an edge belongs to one of the triangles beside it (see OwnsEdge).
+constexpr double SubPixels = 256;
+
+/// canvas.frag's step of `inside`, which lets the sampling reach a hair past the sprite's edge.
+constexpr float InsideReach = 0.5001f;
+
+struct PlainShader {
+    int Index = -1;
+    int ColorSlot = 0;
+    int AdditiveSlot = 0;
+};
+
+const PlainShader& Plain() {
+    static const PlainShader plain = [] {
+        PlainShader found;
+        const Shader* const shader = Shader::Find("UI/Default");
+        if (!shader) return found;
+        const Shader::Property* const color = shader->FindProperty(PropertyId("_Color"));
+        const Shader::Property* const additive = shader->FindProperty(PropertyId("_Additive"));
+        if (!color || !additive) return found;
+        found.Index = shader->Index;
+        found.ColorSlot = color->Slot;
+        found.AdditiveSlot = additive->Slot;
+        return found;
+    }();
+    return plain;
+}
+
+/// The record that a triangle's last corner names, which is the one whose values GL keeps for the whole triangle.
+const DrawItem* ItemOf(const DrawList& list, std::size_t firstIndex) {
+    const std::uint32_t item = list.Vertices[list.Indices[firstIndex + 2]].Item;
+    return item < list.Items.size() ? &list.Items[item] : nullptr;
+}
+
+/// canvas.frag's RoundedBox.
+float RoundedBox(Vector2 point, Vector2 halfSize, const Vector4& radii) {
+    const Vector2 side = point.y < 0 ? Vector2(radii.x, radii.y) : Vector2(radii.z, radii.w);
+    const float radius =
+        std::clamp(point.x < 0 ? side.x : side.y, 0.f, std::max(std::min(halfSize.x, halfSize.y), 0.f));
+    const Vector2 corner = glm::abs(point) - halfSize + radius;
+    return std::min(std::max(corner.x, corner.y), 0.f) + glm::length(glm::max(corner, 0.f)) - radius;
+}
+
+/// canvas.frag's MaskCoverage, at the centre of a pixel.
+float MaskCoverage(const DrawItem& item, Vector2 pixel) {
+    const Vector2 inside = glm::clamp(
+        glm::min(pixel - Vector2(item.Clip.x, item.Clip.y), Vector2(item.Clip.z, item.Clip.w) - pixel) + 0.5f, 0.f,
+        1.f);
+    float coverage = inside.x * inside.y;
+    const Vector4& round = item.RoundClip;
+    if (round.z > round.x) {
+        const Vector2 centre = (Vector2(round.x, round.y) + Vector2(round.z, round.w)) * 0.5f;
+        coverage *= std::clamp(0.5f - RoundedBox(pixel - centre, Vector2(round.z, round.w) - centre, item.RoundRadii),
+                               0.f, 1.f);
+    }
+    return coverage;
+}
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+/// The blend of the device, ONE and ONE_MINUS_SRC_ALPHA, on bytes as the rasteriser does it, rounding the product.
+std::uint8_t Over(std::uint8_t front, std::uint8_t frontAlpha, std::uint8_t back) {
+    const int kept = (back * (255 - frontAlpha) + 127) / 255;
+    return static_cast<std::uint8_t>(std::min(255, front + kept));
+}
+
+struct Corner {
+    std::int64_t X = 0;
+    std::int64_t Y = 0;
+};
+
+/// Twice the area of the triangle a, b, p in snapped units, positive when p lies left of a to b.
+std::int64_t Edge(const Corner& a, const Corner& b, std::int64_t x, std::int64_t y) {
+    return (b.X - a.X) * (y - a.Y) - (b.Y - a.Y) * (x - a.X);
+}
+
+/// Whether a centre that lies on the edge from a to b, of a triangle counterclockwise with y up, is the triangle's: on
+/// its left edges, which run down, and its bottom ones, which run to the right, as GL's rasteriser counts them.
+bool OwnsEdge(const Corner& a, const Corner& b) {
+    return b.Y < a.Y || (b.Y == a.Y && b.X > a.X);
+}
+
+}  // namespace
+
+bool PartComposer::IsPlain(const DrawList& list, std::size_t firstIndex) {
+    const PlainShader& plain = Plain();
+    if (plain.Index < 0) return false;
+    for (std::size_t corner = firstIndex; corner < firstIndex + 3; ++corner) {
+        const std::uint32_t index = list.Vertices[list.Indices[corner]].Item;
+        if (index >= list.Items.size()) return false;
+        const DrawItem& item = list.Items[index];
+        if (item.ShaderIndex != static_cast<float>(plain.Index)) return false;
+        if (item.Source != DrawItem::NoSource && item.Source != DrawItem::AtlasSource) return false;
+    }
+    return true;
+}
+
+PartComposer::TexelBox PartComposer::TexelsRead(const DrawList& list, std::size_t firstIndex, int atlasSide) {
+    const DrawItem* const item = ItemOf(list, firstIndex);
+    if (!item || item->Source != DrawItem::AtlasSource || atlasSide <= 0) return {};
+    const Vector2 corner(item->SpriteRect.x, item->SpriteRect.y);
+    const Vector2 span = Vector2(item->SpriteRect.z, item->SpriteRect.w) - corner;
+    const float side = static_cast<float>(atlasSide);
+    const float halfTexel = 0.5f / side;
+    // The sampling is clamped half a texel inside the sprite's rectangle, and reaches no further than the coordinates
+    // of the triangle's corners, since only centres inside it are drawn.
+    Vector2 low = glm::min(corner, corner + span) + halfTexel;
+    Vector2 high = glm::max(corner, corner + span) - halfTexel;
+    Vector2 uvLow(INFINITY);
+    Vector2 uvHigh(-INFINITY);
+    for (std::size_t vertex = firstIndex; vertex < firstIndex + 3; ++vertex) {
+        const Vector2 uv =
+            glm::clamp(Vector2(list.Vertices[list.Indices[vertex]].Uv0), 0.5f - InsideReach, 0.5f + InsideReach);
+        uvLow = glm::min(uvLow, corner + uv * span);
+        uvHigh = glm::max(uvHigh, corner + uv * span);
+    }
+    if (!std::isfinite(uvLow.x + uvLow.y + uvHigh.x + uvHigh.y)) return {{0, 0}, {atlasSide, atlasSide}};
+    const Vector2 from = glm::clamp(glm::max(low, uvLow), low, high);
+    const Vector2 to = glm::clamp(glm::min(high, uvHigh), low, high);
+    // The texels on both sides of each end, and one more for the rounding.
+    const glm::ivec2 first = glm::ivec2(glm::floor(glm::min(from, to) * side - 0.5f)) - 1;
+    const glm::ivec2 last = glm::ivec2(glm::floor(glm::max(from, to) * side - 0.5f)) + 2;
+    return {glm::clamp(first, 0, atlasSide - 1), glm::clamp(last + 1, 1, atlasSide)};
+}
+
+void PartComposer::StartAtlas(int side) {
+    AtlasSide_ = side;
+    Copies_.clear();
+}
+
+bool PartComposer::Holds(const TexelBox& box) const {
+    return box.IsEmpty() || CopyHolding(box) != nullptr;
+}
+
+const PartComposer::Copy* PartComposer::CopyHolding(const TexelBox& box) const {
+    const auto found = std::ranges::find_if(Copies_, [&](const Copy& copy) {
+        return copy.Box.Min.x <= box.Min.x && copy.Box.Min.y <= box.Min.y && box.Max.x <= copy.Box.Max.x &&
+               box.Max.y <= copy.Box.Max.y;
+    });
+    return found == Copies_.end() ? nullptr : &*found;
+}
+
+void PartComposer::Keep(const TexelBox& box, std::vector<std::uint8_t> texels) {
+    // A copy that the new one holds is of no more use.
+    std::erase_if(Copies_, [&](const Copy& copy) {
+        return box.Min.x <= copy.Box.Min.x && box.Min.y <= copy.Box.Min.y && copy.Box.Max.x <= box.Max.x &&
+               copy.Box.Max.y <= box.Max.y;
+    });
+    Copies_.push_back({box, std::move(texels)});
+}
+
+void PartComposer::Write(glm::ivec2 position, glm::ivec2 size, const std::vector<std::uint8_t>& texels) {
+    const PixelArea written{position, position + size};
+    for (Copy& copy : Copies_) {
+        if (!copy.Box.Overlaps(written)) continue;
+        const glm::ivec2 from = glm::max(copy.Box.Min, written.Min);
+        const glm::ivec2 to = glm::min(copy.Box.Max, written.Max);
+        const int width = copy.Box.Max.x - copy.Box.Min.x;
+        for (int y = from.y; y < to.y; ++y) {
+            const std::size_t source = (static_cast<std::size_t>(y - position.y) * size.x + (from.x - position.x));
+            const std::size_t target =
+                (static_cast<std::size_t>(y - copy.Box.Min.y) * width + (from.x - copy.Box.Min.x));
+            std::memcpy(&copy.Texels[target * Channels], &texels[source * Channels],
+                        static_cast<std::size_t>(to.x - from.x) * Channels);
+        }
+    }
+}
+
+std::size_t PartComposer::HeldBytes() const {
+    std::size_t bytes = 0;
+    for (const Copy& copy : Copies_) bytes += copy.Texels.size();
+    return bytes;
+}
+
+void PartComposer::Compose(const DrawList& list, std::span<const std::uint32_t> triangles, const PixelArea& area,
+                           std::vector<std::uint8_t>& pixels) const {
+    for (const std::uint32_t first : triangles) ComposeTriangle(list, first, area, pixels);
+}
+
+void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex, const PixelArea& area,
+                                   std::vector<std::uint8_t>& pixels) const {
+    const DrawItem* const item = ItemOf(list, firstIndex);
+    if (!item || !IsShown(list, firstIndex)) return;
+    std::array<const DrawVertex*, 3> vertices{};
+    std::array<Corner, 3> corners{};
+    for (int corner = 0; corner < 3; ++corner) {
+        vertices[corner] = &list.Vertices[list.Indices[firstIndex + corner]];
+        const Vector2 position = vertices[corner]->Position;
+        if (!std::isfinite(position.x + position.y)) return;
+        corners[corner] = {std::llround(position.x * SubPixels), std::llround(position.y * SubPixels)};
+    }
+    std::int64_t doubled = Edge(corners[0], corners[1], corners[2].X, corners[2].Y);
+    if (doubled == 0) return;
+    // Either way round is drawn; counterclockwise from here on.
+    if (doubled < 0) {
+        std::swap(corners[1], corners[2]);
+        std::swap(vertices[1], vertices[2]);
+        doubled = -doubled;
+    }
+
+    // The pixels whose centres may lie inside, within the part.
+    std::int64_t lowX = corners[0].X, highX = corners[0].X, lowY = corners[0].Y, highY = corners[0].Y;
+    for (const Corner& corner : corners) {
+        lowX = std::min(lowX, corner.X);
+        highX = std::max(highX, corner.X);
+        lowY = std::min(lowY, corner.Y);
+        highY = std::max(highY, corner.Y);
+    }
+    const auto pixelOf = [](std::int64_t snapped) {
+        return static_cast<int>(
+            std::clamp<std::int64_t>(snapped / static_cast<std::int64_t>(SubPixels), -(1 << 30), 1 << 30));
+    };
+    const int fromX = std::max(area.Min.x, pixelOf(lowX) - 1);
+    const int toX = std::min(area.Max.x, pixelOf(highX) + 1);
+    const int fromY = std::max(area.Min.y, pixelOf(lowY) - 1);
+    const int toY = std::min(area.Max.y, pixelOf(highY) + 1);
+    if (fromX >= toX || fromY >= toY) return;
+
+    const PlainShader& plain = Plain();
+    const Vector4 tint(item->Properties[plain.ColorSlot], item->Properties[plain.ColorSlot + 1],
+                       item->Properties[plain.ColorSlot + 2], item->Properties[plain.ColorSlot + 3]);
+    const float additive = item->Properties[plain.AdditiveSlot];
+    const bool fromAtlas = item->Source >= DrawItem::AtlasSource;
+    const Copy* const copy = fromAtlas ? CopyHolding(TexelsRead(list, firstIndex, AtlasSide_)) : nullptr;
+    if (fromAtlas && !copy) return;
+    const Vector2 rectCorner(item->SpriteRect.x, item->SpriteRect.y);
+    const Vector2 span = Vector2(item->SpriteRect.z, item->SpriteRect.w) - rectCorner;
+    const float side = static_cast<float>(AtlasSide_);
+    const float halfTexel = 0.5f / side;
+    const Vector2 clampLow = glm::min(rectCorner, rectCorner + span) + halfTexel;
+    const Vector2 clampHigh = glm::max(rectCorner, rectCorner + span) - halfTexel;
+
+    const std::array<bool, 3> owns = {OwnsEdge(corners[1], corners[2]), OwnsEdge(corners[2], corners[0]),
+                                      OwnsEdge(corners[0], corners[1])};
+    const double perArea = 1.0 / static_cast<double>(doubled);
+    const int width = area.Max.x - area.Min.x;
+    for (int y = fromY; y < toY; ++y) {
+        const std::int64_t centreY = static_cast<std::int64_t>(y) * 256 + 128;
+        for (int x = fromX; x < toX; ++x) {
+            const std::int64_t centreX = static_cast<std::int64_t>(x) * 256 + 128;
+            const std::array<std::int64_t, 3> weights = {Edge(corners[1], corners[2], centreX, centreY),
+                                                         Edge(corners[2], corners[0], centreX, centreY),
+                                                         Edge(corners[0], corners[1], centreX, centreY)};
+            bool inside = true;
+            for (int edge = 0; edge < 3 && inside; ++edge)
+                inside = weights[edge] > 0 || (weights[edge] == 0 && owns[edge]);
+            if (!inside) continue;
+
+            Vector4 uv(0);
+            Vector4 color(0);
+            for (int corner = 0; corner < 3; ++corner) {
+                const float weight = static_cast<float>(static_cast<double>(weights[corner]) * perArea);
+                uv += vertices[corner]->Uv0 * weight;
+                const auto& bytes = vertices[corner]->Color;
+                color += Vector4(bytes[0], bytes[1], bytes[2], bytes[3]) * (weight / 255.f);
+            }
+            Vector4 sample(1);
+            if (fromAtlas) {
+                const Vector2 at = glm::clamp(rectCorner + Vector2(uv) * span, clampLow, clampHigh);
+                const float isInside =
+                    std::max(std::abs(uv.x - 0.5f), std::abs(uv.y - 0.5f)) <= InsideReach ? 1.f : 0.f;
+                const Vector2 texel = at * side - 0.5f;
+                const Vector2 low = glm::floor(texel);
+                const Vector2 part = texel - low;
+                // Clamped to the copy, which holds every texel that a centre inside the triangle reads.
+                const glm::ivec2 first = copy->Box.Min;
+                const glm::ivec2 last = copy->Box.Max - 1;
+                const int x0 = std::clamp(static_cast<int>(low.x), first.x, last.x) - first.x;
+                const int y0 = std::clamp(static_cast<int>(low.y), first.y, last.y) - first.y;
+                const int x1 = std::clamp(static_cast<int>(low.x) + 1, first.x, last.x) - first.x;
+                const int y1 = std::clamp(static_cast<int>(low.y) + 1, first.y, last.y) - first.y;
+                const int row = copy->Box.Max.x - copy->Box.Min.x;
+                const std::uint8_t* const texels[4] = {
+                    &copy->Texels[(y0 * row + x0) * Channels], &copy->Texels[(y0 * row + x1) * Channels],
+                    &copy->Texels[(y1 * row + x0) * Channels], &copy->Texels[(y1 * row + x1) * Channels]};
+                const float shares[4] = {(1 - part.x) * (1 - part.y), part.x * (1 - part.y), (1 - part.x) * part.y,
+                                         part.x * part.y};
+                sample = Vector4(0);
+                for (int corner = 0; corner < 4; ++corner) {
+                    const std::uint8_t* const texel = texels[corner];
+                    sample += Vector4(texel[0], texel[1], texel[2], texel[3]) * (shares[corner] / 255.f);
+                }
+                // A clear texel adds nothing, whatever the tint.
+                if (isInside == 0 || sample == Vector4(0)) continue;
+            }
+            const Vector4 tinted = color * tint;
+            Vector4 shaded = sample * Vector4(Vector3(tinted) * tinted.w, tinted.w);
+            shaded.w *= 1 - additive;
+            const Vector2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            shaded *= item->Opacity * MaskCoverage(*item, centre);
+
+            std::uint8_t* const pixel =
+                &pixels[(static_cast<std::size_t>(y - area.Min.y) * width + (x - area.Min.x)) * Channels];
+            const std::uint8_t alpha = ToByte(shaded.w);
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = Over(ToByte(shaded[channel]), alpha, pixel[channel]);
+            pixel[3] = Over(alpha, alpha, pixel[3]);
+        }
+    }
+}
+
+}  // namespace Velkor

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace Velkor {
+
+/// Draws small parts of a frame on the processor, as the program of the shared shaders draws them with the plain shader
+/// alone: a frame at rest whose few changes are such then needs no GL at all, whose fixed cost for each frame is many
+/// times that of the drawing itself. It keeps copies of only the texels of the atlas that its parts read, which the
+/// device hands it; the atlas itself keeps none.
+class PartComposer {
+public:
+    /// Texels of the atlas, from `Min` up to but not including `Max`, in the texture's rows.
+    using TexelBox = PixelArea;
+
+    /// Whether the triangle that begins at `firstIndex` is drawn here as GL draws it: by the plain shader, from the
+    /// atlas or from no sprite. Its batch must draw with the shared shaders and no picture.
+    static bool IsPlain(const DrawList& list, std::size_t firstIndex);
+    /// The texels that a plain triangle may read from an atlas of that side; empty when it reads none.
+    static TexelBox TexelsRead(const DrawList& list, std::size_t firstIndex, int atlasSide);
+
+    /// Forgets every copy, and takes the atlas's side, for an atlas made anew.
+    void StartAtlas(int side);
+    int AtlasSide() const { return AtlasSide_; }
+    /// Whether the copies hold every texel of the box.
+    bool Holds(const TexelBox& box) const;
+    /// Keeps a copy of these texels, read from the atlas: RGBA rows, premultiplied, from the box's first row.
+    void Keep(const TexelBox& box, std::vector<std::uint8_t> texels);
+    /// Brings the copies up to date with texels written to the atlas at `position`, rows from there.
+    void Write(glm::ivec2 position, glm::ivec2 size, const std::vector<std::uint8_t>& texels);
+    /// How many bytes the copies take.
+    std::size_t HeldBytes() const;
+
+    /// Draws these triangles of the list, given by where each begins among its indices, in that order over `pixels`:
+    /// the premultiplied RGBA rows of `area` of the screen, from its bottom. Every texel that they read must be held.
+    void Compose(const DrawList& list, std::span<const std::uint32_t> triangles, const PixelArea& area,
+                 std::vector<std::uint8_t>& pixels) const;
+
+private:
+    struct Copy {
+        TexelBox Box;
+        std::vector<std::uint8_t> Texels;
+    };
+
+    /// A copy that holds every texel of the box, or null.
+    const Copy* CopyHolding(const TexelBox& box) const;
+    void ComposeTriangle(const DrawList& list, std::size_t firstIndex, const PixelArea& area,
+                         std::vector<std::uint8_t>& pixels) const;
+
+    int AtlasSide_ = 0;
+    std::vector<Copy> Copies_;
+};
+
+}  // namespace Velkor

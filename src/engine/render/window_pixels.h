@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace Velkor {
+
+/// A part of a window's picture made apart from GL: premultiplied RGBA rows from its bottom, to stand at `Area`, in
+/// pixels from the window's bottom left corner.
+struct ComposedPart {
+    PixelArea Area;
+    std::vector<std::uint8_t> Pixels;
+};
+
+/// Puts pixels made on the processor straight onto a window of an X display, through memory that the display shares,
+/// on the window's own connection, as the software GL itself shows its frames.
+class WindowPixels {
+public:
+    /// None when the display cannot share memory with this process or the window's pixels are not 8-bit red, green
+    /// and blue in 32 bits. `x11` is the handle of the display's library, which SDL loaded.
+    static std::unique_ptr<WindowPixels> Open(void* x11, void* display, unsigned long window);
+    WindowPixels(const WindowPixels&) = delete;
+    WindowPixels& operator=(const WindowPixels&) = delete;
+    ~WindowPixels();
+
+    /// Puts each part over what the window shows, in a window `height` pixels high, and waits until the display has
+    /// taken them.
+    void Put(const std::vector<ComposedPart>& parts, int height);
+
+private:
+    /// The display's functions and what the display shares with the process, in the display's own types.
+    struct State;
+    explicit WindowPixels(std::unique_ptr<State> state);
+    /// Makes the shared image at least this large; false when the display refuses it.
+    bool Reserve(int width, int height);
+    void Release();
+
+    std::unique_ptr<State> State_;
+};
+
+}  // namespace Velkor
