@@ -32,6 +32,8 @@ constexpr int MostUnderSide = 160;
 constexpr int UnderSlotsPerRow = 3;
 static_assert(MostUnders <= UnderSlotsPerRow * UnderSlotsPerRow);
 constexpr long long MostUnderPerChanged = 4;
+/// The room that an under-picture outgrown takes on each side, as a share of its new side.
+constexpr int UnderRoomPerSide = 6;
 constexpr int MostUndersInVain = 2;
 constexpr int FramesBeforeDeeperUnder = 8;
 constexpr std::uint64_t PresentsBeforeUnderIsFreed = 90;
@@ -563,6 +565,14 @@ int GraphicsDevice::UnderFor(const PixelArea& area) {
         PixelArea joined = Unders_[index].Area;
         joined.Include(area);
         if (!FitsUnder(joined)) continue;
+        // One that grows, as a twinkle does, is likely to grow on: it takes room to, so as not to be kept anew for
+        // each pixel that it gains.
+        PixelArea roomy = joined;
+        const glm::ivec2 room = glm::max((joined.Max - joined.Min) / UnderRoomPerSide, glm::ivec2(1));
+        roomy.Min -= room;
+        roomy.Max += room;
+        roomy.ClampTo(UnderSize_);
+        if (FitsUnder(roomy)) joined = roomy;
         StartUnderAnew(Unders_[index], joined);
         return index;
     }
