@@ -848,13 +848,16 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
         return;
     }
     UploadAtlas();
-    // What lies under the changes was drawn from the atlas, and over the background, at the screen's place.
-    if (IsAtlasNew_ || !AtlasChanges_.empty() || UnderOrigin_ != Kept_.Origin || UnderSize_ != size ||
-        !(UnderBackground_ == background)) {
+    // What lies under the changes was drawn from the atlas, and over the background, at the screen's place. A
+    // picture that holds no triangle that reads what was written to the atlas since stays as it is: a clock's new
+    // glyph leaves every other picture as it was.
+    if (IsAtlasNew_ || UnderOrigin_ != Kept_.Origin || UnderSize_ != size || !(UnderBackground_ == background)) {
         DropUnderPictures();
         UnderOrigin_ = Kept_.Origin;
         UnderSize_ = size;
         UnderBackground_ = background;
+    } else if (!AtlasChanges_.empty()) {
+        DropUnderPicturesReadingAtlasChanges();
     }
     // What was written to the atlas since the kept picture was drawn changes what the triangles that show it look like.
     std::optional<ChangedAreas> areas = IsAtlasNew_ ? std::nullopt : changed;
@@ -931,46 +934,63 @@ void GraphicsDevice::FinishLastFrame() {
     glDeleteSync(frame);
 }
 
-void GraphicsDevice::IncludeAtlasChanges(const DrawList& list, ChangedAreas& areas, glm::ivec2 size) const {
+bool GraphicsDevice::ReadsAtlasChange(const DrawItem& item, const std::array<Vector4, 3>& uvs) const {
     // A triangle reads the atlas only inside its sprite's rectangle, where the sampling is clamped to the centres of
     // the texels at its edges; regions lie on whole texels, so half a texel in from each edge tells one that overlaps
     // from one that only touches, whatever the rounding. The plain shader reads no further than its vertices' own
     // coordinates and the texels beside them, which for the quads of a text, whose rectangle is the whole atlas, is
     // the glyph alone.
+    if (item.Source != DrawItem::AtlasSource) return false;
     const float texel = 1.f / static_cast<float>(AtlasSide_);
-    const Shader* const plain = Shader::Find("UI/Default");
-    const auto readsChange = [&](Vector2 low, Vector2 high) {
-        for (const Atlas::Region& change : AtlasChanges_) {
-            const Vector2 changeLow = Vector2(change.Position) * texel;
-            const Vector2 changeHigh = Vector2(change.Position + change.Size) * texel;
-            if (low.x < changeHigh.x && changeLow.x < high.x && low.y < changeHigh.y && changeLow.y < high.y)
-                return true;
+    static const Shader* const plain = Shader::Find("UI/Default");
+    const Vector2 corner(item.SpriteRect.x, item.SpriteRect.y);
+    const Vector2 span = Vector2(item.SpriteRect.z, item.SpriteRect.w) - corner;
+    Vector2 low = glm::min(corner, corner + span) + texel / 2;
+    Vector2 high = glm::max(corner, corner + span) - texel / 2;
+    if (plain && item.ShaderIndex == static_cast<float>(plain->Index)) {
+        Vector2 uvLow(INFINITY);
+        Vector2 uvHigh(-INFINITY);
+        for (const Vector4& uv : uvs) {
+            const Vector2 at = corner + Vector2(uv) * span;
+            uvLow = glm::min(uvLow, at);
+            uvHigh = glm::max(uvHigh, at);
         }
-        return false;
-    };
+        low = glm::max(low, uvLow - 1.5f * texel);
+        high = glm::min(high, uvHigh + 1.5f * texel);
+    }
+    for (const Atlas::Region& change : AtlasChanges_) {
+        const Vector2 changeLow = Vector2(change.Position) * texel;
+        const Vector2 changeHigh = Vector2(change.Position + change.Size) * texel;
+        if (low.x < changeHigh.x && changeLow.x < high.x && low.y < changeHigh.y && changeLow.y < high.y) return true;
+    }
+    return false;
+}
+
+void GraphicsDevice::IncludeAtlasChanges(const DrawList& list, ChangedAreas& areas, glm::ivec2 size) const {
     for (std::size_t first = 0; first + 3 <= list.Indices.size(); first += 3) {
         const std::uint32_t itemIndex = list.Vertices[list.Indices[first]].Item;
         if (itemIndex >= list.Items.size()) continue;
-        const DrawItem& item = list.Items[itemIndex];
-        if (item.Source != DrawItem::AtlasSource) continue;
-        const Vector2 corner(item.SpriteRect.x, item.SpriteRect.y);
-        const Vector2 span = Vector2(item.SpriteRect.z, item.SpriteRect.w) - corner;
-        Vector2 low = glm::min(corner, corner + span) + texel / 2;
-        Vector2 high = glm::max(corner, corner + span) - texel / 2;
-        if (plain && item.ShaderIndex == static_cast<float>(plain->Index)) {
-            Vector2 uvLow(INFINITY);
-            Vector2 uvHigh(-INFINITY);
-            for (std::size_t vertex = first; vertex < first + 3; ++vertex) {
-                const Vector2 at = corner + Vector2(list.Vertices[list.Indices[vertex]].Uv0) * span;
-                uvLow = glm::min(uvLow, at);
-                uvHigh = glm::max(uvHigh, at);
-            }
-            low = glm::max(low, uvLow - 1.5f * texel);
-            high = glm::min(high, uvHigh + 1.5f * texel);
-        }
-        if (readsChange(low, high)) areas.Include(TriangleArea(list, first));
+        const std::array uvs = {list.Vertices[list.Indices[first]].Uv0, list.Vertices[list.Indices[first + 1]].Uv0,
+                                list.Vertices[list.Indices[first + 2]].Uv0};
+        if (ReadsAtlasChange(list.Items[itemIndex], uvs)) areas.Include(TriangleArea(list, first));
     }
     areas.ClampTo(size);
+}
+
+void GraphicsDevice::DropUnderPicturesReadingAtlasChanges() {
+    for (Under& under : Unders_) {
+        if (!under.HasPicture) continue;
+        const bool reads = std::ranges::any_of(under.Held.Triangles, [&](const Footprint::Triangle& triangle) {
+            const std::uint32_t item = triangle.Corners[0].Item;
+            if (item >= under.Held.Items.size()) return false;
+            const std::array uvs = {triangle.Corners[0].Uv0, triangle.Corners[1].Uv0, triangle.Corners[2].Uv0};
+            return ReadsAtlasChange(under.Held.Items[item], uvs);
+        });
+        if (!reads) continue;
+        under.HasPicture = false;
+        under.Held = {};
+        under.FramesAbove = 0;
+    }
 }
 
 bool GraphicsDevice::HoldsAllItTouches(const PixelArea& area, std::size_t first, std::size_t end) const {

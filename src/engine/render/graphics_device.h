@@ -114,6 +114,11 @@ private:
     void DrawBatches(const DrawList& list, Vector4 viewport, const int* starts, const ShaderSet* shaders);
     /// Adds to the areas those of the triangles that read what was written to the atlas since the kept picture.
     void IncludeAtlasChanges(const DrawList& list, ChangedAreas& areas, glm::ivec2 size) const;
+    /// Whether a triangle with that record and those texture coordinates at its corners reads what was written to the
+    /// atlas since the kept picture.
+    bool ReadsAtlasChange(const DrawItem& item, const std::array<Vector4, 3>& uvs) const;
+    /// Forgets what the under-pictures that hold such a triangle hold.
+    void DropUnderPicturesReadingAtlasChanges();
     /// The triangles of a list that touch a small area of the screen, in their order, in a form that can be compared
     /// with those of another list: records and batches are numbered by where they first appear.
     struct Footprint {

@@ -378,6 +378,10 @@ TEST_F(RendererTest, AFrameDrawnOverAPictureOfWhatLiesUnderItsChangesEqualsTheSa
         {"it and another apart, under a drawing that reaches beyond the first", {masked, farTwinkle}, nullptr, 2},
         {"the group that fades it, and what lies under it", {masked}, [&] { group->SetAlpha(0.5f); }, 0},
         {"a letter new to the atlas beside a twinkle", {farTwinkle}, [&] { text->SetText("Quilla"); }, 0},
+        {"a letter new to the atlas far from a twinkle, whose picture holds none",
+         {twinkle},
+         [&] { text->SetText("Quillu"); },
+         1},
     };
     for (const Change& change : changes) {
         for (int frame = 0; frame < change.Frames; ++frame) {
