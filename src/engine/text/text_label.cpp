@@ -82,7 +82,9 @@ void TextLabel::SetVerticalAlignment(VerticalAlignment alignment) {
 float TextLabel::PreferredSize(int axis) const {
     const float room = GetTransform()->Width() - Margin_.x - Margin_.z;
     const float width = axis == 0 || room <= 0 ? Unlimited : room;
-    return TextLayout::Measure(Shaped(), Settings(), width)[axis] + Margin_[axis] + Margin_[axis + 2];
+    std::optional<KeptMeasure>& measured = Measured_[width == Unlimited ? 0 : 1];
+    if (!measured || measured->Width != width) measured = {width, TextLayout::Measure(Shaped(), Settings(), width)};
+    return measured->Size[axis] + Margin_[axis] + Margin_[axis + 2];
 }
 
 const TextLayout& TextLabel::Layout() const {
@@ -138,6 +140,7 @@ void TextLabel::Paint(Painter& painter) {
 
 void TextLabel::DropLayout() {
     Layout_.reset();
+    Measured_ = {};
     SetLayoutDirty();
 }
 

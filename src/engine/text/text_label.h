@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -142,6 +143,13 @@ private:
     mutable std::shared_ptr<const ShapedText> Shaped_;
     mutable std::optional<TextLayout> Layout_;
     mutable Rect LayoutBox_;
+    /// A layout asks for the label's size several times a pass, along each axis: the size on one line, and the size in
+    /// the label's width. Both are kept until the text or its layout changes.
+    struct KeptMeasure {
+        float Width;
+        Vector2 Size;
+    };
+    mutable std::array<std::optional<KeptMeasure>, 2> Measured_;
 };
 
 }  // namespace Velkor

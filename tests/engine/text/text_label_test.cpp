@@ -1,5 +1,7 @@
 #include "engine/text/text_label.h"
 
+#include <functional>
+
 #include "support/engine/canvas_fixture.h"
 
 namespace Velkor {
@@ -85,6 +87,27 @@ TEST_F(TextLabelTest, WrapsAtWordsAndSplitsOnlyThoseTooLong) {
     EXPECT_EQ(Lines(*label), (std::vector<std::u32string>{U"Привет ", U"мир\n", U"и"}));
     EXPECT_FLOAT_EQ(label->PreferredHeight(), 3 * 24);
     EXPECT_EQ(Lines(*Label("WWW", {1, 200})).size(), 3u);
+}
+
+TEST_F(TextLabelTest, AMeasuredLabelMeasuresAgainAfterEachChangeAsANewOneWould) {
+    const auto sizes = [](const TextLabel& label) { return Vector2(label.PreferredWidth(), label.PreferredHeight()); };
+    const Handle<TextLabel> label = Label("Quiz", {120, 200});
+    const std::pair<const char*, std::function<void(TextLabel&)>> changes[] = {
+        {"text", [](TextLabel& each) { each.SetText("Quiz quiz quiz"); }},
+        {"width", [](TextLabel& each) { each.GetTransform()->SetWidth(60); }},
+        {"font size", [](TextLabel& each) { each.SetFontSize(30); }},
+        {"margin", [](TextLabel& each) { each.SetMargin({4, 6, 8, 10}); }},
+        {"wrapping", [](TextLabel& each) { each.SetWordWrapping(false); }},
+        {"style", [](TextLabel& each) { each.SetFontStyle(FontStyles::UpperCase); }},
+    };
+    const Handle<TextLabel> fresh = Label("Quiz", {120, 200});
+    for (const auto& [what, change] : changes) {
+        const Vector2 before = sizes(*label);
+        change(*label);
+        change(*fresh);
+        EXPECT_EQ(sizes(*label), sizes(*Instantiate(fresh, Root))) << what;
+        EXPECT_NE(sizes(*label), before) << what;
+    }
 }
 
 TEST_F(TextLabelTest, KernsAndFallsBackOnOtherFonts) {
