@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -22,6 +25,24 @@ private:
     std::unordered_map<const std::type_info*, bool> Answers_;
 };
 
+/// The latest answers for one target type, in front of all of them: a layout pass asks about every component of every
+/// object it measures, for each kind of component it looks for, and a screen is made of a few dozen classes. It needs
+/// no construction, so a thread reaches it without first asking whether it has one yet.
+struct RecentCasts {
+    struct Answer {
+        const std::type_info* Type;
+        bool Casts;
+    };
+    static constexpr std::size_t Count = 32;
+
+    static std::size_t SlotOf(const std::type_info& type) {
+        const auto address = reinterpret_cast<std::uintptr_t>(&type);
+        return (address / alignof(std::type_info) ^ address / (alignof(std::type_info) * Count)) % Count;
+    }
+
+    std::array<Answer, Count> Answers;
+};
+
 }  // namespace Detail
 
 /// dynamic_cast for look-ups that mostly miss, such as a search for one kind of component among an object's. Whether
@@ -35,12 +56,19 @@ T* QuickCast(From* object) {
         return object;
     } else {
         if (!object) return nullptr;
-        thread_local Detail::CastAnswers answers;
+        thread_local constinit Detail::RecentCasts recent{};
         const std::type_info& type = typeid(*object);
-        const int known = answers.Find(type);
-        if (known == 0) return nullptr;
-        T* cast = dynamic_cast<T*>(object);
-        if (known < 0) answers.Remember(type, cast != nullptr);
+        Detail::RecentCasts::Answer& slot = recent.Answers[Detail::RecentCasts::SlotOf(type)];
+        if (slot.Type == &type) return slot.Casts ? dynamic_cast<T*>(object) : nullptr;
+
+        thread_local Detail::CastAnswers answers;
+        int known = answers.Find(type);
+        T* cast = known == 0 ? nullptr : dynamic_cast<T*>(object);
+        if (known < 0) {
+            known = cast != nullptr;
+            answers.Remember(type, cast != nullptr);
+        }
+        slot = {&type, known == 1};
         return cast;
     }
 }

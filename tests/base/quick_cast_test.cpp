@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 #include "base/object.h"
 
 namespace Velkor {
@@ -42,6 +47,26 @@ TEST(QuickCastTest, AnswersAsDynamicCastDoes) {
     for (const Circle* built : {&circle, static_cast<Circle*>(&ring), static_cast<Circle*>(&secondRing)}) {
         ASSERT_NE(built->ExpectedWhileBuilt, nullptr);
         EXPECT_EQ(built->SeenWhileBuilt, built->ExpectedWhileBuilt);
+    }
+}
+
+template <int N>
+struct Numbered : std::conditional_t<N % 3 == 0, Circle, Square> {};
+
+template <int... N>
+std::vector<std::unique_ptr<Shape>> NumberedShapes(std::integer_sequence<int, N...>) {
+    std::vector<std::unique_ptr<Shape>> shapes;
+    (shapes.push_back(std::make_unique<Numbered<N>>()), ...);
+    return shapes;
+}
+
+TEST(QuickCastTest, AnswersForMoreClassesThanItKeepsAtHand) {
+    const std::vector<std::unique_ptr<Shape>> shapes = NumberedShapes(std::make_integer_sequence<int, 100>());
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& shape : shapes) {
+            EXPECT_EQ(QuickCast<Round>(shape.get()), dynamic_cast<Round*>(shape.get()));
+            EXPECT_EQ(QuickCast<Square>(shape.get()), dynamic_cast<Square*>(shape.get()));
+        }
     }
 }
 
