@@ -1,4 +1,5 @@
 #include "driver/game_waits.h"
+#include "engine/assets/assets.h"
 #include "quillo/controller/header/header_controller.h"
 #include "quillo/controller/partida/partida_scene_data.h"
 #include "quillo/controller/scene/navigable_base_scene.h"
@@ -29,6 +30,8 @@ void OpenRound(Session& session, Arguments& arguments) {
     if (partida->CriandoRodada()) partida->RodadaCreator->SetCurrentLetter(partida->RodadaCreator->SortearLetra());
     Await(session, classic->PrepararRodada(partida));
     if (!arguments.IsEmpty()) partida->RodadaAtual->TempoDisponivel = arguments.Duration();
+    // Every road of the game to the round builds it in the frames before, while the versus or the countdown shows.
+    AwaitEnd(session, Assets::PrepareScene(Controller::RoundSceneData::NameOfScene()));
 
     // The home may have pop-ups queued.
     auto screen = AwaitScreen(session);
