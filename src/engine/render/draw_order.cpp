@@ -103,6 +103,8 @@ struct KeptDrawOrder::Walk {
     /// In the order of the walk, before sorting, with the keys that sort them.
     std::vector<DrawnGraphic> Found;
     std::vector<SortKey> Keys;
+    /// Room for sorting them.
+    std::vector<SortKey> SortedKeys;
     int Walked = 0;
 };
 
@@ -121,24 +123,25 @@ public:
         return Sorted();
     }
 
-    /// Takes what `was` found wherever nothing changed since, and leaves this walk in it.
-    std::vector<DrawnGraphic> AllScenes(KeptDrawOrder::Walk& was) {
+    /// Takes what `was` found wherever nothing changed since, and leaves this walk in it. `spare` lends its memory, and
+    /// is left with that of `was`.
+    std::vector<DrawnGraphic> AllScenes(KeptDrawOrder::Walk& was, KeptDrawOrder::Walk& spare) {
         Was_ = &was;
-        Now_.Time = GameObject::LatestChange();
-        Now_.Objects.reserve(was.Objects.size());
-        Found_.reserve(was.Found.size());
-        Keys_.reserve(was.Keys.size());
+        Now_ = &spare;
+        Now_->Time = GameObject::LatestChange();
+        Now_->Objects.clear();
+        Now_->Found.clear();
+        Now_->Keys.clear();
+        Now_->Walked = 0;
         const Entered* next = was.Objects.data();
         const Entered* end = next + was.Objects.size();
         for (const Ref<Scene>& scene : Stage::Current().Scenes()) {
             for (const Ref<GameObject>& root : scene->RootObjects())
                 Visit(*root, Start_, Find(next, end, *root), false);
         }
-        Now_.Found = Found_;
-        Now_.Keys = Keys_;
         std::vector<DrawnGraphic> sorted = Sorted();
         GameObject::NoteKeptWalk();
-        was = std::move(Now_);
+        std::swap(was, spare);
         return sorted;
     }
 
@@ -166,25 +169,25 @@ private:
             return Keep(*was);
         }
         if (!object.ActiveSelf()) return;
-        const std::size_t entered = Now_.Objects.size();
+        const std::size_t entered = Now_->Objects.size();
         if (Was_) {
-            ++Now_.Walked;
+            ++Now_->Walked;
             changedAbove |= !was || object.ChangedItself() > Was_->Time;
-            Now_.Objects.push_back({.Object = &object,
-                                    .In = context,
-                                    .FirstFound = static_cast<std::uint32_t>(Found_.size()),
-                                    .LayerBefore = LastLayer_,
-                                    .HasRootCanvas = false});
+            Now_->Objects.push_back({.Object = &object,
+                                     .In = context,
+                                     .FirstFound = static_cast<std::uint32_t>(Now_->Found.size()),
+                                     .LayerBefore = LastLayer_,
+                                     .HasRootCanvas = false});
         }
         Enter(object, context, was, changedAbove, entered);
         if (!Was_) return;
-        Entered& each = Now_.Objects[entered];
-        each.End = static_cast<std::uint32_t>(Now_.Objects.size());
-        each.EndFound = static_cast<std::uint32_t>(Found_.size());
+        Entered& each = Now_->Objects[entered];
+        each.End = static_cast<std::uint32_t>(Now_->Objects.size());
+        each.EndFound = static_cast<std::uint32_t>(Now_->Found.size());
         each.LayerAfter = LastLayer_;
         // A root canvas may lie deeper, under objects that are no canvas.
-        for (std::size_t child = entered + 1; child < each.End && !each.HasRootCanvas; child = Now_.Objects[child].End)
-            each.HasRootCanvas = Now_.Objects[child].HasRootCanvas;
+        for (std::size_t child = entered + 1; child < each.End && !each.HasRootCanvas; child = Now_->Objects[child].End)
+            each.HasRootCanvas = Now_->Objects[child].HasRootCanvas;
     }
 
     /// What the object and those under it add. `entered` is its place among the objects of this walk.
@@ -194,7 +197,7 @@ private:
         for (const Ref<Component>& component : object.Components()) {
             const Role role = RoleOf(*component);
             if (role == Role::Canvas) {
-                if (Was_ && !context.IsUnderCanvas) Now_.Objects[entered].HasRootCanvas = true;
+                if (Was_ && !context.IsUnderCanvas) Now_->Objects[entered].HasRootCanvas = true;
                 if (!Enter(static_cast<Canvas&>(*component), context)) return;
             }
             if (!component->IsEnabled()) continue;
@@ -215,10 +218,20 @@ private:
         const int layerShift = LastLayer_ - was.LayerBefore;
         const auto shifted = [&](int layer) { return layer > was.LayerBefore ? layer + layerShift : layer; };
         const auto first = Was_->Objects.begin() + (&was - Was_->Objects.data());
-        const auto objectShift = static_cast<std::int64_t>(Now_.Objects.size()) - (first - Was_->Objects.begin());
-        const auto foundShift = static_cast<std::int64_t>(Found_.size()) - was.FirstFound;
-        for (auto each = first; each != Was_->Objects.begin() + was.End; ++each) {
-            Entered& kept = Now_.Objects.emplace_back(*each);
+        const auto objectShift = static_cast<std::int64_t>(Now_->Objects.size()) - (first - Was_->Objects.begin());
+        const auto foundShift = static_cast<std::int64_t>(Now_->Found.size()) - was.FirstFound;
+        const auto last = Was_->Objects.begin() + was.End;
+        LastLayer_ += was.LayerAfter - was.LayerBefore;
+        if (layerShift == 0 && objectShift == 0 && foundShift == 0) {
+            // Where nothing before it changed, as at rest, it is taken as it was.
+            Now_->Objects.insert(Now_->Objects.end(), first, last);
+            Now_->Keys.insert(Now_->Keys.end(), Was_->Keys.begin() + was.FirstFound, Was_->Keys.begin() + was.EndFound);
+            Now_->Found.insert(Now_->Found.end(), Was_->Found.begin() + was.FirstFound,
+                               Was_->Found.begin() + was.EndFound);
+            return;
+        }
+        for (auto each = first; each != last; ++each) {
+            Entered& kept = Now_->Objects.emplace_back(*each);
             kept.In.Layer = shifted(kept.In.Layer);
             kept.End = static_cast<std::uint32_t>(kept.End + objectShift);
             kept.FirstFound = static_cast<std::uint32_t>(kept.FirstFound + foundShift);
@@ -228,10 +241,9 @@ private:
         }
         for (std::uint32_t i = was.FirstFound; i < was.EndFound; ++i) {
             const SortKey& key = Was_->Keys[i];
-            Keys_.push_back({key.SortingOrder, shifted(key.Layer), static_cast<int>(Found_.size())});
-            Found_.push_back(Was_->Found[i]);
+            Now_->Keys.push_back({key.SortingOrder, shifted(key.Layer), static_cast<int>(Now_->Found.size())});
+            Now_->Found.push_back(Was_->Found[i]);
         }
-        LastLayer_ += was.LayerAfter - was.LayerBefore;
     }
 
     /// False when nothing under the canvas belongs in this picture.
@@ -278,35 +290,41 @@ private:
             if (!component->IsActiveAndEnabled() || RoleOf(*component) != Role::Graphic) continue;
             auto& graphic = static_cast<Graphic&>(*component);
             const int order = context.IsUnderCanvas ? context.SortingOrder : graphic.SortingOrder();
-            Keys_.push_back({order, context.Layer, static_cast<int>(Found_.size())});
-            Found_.push_back({.Source = &graphic,
-                              .NearestCanvas = context.NearestCanvas,
-                              .Where = {.ToPixels = context.View.ToPixels(graphic.MeshToWorld()),
-                                        .LocalRect = object.GetTransform()->LocalRect(),
-                                        .Clip = graphic.Maskable() ? context.Clip : Whole(context.View),
-                                        .Opacity = context.Opacity},
-                              .SortingOrder = order,
-                              .BlocksRaycasts = context.BlocksRaycasts});
+            Now_->Keys.push_back({order, context.Layer, static_cast<int>(Now_->Found.size())});
+            Now_->Found.push_back({.Source = &graphic,
+                                   .NearestCanvas = context.NearestCanvas,
+                                   .Where = {.ToPixels = context.View.ToPixels(graphic.MeshToWorld()),
+                                             .LocalRect = object.GetTransform()->LocalRect(),
+                                             .Clip = graphic.Maskable() ? context.Clip : Whole(context.View),
+                                             .Opacity = context.Opacity},
+                                   .SortingOrder = order,
+                                   .BlocksRaycasts = context.BlocksRaycasts});
         }
     }
 
+    /// Leaves the order of the walk as it was, for the next walk to keep from.
     std::vector<DrawnGraphic> Sorted() {
-        if (std::ranges::is_sorted(Keys_)) return std::move(Found_);
-        std::ranges::sort(Keys_);
+        std::vector<DrawnGraphic>& found = Now_->Found;
+        if (std::ranges::is_sorted(Now_->Keys)) {
+            if (Was_) return found;
+            return std::move(found);
+        }
+        std::vector<SortKey>& keys = Now_->SortedKeys;
+        keys = Now_->Keys;
+        std::ranges::sort(keys);
         std::vector<DrawnGraphic> sorted;
-        sorted.reserve(Found_.size());
-        for (const SortKey& key : Keys_) sorted.push_back(Found_[key.Index]);
+        sorted.reserve(found.size());
+        for (const SortKey& key : keys) sorted.push_back(found[key.Index]);
         return sorted;
     }
 
     const Camera* Camera_;
     Context Start_;
     int LastLayer_ = 0;
-    std::vector<DrawnGraphic> Found_;
-    std::vector<SortKey> Keys_;
     /// The walk before, when this one keeps what it can of it, and this one.
     const KeptDrawOrder::Walk* Was_ = nullptr;
-    KeptDrawOrder::Walk Now_;
+    KeptDrawOrder::Walk Own_;
+    KeptDrawOrder::Walk* Now_ = &Own_;
 };
 
 }  // namespace
@@ -326,7 +344,7 @@ std::vector<DrawnGraphic> ScreenDrawOrder() {
     return TreeWalk(nullptr, Viewpoint::Main()).AllScenes();
 }
 
-KeptDrawOrder::KeptDrawOrder() : Walk_(std::make_unique<Walk>()) {}
+KeptDrawOrder::KeptDrawOrder() : Walk_(std::make_unique<Walk>()), Spare_(std::make_unique<Walk>()) {}
 KeptDrawOrder::~KeptDrawOrder() = default;
 
 int KeptDrawOrder::ObjectsWalked() const {
@@ -334,7 +352,7 @@ int KeptDrawOrder::ObjectsWalked() const {
 }
 
 std::vector<DrawnGraphic> ScreenDrawOrder(KeptDrawOrder& kept) {
-    return TreeWalk(nullptr, Viewpoint::Main()).AllScenes(*kept.Walk_);
+    return TreeWalk(nullptr, Viewpoint::Main()).AllScenes(*kept.Walk_, *kept.Spare_);
 }
 
 std::vector<DrawnGraphic> CameraDrawOrder(const Camera& camera) {

@@ -47,6 +47,8 @@ public:
 private:
     friend std::vector<DrawnGraphic> ScreenDrawOrder(KeptDrawOrder& kept);
     std::unique_ptr<Walk> Walk_;
+    /// The walk before that, whose memory the next walk reuses.
+    std::unique_ptr<Walk> Spare_;
 };
 
 /// What is on the screen.
