@@ -260,11 +260,21 @@ DrawItem* Painter::AddItem(const Material& material, const Sprite* sprite, Vecto
 void Painter::AddTriangles(const Mesh& mesh, const glm::mat3x2& toPixels) {
     const auto first = static_cast<std::uint32_t>(List_.Vertices.size());
     const auto itemIndex = static_cast<std::uint32_t>(List_.Items.size() - 1);
+    // Grown once and written in place: a frame painted whole adds every vertex of the screen here.
+    List_.Vertices.resize(first + mesh.Vertices.size());
+    DrawVertex* added = List_.Vertices.data() + first;
     for (const Vertex& vertex : mesh.Vertices) {
-        List_.Vertices.push_back({toPixels * Vector3(vertex.Position.x, vertex.Position.y, 1), vertex.Uv0, vertex.Uv1,
-                                  Vector4(vertex.Normal, vertex.Tangent.w), vertex.Color, itemIndex});
+        *added++ = {toPixels * Vector3(vertex.Position.x, vertex.Position.y, 1),
+                    vertex.Uv0,
+                    vertex.Uv1,
+                    Vector4(vertex.Normal, vertex.Tangent.w),
+                    vertex.Color,
+                    itemIndex};
     }
-    for (const int index : mesh.Indices) List_.Indices.push_back(first + index);
+    const std::size_t firstIndex = List_.Indices.size();
+    List_.Indices.resize(firstIndex + mesh.Indices.size());
+    std::ranges::transform(mesh.Indices, List_.Indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                           [first](int index) { return first + static_cast<std::uint32_t>(index); });
 }
 
 void Painter::BeginQuads(const Material& material, bool textured) {
