@@ -63,8 +63,10 @@ public:
     /// How many programs it holds compiled; one that no draw has used for a while is freed.
     std::size_t ProgramCount() const { return Programs_.size(); }
     /// How far a part made on the processor may lie from GL's drawing of it, in each channel of each pixel: GL's
-    /// rasteriser rounds its filtering of the atlas and its blending its own way, which comes to 2 at most.
-    static constexpr int PartsComposedWithin = 2;
+    /// rasteriser rounds its filtering of the atlas and its blending its own way in fixed point. That comes to 2 in the
+    /// tests' cases, and to 3 in a pixel here and there of the home's twinkles, which are scaled and turned between
+    /// texels.
+    static constexpr int PartsComposedWithin = 3;
 
 private:
     struct Program {
