@@ -471,20 +471,40 @@ void GraphicsDevice::PlanParts(const DrawList& list, const std::vector<PixelArea
                                const std::vector<IndexRange>* rewritten) {
     ++Presents_;
     PartsOverUnder_ = 0;
-    std::erase_if(Unders_, [&](const Under& under) { return Presents_ - under.LastUsed > PresentsBeforeUnderIsFreed; });
+    std::erase_if(Unders_, [&](const Under& under) {
+        return under.Area.IsEmpty() || Presents_ - under.LastUsed > PresentsBeforeUnderIsFreed;
+    });
 
     Plans_.clear();
     FindTriangleAreas(list, rewritten);
     if (TargetSamples_ < 0) glGetIntegerv(GL_SAMPLE_BUFFERS, &TargetSamples_);
     for (const PixelArea& area : areas) Plans_.push_back(PlanPart(list, area));
-    // Parts are drawn in any order, so none may overlap another; an area made larger to keep what lies under it waits.
+    // Parts are drawn in any order, so none may overlap another; an area made larger to keep what lies under it waits,
+    // unless the parts that it overlaps lie inside it: it draws the whole of its area, and so all of them.
     for (PartPlan& plan : Plans_) {
         if (plan.How != PartPlan::Kind::MakesUnder) continue;
-        const bool overlaps = std::ranges::any_of(
-            Plans_, [&](const PartPlan& other) { return &other != &plan && other.Area.Overlaps(plan.Area); });
+        const bool overlaps = std::ranges::any_of(Plans_, [&](const PartPlan& other) {
+            return &other != &plan && other.Area.Overlaps(plan.Area) && !Holds(plan.Area, other.Area);
+        });
         if (!overlaps) continue;
         StartUnderAnew(Unders_[plan.Under], plan.Changed);
         plan = {plan.Changed, plan.Changed};
+    }
+    std::vector<bool> isHeld(Plans_.size());
+    for (std::size_t held = 0; held < Plans_.size(); ++held) {
+        for (std::size_t maker = 0; maker < Plans_.size() && !isHeld[held]; ++maker) {
+            isHeld[held] = maker != held && !isHeld[maker] && Plans_[maker].How == PartPlan::Kind::MakesUnder &&
+                           Holds(Plans_[maker].Area, Plans_[held].Area);
+        }
+        // A picture that was to be made in the part now left out is not.
+        if (isHeld[held] && Plans_[held].How == PartPlan::Kind::MakesUnder) {
+            Under& under = Unders_[Plans_[held].Under];
+            under.HasPicture = false;
+            under.Held = {};
+        }
+    }
+    for (std::size_t plan = Plans_.size(); plan-- > 0;) {
+        if (isHeld[plan]) Plans_.erase(Plans_.begin() + static_cast<std::ptrdiff_t>(plan));
     }
     for (PartPlan& plan : Plans_) {
         if (plan.How != PartPlan::Kind::OverUnder) continue;
@@ -573,6 +593,19 @@ int GraphicsDevice::UnderFor(const PixelArea& area) {
         roomy.Max += room;
         roomy.ClampTo(UnderSize_);
         if (FitsUnder(roomy)) joined = roomy;
+        // Drawings close by, as the twinkles around one thing are, share a picture rather than each growing into the
+        // other's and making it anew.
+        for (int other = 0; other < std::ssize(Unders_); ++other) {
+            if (other == index || !Unders_[other].Area.Overlaps(joined)) continue;
+            PixelArea both = joined;
+            both.Include(Unders_[other].Area);
+            if (!FitsUnder(both)) continue;
+            joined = both;
+            for (PartPlan& plan : Plans_) {
+                if (plan.Under == other) plan = {plan.Changed, plan.Changed};
+            }
+            StartUnderAnew(Unders_[other], {});
+        }
         StartUnderAnew(Unders_[index], joined);
         return index;
     }

@@ -336,6 +336,8 @@ TEST_F(RendererTest, AFrameDrawnOverAPictureOfWhatLiesUnderItsChangesEqualsTheSa
     farTwinkle->SetSprite(Sprite::Load("coin"));
     // Above the twinkle in the mask, and reaching far beyond it.
     Fill({60, 95, 140, 8}, Color::White.WithAlpha(0.3f));
+    // Close to the twinkle once it has grown to the last size below.
+    const Handle<Image> neighbour = Fill({150, 0, 16, 10}, Color::White);
     Renderer_.CheckFrames(true);
     GraphicsDevice& device = GraphicsDevice::Current();
     // Until every drawing is made at its size, the atlas changes, and with it what any picture holds.
@@ -382,6 +384,12 @@ TEST_F(RendererTest, AFrameDrawnOverAPictureOfWhatLiesUnderItsChangesEqualsTheSa
          {twinkle},
          [&] { text->SetText("Quillu"); },
          1},
+        {"a twinkle that grows on towards another close by, which goes on too",
+         {twinkle, neighbour},
+         nullptr,
+         2,
+         8,
+         grow(2.2f, 0.03f)},
     };
     for (const Change& change : changes) {
         for (int frame = 0; frame < change.Frames; ++frame) {
