@@ -21,8 +21,11 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cd /
 
-# The programs hold no path of a checkout, this one's or one whose objects the compiler cache handed over.
+# The programs hold no path of a checkout, this one's or one whose objects the compiler cache handed over. A sanitized
+# build, which is never installed for players, keeps lambdas' places in its type names, where the prefix map does not
+# reach.
 for program in "$prefix"/bin/*; do
+    [ -z "${QUILLO_SANITIZED:-}" ] || break
     if grep -qaF "$checkout" "$program" || grep -qaE '/src/(base|engine|platform|programs|quillo|server|tamsel)/' "$program"; then
         fail "$program holds a checkout's path: $(grep -aoE "[^[:space:]]*($checkout|/src/)[[:alnum:]_./-]*" "$program" | head -3)"
     fi
