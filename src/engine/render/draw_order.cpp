@@ -216,6 +216,7 @@ private:
     /// Takes what the last walk found of an object and of all under it.
     void Keep(const Entered& was) {
         const int layerShift = LastLayer_ - was.LayerBefore;
+        // Only the layers begun under it move; those handed down from above it stay.
         const auto shifted = [&](int layer) { return layer > was.LayerBefore ? layer + layerShift : layer; };
         const auto first = Was_->Objects.begin() + (&was - Was_->Objects.data());
         const auto objectShift = static_cast<std::int64_t>(Now_->Objects.size()) - (first - Was_->Objects.begin());
@@ -236,8 +237,9 @@ private:
             kept.End = static_cast<std::uint32_t>(kept.End + objectShift);
             kept.FirstFound = static_cast<std::uint32_t>(kept.FirstFound + foundShift);
             kept.EndFound = static_cast<std::uint32_t>(kept.EndFound + foundShift);
-            kept.LayerBefore = shifted(kept.LayerBefore);
-            kept.LayerAfter = shifted(kept.LayerAfter);
+            // The counts before and after each of them lie from the kept one's count before on, which moves too.
+            kept.LayerBefore += layerShift;
+            kept.LayerAfter += layerShift;
         }
         for (std::uint32_t i = was.FirstFound; i < was.EndFound; ++i) {
             const SortKey& key = Was_->Keys[i];

@@ -187,22 +187,35 @@ TEST_F(CanvasTest, AWalkThatKeepsWhatHasNotChangedFindsWhatTheWholeTreeWalkedAga
     EXPECT_LT(kept.ObjectsWalked(), walkedWhole / 2);
 }
 
-TEST_F(CanvasTest, AWalkThatKeepsASubtreeNumbersItsLayersAfterThoseAddedBeforeIt) {
-    const Handle<Image> first = Add<Image>({0, 0, 20, 20});
-    const Handle<Image> second = Add<Image>({20, 0, 20, 20});
-    // Kept whole by the walks below, with a layer of its own inside it.
+TEST_F(CanvasTest, AWalkThatKeepsASubtreeNumbersItsLayersAfterThoseBeforeItAsTheyComeAndGo) {
+    std::vector<Handle<Canvas>> before;
+    for (const float x : {0.f, 20.f}) before.push_back(Add<Image>({x, 0, 20, 20})->AddComponent<Canvas>());
+    for (const Handle<Canvas>& canvas : before) canvas->SetOverrideSorting(true);
+    // Kept whole by the walks below, with two layers of its own inside it, which must stay in their order.
     const Handle<GameObject> kept = Place({0, 50, 100, 100});
     Add<Image>({0, 0, 50, 50}, kept);
-    const Handle<Canvas> lifted = Add<Image>({50, 50, 50, 50}, kept)->AddComponent<Canvas>();
-    lifted->SetOverrideSorting(true);
+    for (const float x : {0.f, 50.f})
+        Add<Image>({x, 50, 50, 50}, kept)->AddComponent<Canvas>()->SetOverrideSorting(true);
     Add<Image>({150, 0, 20, 20});
 
     KeptDrawOrder walk;
     ScreenDrawOrder(walk);
     const int walkedWhole = walk.ObjectsWalked();
-    for (const Handle<Image>& image : {first, second}) image->AddComponent<Canvas>()->SetOverrideSorting(true);
-    EXPECT_EQ(ScreenDrawOrder(walk), ScreenDrawOrder());
-    EXPECT_LT(walk.ObjectsWalked(), walkedWhole);
+    // Each walk keeps the subtree from the one before, so a count that one of them left wrong misleads the next.
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"a layer before it goes", [&] { before[0]->SetOverrideSorting(false); }},
+        {"the other goes too", [&] { before[1]->SetOverrideSorting(false); }},
+        {"both come back",
+         [&] {
+             for (const Handle<Canvas>& canvas : before) canvas->SetOverrideSorting(true);
+         }},
+        {"one goes again", [&] { before[1]->SetOverrideSorting(false); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(ScreenDrawOrder(walk), ScreenDrawOrder()) << change;
+        EXPECT_LT(walk.ObjectsWalked(), walkedWhole) << change;
+    }
 }
 
 TEST_F(CanvasTest, AWalkTakesNothingThatHoldsARootCanvasFromTheWalkBefore) {
