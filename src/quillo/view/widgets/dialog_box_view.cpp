@@ -23,10 +23,10 @@ void Shift(RectTransform& rect, Vector2 by) {
 
 FIELD_TABLE(DialogBoxView, (Component), DialogBox_, DialogPointerVertical_, DialogPointerHorizontal_,
             (HeaderText_, Optional), (CloseButtonArea_, Optional), (RareTag_, Optional), (ScorePointsView_, Optional),
-            DropShadow_, DialogBoxKinem_, VerticalOffset_, HorizontalOffset_, PointerVerticalMinMargin_,
-            PointerHorizontalMinMargin_, VerticalLayoutTipMarginOffset_, HorizontalLayoutTipMarginOffset_,
-            VerticalTopMinMargin_, HorizontalCenterMarginFrom_, HorizontalCenterMarginTo_, VerticalCenterMarginFrom_,
-            VerticalCenterMarginTo_, DialogOrientation);
+            DropShadow_, DialogBoxKinem_, (MascotKinem_, Optional), VerticalOffset_, HorizontalOffset_,
+            PointerVerticalMinMargin_, PointerHorizontalMinMargin_, VerticalLayoutTipMarginOffset_,
+            HorizontalLayoutTipMarginOffset_, VerticalTopMinMargin_, HorizontalCenterMarginFrom_,
+            HorizontalCenterMarginTo_, VerticalCenterMarginFrom_, VerticalCenterMarginTo_, DialogOrientation);
 
 void DialogBoxView::Setup(const Handle<Canvas>& canvas) {
     DialogBox_->SetWidth(NormalWidth);
@@ -69,22 +69,43 @@ void DialogBoxView::ShowBounce() {
 
 void DialogBoxView::Follow(KinemationPreset entrance) {
     DialogBoxKinem_->PlayAnimation(entrance);
+    SwayMascot();
     AlwaysUpdatePosition = true;
     UpdateDialogBox();
 }
 
 void DialogBoxView::ShowAndHide(bool simple, Action<> onComplete) {
-    const auto leave = [this, onComplete] {
-        DialogBoxKinem_->PlayAnimation(KinemationPreset::Outro, onComplete, ReadingSeconds);
+    const auto gone = [this, onComplete] {
+        StillMascotOnceHidden();
+        onComplete();
+    };
+    const auto leave = [this, gone] {
+        Shown_ = false;
+        DialogBoxKinem_->PlayAnimation(KinemationPreset::Outro, Bind(this, gone), ReadingSeconds);
     };
     // Placed first, while no entrance is scaling it.
     UpdateDialogBox();
     DialogBoxKinem_->PlayAnimation(simple ? KinemationPreset::Intro : KinemationPreset::Attention, Bind(this, leave));
+    SwayMascot();
 }
 
 void DialogBoxView::Hide() {
-    DialogBoxKinem_->PlayAnimation(KinemationPreset::Outro);
+    Shown_ = false;
+    DialogBoxKinem_->PlayAnimation(KinemationPreset::Outro, Bind(this, [this] { StillMascotOnceHidden(); }));
     AlwaysUpdatePosition = false;
+}
+
+void DialogBoxView::SwayMascot() {
+    Shown_ = true;
+    if (!MascotKinem_) return;
+    // Resumed where it stopped, so that a box shown again while it fades out does not jump.
+    if (MascotSwayed_) return MascotKinem_->Play();
+    MascotSwayed_ = MascotKinem_->PlayAnimation(KinemationPreset::Idle);
+}
+
+// Stilled after the fade, which shows it still swaying; not if the box was shown again meanwhile.
+void DialogBoxView::StillMascotOnceHidden() {
+    if (!Shown_ && MascotSwayed_) MascotKinem_->Pause();
 }
 
 void DialogBoxView::OnLateUpdate() {

@@ -60,6 +60,9 @@ private:
     /// Puts `rect` over the centre of the focused element.
     void MoveToFocus(RectTransform& rect) const;
     void KeepTipOnBox(RectTransform& tip, int axis, float margin);
+    /// The mascot sways only while the box can be seen.
+    void SwayMascot();
+    void StillMascotOnceHidden();
 
     Handle<RectTransform> DialogBox_;
     /// Anchored at the middle of the box's bottom edge, and drawn pointing down.
@@ -72,6 +75,7 @@ private:
     Handle<ScorePointsView> ScorePointsView_;
     Handle<GameObject> DropShadow_;
     Handle<KinematorBase> DialogBoxKinem_;
+    Handle<KinematorBase> MascotKinem_;
 
     float VerticalOffset_ = 0;
     float HorizontalOffset_ = 0;
@@ -87,6 +91,8 @@ private:
     float VerticalCenterMarginTo_ = 1;
 
     Handle<Canvas> Canvas_;
+    bool Shown_ = false;
+    bool MascotSwayed_ = false;
     HorizontalAlignment DialogHorizontalAlignment_ = HorizontalAlignment::Center;
     VerticalAlignment DialogVerticalAlignment_ = VerticalAlignment::Bottom;
 };

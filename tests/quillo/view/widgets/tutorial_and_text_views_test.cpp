@@ -45,6 +45,30 @@ TEST_F(TutorialOverlayTest, OnlyHighlightedElementsCanBeTouchedAndTheyAreRestore
     EXPECT_EQ(HitTest(CenterOf(other)), other);
 }
 
+TEST_F(TutorialOverlayTest, TheMascotSwaysOnlyWhileTheBalloonCanBeSeen) {
+    const RectTransform& mascot = *Overlay->FindChild("Mascot")->GetTransform();
+    const auto turnsWithin = [&](double seconds) {
+        const float before = mascot.Angle();
+        Advance(seconds);
+        return mascot.Angle() != before;
+    };
+    Overlay->SetupNewTutorial(1);
+    EXPECT_FALSE(turnsWithin(0.7)) << "before the first step";
+
+    ShowBeside(nullptr);
+    EXPECT_TRUE(turnsWithin(0.3));
+
+    bool closed = false;
+    Overlay->CloseTutorial([&] { closed = true; });
+    EXPECT_TRUE(turnsWithin(0.05)) << "while it fades out";
+    ASSERT_TRUE(StepUntil([&] { return closed; }, 1.2));
+    EXPECT_FALSE(turnsWithin(0.7)) << "once hidden";
+
+    Overlay->SetupNewTutorial(1);
+    ShowBeside(nullptr);
+    EXPECT_TRUE(turnsWithin(0.3)) << "shown again";
+}
+
 TEST_F(TutorialOverlayTest, TheBalloonTakesTheFreeSideAndItsTipStaysOnTheElement) {
     const auto element = ElementAt("[0.9, 0.8]");
     const Vector2 target = CenterOf(element);
