@@ -238,7 +238,7 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
     const PlainShader& plain = Plain();
     const Vector4 tint(item->Properties[plain.ColorSlot], item->Properties[plain.ColorSlot + 1],
                        item->Properties[plain.ColorSlot + 2], item->Properties[plain.ColorSlot + 3]);
-    const float additive = item->Properties[plain.AdditiveSlot];
+    const float kept = 1 - item->Properties[plain.AdditiveSlot];
     const bool fromAtlas = item->Source >= DrawItem::AtlasSource;
     const Copy* const copy = fromAtlas ? CopyHolding(TexelsRead(list, firstIndex, AtlasSide_)) : nullptr;
     if (fromAtlas && !copy) return;
@@ -248,68 +248,125 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
     const float halfTexel = 0.5f / side;
     const Vector2 clampLow = glm::min(rectCorner, rectCorner + span) + halfTexel;
     const Vector2 clampHigh = glm::max(rectCorner, rectCorner + span) - halfTexel;
+    // Clamped to the copy, which holds every texel that a centre inside the triangle reads.
+    const glm::ivec2 firstTexel = copy ? copy->Box.Min : glm::ivec2(0);
+    const glm::ivec2 lastTexel = copy ? copy->Box.Max - 1 : glm::ivec2(0);
+    const int texelRow = copy ? copy->Box.Max.x - copy->Box.Min.x : 0;
+    const std::uint8_t* const texels = copy ? copy->Texels.data() : nullptr;
 
-    const std::array<bool, 3> owns = {OwnsEdge(corners[1], corners[2]), OwnsEdge(corners[2], corners[0]),
-                                      OwnsEdge(corners[0], corners[1])};
+    std::array<Vector4, 3> colors{};
+    for (int corner = 0; corner < 3; ++corner) {
+        const auto& bytes = vertices[corner]->Color;
+        colors[corner] = Vector4(bytes[0], bytes[1], bytes[2], bytes[3]);
+    }
+    // A mask covers every centre of these rows and columns whole when no rounded one clips, and its rectangle lies half
+    // a pixel or more beyond the first and last of them.
+    const auto reachesPast = [](float low, float high, const Vector2& firstCentre, const Vector2& lastCentre,
+                                int axis) {
+        return (firstCentre[axis] - low) + 0.5f >= 1.f && (high - lastCentre[axis]) + 0.5f >= 1.f;
+    };
+    const Vector2 firstCentre(static_cast<float>(fromX) + 0.5f, static_cast<float>(fromY) + 0.5f);
+    const Vector2 lastCentre(static_cast<float>(toX - 1) + 0.5f, static_cast<float>(toY - 1) + 0.5f);
+    const bool isUnmasked = !(item->RoundClip.z > item->RoundClip.x) &&
+                            reachesPast(item->Clip.x, item->Clip.z, firstCentre, lastCentre, 0) &&
+                            reachesPast(item->Clip.y, item->Clip.w, firstCentre, lastCentre, 1);
+
+    // Each edge's function, which grows by the same step from one pixel to the next along a row and up a column, and
+    // the value that a centre inside the triangle must exceed: a centre on an edge is only the triangle's if it owns
+    // it.
+    struct EdgeSteps {
+        std::int64_t AtFirst = 0;
+        std::int64_t AlongRow = 0;
+        std::int64_t UpColumn = 0;
+        std::int64_t Beyond = 0;
+    };
+    std::array<EdgeSteps, 3> edges{};
+    for (int edge = 0; edge < 3; ++edge) {
+        const Corner& from = corners[(edge + 1) % 3];
+        const Corner& to = corners[(edge + 2) % 3];
+        edges[edge] = {
+            Edge(from, to, static_cast<std::int64_t>(fromX) * 256 + 128, static_cast<std::int64_t>(fromY) * 256 + 128),
+            -(to.Y - from.Y) * 256, (to.X - from.X) * 256, OwnsEdge(from, to) ? -1 : 0};
+    }
+    const auto floorDivide = [](std::int64_t value, std::int64_t by) {
+        const std::int64_t quotient = value / by;
+        return quotient - (value % by != 0 && value < 0 ? 1 : 0);
+    };
+
     const double perArea = 1.0 / static_cast<double>(doubled);
     const int width = area.Max.x - area.Min.x;
+    const std::int64_t columns = toX - fromX;
     for (int y = fromY; y < toY; ++y) {
-        const std::int64_t centreY = static_cast<std::int64_t>(y) * 256 + 128;
-        for (int x = fromX; x < toX; ++x) {
-            const std::int64_t centreX = static_cast<std::int64_t>(x) * 256 + 128;
-            const std::array<std::int64_t, 3> weights = {Edge(corners[1], corners[2], centreX, centreY),
-                                                         Edge(corners[2], corners[0], centreX, centreY),
-                                                         Edge(corners[0], corners[1], centreX, centreY)};
-            bool inside = true;
-            for (int edge = 0; edge < 3 && inside; ++edge)
-                inside = weights[edge] > 0 || (weights[edge] == 0 && owns[edge]);
-            if (!inside) continue;
-
-            Vector4 uv(0);
+        std::array<std::int64_t, 3> rowStart{};
+        for (int edge = 0; edge < 3; ++edge) rowStart[edge] = edges[edge].AtFirst + (y - fromY) * edges[edge].UpColumn;
+        // The run of the row's centres that lie inside every edge.
+        std::int64_t first = 0;
+        std::int64_t end = columns;
+        for (int edge = 0; edge < 3; ++edge) {
+            const EdgeSteps& steps = edges[edge];
+            if (steps.AlongRow > 0) {
+                first = std::max(first, floorDivide(steps.Beyond - rowStart[edge], steps.AlongRow) + 1);
+            } else if (steps.AlongRow < 0) {
+                end = std::min(end, -floorDivide(steps.Beyond - rowStart[edge], -steps.AlongRow));
+            } else if (rowStart[edge] <= steps.Beyond) {
+                end = 0;
+            }
+        }
+        std::uint8_t* pixel = first < end ? &pixels[(static_cast<std::size_t>(y - area.Min.y) * width +
+                                                     static_cast<std::size_t>(fromX + first - area.Min.x)) *
+                                                    Channels]
+                                          : nullptr;
+        for (std::int64_t column = first; column < end; ++column, pixel += Channels) {
+            std::array<std::int64_t, 3> weights{};
+            for (int edge = 0; edge < 3; ++edge) weights[edge] = rowStart[edge] + column * edges[edge].AlongRow;
+            const int x = fromX + static_cast<int>(column);
+            float uvX = 0;
+            float uvY = 0;
             Vector4 color(0);
             for (int corner = 0; corner < 3; ++corner) {
                 const float weight = static_cast<float>(static_cast<double>(weights[corner]) * perArea);
-                uv += vertices[corner]->Uv0 * weight;
-                const auto& bytes = vertices[corner]->Color;
-                color += Vector4(bytes[0], bytes[1], bytes[2], bytes[3]) * (weight / 255.f);
+                uvX += vertices[corner]->Uv0.x * weight;
+                uvY += vertices[corner]->Uv0.y * weight;
+                color += colors[corner] * (weight / 255.f);
             }
             Vector4 sample(1);
             if (fromAtlas) {
-                const Vector2 at = glm::clamp(rectCorner + Vector2(uv) * span, clampLow, clampHigh);
-                const float isInside =
-                    std::max(std::abs(uv.x - 0.5f), std::abs(uv.y - 0.5f)) <= InsideReach ? 1.f : 0.f;
+                if (std::max(std::abs(uvX - 0.5f), std::abs(uvY - 0.5f)) > InsideReach) continue;
+                const Vector2 at = glm::clamp(rectCorner + Vector2(uvX, uvY) * span, clampLow, clampHigh);
                 const Vector2 texel = at * side - 0.5f;
                 const Vector2 low = glm::floor(texel);
                 const Vector2 part = texel - low;
-                // Clamped to the copy, which holds every texel that a centre inside the triangle reads.
-                const glm::ivec2 first = copy->Box.Min;
-                const glm::ivec2 last = copy->Box.Max - 1;
-                const int x0 = std::clamp(static_cast<int>(low.x), first.x, last.x) - first.x;
-                const int y0 = std::clamp(static_cast<int>(low.y), first.y, last.y) - first.y;
-                const int x1 = std::clamp(static_cast<int>(low.x) + 1, first.x, last.x) - first.x;
-                const int y1 = std::clamp(static_cast<int>(low.y) + 1, first.y, last.y) - first.y;
-                const int row = copy->Box.Max.x - copy->Box.Min.x;
-                const std::uint8_t* const texels[4] = {
-                    &copy->Texels[(y0 * row + x0) * Channels], &copy->Texels[(y0 * row + x1) * Channels],
-                    &copy->Texels[(y1 * row + x0) * Channels], &copy->Texels[(y1 * row + x1) * Channels]};
+                const int x0 = std::clamp(static_cast<int>(low.x), firstTexel.x, lastTexel.x) - firstTexel.x;
+                const int y0 = std::clamp(static_cast<int>(low.y), firstTexel.y, lastTexel.y) - firstTexel.y;
+                const int x1 = std::clamp(static_cast<int>(low.x) + 1, firstTexel.x, lastTexel.x) - firstTexel.x;
+                const int y1 = std::clamp(static_cast<int>(low.y) + 1, firstTexel.y, lastTexel.y) - firstTexel.y;
+                const std::uint8_t* const corners4[4] = {
+                    texels + (y0 * texelRow + x0) * Channels, texels + (y0 * texelRow + x1) * Channels,
+                    texels + (y1 * texelRow + x0) * Channels, texels + (y1 * texelRow + x1) * Channels};
+                // A clear texel adds nothing, whatever the tint.
+                if ((corners4[0][3] | corners4[1][3] | corners4[2][3] | corners4[3][3]) == 0 &&
+                    (corners4[0][0] | corners4[1][0] | corners4[2][0] | corners4[3][0] | corners4[0][1] |
+                     corners4[1][1] | corners4[2][1] | corners4[3][1] | corners4[0][2] | corners4[1][2] |
+                     corners4[2][2] | corners4[3][2]) == 0) {
+                    continue;
+                }
                 const float shares[4] = {(1 - part.x) * (1 - part.y), part.x * (1 - part.y), (1 - part.x) * part.y,
                                          part.x * part.y};
                 sample = Vector4(0);
                 for (int corner = 0; corner < 4; ++corner) {
-                    const std::uint8_t* const texel = texels[corner];
+                    const std::uint8_t* const texel = corners4[corner];
                     sample += Vector4(texel[0], texel[1], texel[2], texel[3]) * (shares[corner] / 255.f);
                 }
-                // A clear texel adds nothing, whatever the tint.
-                if (isInside == 0 || sample == Vector4(0)) continue;
+                if (sample == Vector4(0)) continue;
             }
             const Vector4 tinted = color * tint;
             Vector4 shaded = sample * Vector4(Vector3(tinted) * tinted.w, tinted.w);
-            shaded.w *= 1 - additive;
-            const Vector2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            shaded *= item->Opacity * MaskCoverage(*item, centre);
+            shaded.w *= kept;
+            const float coverage =
+                isUnmasked ? 1.f
+                           : MaskCoverage(*item, Vector2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+            shaded *= item->Opacity * coverage;
 
-            std::uint8_t* const pixel =
-                &pixels[(static_cast<std::size_t>(y - area.Min.y) * width + (x - area.Min.x)) * Channels];
             const std::uint8_t alpha = ToByte(shaded.w);
             for (int channel = 0; channel < 3; ++channel)
                 pixel[channel] = Over(ToByte(shaded[channel]), alpha, pixel[channel]);
