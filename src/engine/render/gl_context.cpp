@@ -133,7 +133,7 @@ void GlContext::ShowParts(const std::vector<PixelArea>& areas) {
 }
 
 void GlContext::PutParts(const std::vector<ComposedPart>& parts) {
-    if (KeepsItsSize()) Pixels_->Put(parts, DrawableSize().y);
+    Pixels_->Put(parts, DrawableSize());
 }
 
 bool GlContext::KeepsItsSize() const {

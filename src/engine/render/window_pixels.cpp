@@ -35,7 +35,9 @@ struct WindowPixels::State {
     decltype(&XGetWindowAttributes) GetWindowAttributes = nullptr;
     decltype(&XCreateGC) CreateGC = nullptr;
     decltype(&XFreeGC) FreeGC = nullptr;
+    decltype(&XGetGeometry) GetGeometry = nullptr;
     decltype(&XSync) Sync = nullptr;
+    decltype(&XFlush) Flush = nullptr;
     decltype(&XSetErrorHandler) SetErrorHandler = nullptr;
     decltype(&XShmQueryExtension) QueryExtension = nullptr;
     decltype(&XShmCreateImage) CreateImage = nullptr;
@@ -66,7 +68,8 @@ std::unique_ptr<WindowPixels> WindowPixels::Open(void* x11, void* display, unsig
     void* const extensions = state->Extensions;
     const bool found = find(x11, state->GetWindowAttributes, "XGetWindowAttributes") &&
                        find(x11, state->CreateGC, "XCreateGC") && find(x11, state->FreeGC, "XFreeGC") &&
-                       find(x11, state->Sync, "XSync") && find(x11, state->SetErrorHandler, "XSetErrorHandler") &&
+                       find(x11, state->GetGeometry, "XGetGeometry") && find(x11, state->Sync, "XSync") &&
+                       find(x11, state->Flush, "XFlush") && find(x11, state->SetErrorHandler, "XSetErrorHandler") &&
                        find(extensions, state->QueryExtension, "XShmQueryExtension") &&
                        find(extensions, state->CreateImage, "XShmCreateImage") &&
                        find(extensions, state->Attach, "XShmAttach") && find(extensions, state->Detach, "XShmDetach") &&
@@ -165,7 +168,21 @@ void WindowPixels::Release() {
     state.Image = nullptr;
 }
 
-void WindowPixels::Put(const std::vector<ComposedPart>& parts, int height) {
+bool WindowPixels::HasSize(glm::ivec2 size) const {
+    const State& state = *State_;
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (state.GetGeometry(state.Connection, state.Target, &root, &x, &y, &width, &height, &border, &depth) == 0)
+        return false;
+    return glm::ivec2(static_cast<int>(width), static_cast<int>(height)) == size;
+}
+
+void WindowPixels::Put(const std::vector<ComposedPart>& parts, glm::ivec2 size) {
     // The parts are laid one above the other in the image, and each is put from its own rows.
     int width = 0;
     int rows = 0;
@@ -173,29 +190,31 @@ void WindowPixels::Put(const std::vector<ComposedPart>& parts, int height) {
         width = std::max(width, part.Area.Max.x - part.Area.Min.x);
         rows += std::max(0, part.Area.Max.y - part.Area.Min.y);
     }
-    if (width == 0 || rows == 0 || !Reserve(width, rows)) return;
+    // The display answers in the order it is asked, so its answer also says that it has read the image that the last
+    // put left to it, which may now be written again.
+    if (width == 0 || rows == 0 || !HasSize(size) || !Reserve(width, rows)) return;
     State& state = *State_;
     XImage& image = *state.Image;
     int top = 0;
     for (const ComposedPart& part : parts) {
-        const glm::ivec2 size = part.Area.Max - part.Area.Min;
-        if (size.x <= 0 || size.y <= 0) continue;
-        for (int row = 0; row < size.y; ++row) {
+        const glm::ivec2 extent = part.Area.Max - part.Area.Min;
+        if (extent.x <= 0 || extent.y <= 0) continue;
+        for (int row = 0; row < extent.y; ++row) {
             // The part's rows run from its bottom, the image's from its top.
             auto* const target = reinterpret_cast<std::uint32_t*>(
-                image.data + static_cast<std::size_t>(top + size.y - 1 - row) * image.bytes_per_line);
-            const std::uint8_t* source = &part.Pixels[static_cast<std::size_t>(row) * size.x * 4];
-            for (int x = 0; x < size.x; ++x, source += 4) {
+                image.data + static_cast<std::size_t>(top + extent.y - 1 - row) * image.bytes_per_line);
+            const std::uint8_t* source = &part.Pixels[static_cast<std::size_t>(row) * extent.x * 4];
+            for (int x = 0; x < extent.x; ++x, source += 4) {
                 target[x] = std::uint32_t{source[0]} << state.Shifts[0] | std::uint32_t{source[1]} << state.Shifts[1] |
                             std::uint32_t{source[2]} << state.Shifts[2];
             }
         }
         state.PutImage(state.Connection, state.Target, state.Context, &image, 0, top, part.Area.Min.x,
-                       height - part.Area.Max.y, static_cast<unsigned>(size.x), static_cast<unsigned>(size.y), False);
-        top += size.y;
+                       size.y - part.Area.Max.y, static_cast<unsigned>(extent.x), static_cast<unsigned>(extent.y),
+                       False);
+        top += extent.y;
     }
-    // The image is written again for the next frame only once the display has read it.
-    state.Sync(state.Connection, False);
+    state.Flush(state.Connection);
 }
 
 }  // namespace Velkor
