@@ -36,7 +36,9 @@ constexpr long long MostUnderPerChanged = 4;
 constexpr int UnderRoomPerSide = 6;
 constexpr int MostUndersInVain = 2;
 constexpr int FramesBeforeDeeperUnder = 8;
-constexpr std::uint64_t PresentsBeforeUnderIsFreed = 90;
+/// A drawing that rests for some seconds between its turns, as a crown between its pulses does while twinkles go on,
+/// keeps its picture.
+constexpr std::uint64_t PresentsBeforeUnderIsFreed = 450;
 
 /// The software rasteriser keeps a megabyte or two of compiled code and state for each program, and most sets of
 /// shaders are drawn on a few screens only. One unused for this long is freed; making it again takes a few milliseconds
@@ -708,15 +710,15 @@ void GraphicsDevice::ReadTexels(const std::vector<PartComposer::TexelBox>& boxes
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
 }
 
-bool GraphicsDevice::FindComposedTriangles(const DrawList& list, const PartPlan& plan,
+bool GraphicsDevice::FindComposedTriangles(const DrawList& list, std::uint32_t split, const PixelArea& area,
                                            std::vector<PartComposer::TexelBox>& wanted) {
     for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
         const DrawBatch& drawn = list.Batches[batch];
-        const std::size_t begin = std::max<std::size_t>(drawn.FirstIndex, plan.Split);
+        const std::size_t begin = std::max<std::size_t>(drawn.FirstIndex, split);
         const std::size_t end =
             batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size();
-        for (std::size_t first = NextTouching(begin, end, plan.Area); first + 3 <= end;
-             first = NextTouching(first + 3, end, plan.Area)) {
+        for (std::size_t first = NextTouching(begin, end, area); first + 3 <= end;
+             first = NextTouching(first + 3, end, area)) {
             const bool isShared = !drawn.OwnProgram && !drawn.Picture && drawn.MaterialTextures.empty();
             if (!isShared || !PartComposer::IsPlain(list, first)) return false;
             const PartComposer::TexelBox box = PartComposer::TexelsRead(list, first, AtlasSide_);
@@ -736,10 +738,28 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
     }
     ComposedTriangles_.clear();
     std::vector<std::size_t> starts;
+    std::vector<PixelArea> made;
     std::vector<PartComposer::TexelBox> wanted;
     for (const PartPlan& plan : Plans_) {
         starts.push_back(ComposedTriangles_.size());
-        if (!FindComposedTriangles(list, plan, wanted)) return false;
+        // A part that no stale part can take in is made larger, inside its under-picture, until it holds those that it
+        // overlaps there, so that a drawing that changes in one place leaves one stale part rather than one for each
+        // of its sizes.
+        PixelArea area = plan.Area;
+        if (StaleHolding(area) < 0) {
+            for (bool grew = true; grew;) {
+                grew = false;
+                for (const ComposedPart& part : Stale_) {
+                    if (!part.Area.Overlaps(area) || Holds(area, part.Area) ||
+                        !Holds(Unders_[plan.Under].Area, part.Area))
+                        continue;
+                    area.Include(part.Area);
+                    grew = true;
+                }
+            }
+        }
+        made.push_back(area);
+        if (!FindComposedTriangles(list, plan.Split, area, wanted)) return false;
     }
     starts.push_back(ComposedTriangles_.size());
     if (!wanted.empty()) {
@@ -750,29 +770,68 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
     PendingComposed_.clear();
     for (std::size_t part = 0; part < Plans_.size(); ++part) {
         const PartPlan& plan = Plans_[part];
+        const PixelArea& area = made[part];
         const Under& under = Unders_[plan.Under];
-        const glm::ivec2 extent = plan.Area.Max - plan.Area.Min;
-        const int underWidth = under.Area.Max.x - under.Area.Min.x;
-        constexpr int Channels = Bitmap::BytesPerPixel;
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(extent.x) * extent.y * Channels);
-        for (int y = 0; y < extent.y; ++y) {
-            const glm::ivec2 from = plan.Area.Min - under.Area.Min + glm::ivec2(0, y);
-            std::memcpy(&pixels[static_cast<std::size_t>(y) * extent.x * Channels],
-                        &under.Pixels[(static_cast<std::size_t>(from.y) * underWidth + from.x) * Channels],
-                        static_cast<std::size_t>(extent.x) * Channels);
-        }
+        std::vector<std::uint8_t> pixels = CopyArea(under.Pixels, under.Area, area);
         const std::span triangles(ComposedTriangles_.data() + starts[part], starts[part + 1] - starts[part]);
-        Composer_.Compose(list, triangles, plan.Area, pixels);
-        NoteStale(plan.Area, pixels);
-        PendingComposed_.push_back({{plan.Area.Min + origin, plan.Area.Max + origin}, std::move(pixels)});
+        Composer_.Compose(list, triangles, area, pixels);
+        // Only the changed part goes onto the window, which shows the rest of what was made already.
+        std::vector<std::uint8_t> shown = area == plan.Area ? pixels : CopyArea(pixels, area, plan.Area);
+        NoteStale(area, std::move(pixels));
+        PendingComposed_.push_back({{plan.Area.Min + origin, plan.Area.Max + origin}, std::move(shown)});
     }
     PartsComposed_ = static_cast<int>(Plans_.size());
     return true;
 }
 
-void GraphicsDevice::NoteStale(const PixelArea& area, const std::vector<std::uint8_t>& pixels) {
+std::vector<std::uint8_t> GraphicsDevice::CopyArea(const std::vector<std::uint8_t>& pixels, const PixelArea& from,
+                                                   const PixelArea& area) {
+    constexpr int Channels = Bitmap::BytesPerPixel;
+    const glm::ivec2 extent = area.Max - area.Min;
+    const int fromWidth = from.Max.x - from.Min.x;
+    std::vector<std::uint8_t> copy(static_cast<std::size_t>(extent.x) * extent.y * Channels);
+    for (int y = 0; y < extent.y; ++y) {
+        const glm::ivec2 at = area.Min - from.Min + glm::ivec2(0, y);
+        std::memcpy(&copy[static_cast<std::size_t>(y) * extent.x * Channels],
+                    &pixels[(static_cast<std::size_t>(at.y) * fromWidth + at.x) * Channels],
+                    static_cast<std::size_t>(extent.x) * Channels);
+    }
+    return copy;
+}
+
+int GraphicsDevice::StaleHolding(const PixelArea& area) const {
+    // The latest that overlaps the area must hold it, and no later one may overlap it, since the window shows the
+    // latest of each pixel.
+    for (std::size_t latest = Stale_.size(); latest-- > 0;) {
+        if (!Stale_[latest].Area.Overlaps(area)) continue;
+        if (!Holds(Stale_[latest].Area, area)) return -1;
+        for (std::size_t later = latest + 1; later < Stale_.size(); ++later) {
+            if (Stale_[later].Area.Overlaps(Stale_[latest].Area)) return -1;
+        }
+        return static_cast<int>(latest);
+    }
+    return -1;
+}
+
+void GraphicsDevice::NoteStale(const PixelArea& area, std::vector<std::uint8_t> pixels) {
+    // A part inside an older one is written into it, which then comes last.
+    if (const int holding = StaleHolding(area); holding >= 0) {
+        ComposedPart kept = std::move(Stale_[static_cast<std::size_t>(holding)]);
+        Stale_.erase(Stale_.begin() + holding);
+        constexpr int Channels = Bitmap::BytesPerPixel;
+        const glm::ivec2 extent = area.Max - area.Min;
+        const int keptWidth = kept.Area.Max.x - kept.Area.Min.x;
+        for (int y = 0; y < extent.y; ++y) {
+            const glm::ivec2 at = area.Min - kept.Area.Min + glm::ivec2(0, y);
+            std::memcpy(&kept.Pixels[(static_cast<std::size_t>(at.y) * keptWidth + at.x) * Channels],
+                        &pixels[static_cast<std::size_t>(y) * extent.x * Channels],
+                        static_cast<std::size_t>(extent.x) * Channels);
+        }
+        Stale_.push_back(std::move(kept));
+        return;
+    }
     std::erase_if(Stale_, [&](const ComposedPart& part) { return Holds(area, part.Area); });
-    Stale_.push_back({area, pixels});
+    Stale_.push_back({area, std::move(pixels)});
 }
 
 void GraphicsDevice::PatchStale(Bitmap& picture) const {

@@ -216,8 +216,13 @@ private:
     void ReadTexels(const std::vector<PartComposer::TexelBox>& boxes);
     /// Compares each part made on the processor with GL's drawing of it from every triangle of the list.
     void CheckComposedParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background);
-    /// Whether the triangles of a part drawn over its under-picture are all for the processor, as ComposedTriangles_.
-    bool FindComposedTriangles(const DrawList& list, const PartPlan& plan, std::vector<PartComposer::TexelBox>& wanted);
+    /// Whether the triangles that touch an area of a part drawn over its under-picture, from its split on, are all for
+    /// the processor, as ComposedTriangles_.
+    bool FindComposedTriangles(const DrawList& list, std::uint32_t split, const PixelArea& area,
+                               std::vector<PartComposer::TexelBox>& wanted);
+    /// The pixels of `area` among those of `from`, which holds it: RGBA rows from the bottom.
+    static std::vector<std::uint8_t> CopyArea(const std::vector<std::uint8_t>& pixels, const PixelArea& from,
+                                              const PixelArea& area);
     /// Appends to Parts_ a square for each part drawn over its under-picture, which copies the picture there.
     void AddUnderSquares();
     void DrawUnders(Vector4 viewport, int firstIndex);
@@ -246,7 +251,9 @@ private:
     void FinishLastFrame();
     /// Records what the window shows of the screen though the back buffer does not, and patches a picture read from
     /// there with it.
-    void NoteStale(const PixelArea& area, const std::vector<std::uint8_t>& pixels);
+    void NoteStale(const PixelArea& area, std::vector<std::uint8_t> pixels);
+    /// The stale part into which one made in that area can be written, or -1.
+    int StaleHolding(const PixelArea& area) const;
     void PatchStale(Bitmap& picture) const;
 
     std::unique_ptr<GlContext> Context_;  // Its GL objects go with it.

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -446,6 +447,51 @@ TEST_F(WindowPresentTest, WhatPartsMadeOnTheProcessorLeftTheBackBufferWithoutIsD
     EXPECT_EQ(RgbOf(device.ReadPresented()), RgbOf(Renderer_.CaptureScreen())) << "The back buffer is whole again.";
     const std::vector<std::uint8_t> shown = ReadWindow();
     EXPECT_EQ(ScreenIn(shown), RgbOf(device.ReadPresented()));
+}
+
+TEST_F(WindowPresentTest, TwinklesThatGoOnChangingInPlaceAreMadeOnTheProcessorInEveryFrameOnceTheirPicturesAreMade) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    GraphicsDevice& device = Open();
+    if (!device.Context().CanPutParts()) GTEST_SKIP() << "The display cannot be shown pixels made apart from GL.";
+    BuildGround();
+    // Apart, and two close by, which turn and grow and shrink, so that a frame's part often does not hold the last
+    // one's, as a rare answer's twinkles do; many more frames than the window may lack of the back buffer.
+    std::vector<Handle<Image>> twinkles;
+    for (const Rect rect : {Rect{84, 94, 22, 22}, Rect{112, 100, 16, 16}, Rect{10, 12, 20, 20}, Rect{160, 20, 24, 24},
+                            Rect{30, 150, 18, 18}, Rect{150, 150, 20, 20}, Rect{90, 20, 18, 18}}) {
+        twinkles.push_back(Add<Image>(rect));
+        twinkles.back()->SetSprite(Sprite::Load("coin"));
+    }
+    // One far from the others rests for a while, as a crown between its pulses, while the others go on.
+    const auto isResting = [](std::size_t at, int frame) { return at == 2 && frame >= 60 && frame < 160; };
+    const auto twinkle = [&](int frame) {
+        for (std::size_t at = 0; at < twinkles.size(); ++at) {
+            if (isResting(at, frame)) continue;
+            const float phase = 0.15f * static_cast<float>(frame) + 1.3f * static_cast<float>(at);
+            twinkles[at]->GetTransform()->SetLocalScale(0.55f + 0.45f * std::abs(std::sin(phase)));
+            twinkles[at]->GetTransform()->SetAngle(13.f * static_cast<float>(frame));
+        }
+    };
+    Renderer_.CheckFrames(true);
+    int warming = 0;
+    for (int frame = 0; frame < 175; ++frame) {
+        const int composed = ShowChanged(twinkle, frame);
+        if (warming < 10) {
+            warming = composed > 0 ? warming + 1 : 0;
+            ASSERT_LT(frame, 30) << "The twinkles are never made on the processor ten frames in a row.";
+            continue;
+        }
+        EXPECT_EQ(composed, device.LastPartsDrawnOverUnder()) << "frame " << frame;
+        EXPECT_GT(composed, 0) << "frame " << frame;
+        if (frame % 10 == 0) {
+            EXPECT_EQ(ScreenIn(ReadWindow()), RgbOf(device.ReadPresented())) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(device.PartsUnlikeWhole(), 0);
+    const std::vector<std::uint8_t> shown = ReadWindow();
+    EXPECT_TRUE(Renderer_.DrawBuiltFrame(Origin, true));
+    device.Show();
+    EXPECT_TRUE(AreWithinComposedBound(shown, ReadWindow()));
 }
 
 TEST_F(WindowPresentTest, APartThatAShaderOtherThanThePlainOneDrawsIsLeftToGl) {
