@@ -1,6 +1,9 @@
 #include "engine/scene/cloner.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <typeindex>
 
 #include "engine/scene/component.h"
@@ -23,6 +26,14 @@ struct FieldSlot {
     const TypeInfo* Type;
 };
 
+void* At(void* object, const FieldSlot& slot) {
+    return static_cast<char*>(object) + slot.Offset;
+}
+
+const void* At(const void* object, const FieldSlot& slot) {
+    return static_cast<const char*>(object) + slot.Offset;
+}
+
 /// What copying a class visits, worked out once for each class from the first object of it, so that a copy neither
 /// locates each field through its table nor asks for its type again. A field lies at the same place in every whole
 /// object of its class, and what is copied or remapped is always a whole object: a component, a value behind a
@@ -33,26 +44,40 @@ struct ClassPlan {
     std::vector<FieldSlot> PointerFields;
 };
 
+const ClassPlan& PlanOf(const ClassType& type, const void* object);
+
+/// Whether a whole object of the class has anything that remapping must visit.
+bool HoldsPointers(const ClassType& type, const void* object) {
+    return !PlanOf(type, object).PointerFields.empty();
+}
+
 const ClassPlan& PlanOf(const ClassType& type, const void* object) {
+    // Copying asks for the plan of every value it visits, of a few classes over and over: those asked for lately answer
+    // from a small table, before the map. The map's entries stay where they are, and so can be pointed at.
+    struct Recent {
+        const ClassType* Type = nullptr;
+        const ClassPlan* Plan = nullptr;
+    };
+    static std::array<Recent, 64> recent;
+    Recent& asked = recent[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % recent.size()];
+    if (asked.Type == &type) return *asked.Plan;
+
     static std::unordered_map<const ClassType*, ClassPlan> known;
     const auto [entry, isNew] = known.try_emplace(&type);
     ClassPlan& plan = entry->second;
+    asked = {&type, &plan};
     if (!isNew) return plan;
     const auto* start = static_cast<const char*>(object);
     for (const Field& field : type.Fields()) {
         const FieldSlot slot{static_cast<const char*>(field.AddressIn(object)) - start, &field.Type()};
         plan.Fields.push_back(slot);
-        if (MayHoldPointers(*slot.Type)) plan.PointerFields.push_back(slot);
+        if (!MayHoldPointers(*slot.Type)) continue;
+        // A value of a class holds a whole object of it, whose plan tells whether remapping has anything to visit.
+        if (slot.Type->Kind == TypeKind::Class && !HoldsPointers(slot.Type->As<ClassType>(), At(object, slot)))
+            continue;
+        plan.PointerFields.push_back(slot);
     }
     return plan;
-}
-
-void* At(void* object, const FieldSlot& slot) {
-    return static_cast<char*>(object) + slot.Offset;
-}
-
-const void* At(const void* object, const FieldSlot& slot) {
-    return static_cast<const char*>(object) + slot.Offset;
 }
 
 bool MayHoldPointers(const TypeInfo& type) {
@@ -73,12 +98,89 @@ bool MayHoldPointers(const TypeInfo& type) {
     }
 }
 
+/// How many objects and components the tree holds.
+void Count(const GameObject& object, std::size_t& objects, std::size_t& components) {
+    ++objects;
+    components += object.Components().size();
+    for (const auto& child : object.ChildObjects()) Count(*child, objects, components);
+}
+
 bool IsPartOfItsHolder(const Instance& value) {
     if (!value.Type || value.Type->Kind != TypeKind::Class || !value.Type->As<ClassType>().CanCreate()) return false;
     return !dynamic_cast<SceneObject*>(value.AsObject) && !Stage::Current().System<SharedValues>().Contains(value);
 }
 
 }  // namespace
+
+namespace {
+
+/// Blocks of counterpart maps, cleared, by the power of two of their size.
+template <class Slot>
+std::vector<Slot>& SpareBlock(std::size_t slotCount) {
+    thread_local std::array<std::vector<Slot>, 64> spares;
+    return spares[std::countr_zero(slotCount)];
+}
+
+}  // namespace
+
+CounterpartMap::~CounterpartMap() {
+    Keep(std::move(Slots_));
+}
+
+void CounterpartMap::Keep(std::vector<Slot> slots) {
+    if (slots.empty()) return;
+    std::ranges::fill(slots, Slot{});
+    SpareBlock<Slot>(slots.size()) = std::move(slots);
+}
+
+void CounterpartMap::Reserve(std::size_t count) {
+    // At most half full, so that a search seldom passes more than one taken slot.
+    if (count * 2 > Slots_.size()) Grow(std::bit_ceil(std::max<std::size_t>(count * 2, 16)));
+}
+
+std::size_t CounterpartMap::SlotOf(const Object* original) const {
+    // Objects lie at least 16 bytes apart; Fibonacci hashing spreads the rest of the address over the slots.
+    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(original) >> 4);
+    return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> (64 - std::countr_zero(Slots_.size())));
+}
+
+void CounterpartMap::Set(const Object* original, Object* copy) {
+    Reserve(Count_ + 1);
+    const std::size_t mask = Slots_.size() - 1;
+    for (std::size_t index = SlotOf(original);; index = (index + 1) & mask) {
+        Slot& slot = Slots_[index];
+        if (slot.Original == original) {
+            slot.Copy = copy;
+            return;
+        }
+        if (!slot.Original) {
+            slot = {original, copy};
+            ++Count_;
+            return;
+        }
+    }
+}
+
+Object* CounterpartMap::Find(const Object* original) const {
+    if (Slots_.empty()) return nullptr;
+    const std::size_t mask = Slots_.size() - 1;
+    for (std::size_t index = SlotOf(original);; index = (index + 1) & mask) {
+        const Slot& slot = Slots_[index];
+        if (slot.Original == original) return slot.Copy;
+        if (!slot.Original) return nullptr;
+    }
+}
+
+void CounterpartMap::Grow(std::size_t slotCount) {
+    std::vector<Slot> block = std::exchange(SpareBlock<Slot>(slotCount), {});
+    if (block.empty()) block.resize(slotCount);
+    std::vector<Slot> old = std::exchange(Slots_, std::move(block));
+    Count_ = 0;
+    for (const Slot& slot : old) {
+        if (slot.Original) Set(slot.Original, slot.Copy);
+    }
+    Keep(std::move(old));
+}
 
 void SharedValues::AddType(const std::type_info& type) {
     SharedTypes().insert(type);
@@ -97,7 +199,7 @@ AnyObject Cloner::Instantiate(const AnyObject& original, const AnyObject& parent
     GameObject* parentObject = GameObject::ParentFrom(parent);
     Cloner cloner;
     const Ref<GameObject> clone = cloner.Clone(*original->GetObject());
-    const AnyObject counterpart = dynamic_cast<SceneObject*>(cloner.Counterparts_.at(original.Get()));
+    const AnyObject counterpart = dynamic_cast<SceneObject*>(cloner.Counterparts_.Find(original.Get()));
     clone->MoveTo(parentObject, Stage::Current().ActiveScene().Get());
     return counterpart;
 }
@@ -122,6 +224,12 @@ void Cloner::Copy(const TypeInfo& type, void* to, const void* from) {
 }
 
 Ref<GameObject> Cloner::Clone(const GameObject& original) {
+    std::size_t objects = 0;
+    std::size_t components = 0;
+    Count(original, objects, components);
+    // Each object has its transform beside its components.
+    Counterparts_.Reserve(objects * 2 + components);
+    Components_.reserve(components);
     const Ref<GameObject> clone = CopyTree(original, nullptr);
     for (const Instance& component : Components_) Remap(*component.Type, component.Address);
     return clone;
@@ -133,8 +241,8 @@ Ref<GameObject> Cloner::CopyTree(const GameObject& original, GameObject* parent)
     object->ActiveSelf_ = original.ActiveSelf_;
     object->Parent_ = parent;
     object->Transform_->SetState(original.Transform_->GetState());
-    Counterparts_[&original] = object.Get();
-    Counterparts_[original.Transform_.Get()] = object->Transform_.Get();
+    Counterparts_.Set(&original, object.Get());
+    Counterparts_.Set(original.Transform_.Get(), object->Transform_.Get());
 
     object->Components_.reserve(original.Components_.size());
     for (const auto& component : original.Components_) CopyComponent(*component, *object);
@@ -149,7 +257,7 @@ void Cloner::CopyComponent(Component& original, GameObject& object) {
     const Instance copy = from.Type->As<ClassType>().Create();
     Copy(*from.Type, copy.Address, from.Address);
     object.AttachComponent(dynamic_cast<Component*>(copy.AsObject));
-    Counterparts_[&original] = copy.AsObject;
+    Counterparts_.Set(&original, copy.AsObject);
     Components_.push_back(copy);
 }
 
@@ -164,7 +272,12 @@ void Cloner::Remap(const TypeInfo& type, void* value) {
         if (void* element = optional.Get(value)) Remap(optional.Element(), element);
     } else if (type.Kind == TypeKind::List) {
         const auto& list = type.As<ListType>();
-        for (std::size_t i = 0; i < list.Size(value); ++i) Remap(list.Element(), list.At(value, i));
+        const std::size_t size = list.Size(value);
+        if (size == 0) return;
+        // The elements are whole objects of one class: when the first has nothing to visit, neither has the rest.
+        const TypeInfo& element = list.Element();
+        if (element.Kind == TypeKind::Class && !HoldsPointers(element.As<ClassType>(), list.At(value, 0))) return;
+        for (std::size_t i = 0; i < size; ++i) Remap(element, list.At(value, i));
     } else if (type.Kind == TypeKind::Map) {
         const auto& map = type.As<MapType>();
         map.ForEach(value, [&](const void*, void* element) { Remap(map.Value(), element); });
@@ -174,8 +287,8 @@ void Cloner::Remap(const TypeInfo& type, void* value) {
 void Cloner::RemapPointer(const PointerType& type, void* pointer) {
     const Instance target = type.Get(pointer);
     if (!target) return;
-    if (const auto found = Counterparts_.find(target.AsObject); found != Counterparts_.end()) {
-        type.TrySet(pointer, Instance::Of(found->second));
+    if (Object* const counterpart = Counterparts_.Find(target.AsObject)) {
+        type.TrySet(pointer, Instance::Of(counterpart));
         return;
     }
     if (type.Kind != TypeKind::Ref || !IsPartOfItsHolder(target)) return;

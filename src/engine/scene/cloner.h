@@ -24,6 +24,35 @@ private:
     std::unordered_set<const void*> Addresses_;
 };
 
+/// Each original object of a tree and its copy, in one block that is sized once from a count of the tree. The block
+/// is kept for the next map of its size on the thread, which spares clone after clone a large allocation.
+class CounterpartMap {
+public:
+    CounterpartMap() = default;
+    CounterpartMap(const CounterpartMap&) = delete;
+    CounterpartMap& operator=(const CounterpartMap&) = delete;
+    ~CounterpartMap();
+
+    void Reserve(std::size_t count);
+    void Set(const Object* original, Object* copy);
+    /// Null when the object is not in the tree.
+    Object* Find(const Object* original) const;
+
+private:
+    struct Slot {
+        const Object* Original = nullptr;
+        Object* Copy = nullptr;
+    };
+
+    std::size_t SlotOf(const Object* original) const;
+    void Grow(std::size_t slotCount);
+    /// Clears the block and keeps it for later.
+    static void Keep(std::vector<Slot> slots);
+
+    std::vector<Slot> Slots_;
+    std::size_t Count_ = 0;
+};
+
 /// Copies a tree of game objects through the components' field tables. Internal to the scene graph.
 class Cloner {
 public:
@@ -42,7 +71,7 @@ private:
     void Remap(const TypeInfo& type, void* value);
     void RemapPointer(const PointerType& type, void* pointer);
 
-    std::unordered_map<const Object*, Object*> Counterparts_;
+    CounterpartMap Counterparts_;
     std::unordered_map<const void*, Instance> CopiedValues_;
     std::vector<Instance> Components_;
 };

@@ -4,6 +4,7 @@
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/notation.h"
 #include "engine/math/curve.h"
+#include "engine/scene/cloner.h"
 #include "engine/scene/data_event.h"
 #include "engine/tween/ease.h"
 #include "support/engine/stage_fixture.h"
@@ -60,6 +61,28 @@ struct SampleCard : Component {
     DataEvent OnFlip;
 };
 FIELD_TABLE(SampleCard, (Component), Title, (Next, Optional), Links, OnFlip);
+
+/// A link inside a value inside a value.
+struct SampleLeg {
+    REFLECTED(SampleLeg);
+    SampleLink Link;
+    std::vector<int> Marks;
+};
+FIELD_TABLE(SampleLeg, (), Link, Marks);
+
+struct SampleStep {
+    REFLECTED(SampleStep);
+    int Length = 0;
+};
+FIELD_TABLE(SampleStep, (), Length);
+
+struct SampleRoute : Component {
+    REFLECTED(SampleRoute);
+    SampleLeg First;
+    std::vector<SampleStep> Steps;
+    std::vector<SampleLeg> Legs;
+};
+FIELD_TABLE(SampleRoute, (Component), First, Steps, Legs);
 
 /// Notes the objects whose templates have been built, in the order of building.
 struct SampleTally : Component, IAuthored {
@@ -181,6 +204,47 @@ TEST_F(AssetsTest, ClonesOfLiveObjectsRemapInsideAndShareOutside) {
     clone->OnFlip.Invoke();
     EXPECT_EQ(clone->Title->Flashes, 1);
     EXPECT_EQ(original->Title->Flashes, 0);
+}
+
+TEST_F(AssetsTest, ClonesRemapLinksHeldDeepInValuesAndCopyPlainValues) {
+    const Handle<GameObject> original = GameObject::Create("Route");
+    const Handle<GameObject> stop = GameObject::Create("Stop", original);
+    const Handle<SampleRoute> route = original->AddComponent<SampleRoute>();
+    route->First = {.Link = {.Target = stop->GetTransform(), .Weight = 2}, .Marks = {1, 2}};
+    route->Steps = {{.Length = 3}, {.Length = 4}};
+    route->Legs = {{.Link = {.Target = nullptr, .Weight = 5}}, {.Link = {.Target = stop->GetTransform()}}};
+
+    const Handle<SampleRoute> clone = Instantiate(route);
+    const RectTransform* clonedStop = clone->GetObject()->ChildObjects().at(0)->GetTransform();
+    ASSERT_NE(clonedStop, stop->GetTransform());
+    EXPECT_EQ(clone->First.Link.Target.Get(), clonedStop);
+    EXPECT_EQ(clone->First.Link.Weight, 2);
+    EXPECT_THAT(clone->First.Marks, ElementsAre(1, 2));
+    EXPECT_EQ(clone->Steps.at(1).Length, 4);
+    EXPECT_EQ(clone->Legs.at(0).Link.Target, nullptr);
+    EXPECT_EQ(clone->Legs.at(1).Link.Target.Get(), clonedStop);
+}
+
+TEST_F(AssetsTest, ACounterpartMapFindsWhatItWasToldPastItsFirstSizeAndForgetsItWhenGone) {
+    std::vector<Ref<GameObject>> objects;
+    for (int i = 0; i < 300; ++i) objects.push_back(New<GameObject>("Object"));
+    {
+        CounterpartMap map;
+        map.Reserve(10);
+        for (std::size_t i = 0; i + 1 < objects.size(); ++i) map.Set(objects[i].Get(), objects[i + 1].Get());
+        map.Set(objects[0].Get(), objects[2].Get());
+        EXPECT_EQ(map.Find(objects[0].Get()), objects[2].Get());
+        for (std::size_t i = 1; i + 1 < objects.size(); ++i)
+            ASSERT_EQ(map.Find(objects[i].Get()), objects[i + 1].Get());
+        EXPECT_EQ(map.Find(objects.back().Get()), nullptr);
+    }
+    // The next map of the same size gets the same block, which must hold nothing of the last one.
+    CounterpartMap next;
+    next.Reserve(299);
+    EXPECT_EQ(next.Find(objects[5].Get()), nullptr);
+    next.Set(objects[5].Get(), objects[7].Get());
+    EXPECT_EQ(next.Find(objects[5].Get()), objects[7].Get());
+    EXPECT_EQ(next.Find(objects[6].Get()), nullptr);
 }
 
 TEST_F(AssetsTest, DataAssetsAreSharedAndPolymorphic) {
