@@ -109,6 +109,7 @@ void ShowPlayer(Session&, Arguments&) {
 /// Reads every document of every store in the player's data, and fails on one that cannot be read.
 void ExpectStore(Session& session, Arguments&) {
     session.Step();
+    Tamsel::DataMapper::Database::Flush();
     const fs::path data = Platform::Get<Platform::IAppEnvironment>()->PersistentDataPath();
     int stores = 0;
     int documents = 0;

@@ -3,6 +3,7 @@
 #include "driver/session.h"
 #include "platform/i_app_environment.h"
 #include "platform/platform.h"
+#include "tamsel/data_mapper/store_writer.h"
 
 namespace Velkor::Drive {
 namespace {
@@ -21,6 +22,8 @@ void Restart(Session& session, Arguments&) {
 void Wipe(Session& session, Arguments&) {
     session.Stop();
     const std::filesystem::path data = Platform::Get<Platform::IAppEnvironment>()->PersistentDataPath();
+    // The phone ends the app first, and what its store had yet to write is lost with it.
+    Tamsel::DataMapper::StoreWriter::Discard(data.string());
     for (const auto& entry : std::filesystem::directory_iterator(data)) std::filesystem::remove_all(entry.path());
 }
 

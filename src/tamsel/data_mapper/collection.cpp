@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/strings.h"
 #include "tamsel/data_mapper/database.h"
+#include "tamsel/data_mapper/store_writer.h"
 #include "tamsel/jalvo/jalvo_converter.h"
 #include "tamsel/util/bytes.h"
 
@@ -72,7 +73,6 @@ void Collection::UpdateInsertAndRemoveDocuments(const std::vector<Json>& toWrite
     auto writes = ById(toWrite);
     auto removals = ById(toRemove);
     for (const auto& [id, document] : removals) writes.Remove(id);
-    RefreshBackup();
 
     std::string content;
     for (std::string& line : ReadLines()) {
@@ -85,7 +85,10 @@ void Collection::UpdateInsertAndRemoveDocuments(const std::vector<Json>& toWrite
         content += line + '\n';
     }
     for (const auto& [id, document] : writes) content += Serialize(*document) + '\n';
-    Commit(content);
+    StoreWriter::Write(FileName(), std::move(content), [file = FileName()](const std::string& written) {
+        RefreshBackup(file);
+        Commit(file, written);
+    });
 }
 
 Json Collection::ToJson(const IRoot& document) {
@@ -101,6 +104,11 @@ Ref<IRoot> Collection::ToDocument(const Json& json, const ClassType& type) {
 }
 
 std::vector<std::string> Collection::ReadLines() const {
+    if (auto pending = StoreWriter::Pending(FileName())) {
+        auto lines = Strings::Split(*pending, "\n");
+        if (!lines.empty() && lines.back().empty()) lines.pop_back();
+        return lines;
+    }
     const bool hasMain = fs::exists(FileName());
     if (!hasMain && !fs::exists(TempBkpFileName())) {
         Files::Write(FileName(), "");
@@ -121,16 +129,16 @@ std::string Collection::Serialize(const Json& document) const {
     return database_->Ofuscar() ? Util::Base64::Encode(Shifted(text, ScrambleShift)) : text;
 }
 
-void Collection::RefreshBackup() const {
-    if (!fs::exists(FileName())) return;
-    Files::Remove(TempBkpFileName());
-    Files::Copy(FileName(), TempBkpFileName());
+void Collection::RefreshBackup(const std::string& file) {
+    if (!fs::exists(file)) return;
+    Files::Remove(TempBkpFileName(file));
+    Files::Copy(file, TempBkpFileName(file));
 }
 
-void Collection::Commit(std::string_view content) const {
-    Files::WriteDurably(TempFileName(), content);
-    Files::Rename(TempFileName(), FileName());
-    Files::Remove(TempBkpFileName());
+void Collection::Commit(const std::string& file, std::string_view content) {
+    Files::WriteDurably(TempFileName(file), content);
+    Files::Rename(TempFileName(file), file);
+    Files::Remove(TempBkpFileName(file));
 }
 
 std::vector<Json> Cursor::ToList() const {

@@ -25,8 +25,8 @@ public:
 
     const std::string& Name() const { return name_; }
     std::string FileName() const;
-    std::string TempFileName() const { return FileName() + "_tmp"; }
-    std::string TempBkpFileName() const { return FileName() + "_tmpbkp"; }
+    std::string TempFileName() const { return TempFileName(FileName()); }
+    std::string TempBkpFileName() const { return TempBkpFileName(FileName()); }
 
     Cursor Where(JsonQuery query) const;
     std::vector<Jalvo::Json> ToList(JsonQuery query = {}) const;
@@ -34,7 +34,8 @@ public:
     int Count(JsonQuery query = {}) const;
 
     /// Replaces stored documents where they stand, appends the new ones and drops the removed, all by their "Id".
-    /// Whenever this is interrupted, the collection holds either all of its old content or all of the new.
+    /// Whenever this is interrupted, the collection holds either all of its old content or all of the new. Reads
+    /// see the new content at once; the disk has it soon after (see StoreWriter).
     void UpdateInsertAndRemoveDocuments(const std::vector<Jalvo::Json>& toWrite,
                                         const std::vector<Jalvo::Json>& toRemove) const;
 
@@ -48,8 +49,10 @@ private:
     std::vector<std::string> ReadLines() const;
     Jalvo::Json Deserialize(std::string_view line) const;
     std::string Serialize(const Jalvo::Json& document) const;
-    void RefreshBackup() const;
-    void Commit(std::string_view content) const;
+    static std::string TempFileName(const std::string& file) { return file + "_tmp"; }
+    static std::string TempBkpFileName(const std::string& file) { return file + "_tmpbkp"; }
+    static void RefreshBackup(const std::string& file);
+    static void Commit(const std::string& file, std::string_view content);
 
     Ref<Database> database_;
     std::string name_;

@@ -8,6 +8,7 @@
 #include "base/field_table.h"
 #include "base/files.h"
 #include "base/strings.h"
+#include "tamsel/data_mapper/store_writer.h"
 #include "tamsel/util/md5.h"
 
 namespace Velkor::Tamsel::DataMapper {
@@ -68,7 +69,16 @@ std::recursive_mutex& Database::LockCollection(const Collection& collection) {
     return locks_[collection.Name()];
 }
 
+Database::~Database() {
+    StoreWriter::Flush();
+}
+
+void Database::Flush() {
+    StoreWriter::Flush();
+}
+
 void Database::ClearData() {
+    StoreWriter::Discard(rootPath_);
     for (const auto& entry : std::filesystem::directory_iterator(rootPath_)) {
         if (!entry.is_directory()) Files::Remove(entry);
     }

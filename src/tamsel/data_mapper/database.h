@@ -50,6 +50,8 @@ class Database : public virtual Object {
 public:
     /// Creates the folder and runs the migrations that are due. `ofuscar` hashes file names and scrambles lines.
     Database(const Connection& connection, std::vector<Ref<IDatabaseMigration>> migrations, bool ofuscar);
+    /// Waits for what has been written to reach the disk.
+    ~Database() override;
 
     /// Ends with a slash.
     const std::string& RootPath() const { return rootPath_; }
@@ -63,8 +65,11 @@ public:
     std::string CollectionName(std::string_view name) const;
     std::recursive_mutex& LockCollection(const Collection& collection);
 
-    /// Deletes every file of the store.
+    /// Deletes every file of the store, and the rewrites of them that have yet to reach the disk.
     void ClearData();
+
+    /// Returns once what every store has written so far is on the disk.
+    static void Flush();
 
 private:
     void Migrate(std::vector<Ref<IDatabaseMigration>> migrations);

@@ -6,6 +6,7 @@
 #include "base/lists.h"
 #include "base/logging.h"
 #include "base/threads.h"
+#include "tamsel/data_mapper/store_writer.h"
 #include "tamsel/pellum/rooted_path.h"
 #include "tamsel/util/bytes.h"
 
@@ -109,12 +110,16 @@ Task<std::optional<std::vector<std::string>>> PersistentDataIO::EnumerateFiles(s
 
 Task<> PersistentDataIO::Delete(std::string path) {
     return Access(path, [](const std::string& target) {
+        DataMapper::StoreWriter::Discard(target);
         if (Files::RemoveAll(target) == 0) throw IoError("O arquivo '" + target + "' não existe.");
     });
 }
 
 Task<> PersistentDataIO::DeleteAll() {
-    return Access(persistentDataPath_, [](const std::string& root) { Files::RemoveAll(root); });
+    return Access(persistentDataPath_, [](const std::string& root) {
+        DataMapper::StoreWriter::Discard(root);
+        Files::RemoveAll(root);
+    });
 }
 
 bool PersistentDataIO::Exists(const std::string& path) {

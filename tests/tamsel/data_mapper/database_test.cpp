@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <mutex>
 #include <random>
 #include <set>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include "base/field_table.h"
 #include "base/files.h"
 #include "base/lists.h"
+#include "base/scope_guard.h"
 #include "tamsel/data_mapper/repository.h"
 
 namespace Velkor::Tamsel::DataMapper {
@@ -103,6 +105,7 @@ TEST_F(DatabaseTest, CursorsSkipAndLimit) {
 TEST_F(DatabaseTest, FilesHaveTheirFixedForm) {
     const std::string line = R"({"Id":"00000000-0000-0000-0000-000000000000","Version":1,"_t":"DatabaseVersion"})";
     Open(false);
+    Database::Flush();
     EXPECT_EQ(Files::Read(folder.Path() / "dm/Velkor.Tamsel.DataMapper.DatabaseVersion"), line + "\n");
     EXPECT_THAT(Files::Read(folder.Path() / "dm/8ff9f4f1744c5de4d9877f789090b70e"),
                 testing::StartsWith("xGuSrWuDa3l5eXl5"));
@@ -113,19 +116,23 @@ TEST_F(DatabaseTest, FilesHaveTheirFixedForm) {
 
 TEST_F(DatabaseTest, ADamagedLineFailsARewriteWithoutLoss) {
     Store({"a"});
+    Database::Flush();
     const std::string damaged = "not base64\n" + Files::Read(notes.FileName());
     Files::Write(notes.FileName(), damaged);
     EXPECT_THROW(Store({"b"}), FormatError);
+    Database::Flush();
     EXPECT_EQ(Files::Read(notes.FileName()), damaged);
 }
 
 TEST_F(DatabaseTest, TheBackupStandsInForALostMainFile) {
     Store({"a"});
+    Database::Flush();
     fs::rename(notes.FileName(), notes.TempBkpFileName());
     Files::Write(notes.TempFileName(), "half a li");
     EXPECT_THAT(Stored(), ElementsAre("a"));
     Store({"b"});
     EXPECT_THAT(Stored(), ElementsAre("a", "b"));
+    Database::Flush();
     EXPECT_FALSE(fs::exists(notes.TempBkpFileName()) || fs::exists(notes.TempFileName()));
 }
 
@@ -141,6 +148,7 @@ bool Killed(pid_t child) {
 [[noreturn]] void DoAndExit(const std::function<void()>& work) {
     try {
         work();
+        Database::Flush();
     } catch (...) {
         _exit(1);
     }
@@ -195,6 +203,8 @@ protected:
     Outcome Rewrite(const Killer& killer) {
         database->ClearData();
         Store(Before);
+        // A child takes none of the parent's threads, and the parent's writes would not reach the disk in it.
+        Database::Flush();
         Outcome outcome;
         outcome.Killed = killer([&] { Store({"c"}); });
         outcome.Survived = Stored();
@@ -227,6 +237,7 @@ TEST_F(KilledRewriteTest, ARewriteKilledAtAnyMomentLeavesTheOldOrTheNewContent) 
     Rewrite([&](const auto& work) {
         const auto start = std::chrono::steady_clock::now();
         work();
+        Database::Flush();
         took = std::chrono::steady_clock::now() - start;
         return false;
     });
@@ -239,6 +250,45 @@ TEST_F(KilledRewriteTest, ARewriteKilledAtAnyMomentLeavesTheOldOrTheNewContent) 
         EXPECT_TRUE(outcome.Survived == Before || outcome.Survived == After);
         ASSERT_FALSE(HasFailure());
     }
+}
+
+TEST_F(DatabaseTest, AWriterWaitsForNoDiskAndReadsSeeItsContentAtOnce) {
+    Store({"a"});
+    Database::Flush();
+    const std::string before = Files::Read(notes.FileName());
+    // The disk is held until the test lets go of it, for any thread but the caller's.
+    const std::thread::id caller = std::this_thread::get_id();
+    bool callerWaited = false;
+    std::mutex held;
+    held.lock();
+    Files::SetStepHook([&](Files::Step step, const fs::path&) {
+        if (step != Files::Step::Sync) return;
+        if (std::this_thread::get_id() == caller) {
+            callerWaited = true;
+            return;
+        }
+        held.lock();
+        held.unlock();
+    });
+    const ScopeGuard unhook([] { Files::SetStepHook({}); });
+    Store({"b"});
+    Store({"c"});
+    EXPECT_FALSE(callerWaited);
+    EXPECT_THAT(Stored(), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(Files::Read(notes.FileName()), before);
+    held.unlock();
+    Database::Flush();
+    EXPECT_THAT(Stored(), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(Open()->GetCollection(ClassOf<Note>()).Count(), 3);
+    EXPECT_FALSE(fs::exists(notes.TempFileName()) || fs::exists(notes.TempBkpFileName()));
+}
+
+TEST_F(DatabaseTest, ClearingDropsWritesThatHaveYetToReachTheDisk) {
+    Store({"a"});
+    database->ClearData();
+    Database::Flush();
+    EXPECT_TRUE(fs::is_empty(database->RootPath()));
+    EXPECT_THAT(Stored(), ElementsAre());
 }
 
 TEST_F(DatabaseTest, ThreadsLoseNoneOfEachOthersWrites) {
