@@ -133,7 +133,9 @@ void GlContext::ShowParts(const std::vector<PixelArea>& areas) {
 }
 
 void GlContext::PutParts(const std::vector<ComposedPart>& parts) {
-    Pixels_->Put(parts, DrawableSize());
+    // A window that the display has resized since the frame was laid out, which the resize itself follows with a whole
+    // frame, keeps its pixels by its top left corner, as the parts stand: they are put as they are, and it cuts them.
+    Pixels_->Put(parts, DrawableSize().y);
 }
 
 bool GlContext::KeepsItsSize() const {

@@ -35,9 +35,10 @@ struct WindowPixels::State {
     decltype(&XGetWindowAttributes) GetWindowAttributes = nullptr;
     decltype(&XCreateGC) CreateGC = nullptr;
     decltype(&XFreeGC) FreeGC = nullptr;
-    decltype(&XGetGeometry) GetGeometry = nullptr;
     decltype(&XSync) Sync = nullptr;
     decltype(&XFlush) Flush = nullptr;
+    decltype(&XNextRequest) FollowingRequest = nullptr;
+    decltype(&XLastKnownRequestProcessed) LastProcessed = nullptr;
     decltype(&XSetErrorHandler) SetErrorHandler = nullptr;
     decltype(&XShmQueryExtension) QueryExtension = nullptr;
     decltype(&XShmCreateImage) CreateImage = nullptr;
@@ -53,6 +54,8 @@ struct WindowPixels::State {
     GC Context = nullptr;
     XImage* Image = nullptr;
     XShmSegmentInfo Segment{};
+    /// The number of the request that last put the image, after which the display tells that it has read it.
+    unsigned long LastPut = 0;
     int Shifts[3] = {};
 };
 
@@ -66,14 +69,15 @@ std::unique_ptr<WindowPixels> WindowPixels::Open(void* x11, void* display, unsig
         return function != nullptr;
     };
     void* const extensions = state->Extensions;
-    const bool found = find(x11, state->GetWindowAttributes, "XGetWindowAttributes") &&
-                       find(x11, state->CreateGC, "XCreateGC") && find(x11, state->FreeGC, "XFreeGC") &&
-                       find(x11, state->GetGeometry, "XGetGeometry") && find(x11, state->Sync, "XSync") &&
-                       find(x11, state->Flush, "XFlush") && find(x11, state->SetErrorHandler, "XSetErrorHandler") &&
-                       find(extensions, state->QueryExtension, "XShmQueryExtension") &&
-                       find(extensions, state->CreateImage, "XShmCreateImage") &&
-                       find(extensions, state->Attach, "XShmAttach") && find(extensions, state->Detach, "XShmDetach") &&
-                       find(extensions, state->PutImage, "XShmPutImage");
+    const bool found =
+        find(x11, state->GetWindowAttributes, "XGetWindowAttributes") && find(x11, state->CreateGC, "XCreateGC") &&
+        find(x11, state->FreeGC, "XFreeGC") && find(x11, state->Sync, "XSync") && find(x11, state->Flush, "XFlush") &&
+        find(x11, state->FollowingRequest, "XNextRequest") &&
+        find(x11, state->LastProcessed, "XLastKnownRequestProcessed") &&
+        find(x11, state->SetErrorHandler, "XSetErrorHandler") &&
+        find(extensions, state->QueryExtension, "XShmQueryExtension") &&
+        find(extensions, state->CreateImage, "XShmCreateImage") && find(extensions, state->Attach, "XShmAttach") &&
+        find(extensions, state->Detach, "XShmDetach") && find(extensions, state->PutImage, "XShmPutImage");
     state->Connection = static_cast<Display*>(display);
     state->Target = window;
     XWindowAttributes attributes{};
@@ -168,37 +172,27 @@ void WindowPixels::Release() {
     state.Image = nullptr;
 }
 
-bool WindowPixels::HasSize(glm::ivec2 size) const {
-    const State& state = *State_;
-    Window root = 0;
-    int x = 0;
-    int y = 0;
-    unsigned width = 0;
-    unsigned height = 0;
-    unsigned border = 0;
-    unsigned depth = 0;
-    if (state.GetGeometry(state.Connection, state.Target, &root, &x, &y, &width, &height, &border, &depth) == 0)
-        return false;
-    return glm::ivec2(static_cast<int>(width), static_cast<int>(height)) == size;
-}
-
-void WindowPixels::Put(const std::vector<ComposedPart>& parts, glm::ivec2 size) {
+void WindowPixels::Put(const std::vector<ComposedPart>& parts, int height) {
     // The parts are laid one above the other in the image, and each is put from its own rows.
     int width = 0;
     int rows = 0;
     for (const ComposedPart& part : parts) {
+        if (part.Area.IsEmpty()) continue;
         width = std::max(width, part.Area.Max.x - part.Area.Min.x);
-        rows += std::max(0, part.Area.Max.y - part.Area.Min.y);
+        rows += part.Area.Max.y - part.Area.Min.y;
     }
-    // The display answers in the order it is asked, so its answer also says that it has read the image that the last
-    // put left to it, which may now be written again.
-    if (width == 0 || rows == 0 || !HasSize(size) || !Reserve(width, rows)) return;
+    if (width == 0 || rows == 0) return;
     State& state = *State_;
+    // The image is written again only once the display has read it. The last put asked it to say so with an event,
+    // which the window's events have most likely taken in since; only a display that has not is waited for.
+    if (state.LastPut != 0 && state.LastProcessed(state.Connection) < state.LastPut)
+        state.Sync(state.Connection, False);
+    if (!Reserve(width, rows)) return;
     XImage& image = *state.Image;
     int top = 0;
     for (const ComposedPart& part : parts) {
+        if (part.Area.IsEmpty()) continue;
         const glm::ivec2 extent = part.Area.Max - part.Area.Min;
-        if (extent.x <= 0 || extent.y <= 0) continue;
         for (int row = 0; row < extent.y; ++row) {
             // The part's rows run from its bottom, the image's from its top.
             auto* const target = reinterpret_cast<std::uint32_t*>(
@@ -209,11 +203,13 @@ void WindowPixels::Put(const std::vector<ComposedPart>& parts, glm::ivec2 size) 
                             std::uint32_t{source[2]} << state.Shifts[2];
             }
         }
-        state.PutImage(state.Connection, state.Target, state.Context, &image, 0, top, part.Area.Min.x,
-                       size.y - part.Area.Max.y, static_cast<unsigned>(extent.x), static_cast<unsigned>(extent.y),
-                       False);
         top += extent.y;
+        // Only the last put, which the display reads after the others, tells when it is done.
+        state.PutImage(state.Connection, state.Target, state.Context, &image, 0, top - extent.y, part.Area.Min.x,
+                       height - part.Area.Max.y, static_cast<unsigned>(extent.x), static_cast<unsigned>(extent.y),
+                       top == rows);
     }
+    state.LastPut = state.FollowingRequest(state.Connection) - 1;
     state.Flush(state.Connection);
 }
 

@@ -26,17 +26,14 @@ public:
     WindowPixels& operator=(const WindowPixels&) = delete;
     ~WindowPixels();
 
-    /// Puts each part over what the window shows, if the window is still `size` large, for which the parts were made;
-    /// the display may resize it at any time, and the resize itself brings a whole frame. It does not wait for the
-    /// display to take them: the next put, which asks the window's size first, does.
-    void Put(const std::vector<ComposedPart>& parts, glm::ivec2 size);
+    /// Puts each part over what the window shows, in a window `height` pixels high. It does not wait for the display to
+    /// take them: the next put does, if the display has not said so by then.
+    void Put(const std::vector<ComposedPart>& parts, int height);
 
 private:
     /// The display's functions and what the display shares with the process, in the display's own types.
     struct State;
     explicit WindowPixels(std::unique_ptr<State> state);
-    /// Whether the window is that large now, as the display says.
-    bool HasSize(glm::ivec2 size) const;
     /// Makes the shared image at least this large; false when the display refuses it.
     bool Reserve(int width, int height);
     void Release();
