@@ -73,20 +73,27 @@ float MaskCoverage(const DrawItem& item, Vector2 pixel) {
     return coverage;
 }
 
-std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255.f + 0.5f);
-}
-
-/// The blend of the device, ONE and ONE_MINUS_SRC_ALPHA, on bytes as the rasteriser does it, rounding the product.
-std::uint8_t Over(std::uint8_t front, std::uint8_t frontAlpha, std::uint8_t back) {
-    const int kept = (back * (255 - frontAlpha) + 127) / 255;
-    return static_cast<std::uint8_t>(std::min(255, front + kept));
-}
-
 struct Corner {
     std::int64_t X = 0;
     std::int64_t Y = 0;
 };
+
+/// A pixel's four channels, worked on at once with each channel's arithmetic the same as on its own.
+using Channels4 = float __attribute__((vector_size(16)));
+using Whole4 = std::int32_t __attribute__((vector_size(16)));
+using Bytes4 = std::uint8_t __attribute__((vector_size(4)));
+
+Channels4 ChannelsOf(const std::uint8_t* bytes) {
+    Bytes4 read;
+    std::memcpy(&read, bytes, sizeof read);
+    return __builtin_convertvector(read, Channels4);
+}
+
+/// The largest whole number no greater than a value within the range of an int, as floor gives it.
+int Floor(float value) {
+    const int truncated = static_cast<int>(value);
+    return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
+}
 
 /// Twice the area of the triangle a, b, p in snapped units, positive when p lies left of a to b.
 std::int64_t Edge(const Corner& a, const Corner& b, std::int64_t x, std::int64_t y) {
@@ -236,8 +243,8 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
     if (fromX >= toX || fromY >= toY) return;
 
     const PlainShader& plain = Plain();
-    const Vector4 tint(item->Properties[plain.ColorSlot], item->Properties[plain.ColorSlot + 1],
-                       item->Properties[plain.ColorSlot + 2], item->Properties[plain.ColorSlot + 3]);
+    const Channels4 tint = {item->Properties[plain.ColorSlot], item->Properties[plain.ColorSlot + 1],
+                            item->Properties[plain.ColorSlot + 2], item->Properties[plain.ColorSlot + 3]};
     const float kept = 1 - item->Properties[plain.AdditiveSlot];
     const bool fromAtlas = item->Source >= DrawItem::AtlasSource;
     const Copy* const copy = fromAtlas ? CopyHolding(TexelsRead(list, firstIndex, AtlasSide_)) : nullptr;
@@ -254,11 +261,8 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
     const int texelRow = copy ? copy->Box.Max.x - copy->Box.Min.x : 0;
     const std::uint8_t* const texels = copy ? copy->Texels.data() : nullptr;
 
-    std::array<Vector4, 3> colors{};
-    for (int corner = 0; corner < 3; ++corner) {
-        const auto& bytes = vertices[corner]->Color;
-        colors[corner] = Vector4(bytes[0], bytes[1], bytes[2], bytes[3]);
-    }
+    std::array<Channels4, 3> colors{};
+    for (int corner = 0; corner < 3; ++corner) colors[corner] = ChannelsOf(vertices[corner]->Color.data());
     // A mask covers every centre of these rows and columns whole when no rounded one clips, and its rectangle lies half
     // a pixel or more beyond the first and last of them.
     const auto reachesPast = [](float low, float high, const Vector2& firstCentre, const Vector2& lastCentre,
@@ -317,60 +321,75 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
                                                     Channels]
                                           : nullptr;
         for (std::int64_t column = first; column < end; ++column, pixel += Channels) {
-            std::array<std::int64_t, 3> weights{};
-            for (int edge = 0; edge < 3; ++edge) weights[edge] = rowStart[edge] + column * edges[edge].AlongRow;
-            const int x = fromX + static_cast<int>(column);
-            float uvX = 0;
-            float uvY = 0;
-            Vector4 color(0);
+            std::array<float, 3> shares{};
             for (int corner = 0; corner < 3; ++corner) {
-                const float weight = static_cast<float>(static_cast<double>(weights[corner]) * perArea);
-                uvX += vertices[corner]->Uv0.x * weight;
-                uvY += vertices[corner]->Uv0.y * weight;
-                color += colors[corner] * (weight / 255.f);
+                const std::int64_t weight = rowStart[corner] + column * edges[corner].AlongRow;
+                shares[corner] = static_cast<float>(static_cast<double>(weight) * perArea);
             }
-            Vector4 sample(1);
+            Channels4 sample = {1, 1, 1, 1};
             if (fromAtlas) {
-                if (std::max(std::abs(uvX - 0.5f), std::abs(uvY - 0.5f)) > InsideReach) continue;
-                const Vector2 at = glm::clamp(rectCorner + Vector2(uvX, uvY) * span, clampLow, clampHigh);
-                const Vector2 texel = at * side - 0.5f;
-                const Vector2 low = glm::floor(texel);
-                const Vector2 part = texel - low;
-                const int x0 = std::clamp(static_cast<int>(low.x), firstTexel.x, lastTexel.x) - firstTexel.x;
-                const int y0 = std::clamp(static_cast<int>(low.y), firstTexel.y, lastTexel.y) - firstTexel.y;
-                const int x1 = std::clamp(static_cast<int>(low.x) + 1, firstTexel.x, lastTexel.x) - firstTexel.x;
-                const int y1 = std::clamp(static_cast<int>(low.y) + 1, firstTexel.y, lastTexel.y) - firstTexel.y;
-                const std::uint8_t* const corners4[4] = {
+                float u = 0;
+                float v = 0;
+                for (int corner = 0; corner < 3; ++corner) {
+                    u += vertices[corner]->Uv0.x * shares[corner];
+                    v += vertices[corner]->Uv0.y * shares[corner];
+                }
+                if (std::max(std::abs(u - 0.5f), std::abs(v - 0.5f)) > InsideReach) continue;
+                const float texelX =
+                    std::min(std::max(rectCorner.x + u * span.x, clampLow.x), clampHigh.x) * side - 0.5f;
+                const float texelY =
+                    std::min(std::max(rectCorner.y + v * span.y, clampLow.y), clampHigh.y) * side - 0.5f;
+                const int lowX = Floor(texelX);
+                const int lowY = Floor(texelY);
+                const int x0 = std::clamp(lowX, firstTexel.x, lastTexel.x) - firstTexel.x;
+                const int y0 = std::clamp(lowY, firstTexel.y, lastTexel.y) - firstTexel.y;
+                const int x1 = std::clamp(lowX + 1, firstTexel.x, lastTexel.x) - firstTexel.x;
+                const int y1 = std::clamp(lowY + 1, firstTexel.y, lastTexel.y) - firstTexel.y;
+                const std::uint8_t* const read[4] = {
                     texels + (y0 * texelRow + x0) * Channels, texels + (y0 * texelRow + x1) * Channels,
                     texels + (y1 * texelRow + x0) * Channels, texels + (y1 * texelRow + x1) * Channels};
+                std::uint32_t any = 0;
+                for (const std::uint8_t* texel : read) {
+                    std::uint32_t word = 0;
+                    std::memcpy(&word, texel, sizeof word);
+                    any |= word;
+                }
                 // A clear texel adds nothing, whatever the tint.
-                if ((corners4[0][3] | corners4[1][3] | corners4[2][3] | corners4[3][3]) == 0 &&
-                    (corners4[0][0] | corners4[1][0] | corners4[2][0] | corners4[3][0] | corners4[0][1] |
-                     corners4[1][1] | corners4[2][1] | corners4[3][1] | corners4[0][2] | corners4[1][2] |
-                     corners4[2][2] | corners4[3][2]) == 0) {
-                    continue;
-                }
-                const float shares[4] = {(1 - part.x) * (1 - part.y), part.x * (1 - part.y), (1 - part.x) * part.y,
-                                         part.x * part.y};
-                sample = Vector4(0);
+                if (any == 0) continue;
+                const float x = texelX - static_cast<float>(lowX);
+                const float y = texelY - static_cast<float>(lowY);
+                const Channels4 parts = Channels4{1 - x, x, 1 - x, x} * Channels4{1 - y, 1 - y, y, y} / 255.f;
+                sample = Channels4{};
                 for (int corner = 0; corner < 4; ++corner) {
-                    const std::uint8_t* const texel = corners4[corner];
-                    sample += Vector4(texel[0], texel[1], texel[2], texel[3]) * (shares[corner] / 255.f);
+                    const Channels4 term = ChannelsOf(read[corner]) * parts[corner];
+                    sample += term;
                 }
-                if (sample == Vector4(0)) continue;
+                const Whole4 isClear = sample == 0.f;
+                if (isClear[0] && isClear[1] && isClear[2] && isClear[3]) continue;
             }
-            const Vector4 tinted = color * tint;
-            Vector4 shaded = sample * Vector4(Vector3(tinted) * tinted.w, tinted.w);
-            shaded.w *= kept;
-            const float coverage =
-                isUnmasked ? 1.f
-                           : MaskCoverage(*item, Vector2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+            const Channels4 perByte = Channels4{shares[0], shares[1], shares[2], 0} / 255.f;
+            Channels4 color{};
+            for (int corner = 0; corner < 3; ++corner) {
+                const Channels4 term = colors[corner] * perByte[corner];
+                color += term;
+            }
+            const Channels4 tinted = color * tint;
+            const float alpha = tinted[3];
+            Channels4 shaded = sample * (tinted * Channels4{alpha, alpha, alpha, 1});
+            shaded *= Channels4{1, 1, 1, kept};
+            const float coverage = isUnmasked ? 1.f
+                                              : MaskCoverage(*item, Vector2(static_cast<float>(fromX + column) + 0.5f,
+                                                                            static_cast<float>(y) + 0.5f));
             shaded *= item->Opacity * coverage;
 
-            const std::uint8_t alpha = ToByte(shaded.w);
-            for (int channel = 0; channel < 3; ++channel)
-                pixel[channel] = Over(ToByte(shaded[channel]), alpha, pixel[channel]);
-            pixel[3] = Over(alpha, alpha, pixel[3]);
+            // The blend of the device, ONE and ONE_MINUS_SRC_ALPHA, on bytes as the rasteriser does it, rounding the
+            // product; the alpha blends as the colours do.
+            const Channels4 clamped = shaded < 0.f ? Channels4{} : (shaded > 1.f ? Channels4{1, 1, 1, 1} : shaded);
+            const Whole4 front = __builtin_convertvector(clamped * 255.f + 0.5f, Whole4);
+            const Whole4 back = __builtin_convertvector(ChannelsOf(pixel), Whole4);
+            const Whole4 blended = front + (back * (255 - front[3]) + 127) / 255;
+            const Bytes4 written = __builtin_convertvector(blended > 255 ? 255 : blended, Bytes4);
+            std::memcpy(pixel, &written, sizeof written);
         }
     }
 }
