@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace Velkor {
 namespace {
@@ -57,6 +58,8 @@ struct WindowPixels::State {
     /// The number of the request that last put the image, after which the display tells that it has read it.
     unsigned long LastPut = 0;
     int Shifts[3] = {};
+    /// Whether red, green and blue lie at 16, 8 and 0, where a pixel read whole holds them at 0, 8 and 16.
+    bool IsReversed = false;
 };
 
 std::unique_ptr<WindowPixels> WindowPixels::Open(void* x11, void* display, unsigned long window) {
@@ -99,6 +102,8 @@ std::unique_ptr<WindowPixels> WindowPixels::Open(void* x11, void* display, unsig
             return nullptr;
         }
     }
+    state->IsReversed = std::endian::native == std::endian::little && state->Shifts[0] == 16 && state->Shifts[1] == 8 &&
+                        state->Shifts[2] == 0;
     state->Context = state->CreateGC(state->Connection, window, 0, nullptr);
     std::unique_ptr<WindowPixels> pixels(new WindowPixels(std::move(state)));
     // A display on another machine shares no memory, which is only found out by trying.
@@ -198,6 +203,16 @@ void WindowPixels::Put(const std::vector<ComposedPart>& parts, int height) {
             auto* const target = reinterpret_cast<std::uint32_t*>(
                 image.data + static_cast<std::size_t>(top + extent.y - 1 - row) * image.bytes_per_line);
             const std::uint8_t* source = &part.Pixels[static_cast<std::size_t>(row) * extent.x * 4];
+            if (state.IsReversed) {
+                // Red, green and blue from the top byte down, as most displays keep them: the same bytes the other
+                // way round, which the compiler does for several pixels at once.
+                for (int x = 0; x < extent.x; ++x, source += 4) {
+                    std::uint32_t pixel = 0;
+                    std::memcpy(&pixel, source, sizeof pixel);
+                    target[x] = (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
+                }
+                continue;
+            }
             for (int x = 0; x < extent.x; ++x, source += 4) {
                 target[x] = std::uint32_t{source[0]} << state.Shifts[0] | std::uint32_t{source[1]} << state.Shifts[1] |
                             std::uint32_t{source[2]} << state.Shifts[2];
