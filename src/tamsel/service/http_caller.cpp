@@ -58,7 +58,11 @@ private:
                 TimedOut = true;
                 co_return;
             }
-            co_await Wait::RealTime(TimeoutCheckInterval, TimeoutCts.Token());
+            // The wait looks at the token itself: one called off by it would end in an exception, and the frame in
+            // which many transfers end would pay for each.
+            const TimeSpan nextCheck = Clock::Monotonic() + TimeoutCheckInterval;
+            co_await Wait::Until(
+                [this, nextCheck] { return TimeoutCts.IsCancellationRequested() || Clock::Monotonic() >= nextCheck; });
         }
     }
 
@@ -110,7 +114,9 @@ private:
                 transfer_->Abort();
                 co_return;
             }
-            co_await Wait::NextFrame(timeoutCts_.Token());
+            // Without the token the wait ends at the next frame all the same, and the loop then finds the transfer
+            // over, where a wait called off would end in an exception.
+            co_await Wait::NextFrame();
         }
     }
 
