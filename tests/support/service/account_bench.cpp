@@ -63,6 +63,7 @@ void AccountBench::Launch() {
     Phone = nullptr;
     CancelPendingTasks();
     Bench.Restart();
+    Bench.IsWithholdingAnswers = [this] { return Server.HeldCalls() > 0; };
     Phone = New<Platform::SimulatedPhone>(Bench.Folder.Path());
     Phone->SetServerUrl(Server.BaseUrl());
     for (const auto& [name, position] : Switches_) Phone->SetSwitch(name, position);

@@ -104,10 +104,10 @@ void ServiceBench::Restart() {
 }
 
 void ServiceBench::RunFor(TimeSpan span) {
-    MainThread::Settle();
+    SettleBackgroundWork();
     for (TimeSpan passed; passed < span; passed += Frame) {
         Step(Frame);
-        MainThread::Settle();
+        SettleBackgroundWork();
     }
 }
 
@@ -117,8 +117,12 @@ void ServiceBench::Step(TimeSpan span) {
 }
 
 void ServiceBench::RunUntilDone(const Task<>& task) {
-    MainThread::Settle();
+    SettleBackgroundWork();
     for (TimeSpan passed; !task.IsCompleted() && passed < LongestWait; passed += Frame) RunFor(Frame);
+}
+
+void ServiceBench::SettleBackgroundWork() const {
+    MainThread::Settle(std::chrono::seconds(30), IsWithholdingAnswers);
 }
 
 }  // namespace Velkor::Testing

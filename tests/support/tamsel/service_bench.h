@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <typeindex>
@@ -79,7 +80,7 @@ public:
         return task.Result();
     }
 
-    /// Runs frames for that long; work off the main thread takes no time.
+    /// Runs frames for that long; work off the main thread takes no time, unless it waits for the clock.
     void RunFor(TimeSpan span);
     /// Runs one frame after that much time, whatever is under way off the main thread.
     void Step(TimeSpan span);
@@ -90,9 +91,12 @@ public:
     Ref<TestDevice> Device = New<TestDevice>();
     Ref<TestApplication> App;
     Tamsel::Service::ServiceUtils Utils;
+    /// Whether the server holds answers back until the clock has moved on, so that the frames must not wait for them.
+    std::function<bool()> IsWithholdingAnswers = [] { return false; };
 
 private:
     void RunUntilDone(const Task<>& task);
+    void SettleBackgroundWork() const;
 
     std::string baseUrl_;
 };

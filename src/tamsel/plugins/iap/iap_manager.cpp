@@ -2,6 +2,7 @@
 
 #include "base/lists.h"
 #include "base/logging.h"
+#include "base/scope_guard.h"
 #include "base/strings.h"
 #include "platform/platform.h"
 #include "tamsel/threading/await_callback.h"
@@ -152,11 +153,22 @@ Task<> IapManager::CompleteBought(std::string productId) {
     PurchaseInProgress& purchase = Purchases_.at(productId);
     if (purchase.Delivering || !Bridge_ || !Bridge_->CanDeliver()) co_return;
     purchase.Delivering = true;
-    const StoreProduct product = purchase.Product;
+    // Every answer of the server carries the player's whole wallet and configuration, so a delivery waits until the
+    // one before it has been answered: answers taken side by side may come in any order, and a late one would set
+    // back what a newer one has brought.
+    const Task<> before = LastDelivery_;
+    const TaskCompletionSource<> delivered;
+    LastDelivery_ = delivered.GetTask();
+    const ScopeGuard passOn(delivered.Completer());
+    co_await before;
+
+    const auto held = Purchases_.find(productId);
+    if (held == Purchases_.end()) co_return;
+    const StoreProduct product = held->second.Product;
 
     IapDelivery delivery;
     try {
-        delivery = co_await Bridge_->Deliver(product, purchase.Data);
+        delivery = co_await Bridge_->Deliver(product, held->second.Data);
     } catch (...) {
         // The transaction stays open, for a retry or the next run.
         const auto failed = TakePurchase(productId);

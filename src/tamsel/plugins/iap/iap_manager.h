@@ -87,6 +87,8 @@ private:
     std::optional<TaskCompletionSource<IapSetupResponse>> SetupTaskCompletionSource_;
     std::map<std::string, Platform::StoreProduct> StoreProducts_;
     std::map<std::string, PurchaseInProgress> Purchases_;
+    /// Ends when the last delivery that has begun has been answered.
+    Task<> LastDelivery_ = CompletedTask();
 };
 
 using IIapManager = IapManager;

@@ -139,7 +139,7 @@ TEST_F(ShopTest, APaymentSurvivesAKillAndWaitsForTheCatalogueAfterATimeOut) {
 
 // The store hands over the payments still open as soon as it is set up, which the boot does once the player has logged
 // in and the configuration has come, but before the features are set up from it. Each payment is paid out once, and
-// what it bought holds once the boot has done.
+// what it bought holds once the boot has done, even when the answer to the first comes last.
 TEST_F(ShopTest, PaymentsHandedOverDuringTheBootArePaidOutOnce) {
     const auto catalogue = Catalogue();
     const std::vector products{catalogue->NoAdsPermanenteProduct, catalogue->GameModesProducts.at(0), Pack()};
@@ -148,6 +148,7 @@ TEST_F(ShopTest, PaymentsHandedOverDuringTheBootArePaidOutOnce) {
     // Approved as the game stops, so that the store hands them over at the next start.
     for (const auto& product : products) Device("store approve " + product->Id);
     Set("purchase", "succeed");
+    Switch("late shop/purchase 0.1");
 
     Launch();
     Listen();
