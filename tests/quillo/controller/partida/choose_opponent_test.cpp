@@ -30,5 +30,34 @@ TEST_F(ChooseOpponentTest, AScreenGoneDuringTheMatchRequestReleasesTheOverlayAnd
     EXPECT_EQ(AwaitScreen("Navigation")->GetSceneData()->SceneName(), "Navigation") << "The match opened nothing.";
 }
 
+// The network card stands in the friends' grid beside the invitation card, which is made for the strip of matches: the
+// two read as one row when their discs and pills lie level.
+TEST_F(ChooseOpponentTest, TheFriendsCardsLieLevel) {
+    Boot(8);
+    const auto language = App().GetService<Tamsel::Pellum::ILocaleService>()->Locale()->Language;
+    AwaitScreen("Navigation")->Push(New<ChooseOpponentSceneData>(language, Domain::GameMode::Classic));
+    const auto screen = AwaitScreen("ChooseOpponent");
+    ASSERT_TRUE(StepUntil([&] { return screen->FindChild("Friends/InviteCard") != nullptr; }));
+    Advance(1);
+
+    const auto bounds = [&](std::string_view path) {
+        const auto found = screen->FindChild(path);
+        if (!found) throw InvalidOperationError("No " + std::string(path));
+        return found->GetTransform()->WorldBounds();
+    };
+    const Rect network = bounds("Friends/FacebookCard");
+    const Rect invitation = bounds("Friends/InviteCard");
+    ASSERT_FLOAT_EQ(network.Y, invitation.Y);
+    ASSERT_FLOAT_EQ(network.Height, invitation.Height);
+    // Within a point or two of the cards' 332.
+    const float tolerance = invitation.Height / 200;
+    for (const auto& [ours, theirs] : {std::pair{"Friends/FacebookCard/Art/Disc", "Friends/InviteCard/Disc"},
+                                       {"Friends/FacebookCard/Foot", "Friends/InviteCard/ActionPill"}}) {
+        SCOPED_TRACE(ours);
+        EXPECT_NEAR(bounds(ours).Y, bounds(theirs).Y, tolerance);
+        EXPECT_NEAR(bounds(ours).Height, bounds(theirs).Height, tolerance);
+    }
+}
+
 }  // namespace
 }  // namespace Velkor::Quillo::Controller
