@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/render/display_resizes.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/refused_copies.h"
 #include "engine/render/window_pixels.h"
@@ -139,16 +140,7 @@ void GlContext::PutParts(const std::vector<ComposedPart>& parts) {
 }
 
 bool GlContext::KeepsItsSize() const {
-    if (!GetGeometry_) return true;
-    unsigned long root = 0;
-    int x = 0;
-    int y = 0;
-    unsigned width = 0;
-    unsigned height = 0;
-    unsigned border = 0;
-    unsigned depth = 0;
-    if (GetGeometry_(Display_, Drawable_, &root, &x, &y, &width, &height, &border, &depth) == 0) return false;
-    return glm::ivec2(static_cast<int>(width), static_cast<int>(height)) == DrawableSize();
+    return !Resizes_ || !Resizes_->IsPending(DrawableSize());
 }
 
 void GlContext::FindPartCopy() {
@@ -181,7 +173,8 @@ void GlContext::FindPartCopy() {
     dlclose(library);
     // SDL's own, loaded with the display.
     if (void* x11 = CopyPart_ ? dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD) : nullptr) {
-        GetGeometry_ = reinterpret_cast<GetGeometry>(dlsym(x11, "XGetGeometry"));
+        Resizes_ = std::make_unique<DisplayResizes>(x11, Display_, Drawable_);
+        if (!Resizes_->CanTell()) Resizes_.reset();
         // The window can still change size between that check and the copy.
         DropRefusedCopies(x11, Display_);
         Pixels_ = WindowPixels::Open(x11, Display_, Drawable_);

@@ -13,6 +13,7 @@ namespace Velkor {
 
 struct PixelArea;
 struct ComposedPart;
+class DisplayResizes;
 class WindowPixels;
 
 /// There is no display, or it has no OpenGL ES 3. The message is meant for the player.
@@ -49,8 +50,6 @@ public:
 
 private:
     using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
-    using GetGeometry = int (*)(void* display, unsigned long drawable, unsigned long* root, int* x, int* y,
-                                unsigned* width, unsigned* height, unsigned* border, unsigned* depth);
 
     void Create(const std::string& title, glm::ivec2 size, unsigned flags);
     void FindPartCopy();
@@ -61,7 +60,7 @@ private:
     SDL_Window* Window_ = nullptr;
     void* Context_ = nullptr;
     CopyPart CopyPart_ = nullptr;
-    GetGeometry GetGeometry_ = nullptr;
+    std::unique_ptr<DisplayResizes> Resizes_;
     void* Display_ = nullptr;
     unsigned long Drawable_ = 0;
     std::unique_ptr<WindowPixels> Pixels_;
