@@ -189,7 +189,8 @@ void Lifecycle::ReleaseRemains() {
     while (!Remains_.empty()) std::exchange(Remains_, {});
 }
 
-void Lifecycle::ReleaseRemains(std::chrono::nanoseconds budget) {
+bool Lifecycle::ReleaseRemains(std::chrono::nanoseconds budget) {
+    if (Remains_.empty()) return false;
     const std::chrono::nanoseconds started = MainThread::BudgetTime();
     while (!Remains_.empty()) {
         // The first destroyed go first: a tree's root holds its children, so freeing them first would free nothing
@@ -198,8 +199,9 @@ void Lifecycle::ReleaseRemains(std::chrono::nanoseconds budget) {
         std::vector<Ref<Object>> slice(std::make_move_iterator(Remains_.begin()), std::make_move_iterator(end));
         Remains_.erase(Remains_.begin(), end);
         slice.clear();
-        if (MainThread::BudgetTime() - started >= budget) return;
+        if (MainThread::BudgetTime() - started >= budget) return true;
     }
+    return true;
 }
 
 }  // namespace Velkor

@@ -50,8 +50,8 @@ public:
     void ReleaseRemains();
     /// The same, but it stops once that much of the thread's processor time has gone (MainThread::BudgetTime()), and
     /// keeps the rest for the next call; it always frees a slice. Freeing a whole screen at once would take a frame of
-    /// its own.
-    void ReleaseRemains(std::chrono::nanoseconds budget);
+    /// its own. False when there was nothing to free, and then it has not looked at the time.
+    bool ReleaseRemains(std::chrono::nanoseconds budget);
 
     /// How many objects ReleaseRemains() frees before it looks at the time again.
     static constexpr std::size_t ReleaseSlice = 16;

@@ -108,7 +108,7 @@ void Stage::Step() {
     if (std::exchange(Stepping_, true)) throw InvalidOperationError("A frame cannot run inside another.");
     const ScopeGuard done([this] {
         Stepping_ = false;
-        LastFrameEnded_ = MainThread::BudgetTime();
+        if (!std::exchange(IsFrameEndTimed_, false)) LastFrameEnded_ = MainThread::BudgetTime();
     });
     if (Paused_) {
         MainThread::Drain();
@@ -141,9 +141,13 @@ void Stage::RunFrame() {
     Scheduler_->Run(Scheduler::Queue::EndOfFrame);
     Lifecycle_->DestroyDoomed();
     RunPhase(FramePhase::FrameEnd);
-    const std::chrono::nanoseconds worked = WorkSinceLastFrame();
-    Lifecycle_->ReleaseRemains(
-        std::clamp<std::chrono::nanoseconds>(FrameShareForFreeing - worked, {}, ReleaseBudgetPerFrame));
+    // The thread's processor time is a system call to read, and a frame at rest has little else to do.
+    const std::chrono::nanoseconds ended = MainThread::BudgetTime();
+    const bool freed = Lifecycle_->ReleaseRemains(std::clamp<std::chrono::nanoseconds>(
+        FrameShareForFreeing - (ended - LastFrameEnded_), {}, ReleaseBudgetPerFrame));
+    if (freed) return;
+    LastFrameEnded_ = ended;
+    IsFrameEndTimed_ = true;
 }
 
 void Stage::RunPhase(FramePhase phase) {

@@ -156,6 +156,8 @@ private:
     Handle<Scene> ActiveScene_;
     std::int64_t LastLoadFrame_ = -1;
     std::chrono::nanoseconds LastFrameEnded_{};
+    /// The frame has already read the time at which it ended into LastFrameEnded_.
+    bool IsFrameEndTimed_ = false;
     bool Paused_ = false;
     bool QuitRequested_ = false;
     bool Stepping_ = false;
