@@ -93,13 +93,24 @@ struct KeptDrawOrder::Walk {
         /// The last layer before it, and after it.
         int LayerBefore;
         int LayerAfter;
-        /// Its canvas is a root, whose view and camera come from outside the tree.
-        bool HasRootCanvas;
+        /// The root canvases on it and under it, in RootCanvases.
+        std::uint32_t FirstRoot;
+        std::uint32_t EndRoot;
+    };
+
+    /// A root canvas that the walk met. Its view and camera come from outside the tree, so that what lies under it is
+    /// kept only while they are as they were.
+    struct RootCanvas {
+        const Canvas* Source;
+        /// Whether it is drawn in this picture, and then from where.
+        bool Shows;
+        Viewpoint View;
     };
 
     /// The time of LatestChange() when it was made.
     std::uint64_t Time = 0;
     std::vector<Entered> Objects;
+    std::vector<RootCanvas> RootCanvases;
     /// In the order of the walk, before sorting, with the keys that sort them.
     std::vector<DrawnGraphic> Found;
     std::vector<SortKey> Keys;
@@ -130,6 +141,7 @@ public:
         Now_ = &spare;
         Now_->Time = GameObject::LatestChange();
         Now_->Objects.clear();
+        Now_->RootCanvases.clear();
         Now_->Found.clear();
         Now_->Keys.clear();
         Now_->Walked = 0;
@@ -147,6 +159,7 @@ public:
 
 private:
     using Entered = KeptDrawOrder::Walk::Entered;
+    using RootCanvas = KeptDrawOrder::Walk::RootCanvas;
 
     static ClipArea Whole(const Viewpoint& view) { return {.Bounds = {0, 0, view.PixelSize}}; }
 
@@ -165,7 +178,8 @@ private:
     /// `was` is what the last walk found of the object, if it went into it. `changedAbove` tells that an object above
     /// has changed since, which may have moved everything under it.
     void Visit(GameObject& object, const Context& context, const Entered* was, bool changedAbove) {
-        if (was && !changedAbove && !was->HasRootCanvas && object.ChangedWithin() <= Was_->Time && was->In == context) {
+        if (was && !changedAbove && object.ChangedWithin() <= Was_->Time && was->In == context &&
+            RootCanvasesHold(*was)) {
             return Keep(*was);
         }
         if (!object.ActiveSelf()) return;
@@ -177,29 +191,34 @@ private:
                                      .In = context,
                                      .FirstFound = static_cast<std::uint32_t>(Now_->Found.size()),
                                      .LayerBefore = LastLayer_,
-                                     .HasRootCanvas = false});
+                                     .FirstRoot = static_cast<std::uint32_t>(Now_->RootCanvases.size())});
         }
-        Enter(object, context, was, changedAbove, entered);
+        Enter(object, context, was, changedAbove);
         if (!Was_) return;
         Entered& each = Now_->Objects[entered];
         each.End = static_cast<std::uint32_t>(Now_->Objects.size());
         each.EndFound = static_cast<std::uint32_t>(Now_->Found.size());
         each.LayerAfter = LastLayer_;
-        // A root canvas may lie deeper, under objects that are no canvas.
-        for (std::size_t child = entered + 1; child < each.End && !each.HasRootCanvas; child = Now_->Objects[child].End)
-            each.HasRootCanvas = Now_->Objects[child].HasRootCanvas;
+        each.EndRoot = static_cast<std::uint32_t>(Now_->RootCanvases.size());
     }
 
-    /// What the object and those under it add. `entered` is its place among the objects of this walk.
-    void Enter(GameObject& object, Context context, const Entered* was, bool changedAbove, std::size_t entered) {
+    /// Whether the root canvases that the last walk met on the object and under it show as they did.
+    bool RootCanvasesHold(const Entered& was) const {
+        for (std::uint32_t i = was.FirstRoot; i < was.EndRoot; ++i) {
+            const RootCanvas& root = Was_->RootCanvases[i];
+            const bool shows = root.Source->OffscreenCamera().Get() == Camera_;
+            if (shows != root.Shows || (shows && root.Source->View() != root.View)) return false;
+        }
+        return true;
+    }
+
+    /// What the object and those under it add.
+    void Enter(GameObject& object, Context context, const Entered* was, bool changedAbove) {
         const RectMask* mask = nullptr;
         bool hasGraphic = false;
         for (const Ref<Component>& component : object.Components()) {
             const Role role = RoleOf(*component);
-            if (role == Role::Canvas) {
-                if (Was_ && !context.IsUnderCanvas) Now_->Objects[entered].HasRootCanvas = true;
-                if (!Enter(static_cast<Canvas&>(*component), context)) return;
-            }
+            if (role == Role::Canvas && !Enter(static_cast<Canvas&>(*component), context)) return;
             if (!component->IsEnabled()) continue;
             if (role == Role::Group) Enter(static_cast<const CanvasGroup&>(*component), context);
             if (role == Role::Mask) mask = static_cast<const RectMask*>(component.Get());
@@ -221,9 +240,12 @@ private:
         const auto first = Was_->Objects.begin() + (&was - Was_->Objects.data());
         const auto objectShift = static_cast<std::int64_t>(Now_->Objects.size()) - (first - Was_->Objects.begin());
         const auto foundShift = static_cast<std::int64_t>(Now_->Found.size()) - was.FirstFound;
+        const auto rootShift = static_cast<std::int64_t>(Now_->RootCanvases.size()) - was.FirstRoot;
         const auto last = Was_->Objects.begin() + was.End;
         LastLayer_ += was.LayerAfter - was.LayerBefore;
-        if (layerShift == 0 && objectShift == 0 && foundShift == 0) {
+        Now_->RootCanvases.insert(Now_->RootCanvases.end(), Was_->RootCanvases.begin() + was.FirstRoot,
+                                  Was_->RootCanvases.begin() + was.EndRoot);
+        if (layerShift == 0 && objectShift == 0 && foundShift == 0 && rootShift == 0) {
             // Where nothing before it changed, as at rest, it is taken as it was.
             Now_->Objects.insert(Now_->Objects.end(), first, last);
             Now_->Keys.insert(Now_->Keys.end(), Was_->Keys.begin() + was.FirstFound, Was_->Keys.begin() + was.EndFound);
@@ -237,6 +259,8 @@ private:
             kept.End = static_cast<std::uint32_t>(kept.End + objectShift);
             kept.FirstFound = static_cast<std::uint32_t>(kept.FirstFound + foundShift);
             kept.EndFound = static_cast<std::uint32_t>(kept.EndFound + foundShift);
+            kept.FirstRoot = static_cast<std::uint32_t>(kept.FirstRoot + rootShift);
+            kept.EndRoot = static_cast<std::uint32_t>(kept.EndRoot + rootShift);
             // The counts before and after each of them lie from the kept one's count before on, which moves too.
             kept.LayerBefore += layerShift;
             kept.LayerAfter += layerShift;
@@ -252,8 +276,12 @@ private:
     bool Enter(Canvas& canvas, Context& context) {
         if (!canvas.IsEnabled()) return false;
         const bool isRoot = !context.IsUnderCanvas;
-        if (isRoot && canvas.OffscreenCamera().Get() != Camera_) return false;
-        if (isRoot) context.View = canvas.View();
+        if (isRoot) {
+            const bool shows = canvas.OffscreenCamera().Get() == Camera_;
+            if (shows) context.View = canvas.View();
+            if (Was_) Now_->RootCanvases.push_back({.Source = &canvas, .Shows = shows, .View = context.View});
+            if (!shows) return false;
+        }
         if (isRoot || canvas.OverrideSorting()) {
             context.Layer = ++LastLayer_;
             context.SortingOrder = canvas.SortingOrder();

@@ -146,7 +146,7 @@ TEST_F(CanvasTest, AWalkThatKeepsWhatHasNotChangedFindsWhatTheWholeTreeWalkedAga
     same("the first walk");
     const int walkedWhole = kept.ObjectsWalked();
     same("nothing");
-    EXPECT_LE(kept.ObjectsWalked(), 3) << "only the root canvases are entered again";
+    EXPECT_EQ(kept.ObjectsWalked(), 0) << "nothing is entered again, root canvases included";
 
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"a tile moves", [&] { tiles[5]->GetTransform()->SetPosition({140, 50, 0}); }},
@@ -218,7 +218,7 @@ TEST_F(CanvasTest, AWalkThatKeepsASubtreeNumbersItsLayersAfterThoseBeforeItAsThe
     }
 }
 
-TEST_F(CanvasTest, AWalkTakesNothingThatHoldsARootCanvasFromTheWalkBefore) {
+TEST_F(CanvasTest, AWalkTakesWhatHoldsARootCanvasFromTheWalkBeforeOnlyWhileItsViewAndCameraAreAsTheyWere) {
     // A canvas that stays where it is put, seen through a camera of its own that moves without it.
     const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
     camera->GetTransform()->SetPosition({0, 0, -10});
@@ -231,8 +231,20 @@ TEST_F(CanvasTest, AWalkTakesNothingThatHoldsARootCanvasFromTheWalkBefore) {
 
     KeptDrawOrder walk;
     ScreenDrawOrder(walk);
-    world->WorldCamera()->GetTransform()->SetPosition({2, 1, -10});
     EXPECT_EQ(ScreenDrawOrder(walk), ScreenDrawOrder());
+    EXPECT_EQ(walk.ObjectsWalked(), 0);
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"its camera moves", [&] { world->WorldCamera()->GetTransform()->SetPosition({2, 1, -10}); }},
+        {"its camera zooms", [&] { world->WorldCamera()->SetOrthographicSize(8); }},
+        {"the screen grows", [&] { Screen::Current().SetSize({300, 400}); }},
+        {"its camera draws into a texture", [&] { world->WorldCamera()->SetTargetSize(100, 50); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(ScreenDrawOrder(walk), ScreenDrawOrder()) << change;
+        EXPECT_GT(walk.ObjectsWalked(), 0) << change;
+        EXPECT_EQ(ScreenDrawOrder(walk), ScreenDrawOrder()) << change << ", then nothing";
+    }
 }
 
 TEST_F(CanvasTest, ImagesSliceTileAndFill) {
