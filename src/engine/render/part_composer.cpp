@@ -82,6 +82,7 @@ struct Corner {
 using Channels4 = float __attribute__((vector_size(16)));
 using Whole4 = std::int32_t __attribute__((vector_size(16)));
 using Bytes4 = std::uint8_t __attribute__((vector_size(4)));
+using Small4 = std::uint16_t __attribute__((vector_size(8)));
 
 Channels4 ChannelsOf(const std::uint8_t* bytes) {
     Bytes4 read;
@@ -385,9 +386,14 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
             // The blend of the device, ONE and ONE_MINUS_SRC_ALPHA, on bytes as the rasteriser does it, rounding the
             // product; the alpha blends as the colours do.
             const Channels4 clamped = shaded < 0.f ? Channels4{} : (shaded > 1.f ? Channels4{1, 1, 1, 1} : shaded);
-            const Whole4 front = __builtin_convertvector(clamped * 255.f + 0.5f, Whole4);
-            const Whole4 back = __builtin_convertvector(ChannelsOf(pixel), Whole4);
-            const Whole4 blended = front + (back * (255 - front[3]) + 127) / 255;
+            const Small4 front =
+                __builtin_convertvector(__builtin_convertvector(clamped * 255.f + 0.5f, Whole4), Small4);
+            Bytes4 read;
+            std::memcpy(&read, pixel, sizeof read);
+            // At most 255 * 255 + 127, which a sixteenth bit holds, as it does the division by 255 done by shifts.
+            const Small4 product =
+                __builtin_convertvector(read, Small4) * static_cast<std::uint16_t>(255 - front[3]) + 127;
+            const Small4 blended = front + ((product + 1 + (product >> 8)) >> 8);
             const Bytes4 written = __builtin_convertvector(blended > 255 ? 255 : blended, Bytes4);
             std::memcpy(pixel, &written, sizeof written);
         }
