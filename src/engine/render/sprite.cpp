@@ -1,8 +1,9 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <sstream>
 
 #include "base/files.h"
 #include "engine/assets/asset_reader.h"
@@ -19,11 +20,19 @@ std::optional<Vector4> RootAttribute(std::string_view svg, const std::string& na
     const std::size_t at = element.find(name + "=");
     if (at == std::string_view::npos || at + name.size() + 2 > element.size()) return std::nullopt;
 
-    std::string numbers(element.substr(at + name.size() + 2));
-    std::ranges::replace(numbers, ',', ' ');
+    // Read as a stream of numbers apart by spaces or commas would be, without the cost of a stream, since pictures
+    // that come from the network are made on the main thread.
+    std::string_view rest = element.substr(at + name.size() + 2);
     Vector4 value(0);
-    std::istringstream stream(numbers);
-    return stream >> value.x >> value.y >> value.z >> value.w ? std::optional(value) : std::nullopt;
+    for (int index = 0; index < 4; ++index) {
+        while (!rest.empty() && (std::isspace(static_cast<unsigned char>(rest.front())) || rest.front() == ','))
+            rest.remove_prefix(1);
+        if (rest.starts_with('+')) rest.remove_prefix(1);
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value[index]);
+        if (error != std::errc()) return std::nullopt;
+        rest.remove_prefix(end - rest.data());
+    }
+    return value;
 }
 
 Ref<Sprite> LoadSprite(const std::string& name) {

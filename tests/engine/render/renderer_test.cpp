@@ -135,6 +135,31 @@ protected:
     Renderer& Renderer_ = Renderer::Current();
 };
 
+TEST(SpriteTest, ReadsTheNumbersOfItsRootAsTheyAreWritten) {
+    struct Case {
+        std::string_view Root;
+        Vector2 Size;
+        Vector4 Border;
+    };
+    for (const Case& each : std::vector<Case>{
+             {R"(viewBox="0 0 24 12")", {24, 12}, Vector4(0)},
+             {R"(viewBox="0,0,2.5,.5" data-border="1 +2 3e0 -4")", {2.5f, 0.5f}, {1, 2, 3, -4}},
+             {R"(viewBox="  0 0   8 9 " data-border="1,2, 3 ,4")", {8, 9}, {1, 2, 3, 4}},
+             {R"(viewBox="0 0 16 16" data-border="1 2 3")", {16, 16}, Vector4(0)},
+             {R"(viewBox="0 0 4 5px")", {4, 5}, Vector4(0)},
+             {R"(width="3")", {0, 0}, Vector4(0)},
+         }) {
+        const std::string svg = fmt::format(R"(<svg {}><rect width="1" height="1"/></svg>)", each.Root);
+        if (each.Size == Vector2(0)) {
+            EXPECT_THROW(Sprite("sample", svg), FormatError) << each.Root;
+            continue;
+        }
+        const Sprite sprite("sample", svg);
+        EXPECT_EQ(sprite.Size(), each.Size) << each.Root;
+        EXPECT_EQ(sprite.Border(), each.Border) << each.Root;
+    }
+}
+
 TEST_F(RendererTest, SolidsHaveCornersAnOutlineAndShadowsOnTheRightSides) {
     Fill({0, 0, 200, 200}, Color::White);
     AddSolid({40, 60, 120, 80}, {{"_CornerRoundTopLeft", 30},
