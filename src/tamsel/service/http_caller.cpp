@@ -59,10 +59,12 @@ private:
                 co_return;
             }
             // The wait looks at the token itself: one called off by it would end in an exception, and the frame in
-            // which many transfers end would pay for each.
+            // which many transfers end would pay for each. It is bound to the handler, so that a handler gone with a
+            // reset is no longer asked.
             const TimeSpan nextCheck = Clock::Monotonic() + TimeoutCheckInterval;
-            co_await Wait::Until(
-                [this, nextCheck] { return TimeoutCts.IsCancellationRequested() || Clock::Monotonic() >= nextCheck; });
+            co_await Wait::Until(Bind(this, [this, nextCheck] {
+                return TimeoutCts.IsCancellationRequested() || Clock::Monotonic() >= nextCheck;
+            }));
         }
     }
 
