@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/render/display_resizes.h"
+#include "engine/render/display_events.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/refused_copies.h"
 #include "engine/render/window_pixels.h"
@@ -140,7 +140,7 @@ void GlContext::PutParts(const std::vector<ComposedPart>& parts) {
 }
 
 bool GlContext::KeepsItsSize() const {
-    return !Resizes_ || !Resizes_->IsPending(DrawableSize());
+    return !Events_ || !Events_->IsResizePending(DrawableSize());
 }
 
 void GlContext::FindPartCopy() {
@@ -173,8 +173,8 @@ void GlContext::FindPartCopy() {
     dlclose(library);
     // SDL's own, loaded with the display.
     if (void* x11 = CopyPart_ ? dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD) : nullptr) {
-        Resizes_ = std::make_unique<DisplayResizes>(x11, Display_, Drawable_);
-        if (!Resizes_->CanTell()) Resizes_.reset();
+        Events_ = std::make_unique<DisplayEvents>(x11, Display_, Drawable_);
+        if (!Events_->CanTell()) Events_.reset();
         // The window can still change size between that check and the copy.
         DropRefusedCopies(x11, Display_);
         Pixels_ = WindowPixels::Open(x11, Display_, Drawable_);

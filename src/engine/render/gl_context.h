@@ -13,7 +13,7 @@ namespace Velkor {
 
 struct PixelArea;
 struct ComposedPart;
-class DisplayResizes;
+class DisplayEvents;
 class WindowPixels;
 
 /// There is no display, or it has no OpenGL ES 3. The message is meant for the player.
@@ -60,7 +60,7 @@ private:
     SDL_Window* Window_ = nullptr;
     void* Context_ = nullptr;
     CopyPart CopyPart_ = nullptr;
-    std::unique_ptr<DisplayResizes> Resizes_;
+    std::unique_ptr<DisplayEvents> Events_;
     void* Display_ = nullptr;
     unsigned long Drawable_ = 0;
     std::unique_ptr<WindowPixels> Pixels_;

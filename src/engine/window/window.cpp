@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/threads.h"
+#include "engine/render/display_events.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -20,6 +21,11 @@ constexpr glm::ivec2 SmallestSize{225, 400};
 constexpr int IconSide = 128;
 constexpr float WidestAspect = 3.f / 4;
 constexpr float ShareOfDisplayHeight = 0.88f;
+/// While the display sends nothing, SDL is still asked this often to do what it does besides taking up its events.
+constexpr std::chrono::milliseconds QuietPumpInterval(100);
+/// For so long after something last came, SDL is asked in every frame, since what an input method or a change of
+/// focus brings may follow by other ways than the display, or after a delay of SDL's own.
+constexpr std::chrono::seconds BusyTime(1);
 
 /// How the screen lies in the window, of which there is one at most.
 struct WindowGeometry {
@@ -100,6 +106,7 @@ Window::Window(const std::string& title, glm::ivec2 size) {
     }
     if (asksDisplay) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_SetWindowMinimumSize(Native_, SmallestSize.x, SmallestSize.y);
+    Events_ = DisplayEvents::Of(Native_);
     SDL_ShowWindow(Native_);
     SDL_GL_SetSwapInterval(1);
     SDL_StartTextInput();
@@ -134,7 +141,23 @@ void Window::Run() {
 }
 
 void Window::PollEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+    // SDL reads from the display several times in each look for its events. While nothing comes, one read tells so.
+    const auto now = std::chrono::steady_clock::now();
+    bool pumps = !Events_ || now - LastPump_ >= QuietPumpInterval || now - LastActivity_ < BusyTime;
+    if (!pumps && Events_->HaveCome()) {
+        pumps = true;
+        LastActivity_ = now;
+    }
+    if (pumps) {
+        SDL_PumpEvents();
+        LastPump_ = now;
+    }
+    bool hadAny = false;
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
+        hadAny = true;
+        OnEvent(event);
+    }
+    if (hadAny) LastActivity_ = now;
 }
 
 void Window::OnEvent(const SDL_Event& event) {

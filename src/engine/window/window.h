@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <string>
 
 #include "base/event.h"
@@ -12,6 +14,7 @@ struct SDL_WindowEvent;
 
 namespace Velkor {
 
+class DisplayEvents;
 class Sprite;
 
 /// The desktop window that shows the current stage, which must outlive it. It keeps the screen's size, pauses the stage
@@ -45,6 +48,9 @@ private:
     void Present();
 
     SDL_Window* Native_ = nullptr;
+    std::unique_ptr<DisplayEvents> Events_;
+    std::chrono::steady_clock::time_point LastPump_;
+    std::chrono::steady_clock::time_point LastActivity_;
     Vector2 Pointer_{0};
     bool IsExposed_ = true;
 };

@@ -10,9 +10,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/render/canvas_group.h"
+#include "engine/render/display_events.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
@@ -507,6 +510,59 @@ TEST_F(WindowPresentTest, APartThatAShaderOtherThanThePlainOneDrawsIsLeftToGl) {
         overUnder += device.LastPartsDrawnOverUnder();
     }
     EXPECT_GT(overUnder, 0) << "The bar is drawn over a picture of what lies under it, by GL.";
+}
+
+/// The display's own connection, which SDL reads its events from, and its window.
+std::pair<::Display*, ::Window> NativeOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    EXPECT_TRUE(SDL_GetWindowWMInfo(window, &info));
+    return {info.info.x11.display, info.info.x11.window};
+}
+
+TEST_F(WindowPresentTest, AResizeThatTheDisplaySentIsFoundBeforeSdlTakesItUp) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    SDL_Window* const window = Open().Context().NativeWindow();
+    const auto [display, native] = NativeOf(window);
+    const std::unique_ptr<DisplayEvents> events = DisplayEvents::Of(window);
+    ASSERT_TRUE(events);
+    SDL_PumpEvents();
+    EXPECT_FALSE(events->HaveCome());
+    EXPECT_FALSE(events->IsResizePending(WindowSize));
+
+    XResizeWindow(display, native, WindowSize.x + 30, WindowSize.y + 10);
+    XSync(display, False);
+    EXPECT_TRUE(events->HaveCome());
+    EXPECT_TRUE(events->IsResizePending(WindowSize));
+    EXPECT_FALSE(events->IsResizePending(WindowSize + glm::ivec2(30, 10)))
+        << "It is no resize for a window of that size.";
+    EXPECT_TRUE(events->IsResizePending(WindowSize)) << "Looking takes nothing from SDL's queue.";
+
+    SDL_PumpEvents();
+    glm::ivec2 size(0);
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    EXPECT_EQ(size, WindowSize + glm::ivec2(30, 10));
+    EXPECT_FALSE(events->IsResizePending(size));
+}
+
+TEST_F(WindowPresentTest, AWindowAtRestTakesUpWhatTheDisplaySendsInTheNextFrame) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    const auto window = New<Window>("Quillo", glm::ivec2(300, 400));
+    const auto [display, native] = NativeOf(GraphicsDevice::Current().Context().NativeWindow());
+    // Long enough for the events of the window's opening to have been taken up and for SDL to be asked only now and
+    // then.
+    for (int frame = 0; frame < 40; ++frame) {
+        window->PollEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(33));
+    }
+    for (const int height : {500, 460}) {
+        window->PollEvents();
+        XResizeWindow(display, native, 300, height);
+        // The display's answer comes after the new size, which the library then holds for SDL.
+        XSync(display, False);
+        window->PollEvents();
+        EXPECT_EQ(Screen::Current().Size().y, height);
+    }
 }
 
 }  // namespace

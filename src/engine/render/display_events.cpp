@@ -1,7 +1,11 @@
-#include "engine/render/display_resizes.h"
+#include "engine/render/display_events.h"
 
-#include <X11/Xlib.h>
+#include <SDL.h>
 #include <dlfcn.h>
+
+// Last, since Xlib's macros would change what the headers above declare.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 namespace Velkor {
 namespace {
@@ -25,16 +29,33 @@ int NoteResize(void*, void* event, char* argument) {
 
 }  // namespace
 
-DisplayResizes::DisplayResizes(void* x11, void* display, unsigned long window) : Display_(display), Window_(window) {
+DisplayEvents::DisplayEvents(void* x11, void* display, unsigned long window) : Display_(display), Window_(window) {
     if (!x11 || !display) return;
     EventsQueued_ = reinterpret_cast<EventsQueued>(dlsym(x11, "XEventsQueued"));
     CheckIfEvent_ = reinterpret_cast<CheckIfEvent>(dlsym(x11, "XCheckIfEvent"));
 }
 
-bool DisplayResizes::IsPending(glm::ivec2 size) const {
+std::unique_ptr<DisplayEvents> DisplayEvents::Of(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    // SDL's own, loaded with the display.
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11) return nullptr;
+    auto events = std::make_unique<DisplayEvents>(x11, info.info.x11.display, info.info.x11.window);
+    dlclose(x11);
+    if (!events->CanTell()) return nullptr;
+    return events;
+}
+
+bool DisplayEvents::HaveCome() const {
+    return EventsQueued_(Display_, QueuedAfterReading) != 0;
+}
+
+bool DisplayEvents::IsResizePending(glm::ivec2 size) const {
     // The display sends the window's new size to SDL as soon as it has resized it. As a rule nothing has come in since
     // SDL took up the events at the start of the frame, and a look at the queue needs only one read.
-    if (EventsQueued_(Display_, QueuedAfterReading) == 0) return false;
+    if (!HaveCome()) return false;
     Search search{.Resized = Window_, .Size = size};
     XEvent event;
     CheckIfEvent_(Display_, &event, &NoteResize, reinterpret_cast<char*>(&search));
