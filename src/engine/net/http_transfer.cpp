@@ -89,7 +89,9 @@ struct HttpJob {
         result.Headers = ResponseHeaders();
         result.Body = std::move(body_);
         Finished = true;
-        MainThread::Post([onFinished = onFinished_, result = std::move(result)] { onFinished(result); });
+        // The body goes on to the caller as it is, not copied on the main thread.
+        MainThread::Post(
+            [onFinished = onFinished_, result = std::move(result)]() mutable { onFinished(std::move(result)); });
     }
 
     void Close() {
