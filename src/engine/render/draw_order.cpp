@@ -116,6 +116,8 @@ struct KeptDrawOrder::Walk {
     std::vector<SortKey> Keys;
     /// Room for sorting them.
     std::vector<SortKey> SortedKeys;
+    /// Whether SortedKeys holds Keys sorted.
+    bool HasSortedKeys = false;
     int Walked = 0;
 };
 
@@ -144,6 +146,7 @@ public:
         Now_->RootCanvases.clear();
         Now_->Found.clear();
         Now_->Keys.clear();
+        Now_->HasSortedKeys = false;
         Now_->Walked = 0;
         const Entered* next = was.Objects.data();
         const Entered* end = next + was.Objects.size();
@@ -340,8 +343,14 @@ private:
             return std::move(found);
         }
         std::vector<SortKey>& keys = Now_->SortedKeys;
-        keys = Now_->Keys;
-        std::ranges::sort(keys);
+        // A walk that found what the last one found, in the same order, as at rest, sorts it as that one did.
+        if (Was_ && Was_->HasSortedKeys && Was_->Keys == Now_->Keys) {
+            keys = Was_->SortedKeys;
+        } else {
+            keys = Now_->Keys;
+            std::ranges::sort(keys);
+        }
+        Now_->HasSortedKeys = true;
         std::vector<DrawnGraphic> sorted;
         sorted.reserve(found.size());
         for (const SortKey& key : keys) sorted.push_back(found[key.Index]);
