@@ -364,13 +364,21 @@ void GraphicsDevice::TakeParts(const DrawList& list, const std::vector<Pass>& pa
 
 std::size_t GraphicsDevice::Footprint::Alike(const Footprint& other) const {
     const std::size_t common = std::min(Triangles.size(), other.Triangles.size());
+    // Alike until here, the two number the records and batches that they have met alike too, by where each first
+    // appears; so each needs comparing only where it first appears.
+    std::uint32_t batchesMet = 0;
+    std::uint32_t itemsMet = 0;
     for (std::size_t place = 0; place < common; ++place) {
         const Triangle& mine = Triangles[place];
-        const Triangle& theirs = other.Triangles[place];
-        // Alike until here, the two number the records and batches that they have met alike too.
-        if (!(mine == theirs) || !(Batches[mine.Batch] == other.Batches[theirs.Batch])) return place;
+        if (!(mine == other.Triangles[place])) return place;
+        if (mine.Batch >= batchesMet) {
+            if (!(Batches[mine.Batch] == other.Batches[mine.Batch])) return place;
+            if (mine.Batch == batchesMet) ++batchesMet;
+        }
         for (const DrawVertex& corner : mine.Corners) {
-            if (corner.Item != NoPlace && !(Items[corner.Item] == other.Items[corner.Item])) return place;
+            if (corner.Item == NoPlace || corner.Item < itemsMet) continue;
+            if (!(Items[corner.Item] == other.Items[corner.Item])) return place;
+            if (corner.Item == itemsMet) ++itemsMet;
         }
     }
     return common;
