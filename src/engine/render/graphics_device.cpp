@@ -595,14 +595,7 @@ int GraphicsDevice::UnderFor(const PixelArea& area) {
         PixelArea joined = Unders_[index].Area;
         joined.Include(area);
         if (!FitsUnder(joined)) continue;
-        // One that grows, as a twinkle does, is likely to grow on: it takes room to, so as not to be kept anew for
-        // each pixel that it gains.
-        PixelArea roomy = joined;
-        const glm::ivec2 room = glm::max((joined.Max - joined.Min) / UnderRoomPerSide, glm::ivec2(1));
-        roomy.Min -= room;
-        roomy.Max += room;
-        roomy.ClampTo(UnderSize_);
-        if (FitsUnder(roomy)) joined = roomy;
+        joined = WithRoom(joined);
         // Drawings close by, as the twinkles around one thing are, share a picture rather than each growing into the
         // other's and making it anew.
         for (int other = 0; other < std::ssize(Unders_); ++other) {
@@ -624,12 +617,23 @@ int GraphicsDevice::UnderFor(const PixelArea& area) {
         while (std::ranges::any_of(Unders_, [&](const Under& under) { return under.Slot == slot; })) ++slot;
         Under& under = Unders_.emplace_back();
         under.Slot = slot;
-        StartUnderAnew(under, area);
+        StartUnderAnew(under, WithRoom(area));
         return static_cast<int>(Unders_.size()) - 1;
     }
     const auto oldest = std::ranges::min_element(Unders_, {}, &Under::LastUsed);
-    StartUnderAnew(*oldest, area);
+    StartUnderAnew(*oldest, WithRoom(area));
     return static_cast<int>(oldest - Unders_.begin());
+}
+
+PixelArea GraphicsDevice::WithRoom(const PixelArea& area) const {
+    // A drawing that changes, as a twinkle that turns or a crown that pulses does, is likely to reach a little further
+    // on: its picture takes room to, so as not to be made anew for each pixel that it gains.
+    PixelArea roomy = area;
+    const glm::ivec2 room = glm::max((area.Max - area.Min) / UnderRoomPerSide, glm::ivec2(1));
+    roomy.Min -= room;
+    roomy.Max += room;
+    roomy.ClampTo(UnderSize_);
+    return FitsUnder(roomy) ? roomy : area;
 }
 
 void GraphicsDevice::StartUnderAnew(Under& under, const PixelArea& area) {
@@ -737,12 +741,34 @@ bool GraphicsDevice::FindComposedTriangles(const DrawList& list, std::uint32_t s
     return true;
 }
 
-bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
-    if (!Context_->CanPutParts() || Plans_.empty() || Stale_.size() >= MostStaleParts) return false;
+void GraphicsDevice::ReadTexelsAhead(const DrawList& list) {
+    // A part that makes its picture now, or is drawn over one, is likely to be made on the processor in the frames to
+    // come: what it will read of the atlas is read in this frame, which GL draws anyway.
+    std::vector<PartComposer::TexelBox> wanted;
+    std::vector<PartComposer::TexelBox> part;
     for (const PartPlan& plan : Plans_) {
-        if (plan.How != PartPlan::Kind::OverUnder) return false;
-        const Under& under = Unders_[plan.Under];
-        if (under.PixelsOf != under.Picture || under.Pixels.empty()) return false;
+        if (plan.How == PartPlan::Kind::Whole) continue;
+        part.clear();
+        if (FindComposedTriangles(list, plan.Split, plan.Area, part))
+            wanted.insert(wanted.end(), part.begin(), part.end());
+    }
+    ComposedTriangles_.clear();
+    if (!wanted.empty()) ReadTexels(wanted);
+}
+
+bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
+    if (!Context_->CanPutParts() || Plans_.empty()) return false;
+    const bool isReady = Stale_.size() < MostStaleParts &&
+                         std::ranges::all_of(
+                             Plans_,
+                             [&](const PartPlan& plan) {
+                                 const Under* const under =
+                                     plan.How == PartPlan::Kind::OverUnder ? &Unders_[plan.Under] : nullptr;
+                                 return under && under->PixelsOf == under->Picture && !under->Pixels.empty();
+                             });
+    if (!isReady) {
+        ReadTexelsAhead(list);
+        return false;
     }
     ComposedTriangles_.clear();
     std::vector<std::size_t> starts;

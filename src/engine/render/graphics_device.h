@@ -199,6 +199,8 @@ private:
     PartPlan PlanPart(const DrawList& list, const PixelArea& area);
     /// The index of an under-picture whose area holds the area, grown or new; -1 when there should be none.
     int UnderFor(const PixelArea& area);
+    /// The area with room around it for an under-picture, when that fits.
+    PixelArea WithRoom(const PixelArea& area) const;
     void MakeFootprint(const DrawList& list, const PixelArea& area, Footprint& footprint);
     static void StartUnderAnew(Under& under, const PixelArea& area);
     /// Forgets what every under-picture holds, when what its triangles draw from may have changed.
@@ -214,6 +216,9 @@ private:
     /// texels that are not held are read, for the frames to come. False when the parts are for GL to draw.
     bool ComposeParts(const DrawList& list, glm::ivec2 origin);
     void ReadTexels(const std::vector<PartComposer::TexelBox>& boxes);
+    /// Reads the texels that the parts made or drawn over under-pictures in a frame that GL draws will read once they
+    /// are made on the processor.
+    void ReadTexelsAhead(const DrawList& list);
     /// Compares each part made on the processor with GL's drawing of it from every triangle of the list.
     void CheckComposedParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background);
     /// Whether the triangles that touch an area of a part drawn over its under-picture, from its split on, are all for

@@ -479,6 +479,9 @@ TEST_F(WindowPresentTest, TwinklesThatGoOnChangingInPlaceAreMadeOnTheProcessorIn
     int warming = 0;
     for (int frame = 0; frame < 175; ++frame) {
         const int composed = ShowChanged(twinkle, frame);
+        // After the two first frames, which are drawn whole, the next is drawn whole where they change, and the one
+        // after makes their pictures, in which GL also reads what the processor needs of the atlas to make the fifth.
+        if (frame == 4) EXPECT_GT(composed, 0) << "frame " << frame;
         if (warming < 10) {
             warming = composed > 0 ? warming + 1 : 0;
             ASSERT_LT(frame, 30) << "The twinkles are never made on the processor ten frames in a row.";
