@@ -11,10 +11,13 @@
 #include <set>
 #include <system_error>
 #include <thread>
+#include <utility>
 
+#include "base/console.h"
 #include "base/field_table.h"
 #include "base/files.h"
 #include "base/lists.h"
+#include "base/logging.h"
 #include "base/scope_guard.h"
 #include "tamsel/data_mapper/repository.h"
 
@@ -281,6 +284,32 @@ TEST_F(DatabaseTest, AWriterWaitsForNoDiskAndReadsSeeItsContentAtOnce) {
     EXPECT_THAT(Stored(), ElementsAre("a", "b", "c"));
     EXPECT_EQ(Open()->GetCollection(ClassOf<Note>()).Count(), 3);
     EXPECT_FALSE(fs::exists(notes.TempFileName()) || fs::exists(notes.TempBkpFileName()));
+}
+
+TEST_F(DatabaseTest, AFailedRewriteKeepsItsContentUntilALaterOneReachesTheDisk) {
+    Store({"a"});
+    Database::Flush();
+    const std::string before = Files::Read(notes.FileName());
+    // The disk refuses the next rewrite once, on the writer's thread.
+    const std::thread::id caller = std::this_thread::get_id();
+    bool refused = false;
+    Files::SetStepHook([&](Files::Step step, const fs::path&) {
+        if (step != Files::Step::Sync || std::this_thread::get_id() == caller || std::exchange(refused, true)) return;
+        throw IoError("The disk is full.");
+    });
+    const ScopeGuard unhook([] { Files::SetStepHook({}); });
+    ConsoleCapture console;
+    Store({"b"});
+    Database::Flush();
+    ASSERT_TRUE(refused);
+    Logger::Shutdown();
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(testing::HasSubstr("The disk is full.")));
+    EXPECT_EQ(Files::Read(notes.FileName()), before);
+    EXPECT_THAT(Stored(), ElementsAre("a", "b"));
+    Store({"c"});
+    Database::Flush();
+    EXPECT_EQ(Open()->GetCollection(ClassOf<Note>()).Count(), 3);
+    EXPECT_FALSE(fs::exists(notes.TempFileName()));
 }
 
 TEST_F(DatabaseTest, ClearingDropsWritesThatHaveYetToReachTheDisk) {
