@@ -53,7 +53,8 @@ private:
 
     void Create(const std::string& title, glm::ivec2 size, unsigned flags);
     void FindPartCopy();
-    /// Whether the display's window still has the size that SDL last told, for which the frame was laid out.
+    /// Whether the display's window still has the size that SDL last told, for which the frame was laid out, as far as
+    /// the events that the display has sent tell; a resize that they have yet to bring is left to DropRefusedCopies.
     bool KeepsItsSize() const;
     [[noreturn]] void Fail(const std::string& message);
 
