@@ -136,7 +136,9 @@ void GlContext::ShowParts(const std::vector<PixelArea>& areas) {
 void GlContext::PutParts(const std::vector<ComposedPart>& parts) {
     // A window that the display has resized since the frame was laid out, which the resize itself follows with a whole
     // frame, keeps its pixels by its top left corner, as the parts stand: they are put as they are, and it cuts them.
-    Pixels_->Put(parts, DrawableSize().y);
+    // A display that refuses the room for them has them drawn by GL from then on: the next frame that GL draws draws
+    // again the stale parts, these among them, that the window lacks.
+    if (!Pixels_->Put(parts, DrawableSize().y)) Pixels_.reset();
 }
 
 bool GlContext::KeepsItsSize() const {

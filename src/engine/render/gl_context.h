@@ -43,7 +43,7 @@ public:
     /// Shows only these parts of the back buffer, in pixels from the window's bottom left corner; the rest of the
     /// window, and the whole back buffer, stay as they were. Needs CanShowParts.
     void ShowParts(const std::vector<PixelArea>& areas);
-    /// Whether the window can be shown pixels made apart from GL.
+    /// Whether the window can be shown pixels made apart from GL; no longer once the display has refused them room.
     bool CanPutParts() const { return Pixels_ != nullptr; }
     /// Shows these parts over what the window shows; the back buffer stays as it was. Needs CanPutParts.
     void PutParts(const std::vector<ComposedPart>& parts);

@@ -177,7 +177,7 @@ void WindowPixels::Release() {
     state.Image = nullptr;
 }
 
-void WindowPixels::Put(const std::vector<ComposedPart>& parts, int height) {
+bool WindowPixels::Put(const std::vector<ComposedPart>& parts, int height) {
     // The parts are laid one above the other in the image, and each is put from its own rows.
     int width = 0;
     int rows = 0;
@@ -186,13 +186,13 @@ void WindowPixels::Put(const std::vector<ComposedPart>& parts, int height) {
         width = std::max(width, part.Area.Max.x - part.Area.Min.x);
         rows += part.Area.Max.y - part.Area.Min.y;
     }
-    if (width == 0 || rows == 0) return;
+    if (width == 0 || rows == 0) return true;
     State& state = *State_;
     // The image is written again only once the display has read it. The last put asked it to say so with an event,
     // which the window's events have most likely taken in since; only a display that has not is waited for.
     if (state.LastPut != 0 && state.LastProcessed(state.Connection) < state.LastPut)
         state.Sync(state.Connection, False);
-    if (!Reserve(width, rows)) return;
+    if (!Reserve(width, rows)) return false;
     XImage& image = *state.Image;
     int top = 0;
     for (const ComposedPart& part : parts) {
@@ -226,6 +226,7 @@ void WindowPixels::Put(const std::vector<ComposedPart>& parts, int height) {
     }
     state.LastPut = state.FollowingRequest(state.Connection) - 1;
     state.Flush(state.Connection);
+    return true;
 }
 
 }  // namespace Velkor

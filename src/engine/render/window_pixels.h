@@ -27,8 +27,9 @@ public:
     ~WindowPixels();
 
     /// Puts each part over what the window shows, in a window `height` pixels high. It does not wait for the display to
-    /// take them: the next put does, if the display has not said so by then.
-    void Put(const std::vector<ComposedPart>& parts, int height);
+    /// take them: the next put does, if the display has not said so by then. False, with nothing put, when the display
+    /// refuses the shared memory that they need.
+    bool Put(const std::vector<ComposedPart>& parts, int height);
 
 private:
     /// The display's functions and what the display shares with the process, in the display's own types.
