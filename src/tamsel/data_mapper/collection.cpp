@@ -67,8 +67,8 @@ int Collection::Count(JsonQuery query) const {
     return Where(std::move(query)).Count();
 }
 
-void Collection::UpdateInsertAndRemoveDocuments(const std::vector<Json>& toWrite,
-                                                const std::vector<Json>& toRemove) const {
+void Collection::UpdateInsertAndRemoveDocuments(const std::vector<Json>& toWrite, const std::vector<Json>& toRemove,
+                                                Durability durability) const {
     const std::scoped_lock lock(database_->LockCollection(*this));
     auto writes = ById(toWrite);
     auto removals = ById(toRemove);
@@ -85,10 +85,12 @@ void Collection::UpdateInsertAndRemoveDocuments(const std::vector<Json>& toWrite
         content += line + '\n';
     }
     for (const auto& [id, document] : writes) content += Serialize(*document) + '\n';
-    StoreWriter::Write(FileName(), std::move(content), [file = FileName()](const std::string& written) {
+    auto write = [file = FileName()](const std::string& written) {
         RefreshBackup(file);
         Commit(file, written);
-    });
+    };
+    if (durability == Durability::BeforeReturning) return StoreWriter::WriteNow(FileName(), std::move(content), write);
+    StoreWriter::Write(FileName(), std::move(content), write);
 }
 
 Json Collection::ToJson(const IRoot& document) {

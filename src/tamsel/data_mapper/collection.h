@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/ref.h"
+#include "tamsel/data_mapper/durability.h"
 #include "tamsel/data_mapper/i_root.h"
 #include "tamsel/jalvo/json.h"
 
@@ -35,9 +36,10 @@ public:
 
     /// Replaces stored documents where they stand, appends the new ones and drops the removed, all by their "Id".
     /// Whenever this is interrupted, the collection holds either all of its old content or all of the new. Reads
-    /// see the new content at once; the disk has it soon after (see StoreWriter).
+    /// see the new content at once; the disk has it as `durability` says (see StoreWriter).
     void UpdateInsertAndRemoveDocuments(const std::vector<Jalvo::Json>& toWrite,
-                                        const std::vector<Jalvo::Json>& toRemove) const;
+                                        const std::vector<Jalvo::Json>& toRemove,
+                                        Durability durability = Durability::Soon) const;
 
     static Jalvo::Json ToJson(const IRoot& document);
     static Ref<IRoot> ToDocument(const Jalvo::Json& json, const ClassType& type);

@@ -29,7 +29,7 @@ void UnitOfWork::Remove(const Ref<IRoot>& document) {
     removed_[key] = document;
 }
 
-void UnitOfWork::Complete() {
+void UnitOfWork::Complete(Durability durability) {
     const auto lock = LockWhileOpen();
     committed_ = true;
 
@@ -43,7 +43,7 @@ void UnitOfWork::Complete() {
     for (const auto& [key, document] : removed_) byClass[key.second].ToRemove.push_back(Collection::ToJson(*document));
 
     for (const auto& [type, changes] : byClass) {
-        database_->GetCollection(*type).UpdateInsertAndRemoveDocuments(changes.ToWrite, changes.ToRemove);
+        database_->GetCollection(*type).UpdateInsertAndRemoveDocuments(changes.ToWrite, changes.ToRemove, durability);
     }
 }
 

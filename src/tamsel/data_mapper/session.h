@@ -8,6 +8,7 @@
 
 #include "base/ordered_map.h"
 #include "base/ref.h"
+#include "tamsel/data_mapper/durability.h"
 #include "tamsel/data_mapper/i_root.h"
 
 namespace Velkor::Tamsel::DataMapper {
@@ -24,7 +25,7 @@ public:
     void Save(const Ref<IRoot>& document);
     void Remove(const Ref<IRoot>& document);
     /// Writes the changes. Nothing can be done with the unit afterwards.
-    void Complete();
+    void Complete(Durability durability = Durability::Soon);
 
     /// The object that already stands for this document, or the given one from now on; null for a removed document.
     Ref<IRoot> AttachedOrAttach(const Ref<IRoot>& document);
@@ -60,7 +61,7 @@ public:
 
     void Save(const Ref<IRoot>& document) { unitOfWork_.Save(document); }
     void Remove(const Ref<IRoot>& document) { unitOfWork_.Remove(document); }
-    void Complete() { unitOfWork_.Complete(); }
+    void Complete(Durability durability = Durability::Soon) { unitOfWork_.Complete(durability); }
 
 private:
     template <class T>

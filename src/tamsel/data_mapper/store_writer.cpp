@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <exception>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -57,6 +60,45 @@ public:
         changed_.notify_all();
     }
 
+    void WriteNow(const std::string& file, std::string content, const std::function<void(const std::string&)>& write) {
+        std::unique_lock lock(mutex_);
+        const std::uint64_t number = ++queued_;
+        // What a failed rewrite left to stand in for the file keeps doing so if this one fails too.
+        std::optional<Content> before;
+        if (const auto found = pending_.find(file); found != pending_.end()) before = found->second;
+        // From here on, a rewrite of the file still queued is left out, as for any later one.
+        pending_[file] = {content, number};
+        changed_.wait(lock, [&] { return !HasBefore(number); });
+        const auto mine = pending_.find(file);
+        if (mine == pending_.end() || mine->second.Number != number) {
+            // The store was wiped while the rewrite waited its turn, or a later one carries its content.
+            ++done_;
+            changed_.notify_all();
+            return;
+        }
+        busy_.insert(file);
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            write(content);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        busy_.erase(busy_.find(file));
+        const auto still = pending_.find(file);
+        if (still != pending_.end() && still->second.Number == number) {
+            if (failure && before) {
+                still->second = std::move(*before);
+            } else {
+                pending_.erase(still);
+            }
+        }
+        ++done_;
+        changed_.notify_all();
+        if (failure) std::rethrow_exception(failure);
+    }
+
     void Flush() {
         std::unique_lock lock(mutex_);
         const std::uint64_t target = queued_;
@@ -72,12 +114,19 @@ public:
             ++done_;
             return true;
         });
-        changed_.wait(lock, [&] { return !busy_ || !inFolder(*busy_); });
+        changed_.wait(lock, [&] { return std::ranges::none_of(busy_, inFolder); });
         std::erase_if(pending_, [&](const auto& entry) { return inFolder(entry.first); });
         changed_.notify_all();
     }
 
 private:
+    /// Whether a rewrite numbered below `number` is still queued or under way.
+    bool HasBefore(std::uint64_t number) const {
+        const bool queued =
+            std::ranges::any_of(queue_, [&](const Rewrite& rewrite) { return rewrite.Number < number; });
+        return queued || (taking_ && *taking_ < number);
+    }
+
     void Run() {
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -88,11 +137,13 @@ private:
             // A later rewrite of the same file carries all of this one's content.
             if (content != pending_.end() && content->second.Number == rewrite.Number) {
                 const std::string text = content->second.Text;
-                busy_ = rewrite.File;
+                busy_.insert(rewrite.File);
+                taking_ = rewrite.Number;
                 lock.unlock();
                 const bool written = Take(rewrite, text);
                 lock.lock();
-                busy_.reset();
+                busy_.erase(busy_.find(rewrite.File));
+                taking_.reset();
                 const auto still = pending_.find(rewrite.File);
                 if (written && still != pending_.end() && still->second.Number == rewrite.Number) pending_.erase(still);
             }
@@ -115,7 +166,10 @@ private:
     std::condition_variable changed_;
     std::deque<Rewrite> queue_;
     std::map<std::string, Content> pending_;
-    std::optional<std::string> busy_;
+    /// The files being rewritten, by the writer's thread or by callers of WriteNow.
+    std::multiset<std::string> busy_;
+    /// The number of the rewrite that the writer's thread is taking to the disk.
+    std::optional<std::uint64_t> taking_;
     std::uint64_t queued_ = 0;
     std::uint64_t done_ = 0;
     std::thread thread_;
@@ -145,6 +199,10 @@ std::optional<std::string> Pending(const std::string& file) {
 
 void Write(const std::string& file, std::string content, std::function<void(const std::string&)> write) {
     Current().Write(file, std::move(content), std::move(write));
+}
+
+void WriteNow(const std::string& file, std::string content, std::function<void(const std::string&)> write) {
+    Current().WriteNow(file, std::move(content), write);
 }
 
 void Flush() {

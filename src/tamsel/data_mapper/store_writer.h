@@ -19,6 +19,11 @@ std::optional<std::string> Pending(const std::string& file);
 /// content keeps standing in for the file until a later rewrite of it succeeds.
 void Write(const std::string& file, std::string content, std::function<void(const std::string& content)> write);
 
+/// Rewrites `file` on the caller's thread, once every rewrite queued before it has reached the disk or failed, and
+/// returns once it is on the disk; a failure is thrown, and the file keeps what it had. For what a kill must never
+/// take from the player, such as who they are.
+void WriteNow(const std::string& file, std::string content, std::function<void(const std::string& content)> write);
+
 /// Returns once every rewrite queued so far has reached the disk or failed.
 void Flush();
 

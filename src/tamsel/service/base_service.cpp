@@ -2,10 +2,10 @@
 
 namespace Velkor::Tamsel::Service {
 
-void BaseService::SaveDocument(const Ref<DataMapper::IRoot>& document) const {
+void BaseService::SaveDocument(const Ref<DataMapper::IRoot>& document, DataMapper::Durability durability) const {
     const auto session = DatabaseManager->CreateSession();
     session->Save(document);
-    session->Complete();
+    session->Complete(durability);
 }
 
 void BaseService::RemoveDocument(const Ref<DataMapper::IRoot>& document) const {

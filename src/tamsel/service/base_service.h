@@ -43,7 +43,8 @@ protected:
         return created;
     }
 
-    void SaveDocument(const Ref<DataMapper::IRoot>& document) const;
+    void SaveDocument(const Ref<DataMapper::IRoot>& document,
+                      DataMapper::Durability durability = DataMapper::Durability::Soon) const;
     void RemoveDocument(const Ref<DataMapper::IRoot>& document) const;
 
 private:

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <mutex>
@@ -52,10 +53,10 @@ protected:
         return New<Database>(Connection{folder.Path() / "dm"}, steps, ofuscar);
     }
 
-    void Store(const Texts& texts) {
+    void Store(const Texts& texts, Durability durability = Durability::Soon) {
         const auto session = New<Session>(database);
         for (const auto& text : texts) session->Save(New<Note>(text));
-        session->Complete();
+        session->Complete(durability);
     }
 
     Texts Stored() {
@@ -310,6 +311,46 @@ TEST_F(DatabaseTest, AFailedRewriteKeepsItsContentUntilALaterOneReachesTheDisk) 
     Database::Flush();
     EXPECT_EQ(Open()->GetCollection(ClassOf<Note>()).Count(), 3);
     EXPECT_FALSE(fs::exists(notes.TempFileName()));
+}
+
+TEST_F(DatabaseTest, ADurableWriteIsOnTheDiskWhenItReturnsAfterThoseBeforeIt) {
+    Store({"a"});
+    Store({"b"}, Durability::BeforeReturning);
+    // Reads would see content on its way, so the file itself is read: a line a note.
+    const auto onDisk = [&] { return std::ranges::count(Files::Read(notes.FileName()), '\n'); };
+    const std::string durable = Files::Read(notes.FileName());
+    Database::Flush();
+    EXPECT_EQ(Files::Read(notes.FileName()), durable);
+    EXPECT_EQ(onDisk(), 2);
+    EXPECT_THAT(Stored(), ElementsAre("a", "b"));
+
+    // With the writer's thread held, only the caller can have put it there.
+    std::mutex held;
+    held.lock();
+    const std::thread::id caller = std::this_thread::get_id();
+    Files::SetStepHook([&](Files::Step step, const fs::path&) {
+        if (step != Files::Step::Sync || std::this_thread::get_id() == caller) return;
+        held.lock();
+        held.unlock();
+    });
+    const ScopeGuard unhook([] { Files::SetStepHook({}); });
+    const ScopeGuard release([&] { held.unlock(); });
+    Store({"c"}, Durability::BeforeReturning);
+    EXPECT_EQ(onDisk(), 3);
+    EXPECT_FALSE(fs::exists(notes.TempFileName()) || fs::exists(notes.TempBkpFileName()));
+}
+
+TEST_F(DatabaseTest, ADurableWriteTheDiskRefusesFailsAndLeavesWhatWasThere) {
+    Store({"a"});
+    Database::Flush();
+    const std::string before = Files::Read(notes.FileName());
+    Files::SetStepHook([](Files::Step step, const fs::path&) {
+        if (step == Files::Step::Sync) throw IoError("The disk is full.");
+    });
+    const ScopeGuard unhook([] { Files::SetStepHook({}); });
+    EXPECT_THROW(Store({"b"}, Durability::BeforeReturning), IoError);
+    EXPECT_THAT(Stored(), ElementsAre("a"));
+    EXPECT_EQ(Files::Read(notes.FileName()), before);
 }
 
 TEST_F(DatabaseTest, ClearingDropsWritesThatHaveYetToReachTheDisk) {

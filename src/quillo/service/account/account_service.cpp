@@ -119,7 +119,8 @@ Task<ServiceResponse<>> AccountService::CallRegisterApi(HttpData httpData) {
 
 void AccountService::CreatePlayer(const Response::PlayerRegister& responseRecord) {
     const auto authData = responseRecord.GetAuthData();
-    SaveDocument(authData);
+    // Who the player is must outlive a kill from the moment they are told, or the next start makes another player.
+    SaveDocument(authData, Tamsel::DataMapper::Durability::BeforeReturning);
     GetService<IQuilloAnalyticsService>()->player_created();
     PlayerLocal_ = responseRecord.ToDomain()->ToPlayerLocal(authData, true);
     ApiCaller->SetupToken(authData->Token);
@@ -145,7 +146,7 @@ void AccountService::ResolveConflict(bool keepCurrentAccount, Domain::LoginType 
     Social()->DisconnectAllNetworks(loginType);
     const auto authData = LoadDocument<Domain::AuthData>();
     authData->ChangeToken(conflictPlayer->ConflictToken);
-    SaveDocument(authData);
+    SaveDocument(authData, Tamsel::DataMapper::Durability::BeforeReturning);
     GetService<IBaseApplicationService>()->ResetApp();
 }
 

@@ -1,3 +1,7 @@
+#include <thread>
+
+#include "base/files.h"
+#include "base/scope_guard.h"
 #include "quillo/domain/player/player_refresh.h"
 #include "quillo/domain/social/social_login.h"
 #include "quillo/service/social/i_apple_sign_in_handler.h"
@@ -33,6 +37,21 @@ TEST_F(AccountTest, RegistersOnceAndLogsInFromThenOn) {
     EXPECT_TRUE(Get<IAccountService>()->HasToken());
     EXPECT_EQ(Player()->Id, id);
     EXPECT_FALSE(Player()->PrimeiraVezOnline);
+}
+
+TEST_F(AccountTest, ANewPlayerIsOnTheDiskBeforeTheGameGoesOn) {
+    Launch();
+    // The store takes other rewrites to the disk on a thread of its own; a kill could come before they reach it.
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<std::filesystem::path> synced;
+    Files::SetStepHook([&](Files::Step step, const std::filesystem::path& path) {
+        if (step == Files::Step::Sync && std::this_thread::get_id() == caller) synced.push_back(path);
+    });
+    const ScopeGuard unhook([] { Files::SetStepHook({}); });
+    bool onDisk = false;
+    Get<IAccountService>()->OnLoginCompleted.Add([&] { onDisk = !synced.empty(); });
+    Data(Get<IAccountService>()->LoginOrRegister());
+    EXPECT_TRUE(onDisk);
 }
 
 TEST_F(AccountTest, AFailedLoginNeitherRecoversNorRegisters) {
