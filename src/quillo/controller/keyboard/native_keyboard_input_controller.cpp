@@ -9,6 +9,7 @@
 #include "base/strings.h"
 #include "engine/input/event_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas_group.h"
 #include "engine/scene/time.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_label.h"
@@ -39,7 +40,11 @@ void NativeKeyboardInputController::Init(const Handle<NativeKeyboardController>&
     FieldGap_ = fieldGap;
     Label_ = GetComponent<TextLabel>();
     Interactable = true;
-    Cursor_->SetActive(false);
+    // The caret blinks by its group's alpha rather than by leaving the screen, which would make the whole screen be
+    // painted again twice a second.
+    CursorGroup_ = Cursor_->GetObject()->GetOrAddComponent<CanvasGroup>();
+    ShowCursor(false);
+    Cursor_->SetActive(true);
     SetInitialFieldWidth();
     UpdateDisplayText();
 }
@@ -148,13 +153,20 @@ void NativeKeyboardInputController::UpdateCursorPosition() {
 
 void NativeKeyboardInputController::StartBlinking() {
     if (Blink_.IsPending()) return;
-    Blink_ = CallRepeating(BlinkSeconds, BlinkSeconds,
-                           [this] { Cursor_->SetActive(!Cursor_->IsActiveSelf() && !Dragging_); });
+    Blink_ = CallRepeating(BlinkSeconds, BlinkSeconds, [this] { ShowCursor(!IsCursorShown() && !Dragging_); });
 }
 
 void NativeKeyboardInputController::StopBlinking() {
     Blink_.Cancel();
-    Cursor_->SetActive(false);
+    ShowCursor(false);
+}
+
+bool NativeKeyboardInputController::IsCursorShown() const {
+    return CursorGroup_ && CursorGroup_->Alpha() > 0;
+}
+
+void NativeKeyboardInputController::ShowCursor(bool shown) {
+    if (CursorGroup_) CursorGroup_->SetAlpha(shown ? 1.f : 0.f);
 }
 
 bool NativeKeyboardInputController::TakesPointer() const {

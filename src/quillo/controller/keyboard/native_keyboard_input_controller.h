@@ -7,8 +7,9 @@
 #include "engine/input/pointer.h"
 
 namespace Velkor {
+class CanvasGroup;
 class TextLabel;
-}
+}  // namespace Velkor
 
 namespace Velkor::Quillo::Controller {
 
@@ -68,12 +69,15 @@ private:
     void MoveCursorToMousePosition(Vector2 screenPoint);
     void StartBlinking();
     void StopBlinking();
+    bool IsCursorShown() const;
+    void ShowCursor(bool shown);
     void ScrollByDrag();
     void DudaDrag();
     float LeftOffset() const;
     void SetLeftOffset(float offset);
 
     Handle<RectTransform> Cursor_;
+    Handle<CanvasGroup> CursorGroup_;
 
     Handle<TextLabel> Label_;
     Handle<NativeKeyboardController> Controller_;
