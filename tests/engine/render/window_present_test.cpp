@@ -164,6 +164,10 @@ protected:
     static constexpr const char* NoDisplay =
         "There is no display, and Xvfb could not be started to make one: install the package xvfb (./dev does).";
 
+    static constexpr const char* NoSharedPixels =
+        "The display takes no pixels made apart from GL: a local X server, as the test's own Xvfb is, shares memory "
+        "with its clients.";
+
     GraphicsDevice& Open(glm::ivec2 size = WindowSize) {
         GraphicsDevice& device = GraphicsDevice::OpenWindow("Quillo", size);
         SDL_ShowWindow(device.Context().NativeWindow());
@@ -323,7 +327,7 @@ TEST_F(WindowPresentTest, AWindowSizedForTheDisplayShowsItsFirstFrameAllOver) {
 TEST_F(WindowPresentTest, PartsMadeOnTheProcessorLookAsGlDrawsThem) {
     ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
     GraphicsDevice& device = Open();
-    if (!device.Context().CanPutParts()) GTEST_SKIP() << "The display cannot be shown pixels made apart from GL.";
+    ASSERT_TRUE(device.Context().CanPutParts()) << NoSharedPixels;
     Renderer_.CheckFrames(true);
     const Color tints[] = {Color::FromRgb(0xFFD95C), Color::FromRgb(0x80E0FF, 0.8f), Color::FromRgb(0xFF7B66, 0.6f)};
     const auto coin = [&](Rect rect, const AnyObject& parent) {
@@ -426,7 +430,7 @@ TEST_F(WindowPresentTest, PartsMadeOnTheProcessorLookAsGlDrawsThem) {
 TEST_F(WindowPresentTest, WhatPartsMadeOnTheProcessorLeftTheBackBufferWithoutIsDrawnAgainBeforeItIsShownOrRead) {
     ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
     GraphicsDevice& device = Open();
-    if (!device.Context().CanPutParts()) GTEST_SKIP() << "The display cannot be shown pixels made apart from GL.";
+    ASSERT_TRUE(device.Context().CanPutParts()) << NoSharedPixels;
     BuildGround();
     const Handle<Image> sparkle = Add<Image>({84, 94, 26, 26});
     sparkle->SetSprite(Sprite::Load("coin"));
@@ -455,7 +459,7 @@ TEST_F(WindowPresentTest, WhatPartsMadeOnTheProcessorLeftTheBackBufferWithoutIsD
 TEST_F(WindowPresentTest, TwinklesThatGoOnChangingInPlaceAreMadeOnTheProcessorInEveryFrameOnceTheirPicturesAreMade) {
     ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
     GraphicsDevice& device = Open();
-    if (!device.Context().CanPutParts()) GTEST_SKIP() << "The display cannot be shown pixels made apart from GL.";
+    ASSERT_TRUE(device.Context().CanPutParts()) << NoSharedPixels;
     BuildGround();
     // Apart, and two close by, which turn and grow and shrink, so that a frame's part often does not hold the last
     // one's, as a rare answer's twinkles do; many more frames than the window may lack of the back buffer.

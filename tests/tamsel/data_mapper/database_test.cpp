@@ -59,6 +59,13 @@ protected:
         session->Complete(durability);
     }
 
+    /// Stores `texts`, waits for the disk and returns what the file then holds.
+    std::string OnDiskAfterStoring(const Texts& texts) {
+        Store(texts);
+        Database::Flush();
+        return Files::Read(notes.FileName());
+    }
+
     Texts Stored() {
         const auto notes = New<Session>(database)->GetRepository<Note>().ListAll();
         return Lists::Select(notes, [](const Ref<Note>& note) { return note->Text; });
@@ -68,6 +75,8 @@ protected:
     std::vector<int> ran;
     Ref<Database> database = Open();
     Collection notes = database->GetCollection(ClassOf<Note>());
+    /// The test's own thread, which is not the store's writer.
+    const std::thread::id caller = std::this_thread::get_id();
 };
 
 TEST_F(DatabaseTest, UpdatesInPlaceAppendsAndRemoves) {
@@ -257,11 +266,8 @@ TEST_F(KilledRewriteTest, ARewriteKilledAtAnyMomentLeavesTheOldOrTheNewContent) 
 }
 
 TEST_F(DatabaseTest, AWriterWaitsForNoDiskAndReadsSeeItsContentAtOnce) {
-    Store({"a"});
-    Database::Flush();
-    const std::string before = Files::Read(notes.FileName());
+    const std::string before = OnDiskAfterStoring({"a"});
     // The disk is held until the test lets go of it, for any thread but the caller's.
-    const std::thread::id caller = std::this_thread::get_id();
     bool callerWaited = false;
     std::mutex held;
     held.lock();
@@ -288,11 +294,8 @@ TEST_F(DatabaseTest, AWriterWaitsForNoDiskAndReadsSeeItsContentAtOnce) {
 }
 
 TEST_F(DatabaseTest, AFailedRewriteKeepsItsContentUntilALaterOneReachesTheDisk) {
-    Store({"a"});
-    Database::Flush();
-    const std::string before = Files::Read(notes.FileName());
+    const std::string before = OnDiskAfterStoring({"a"});
     // The disk refuses the next rewrite once, on the writer's thread.
-    const std::thread::id caller = std::this_thread::get_id();
     bool refused = false;
     Files::SetStepHook([&](Files::Step step, const fs::path&) {
         if (step != Files::Step::Sync || std::this_thread::get_id() == caller || std::exchange(refused, true)) return;
@@ -327,7 +330,6 @@ TEST_F(DatabaseTest, ADurableWriteIsOnTheDiskWhenItReturnsAfterThoseBeforeIt) {
     // With the writer's thread held, only the caller can have put it there.
     std::mutex held;
     held.lock();
-    const std::thread::id caller = std::this_thread::get_id();
     Files::SetStepHook([&](Files::Step step, const fs::path&) {
         if (step != Files::Step::Sync || std::this_thread::get_id() == caller) return;
         held.lock();
