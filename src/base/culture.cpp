@@ -54,10 +54,6 @@ void Culture::SetCurrent(Culture culture) {
     current = std::move(culture);
 }
 
-std::string Culture::NativeLanguageName() const {
-    return NativeLanguageName(Name);
-}
-
 std::string Culture::NativeLanguageName(std::string_view name) {
     const icu::Locale locale(Strings::Replace(name, "-", "_").c_str());
     icu::UnicodeString shown;

@@ -20,9 +20,8 @@ struct Culture {
     static Culture Current();
     static void SetCurrent(Culture culture);
 
-    /// The language's name for itself: "Deutsch".
-    std::string NativeLanguageName() const;
-    /// The same for a culture's name, without reading how it writes numbers and dates.
+    /// The language of a culture's name, in its own words: "Deutsch" for "de-DE". Reads nothing of how the culture
+    /// writes numbers and dates.
     static std::string NativeLanguageName(std::string_view name);
 };
 

@@ -205,9 +205,4 @@ std::string DateTimeOffset::ToString() const {
     return ShortestIsoText(ClockTime_) + OffsetText(Offset_);
 }
 
-std::string DateTimeOffset::ToString(std::string_view pattern) const {
-    if (pattern == "o" || pattern == "O") return ClockTime_.ToString(AllDigits) + OffsetText(Offset_);
-    return ClockTime_.ToString(pattern);
-}
-
 }  // namespace Velkor

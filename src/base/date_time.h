@@ -96,7 +96,6 @@ public:
     DateTimeOffset ToLocalTime() const;
 
     std::string ToString() const;
-    std::string ToString(std::string_view pattern) const;
 
     DateTimeOffset operator+(TimeSpan span) const { return {ClockTime_ + span, Offset_}; }
     DateTimeOffset operator-(TimeSpan span) const { return *this + -span; }

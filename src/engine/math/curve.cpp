@@ -11,10 +11,6 @@ FIELD_TABLE(AnimationCurve, (), Keys);
 FIELD_TABLE(GradientKey, (), Time, Value);
 FIELD_TABLE(Gradient, (), Keys);
 
-AnimationCurve AnimationCurve::Linear() {
-    return {{{0, 0, 1.f, 1.f}, {1, 1, 1.f, 1.f}}};
-}
-
 AnimationCurve AnimationCurve::EaseInOut() {
     return {{{0, 0, 0.f, 0.f}, {1, 1, 0.f, 0.f}}};
 }

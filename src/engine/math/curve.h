@@ -25,7 +25,6 @@ struct AnimationCurve {
 
     std::vector<Keyframe> Keys;
 
-    static AnimationCurve Linear();
     static AnimationCurve EaseInOut();
 
     float Evaluate(float time) const;
