@@ -1,7 +1,5 @@
 #include <cstdlib>
 
-#include <fmt/format.h>
-
 #include "base/strings.h"
 #include "engine/assets/asset_check.h"
 #include "support/engine/stage_fixture.h"
@@ -34,15 +32,7 @@ TEST_F(GameAssets, TheCheckRefusesEveryWrongName) {
         {"animate: {Intro: {play: fade_in, sound: NavegacaoCliqueBotaoo}}", "'NavegacaoCliqueBotaoo'"},
         {"{use: templates/kit/section_title, key: tab_homme}", "'tab_homme'"},
     };
-    int number = 0;
-    for (const auto& [yaml, problem] : cases) {
-        const std::string name = fmt::format("templates/faulty{}", ++number);
-        WriteAsset(name, yaml);
-        const auto problems = CheckAssets({name});
-        ASSERT_EQ(problems.size(), 1u) << yaml << "\n" << Strings::Join(problems, "\n");
-        EXPECT_TRUE(problems[0].starts_with(name + ".yaml:1")) << problems[0];
-        EXPECT_NE(problems[0].find(problem), std::string::npos) << problems[0];
-    }
+    for (const auto& [yaml, problem] : cases) EXPECT_TRUE(FindsOneProblem(yaml, problem));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/random.h"
 #include "base/threads.h"
+#include "engine/assets/asset_check.h"
 
 namespace Velkor {
 namespace {
@@ -54,6 +55,17 @@ void StageFixture::WriteAsset(const std::string& path, const std::string& conten
     std::filesystem::path file = WrittenAssets_.Path() / path;
     if (!file.has_extension()) file += ".yaml";
     Files::Write(file, content);
+}
+
+testing::AssertionResult StageFixture::FindsOneProblem(const std::string& yaml, const std::string& problem) {
+    const std::string name = "templates/faulty_" + std::to_string(++FaultyCount_);
+    WriteAsset(name, yaml);
+    const std::vector<std::string> problems = CheckAssets({name});
+    if (problems.size() == 1 && problems[0].starts_with(name + ".yaml:1") &&
+        problems[0].find(problem) != std::string::npos) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << yaml << " gave " << testing::PrintToString(problems);
 }
 
 Handle<GameObject> StageFixture::Spawn(const std::string& yaml, const AnyObject& parent) {

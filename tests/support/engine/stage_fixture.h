@@ -36,6 +36,9 @@ protected:
 
     /// Adds a file to the assets: `WriteAsset("templates/card", "...")`. Without an extension it is a YAML file.
     void WriteAsset(const std::string& path, const std::string& content);
+    /// Writes YAML as an asset of its own, and checks it: whether the check finds one problem alone, on the asset's
+    /// first line, that says `problem`.
+    testing::AssertionResult FindsOneProblem(const std::string& yaml, const std::string& problem);
 
     /// Instantiates YAML as a template.
     Handle<GameObject> Spawn(const std::string& yaml, const AnyObject& parent = nullptr);
@@ -57,6 +60,7 @@ private:
     TemporaryFolder WrittenAssets_;
     std::unique_ptr<Stage> Stage_;
     int SpawnCount_ = 0;
+    int FaultyCount_ = 0;
 };
 
 }  // namespace Velkor

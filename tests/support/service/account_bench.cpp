@@ -124,19 +124,4 @@ void AccountBench::Device(const std::string& line) {
     Phone->Run(Strings::Split(line, " "));
 }
 
-std::string AccountBench::Switch(const std::string& line) {
-    const auto result = Server.Command(Strings::Split(line, " "));
-    if (!result.Ok) throw InvalidOperationError(result.Text);
-    return result.Text;
-}
-
-bool AccountBench::Called(const std::string& route, std::vector<std::string> texts) {
-    texts.insert(texts.begin(), {"expect", "request", route});
-    return Server.Command(texts).Ok;
-}
-
-std::vector<std::string> AccountBench::Tracked() {
-    return Lists::Select(std::exchange(Sink->Events, {}), [](const auto& event) { return event->Name; });
-}
-
 }  // namespace Velkor::Quillo::Service

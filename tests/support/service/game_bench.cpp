@@ -1,6 +1,5 @@
 #include "support/service/game_bench.h"
 
-#include "base/strings.h"
 #include "quillo/domain/config/config.h"
 #include "quillo/domain/partida/rodada_jogavel.h"
 #include "quillo/domain/player/auth_data.h"
@@ -136,7 +135,7 @@ void GameBench::AddServices() {
     Bench.Add<ILocaleService, Tamsel::Pellum::LocaleService>(std::vector<LanguageDefinition>{{"en", true}, {"pt"}});
     Bench.Add<IAccountService, PlainAccount>();
     Bench.Add<IApplicationService, ApplicationService>(Bench.App);
-    Bench.Add<IAnalyticsService, AnalyticsService>(std::vector<Ref<IAnalyticsSink>>{Sink_});
+    Bench.Add<IAnalyticsService, AnalyticsService>(std::vector<Ref<IAnalyticsSink>>{Sink});
     Bench.Add<IAnalyticsEventsService, AnalyticsEventsService>();
     Bench.Add<IQuilloAnalyticsService, QuilloAnalyticsService>(New<BootedContext>(Bench.App));
     Bench.Add<ICollectibleService, CollectibleService>(Ids{"default", "ocean"}, Ids{"default"}, Ids{"default"});
@@ -205,23 +204,6 @@ void GameBench::Boot() {
 
     Switch("forget");
     Tracked();
-}
-
-std::string GameBench::Switch(const std::string& line) {
-    const auto result = Server.Command(Strings::Split(line, " "));
-    EXPECT_TRUE(result.Ok) << line << ": " << result.Text;
-    return result.Text;
-}
-
-bool GameBench::Called(const std::string& route, std::vector<std::string> texts) {
-    texts.insert(texts.begin(), {"expect", "request", route});
-    return Server.Command(texts).Ok;
-}
-
-std::vector<std::string> GameBench::Tracked() {
-    std::vector<std::string> names;
-    for (const auto& event : std::exchange(Sink_->Events, {})) names.push_back(event->Name);
-    return names;
 }
 
 Ref<Domain::PlayerLocal> GameBench::Player() const {

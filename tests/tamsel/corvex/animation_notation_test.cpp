@@ -8,8 +8,6 @@ namespace Velkor::Tamsel::Corvex::Kinem {
 namespace {
 
 using AnimationNotationTest = AnimationFixture;
-using testing::ElementsAre;
-using testing::HasSubstr;
 
 TEST_F(AnimationNotationTest, EverySharedAnimationCompletesAndEverySetLoads) {
     EXPECT_THAT(CheckAssets({"animations"}), testing::IsEmpty());
@@ -50,12 +48,7 @@ TEST_F(AnimationNotationTest, TheAssetCheckFindsMistakes) {
         {"{sequence: {Collect: A}, children: [{name: A, animate: fade}]}", "A has no preset Collect"},
         {"{stagger: {of: A}, children: [{name: A}]}", "has no animator"},
     };
-    int number = 0;
-    for (const auto& [yaml, problem] : cases) {
-        const std::string name = fmt::format("templates/faulty{}", ++number);
-        WriteAsset(name, yaml);
-        EXPECT_THAT(CheckAssets({name}), ElementsAre(testing::AllOf(HasSubstr(name + ".yaml:1"), HasSubstr(problem))));
-    }
+    for (const auto& [yaml, problem] : cases) EXPECT_TRUE(FindsOneProblem(yaml, problem));
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "engine/assets/asset_check.h"
 #include "quillo/view/design_system/ds_config.h"
 #include "quillo/view/design_system/ds_layout.h"
 #include "quillo/view/design_system/ds_sampler.h"
@@ -83,13 +82,10 @@ TEST_F(TokenViewsTest, NamedLayoutsCanChooseTokens) {
 }
 
 TEST_F(TokenViewsTest, TheAssetCheckRefusesUnknownTokens) {
-    int count = 0;
     for (const char* yaml : {"image_token: pearl", "solid_token: {shape: pill, border: pink}", "text_token: huge",
                              "{image_token: coin, DsColorView: {SelectedColorGroupId: 1, SelectedColorId: 99}}",
                              "{use: templates/design/tag, DsLayoutView: {SelectedLayoutStyleId: odd}}"}) {
-        const std::string name = "templates/faulty" + std::to_string(++count);
-        WriteAsset(name, yaml);
-        EXPECT_EQ(CheckAssets({name}).size(), 1u) << yaml;
+        EXPECT_TRUE(FindsOneProblem(yaml, "")) << "The check lets it pass, or finds more.";
     }
 }
 

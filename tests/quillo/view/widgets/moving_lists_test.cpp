@@ -43,6 +43,19 @@ FIELD_TABLE(TestRoad, (DynamicContentScrollBase));
 
 class MovingListsTest : public InputFixture {
 protected:
+    /// A list 400 high of ten rows 100 high, laid out.
+    Handle<QuilloScrollRectView> ShowTenRows() {
+        const auto list = Show(R"(
+rect: {size: 400}
+HitArea:
+QuilloScrollRectView:
+children: [{name: Content, rect: {anchor: top}, column: 0, fit: height}])")
+                              ->GetComponent<QuilloScrollRectView>();
+        for (int row = 0; row < 10; ++row) Spawn("rect: {h: 100}", list->Content);
+        Step();
+        return list;
+    }
+
     Handle<TestRoad> ShowRoad() {
         WriteAsset("templates/road_item", R"(
 rect: {h: 300, pivot: [0.5, 1], y: 0}
@@ -96,14 +109,7 @@ TEST_F(MovingListsTest, ARoadGoesOnWhileItsBarsFillUp) {
 }
 
 TEST_F(MovingListsTest, AFocusedRowIsCentredUnlessThePlayerDrags) {
-    const auto list = Show(R"(
-rect: {size: 400}
-HitArea:
-QuilloScrollRectView:
-children: [{name: Content, rect: {anchor: top}, column: 0, fit: height}])")
-                          ->GetComponent<QuilloScrollRectView>();
-    for (int row = 0; row < 10; ++row) Spawn("rect: {h: 100}", list->Content);
-    Step();
+    const auto list = ShowTenRows();
     list->FocusOnIndex(5, false);
     Advance(1);
     EXPECT_EQ(list->Content->AnchoredPosition().y, 400);
@@ -120,14 +126,7 @@ children: [{name: Content, rect: {anchor: top}, column: 0, fit: height}])")
 }
 
 TEST_F(MovingListsTest, AnOwnerMayKeepTheListWhereItWasLeftOrStill) {
-    const auto list = Show(R"(
-rect: {size: 400}
-HitArea:
-QuilloScrollRectView:
-children: [{name: Content, rect: {anchor: top}, column: 0, fit: height}])")
-                          ->GetComponent<QuilloScrollRectView>();
-    for (int row = 0; row < 10; ++row) Spawn("rect: {h: 100}", list->Content);
-    Step();
+    const auto list = ShowTenRows();
     int releases = 0;
     list->OnUp = [&] { ++releases; };
     list->ForceReturnOnEndDrag = false;

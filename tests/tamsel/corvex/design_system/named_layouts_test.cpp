@@ -190,15 +190,7 @@ TEST_F(NamedLayoutsTest, TheAssetCheckFindsEveryWrongName) {
         {"{layouts: {A: {Box: {color: sun}}}, children: [{use: templates/test_card}]}", "another object's layouts"},
         {"{presets: {A: {Card: Open}}, children: [{use: templates/test_card}]}", "no layout or look 'Open'"},
         {"{LockView: {}, layouts: {Open: }}", "lacks 'Locked'"}};
-    int count = 0;
-    for (const auto& [yaml, complaint] : cases) {
-        const std::string name = fmt::format("templates/faulty{}", ++count);
-        WriteAsset(name, yaml);
-        const auto problems = CheckAssets({name});
-        ASSERT_EQ(problems.size(), 1u) << yaml << testing::PrintToString(problems);
-        EXPECT_TRUE(problems[0].starts_with(name + ".yaml:1")) << problems[0];
-        EXPECT_NE(problems[0].find(complaint), std::string::npos) << problems[0];
-    }
+    for (const auto& [yaml, complaint] : cases) EXPECT_TRUE(FindsOneProblem(yaml, complaint));
     EXPECT_EQ(CheckAssets({"templates/test_card", "templates/test_button"}), std::vector<std::string>());
 }
 
