@@ -44,7 +44,7 @@ std::string Files::Read(const fs::path& path) {
     return std::move(bytes).str();
 }
 
-void Files::Write(const fs::path& path, std::string_view bytes) {
+void Files::Write(const fs::path& path, std::string_view bytes, std::optional<fs::perms> permissions) {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
     // The bytes go to a draft beside the file, which then takes the file's place in one step: a process that is
@@ -56,7 +56,8 @@ void Files::Write(const fs::path& path, std::string_view bytes) {
     file << bytes;
     file.close();
     std::error_code renamed;
-    if (file) fs::rename(draft, path, renamed);
+    if (file && permissions) fs::permissions(draft, *permissions, renamed);
+    if (file && !renamed) fs::rename(draft, path, renamed);
     if (!file || renamed) {
         fs::remove(draft, ignored);
         throw IoError("Cannot write " + path.string());

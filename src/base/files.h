@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,9 @@ namespace Files {
 
 std::string Read(const std::filesystem::path& path);
 /// Creates the missing folders on the way. The file is replaced whole: a reader, or a process killed while it writes,
-/// finds the old bytes or the new ones.
-void Write(const std::filesystem::path& path, std::string_view bytes);
+/// finds the old bytes or the new ones. With `permissions`, the file has them from the moment it appears.
+void Write(const std::filesystem::path& path, std::string_view bytes,
+           std::optional<std::filesystem::perms> permissions = std::nullopt);
 /// Whether the file is the draft of a write that has not finished yet, or never will: a process killed while it
 /// writes leaves its draft behind. Whoever lists a folder skips drafts.
 bool IsDraft(const std::filesystem::path& path);

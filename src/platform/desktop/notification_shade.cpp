@@ -50,6 +50,10 @@ void NotificationShade::Remove(const std::string& source, const std::string& id)
     }
 }
 
+void NotificationShade::Together(const std::function<void()>& work) {
+    Phone->State(StateName).Together(work);
+}
+
 void NotificationShade::OnFrame() {
     std::erase_if(cards_, [](const Card& card) { return !card.Object; });
     for (const Entry& entry : std::exchange(unseen_, {})) {

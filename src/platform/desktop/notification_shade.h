@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
 
     void Add(const Entry& entry);
     void Remove(const std::string& source, const std::string& id);
+    /// Does the work, and saves the shade once, as it ends (`PhoneState::Together`).
+    void Together(const std::function<void()>& work);
 
     /// A script is about to look: add what has come while the game was away.
     Event<> Refreshing;

@@ -90,11 +90,14 @@ void PhoneState::SetRows(const std::string& key, const std::vector<TextMap>& row
     Set(key, "[" + Strings::Join(Lists::Select(rows, ToJson), ",") + "]");
 }
 
-void PhoneState::Save() const {
-    const fs::path draft = file_.string() + ".new";
-    Files::Write(draft, ToJson(values_));
-    fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
-    fs::rename(draft, file_);
+void PhoneState::Save() {
+    isChanged_ = holds_ > 0;
+    if (isChanged_) return;
+    Files::Write(file_, ToJson(values_), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+void PhoneState::Release() {
+    if (--holds_ == 0 && isChanged_) Save();
 }
 
 }  // namespace Velkor::Platform

@@ -146,17 +146,33 @@ private:
     void Save() { state_.SetRows(ScheduledKey, Lists::Select(scheduled_, ToRow)); }
 
     void DeliverDue(bool toApp) {
-        while (!scheduled_.empty() && scheduled_.front().FireTime <= DateTime::UtcNow()) Deliver(0, toApp);
+        const auto later = std::ranges::find_if(
+            scheduled_, [now = DateTime::UtcNow()](const LocalNotification& each) { return each.FireTime > now; });
+        Deliver(std::vector(scheduled_.begin(), later), toApp);
     }
 
-    void Deliver(int index, bool toApp) {
-        const LocalNotification notification = Lists::At(scheduled_, index);
-        scheduled_.erase(scheduled_.begin() + index);
-        Save();
-        if (Permission() != NotificationPermission::Allowed || !IsChannelEnabled(notification.Channel)) return;
-        shade_->Add(
-            {Source, std::to_string(notification.Id), notification.Title, notification.Text, notification.IntentData});
-        if (toApp) Received.Invoke(notification);
+    /// Many fall due at once when the game comes back after hours away. The shade and the schedule are then saved once
+    /// each, the shade first: a kill between the two delivers them again, in the place of their entries, rather than
+    /// losing them.
+    void Deliver(const std::vector<LocalNotification>& due, bool toApp) {
+        if (due.empty()) return;
+        state_.Together([&] {
+            shade_->Together([&] {
+                std::erase_if(scheduled_, [&](const LocalNotification& each) {
+                    return Lists::Any(due, [&](const LocalNotification& taken) { return taken.Id == each.Id; });
+                });
+                Save();
+                const std::vector<LocalNotification> shown = Lists::Where(due, [&](const LocalNotification& each) {
+                    return Permission() == NotificationPermission::Allowed && IsChannelEnabled(each.Channel);
+                });
+                for (const LocalNotification& each : shown) {
+                    shade_->Add({Source, std::to_string(each.Id), each.Title, each.Text, each.IntentData});
+                }
+                if (toApp) {
+                    for (const LocalNotification& each : shown) Received.Invoke(each);
+                }
+            });
+        });
     }
 
     void OnTapped(const NotificationShade::Entry& entry) {
@@ -173,7 +189,7 @@ private:
     void DeliverNext(const Words& title) {
         const int index = Lists::FindIndex(scheduled_, Titled(title));
         if (index < 0) throw InvalidOperationError("no such notification is scheduled");
-        Deliver(index, Phone->IsAppInFront());
+        Deliver({Lists::At(scheduled_, index)}, Phone->IsAppInFront());
     }
 
     void ExpectScheduled(const Words& words) const {

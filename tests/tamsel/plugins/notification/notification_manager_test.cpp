@@ -1,5 +1,8 @@
 #include "tamsel/plugins/notification/notification_manager.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 
@@ -137,6 +140,65 @@ TEST_F(NotificationManagerTest, WhatFellDueInTheBackgroundCanBeClicked) {
     Manager->NotifyNotificationClicked();
     EXPECT_THAT(Game->Heard, ElementsAre("kind opened"));
     EXPECT_FALSE(Shown("Title"));
+}
+
+/// The files of a folder that are written whole, by name, in order: each takes the place of the one before.
+class Rewrites {
+public:
+    explicit Rewrites(const std::filesystem::path& folder) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(inotify_add_watch(watch_, folder.c_str(), IN_MOVED_TO), 0) << folder;
+    }
+    Rewrites(const Rewrites&) = delete;
+    Rewrites& operator=(const Rewrites&) = delete;
+    ~Rewrites() { close(watch_); }
+
+    /// Those since the last call.
+    std::vector<std::string> Take() {
+        std::vector<std::string> names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = read(watch_, buffer, sizeof buffer)) > 0;) {
+            for (const char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                names.emplace_back(event->name);
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return names;
+    }
+
+private:
+    int watch_;
+};
+
+TEST_F(NotificationManagerTest, ManyDueAtOnceCostOneRewriteOfTheScheduleAndOneOfTheShade) {
+    constexpr int Count = 20;
+    const auto scheduleMany = [&] {
+        for (int i = 0; i < Count; ++i) Manager->ScheduleNotification(In(60 + i, "Body " + std::to_string(i)));
+    };
+    Rewrites rewrites(Folder.Path() / "phone");
+    // The shade first: a kill between the two delivers them again rather than losing them.
+    const auto shadeAndSchedule = ElementsAre("shade.json", "notifications.json");
+
+    // In front, the game takes each one off the shade.
+    scheduleMany();
+    rewrites.Take();
+    TestClock.Advance(TimeSpan::FromHours(1));
+    Step();
+    EXPECT_EQ(Game->Heard.size(), std::size_t{Count});
+    EXPECT_THAT(rewrites.Take(), shadeAndSchedule);
+    EXPECT_THROW(Device("notification tap"), InvalidOperationError);
+
+    // Away, they wait in the shade, and are there after a kill.
+    scheduleMany();
+    Stage::Current().SetPaused(true);
+    TestClock.Advance(TimeSpan::FromHours(1));
+    rewrites.Take();
+    Stage::Current().SetPaused(false);
+    EXPECT_THAT(rewrites.Take(), shadeAndSchedule);
+    Reboot();
+    Launch();
+    Device("notification expect 0");
+    for (int i = 0; i < Count; i += Count - 1) Device("notification tap Body " + std::to_string(i));
 }
 
 TEST_F(NotificationManagerTest, IgnoresNotificationsWhoseDataCannotBeRead) {
