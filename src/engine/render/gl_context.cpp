@@ -89,7 +89,7 @@ GlContext::GlContext(const std::string& title, glm::ivec2 size) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver == "offscreen" || driver == "dummy" || driver == "evdev") Fail(noDisplay);
     Create(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    FindPartCopy();
+    FindPartShowing();
 }
 
 GlContext::~GlContext() {
@@ -145,7 +145,7 @@ bool GlContext::KeepsItsSize() const {
     return !Events_ || !Events_->IsResizePending(DrawableSize());
 }
 
-void GlContext::FindPartCopy() {
+void GlContext::FindPartShowing() {
     // Only GLX has a way to copy a part of the back buffer to the window without a swap, and SDL may have chosen EGL:
     // it is GLX's when GLX's own current context is SDL's. Its library is SDL's to load and unload.
     constexpr int ScreenAttribute = 0x800C;

@@ -52,7 +52,9 @@ private:
     using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
 
     void Create(const std::string& title, glm::ivec2 size, unsigned flags);
-    void FindPartCopy();
+    /// Finds how the window can be shown parts of a frame: GLX's copy of a part of the back buffer and, only where
+    /// there is that, the display's events and the memory that the display shares for parts made on the processor.
+    void FindPartShowing();
     /// Whether the display's window still has the size that SDL last told, for which the frame was laid out, as far as
     /// the events that the display has sent tell; a resize that they have yet to bring is left to DropRefusedCopies.
     bool KeepsItsSize() const;
