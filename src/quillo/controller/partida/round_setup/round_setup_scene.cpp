@@ -17,6 +17,8 @@
 #include "quillo/domain/partida/partida.h"
 #include "quillo/domain/partida/rodada_setup.h"
 #include "quillo/domain/premio/premiacao_recebida.h"
+#include "quillo/domain/tutorial/onboarding_tutorial.h"
+#include "quillo/domain/tutorial/trigger_tutorials.h"
 #include "quillo/engine/alert/connection_error_alert_controller.h"
 #include "quillo/service/ads/i_quillo_ad_service.h"
 #include "quillo/service/analytics/i_quillo_analytics_service.h"
@@ -34,7 +36,7 @@ using Tamsel::Engine::LoadingManager;
 
 FIELD_TABLE(RoundSetupScene, (RoundCreationScene), StartButton_, ReshuffleAllButton_, RoundSetupView_,
             OnboardingTutorialController_, TriggerTutorialController_, RewardedCoinsCategoryController_,
-            CategoryHolder_);
+            CategoryHolder_, Blot_);
 
 Task<> RoundSetupScene::DidLoad() {
     co_await RoundCreationScene::DidLoad();
@@ -46,6 +48,9 @@ Task<> RoundSetupScene::DidLoad() {
                               AudioManager_);
     DealCategories();
     InitTutorials();
+    // Blot shows once on a screen. A tutorial's balloon, which has him too, sits where his speech would, beside the
+    // categories, and the onboarding's balloon even says the same.
+    Blot_->SetActive(!TutorialDue());
     OfferRewardedCoins();
     ChangeButtonsInteraction(false);
     RoundSetupView_->Setup();
@@ -69,6 +74,12 @@ void RoundSetupScene::InitTutorials() {
                                         HeaderController());
     TriggerTutorialController_->Init(tutorials, order, PowerUpConfig_, CategoryHolder_->RoundSetupItemControllers(),
                                      backManager, AudioManager_);
+}
+
+bool RoundSetupScene::TutorialDue() const {
+    const auto tutorials = GetService<ITutorialService>();
+    const auto onboarding = tutorials->OnboardingTutorial();
+    return onboarding->Ongoing || tutorials->TriggerTutorials()->CanShowOnRoundSetup(onboarding);
 }
 
 void RoundSetupScene::OfferRewardedCoins() {

@@ -21,6 +21,8 @@ public:
 private:
     void DealCategories();
     void InitTutorials();
+    /// A tutorial of these categories is due on this visit.
+    bool TutorialDue() const;
     void OfferRewardedCoins();
     void ChangeButtonsInteraction(bool interactable);
     void RefreshPowerUpCosts();
@@ -47,6 +49,8 @@ private:
     Handle<RoundSetupTriggerTutorialController> TriggerTutorialController_;
     Handle<RewardedCoinsCategoryController> RewardedCoinsCategoryController_;
     Handle<CategoryHolderController> CategoryHolder_;
+    /// The mascot and his speech above the categories.
+    Handle<GameObject> Blot_;
 
     Ref<Domain::Custo> ReshuffleAllCost_;
     bool IsFirstShuffle_ = true;
