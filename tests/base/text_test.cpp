@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
+#include "base/errors.h"
 #include "base/format.h"
 #include "base/rounding.h"
-#include "base/scope_guard.h"
 #include "base/strings.h"
+#include "support/base/central_european_time.h"
 
 namespace Velkor {
 namespace {
@@ -51,12 +52,7 @@ TEST(Guid, NameBasedMatchesThePublishedExample) {
 }
 
 TEST(DateTime, ConvertsWithTheOffsetOfThatDate) {
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    tzset();
-    const ScopeGuard restore([] {
-        unsetenv("TZ");
-        tzset();
-    });
+    const Testing::CentralEuropeanTime zone;
     const VirtualClock clock(DateTime(2025, 3, 29, 23, 30));
     EXPECT_EQ(DateTime::Today().ToString(), "2025-03-30T00:00:00+01:00");
     EXPECT_EQ(DateTime::Today().AddDays(1).ToUniversalTime().ToString(), "2025-03-30T22:00:00Z");

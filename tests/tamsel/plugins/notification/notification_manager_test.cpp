@@ -3,12 +3,9 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <ctime>
-
 #include "base/console.h"
 #include "base/lists.h"
-#include "base/scope_guard.h"
+#include "support/base/central_european_time.h"
 #include "support/tamsel/phone_fixture.h"
 
 namespace Velkor::Tamsel::Plugins {
@@ -35,12 +32,7 @@ std::vector<std::string> DatesOf(const NotificationBuilder& builder) {
 }
 
 TEST(NotificationBuilderTest, DatesItsOccurrences) {
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    tzset();
-    const ScopeGuard restore([] {
-        unsetenv("TZ");
-        tzset();
-    });
+    const Testing::CentralEuropeanTime zone;
     // 20:00 local time, on the eve of summer time.
     VirtualClock clock(DateTime(2025, 3, 29, 19, 0, 0, DateTimeKind::Utc));
 
