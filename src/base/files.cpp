@@ -55,10 +55,10 @@ void Files::Write(const fs::path& path, std::string_view bytes, std::optional<fs
     std::ofstream file(draft, std::ios::binary);
     file << bytes;
     file.close();
-    std::error_code renamed;
-    if (file && permissions) fs::permissions(draft, *permissions, renamed);
-    if (file && !renamed) fs::rename(draft, path, renamed);
-    if (!file || renamed) {
+    std::error_code failed;
+    if (file && permissions) fs::permissions(draft, *permissions, failed);
+    if (file && !failed) fs::rename(draft, path, failed);
+    if (!file || failed) {
         fs::remove(draft, ignored);
         throw IoError("Cannot write " + path.string());
     }

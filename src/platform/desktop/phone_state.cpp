@@ -91,6 +91,7 @@ void PhoneState::SetRows(const std::string& key, const std::vector<TextMap>& row
 }
 
 void PhoneState::Save() {
+    // Within Together, the write waits for its end.
     isChanged_ = holds_ > 0;
     if (isChanged_) return;
     Files::Write(file_, ToJson(values_), fs::perms::owner_read | fs::perms::owner_write);
