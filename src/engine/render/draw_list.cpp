@@ -13,11 +13,6 @@ bool IsDrawnAlike(const DrawBatch& before, const DrawBatch& after) {
            before.MaterialTextures == after.MaterialTextures;
 }
 
-std::size_t BatchEnd(const DrawList& list, std::size_t batch) {
-    return batch + 1 < list.Batches.size() ? static_cast<std::size_t>(list.Batches[batch + 1].FirstIndex)
-                                           : list.Indices.size();
-}
-
 /// Triangles are paired by a cruder rule beyond this many come or gone between two runs, or this many in all between
 /// the runs' common beginning and end, since the search takes the longer the more it has to search.
 constexpr int MostPairedEdits = 192;
@@ -239,8 +234,8 @@ std::optional<ChangedAreas> ChangedArea(const DrawList& before, const DrawList& 
     for (std::size_t batch = 0; batch < after.Batches.size(); ++batch) {
         const std::size_t beforeFirst = before.Batches[batch].FirstIndex;
         const std::size_t afterFirst = after.Batches[batch].FirstIndex;
-        const std::size_t beforeCount = BatchEnd(before, batch) - beforeFirst;
-        const std::size_t afterCount = BatchEnd(after, batch) - afterFirst;
+        const std::size_t beforeCount = before.BatchEnd(batch) - beforeFirst;
+        const std::size_t afterCount = after.BatchEnd(batch) - afterFirst;
         const auto pair = [&](int most) {
             return PairTriangles(
                 static_cast<int>(beforeCount / 3), static_cast<int>(afterCount / 3), most,

@@ -63,6 +63,10 @@ struct DrawList {
         Indices.clear();
         Batches.clear();
     }
+    /// Where the indices of a batch end: where those of the next begin, or at the end of the list.
+    std::size_t BatchEnd(std::size_t batch) const {
+        return batch + 1 < Batches.size() ? static_cast<std::size_t>(Batches[batch + 1].FirstIndex) : Indices.size();
+    }
 
     std::vector<DrawItem> Items;
     std::vector<DrawVertex> Vertices;
