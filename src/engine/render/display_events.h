@@ -18,7 +18,8 @@ public:
 
     /// Whether the display's library offers what this needs.
     bool CanTell() const { return EventsQueued_ && CheckIfEvent_; }
-    /// Whether anything has come: what has come in is read, once, and kept for SDL.
+    /// Whether the display has sent anything that SDL has yet to take up. What has reached the connection is read, in
+    /// one read, and left queued for SDL.
     bool HaveCome() const;
     /// Whether one of them gives the window a size other than `size`. SDL's taking it up brings a whole frame.
     bool IsResizePending(glm::ivec2 size) const;
