@@ -1,8 +1,5 @@
 #include "support/service/server_bench.h"
 
-#include <utility>
-
-#include "base/lists.h"
 #include "base/strings.h"
 
 namespace Velkor::Quillo::Service {
@@ -19,7 +16,7 @@ bool ServerBench::Called(const std::string& route, std::vector<std::string> text
 }
 
 std::vector<std::string> ServerBench::Tracked() {
-    return Lists::Select(std::exchange(Sink->Events, {}), [](const auto& event) { return event->Name; });
+    return Sink->TakeNames();
 }
 
 std::string ServerBench::FailureOf(const ServiceResponse<>& response) {

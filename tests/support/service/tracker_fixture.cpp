@@ -21,6 +21,10 @@ void RecordingSink::TrackEvent(const Ref<AnalyticsEvent>& event) {
     Events.push_back(event);
 }
 
+std::vector<std::string> RecordingSink::TakeNames() {
+    return Lists::Select(std::exchange(Events, {}), [](const Ref<AnalyticsEvent>& event) { return event->Name; });
+}
+
 TrackerFixture::TrackerFixture() {
     Game->Player->Liga->Rank = 12;
     Start();
@@ -73,7 +77,7 @@ std::vector<std::string> TrackerFixture::Sent() {
 }
 
 std::vector<std::string> TrackerFixture::SentNames() {
-    return Lists::Select(std::exchange(Sink->Events, {}), [](const Ref<AnalyticsEvent>& event) { return event->Name; });
+    return Sink->TakeNames();
 }
 
 }  // namespace Velkor::Quillo::Service

@@ -38,6 +38,8 @@ struct TestTrackerContext : ITrackerContext {
 struct RecordingSink : Tamsel::Analytics::IAnalyticsSink {
     void TrackEvent(const Ref<Tamsel::Analytics::AnalyticsEvent>& event) override;
     void TakeDown() override { Events.clear(); }
+    /// The names of the events recorded since the last call, which it then forgets.
+    std::vector<std::string> TakeNames();
 
     std::vector<Ref<Tamsel::Analytics::AnalyticsEvent>> Events;
     bool Fails = false;
