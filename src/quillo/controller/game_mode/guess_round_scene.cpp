@@ -14,6 +14,7 @@
 #include "quillo/domain/config/config.h"
 #include "quillo/domain/config/no_ads_config.h"
 #include "quillo/domain/custo/despesa.h"
+#include "quillo/engine/banner_notification/banner_notification_controller.h"
 #include "quillo/engine/general/button_controller.h"
 #include "quillo/service/ads/placement_services.h"
 #include "quillo/service/analytics/i_quillo_analytics_service.h"
@@ -64,6 +65,10 @@ void GuessRoundScene::SetUpRound(const RoundSetup& setup) {
     const bool noAds =
         GetService<Service::IConfigService>()->Config()->NoAdsConfig->Active || !setup.BannerService->CanShowOffer();
     BannerController_->Init(GetCanvas(), HeaderController(), noAds, setup.BannerService);
+    // The ad lies over the top of the screen, where the game's own notices slide in: they come in below it, as on the
+    // home, or their text would be hidden behind it.
+    BannerController_->OnBannerShowEvent.Add(Bind(GetPersistentObject<Engine::BannerNotificationController>(),
+                                                  &Engine::BannerNotificationController::ApplyOffset));
 }
 
 void GuessRoundScene::SetUpKeyboard(const RoundSetup& setup) {
@@ -87,6 +92,7 @@ void GuessRoundScene::StartBanner() {
 
 Task<> GuessRoundScene::DidDisappear() {
     BannerController_->WillDestroy();
+    GetPersistentObject<Engine::BannerNotificationController>()->RemoveOffset();
     return NavigableScene::DidDisappear();
 }
 
