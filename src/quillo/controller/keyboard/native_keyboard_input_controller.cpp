@@ -10,6 +10,7 @@
 #include "engine/input/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas_group.h"
+#include "engine/render/graphic.h"
 #include "engine/scene/time.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_label.h"
@@ -40,10 +41,12 @@ void NativeKeyboardInputController::Init(const Handle<NativeKeyboardController>&
     FieldGap_ = fieldGap;
     Label_ = GetComponent<TextLabel>();
     Interactable = true;
-    // The caret blinks by its group's alpha rather than by leaving the screen, which would make the whole screen be
-    // painted again twice a second.
+    // The caret blinks by its own alpha, and is hidden by its group's while it does not blink. Leaving the screen, or
+    // a group too faint to paint, would change what the screen paints, which then makes the whole screen be painted
+    // again twice a second; a caret painted clear changes only its own colours.
+    CursorImage_ = Cursor_->GetComponent<Graphic>();
     CursorGroup_ = Cursor_->GetObject()->GetOrAddComponent<CanvasGroup>();
-    ShowCursor(false);
+    StopBlinking();
     Cursor_->SetActive(true);
     SetInitialFieldWidth();
     UpdateDisplayText();
@@ -153,20 +156,26 @@ void NativeKeyboardInputController::UpdateCursorPosition() {
 
 void NativeKeyboardInputController::StartBlinking() {
     if (Blink_.IsPending()) return;
+    ShowCursor(false);
+    if (CursorGroup_) CursorGroup_->SetAlpha(1);
     Blink_ = CallRepeating(BlinkSeconds, BlinkSeconds, [this] { ShowCursor(!IsCursorShown() && !Dragging_); });
 }
 
 void NativeKeyboardInputController::StopBlinking() {
     Blink_.Cancel();
-    ShowCursor(false);
+    ShowCursor(true);
+    if (CursorGroup_) CursorGroup_->SetAlpha(0);
 }
 
 bool NativeKeyboardInputController::IsCursorShown() const {
-    return CursorGroup_ && CursorGroup_->Alpha() > 0;
+    return CursorImage_ && CursorImage_->Alpha() > 0;
 }
 
 void NativeKeyboardInputController::ShowCursor(bool shown) {
-    if (CursorGroup_) CursorGroup_->SetAlpha(shown ? 1.f : 0.f);
+    if (!CursorImage_ || shown == IsCursorShown()) return;
+    // The skin gives the caret its colour, alpha and all.
+    if (!shown) ShownAlpha_ = CursorImage_->Alpha();
+    CursorImage_->SetAlpha(shown ? ShownAlpha_ : 0.f);
 }
 
 bool NativeKeyboardInputController::TakesPointer() const {

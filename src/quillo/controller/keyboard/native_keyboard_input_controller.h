@@ -8,6 +8,7 @@
 
 namespace Velkor {
 class CanvasGroup;
+class Graphic;
 class TextLabel;
 }  // namespace Velkor
 
@@ -77,7 +78,9 @@ private:
     void SetLeftOffset(float offset);
 
     Handle<RectTransform> Cursor_;
+    Handle<Graphic> CursorImage_;
     Handle<CanvasGroup> CursorGroup_;
+    float ShownAlpha_ = 1;
 
     Handle<TextLabel> Label_;
     Handle<NativeKeyboardController> Controller_;

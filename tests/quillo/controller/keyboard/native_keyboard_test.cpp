@@ -1,5 +1,9 @@
+#include <set>
+
 #include "base/strings.h"
 #include "engine/assets/assets.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "engine/text/text_label.h"
 #include "platform/desktop/simulated_phone.h"
 #include "quillo/controller/keyboard/native_keyboard_controller.h"
@@ -96,6 +100,24 @@ TEST_F(NativeKeyboardTest, ALongTextScrollsToKeepTheCaretInSight) {
     EXPECT_NEAR(ScrollOf(First) + caretX, 300, 5);
     PressKey(Key::Home);
     EXPECT_NEAR(ScrollOf(First), 0, 5);
+}
+
+TEST_F(NativeKeyboardTest, TheCaretBlinksWithoutTheWholeScreenBeingPaintedAgain) {
+    Open();
+    Type("word");
+    // Once the keyboard has come in.
+    Renderer& renderer = Renderer::Current();
+    for (int frame = 0; frame < 30; ++frame, Step()) renderer.BuildFrame();
+    const std::uint64_t paintedWhole = renderer.FramesPaintedWhole();
+    const Handle<Image> caret = First->FindChild("Cursor")->GetComponent<Image>();
+    std::set<bool> shown;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        renderer.BuildFrame();
+        shown.insert(caret->Alpha() > 0);
+    }
+    EXPECT_EQ(shown.size(), 2u) << "The caret blinks.";
+    EXPECT_EQ(renderer.FramesPaintedWhole(), paintedWhole);
 }
 
 TEST_F(NativeKeyboardTest, OpeningFromItsOwnReportIsNotReportedAgain) {
