@@ -41,8 +41,8 @@ constexpr int FramesBeforeDeeperUnder = 8;
 constexpr std::uint64_t PresentsBeforeUnderIsFreed = 450;
 
 /// The software rasteriser keeps a megabyte or two of compiled code and state for each program, and most sets of
-/// shaders are drawn on a few screens only. One unused for this long is freed; making it again takes a few milliseconds
-/// of the frame that needs it.
+/// shaders are drawn on a few screens only. One unused for this long, counted over frames that GL draws, is freed;
+/// making it again takes a few milliseconds of the frame that needs it.
 constexpr TimeSpan ProgramIdleSpan = TimeSpan::FromSeconds(2);
 
 /// The place of a record that a vertex does not name.
@@ -257,6 +257,7 @@ GraphicsDevice::GraphicsDevice(std::unique_ptr<GlContext> context) : Context_(st
 }
 
 void GraphicsDevice::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {
+    AdvanceProgramClock();
     glViewport(origin.x, origin.y, size.x, size.y);
     Clear(background);
     if (!UploadWhole(list)) return;
@@ -290,7 +291,7 @@ bool GraphicsDevice::Upload(const DrawList& list, const std::vector<DrawVertex>&
 }
 
 void GraphicsDevice::DrawBatches(const DrawList& list, Vector4 viewport, const int* starts, const ShaderSet* shaders) {
-    const TimeSpan now = Clock::Monotonic();
+    const TimeSpan now = ProgramClock_;
     for (std::size_t i = 0; i < list.Batches.size(); ++i) {
         const DrawBatch& batch = list.Batches[i];
         if (starts[i + 1] == starts[i]) continue;
@@ -306,6 +307,11 @@ void GraphicsDevice::DrawBatches(const DrawList& list, Vector4 viewport, const i
                        reinterpret_cast<const void*>(starts[i] * sizeof(GLuint)));
     }
     DropIdlePrograms(now);
+}
+
+void GraphicsDevice::AdvanceProgramClock() {
+    const TimeSpan now = Clock::Monotonic();
+    ProgramClock_ += now - std::exchange(LastFrameAt_, now);
 }
 
 void GraphicsDevice::DropIdlePrograms(TimeSpan now) {
@@ -1009,6 +1015,7 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
             // Nothing for GL to do: the parts go straight to the window, and the back buffer lacks them till the next
             // frame that GL draws.
             Kept_.Background = background;
+            LastFrameAt_ = Clock::Monotonic();
             CheckComposedParts(list, Kept_.Origin, size, background);
             Pending_ = Pending::Put;
             return;
@@ -1127,6 +1134,7 @@ bool GraphicsDevice::HoldsAllItTouches(const PixelArea& area, std::size_t first,
 }
 
 void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {
+    AdvanceProgramClock();
     const auto end = static_cast<std::uint32_t>(list.Indices.size());
     // A part drawn over its under-picture whose triangles all lie inside it needs no scissor. Such parts are drawn
     // together, each batch in one draw for all of them, since the driver's cost is much the same for any small draw;

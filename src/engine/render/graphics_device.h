@@ -72,7 +72,7 @@ private:
     struct Program {
         unsigned Name = 0;
         int Viewport = -1;
-        /// When a draw last used it, on the monotonic clock.
+        /// When a draw last used it, on ProgramClock_.
         TimeSpan LastUsed;
     };
 
@@ -89,6 +89,8 @@ private:
     Program& ProgramFor(const Shader* own, ShaderSet shared);
     /// Frees the programs that no draw has used for a while, and the memory that the driver gives back with them.
     void DropIdlePrograms(TimeSpan now);
+    /// Moves ProgramClock_ on for a frame that GL draws, by the time since the last frame of either kind.
+    void AdvanceProgramClock();
     void UploadAtlas();
     void UploadItems(const std::vector<DrawItem>& items);
     void BindPicture(int unit, const Ref<Texture>& texture);
@@ -266,6 +268,11 @@ private:
     /// The program that each shader and set asked for uses.
     std::map<std::pair<const Shader*, ShaderSet>, Program*> ProgramsAsked_;
     TimeSpan LastProgramSweep_;
+    /// The time that programs go idle by, which passes only in frames that GL draws: a screen at rest whose frames are
+    /// made on the processor needs, in its next frame that GL draws, the programs that it drew with before.
+    TimeSpan ProgramClock_;
+    /// When the last frame was drawn or made, on the monotonic clock.
+    TimeSpan LastFrameAt_;
     std::map<const Texture*, Picture> Pictures_;
     unsigned AtlasTexture_ = 0;
     int AtlasSide_ = 0;

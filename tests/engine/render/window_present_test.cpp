@@ -504,6 +504,40 @@ TEST_F(WindowPresentTest, TwinklesThatGoOnChangingInPlaceAreMadeOnTheProcessorIn
     EXPECT_TRUE(AreWithinComposedBound(shown, ReadWindow()));
 }
 
+TEST_F(WindowPresentTest, AScreenAtRestMadeOnTheProcessorKeepsTheProgramsThatItsNextFrameDrawnByGlNeeds) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    GraphicsDevice& device = Open();
+    ASSERT_TRUE(device.Context().CanPutParts()) << NoSharedPixels;
+    BuildGround();
+    // The bar's part is drawn by GL with a set of shaders that the whole screen, which also recolours a coin, does not
+    // use alone.
+    const Handle<Image> bar = Add<Image>({20, 160, 40, 20});
+    bar->SetMaterial(New<Material>("UI/Gradient"));
+    const Handle<Image> recoloured = Add<Image>({150, 20, 30, 30});
+    recoloured->SetSprite(Sprite::Load("coin"));
+    recoloured->SetMaterial(New<Material>("DesignSystem/UI/RGB"));
+    const Handle<Image> twinkle = Add<Image>({90, 100, 20, 20});
+    twinkle->SetSprite(Sprite::Load("coin"));
+    const auto turn = [&](int frame) { twinkle->GetTransform()->SetAngle(13.f * static_cast<float>(frame)); };
+    const auto tint = [&](int frame) {
+        turn(frame);
+        bar->SetColor(Color::White.WithAlpha(0.5f + 0.1f * static_cast<float>(frame % 5)));
+    };
+    int frame = 0;
+    for (int composedInARow = 0; composedInARow < 10; ++frame) {
+        composedInARow = ShowChanged(turn, frame) > 0 ? composedInARow + 1 : 0;
+        ASSERT_LT(frame, 30) << "The twinkle is never made on the processor ten frames in a row.";
+    }
+    // The bar's first frames draw it whole, then make a picture of what lies under it, then draw over that.
+    for (const int end = frame + 4; frame < end; ++frame) EXPECT_EQ(ShowChanged(tint, frame), 0);
+    const std::size_t programs = device.ProgramCount();
+
+    // Some seconds at rest, every frame made on the processor, then a frame for GL again.
+    for (const int end = frame + 100; frame < end; ++frame) ASSERT_GT(ShowChanged(turn, frame), 0) << "frame " << frame;
+    EXPECT_EQ(ShowChanged(tint, frame++), 0);
+    EXPECT_EQ(device.ProgramCount(), programs);
+}
+
 TEST_F(WindowPresentTest, APartThatAShaderOtherThanThePlainOneDrawsIsLeftToGl) {
     ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
     GraphicsDevice& device = Open();
