@@ -36,6 +36,9 @@ constexpr long long MostUnderPerChanged = 4;
 constexpr int UnderRoomPerSide = 6;
 constexpr int MostUndersInVain = 2;
 constexpr int FramesBeforeDeeperUnder = 8;
+/// A picture drawn again deeper that a change inside it then undoes, as a clock's tens undo one that holds them after
+/// some seconds of changes to its ones, waits twice as long before it is drawn deeper again, up to this.
+constexpr int MostFramesBeforeDeeperUnder = 1 << 10;
 /// A drawing that rests for some seconds between its turns, as a crown between its pulses does while twinkles go on,
 /// keeps its picture.
 constexpr std::uint64_t PresentsBeforeUnderIsFreed = 450;
@@ -547,13 +550,14 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
     };
 
     const std::size_t held = under.Held.Triangles.size();
+    bool isDeeper = false;
     if (under.HasPicture && now.Alike(under.Held) == held) {
         if (changedFrom > held) {
             under.FewestAbove = under.FramesAbove++ == 0 ? changedFrom : std::min(under.FewestAbove, changedFrom);
         } else {
             under.FramesAbove = 0;
         }
-        if (under.FramesAbove < FramesBeforeDeeperUnder) {
+        if (under.FramesAbove < under.FramesBeforeDeeper) {
             under.IsUsed = true;
             under.InVain = 0;
             plan.How = PartPlan::Kind::OverUnder;
@@ -563,7 +567,11 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
         }
         // Every change of late lies higher than what the picture holds: it is drawn again to hold more.
         changedFrom = under.FewestAbove;
+        isDeeper = true;
+    } else if (under.HasPicture && under.IsDeeper) {
+        under.FramesBeforeDeeper = std::min(2 * under.FramesBeforeDeeper, MostFramesBeforeDeeperUnder);
     }
+    under.IsDeeper = isDeeper;
     if (under.HasPicture && !under.IsUsed) ++under.InVain;
     under.FramesAbove = 0;
     under.HasPicture = false;
@@ -649,6 +657,8 @@ void GraphicsDevice::StartUnderAnew(Under& under, const PixelArea& area) {
     under.HasPicture = false;
     under.FramesAbove = 0;
     under.InVain = 0;
+    under.FramesBeforeDeeper = FramesBeforeDeeperUnder;
+    under.IsDeeper = false;
 }
 
 void GraphicsDevice::DropUnderPictures() {

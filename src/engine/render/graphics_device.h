@@ -165,6 +165,9 @@ private:
         /// Frames in a row in which every change lay above the picture's triangles, and the fewest alike among them.
         int FramesAbove = 0;
         std::size_t FewestAbove = 0;
+        /// How many such frames it takes before the picture is drawn again to hold more, and whether it was so drawn.
+        int FramesBeforeDeeper = 0;
+        bool IsDeeper = false;
         /// Whether a frame has drawn over the picture since it was made, and how many were made in a row unused.
         bool IsUsed = false;
         int InVain = 0;

@@ -538,6 +538,30 @@ TEST_F(WindowPresentTest, AScreenAtRestMadeOnTheProcessorKeepsTheProgramsThatIts
     EXPECT_EQ(device.ProgramCount(), programs);
 }
 
+TEST_F(WindowPresentTest, ADrawingThatChangesNowAndThenUnderOneThatChangesInEveryFrameIsMadeOnTheProcessorOnceLearnt) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    GraphicsDevice& device = Open();
+    ASSERT_TRUE(device.Context().CanPutParts()) << NoSharedPixels;
+    BuildGround();
+    // As a clock's tens under its ones: a picture that holds the tens, made after some frames of changes to the ones
+    // alone, is undone by the next change to the tens.
+    const Handle<Image> tens = Add<Image>({40, 140, 30, 30});
+    tens->SetSprite(Sprite::Load("coin"));
+    const Handle<Image> ones = Add<Image>({45, 145, 20, 20});
+    ones->SetSprite(Sprite::Load("coin"));
+    const auto count = [&](int frame) {
+        ones->SetColor(Color::White.WithAlpha(0.5f + 0.1f * static_cast<float>(frame % 4)));
+        tens->SetColor(Color::White.WithAlpha(0.5f + 0.2f * static_cast<float>(frame / 10 % 2)));
+    };
+    int drawnByGl = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        const bool isComposed = ShowChanged(count, frame) > 0;
+        if (frame >= 100) drawnByGl += isComposed ? 0 : 1;
+    }
+    EXPECT_EQ(drawnByGl, 0);
+    EXPECT_EQ(ScreenIn(ReadWindow()), RgbOf(device.ReadPresented()));
+}
+
 TEST_F(WindowPresentTest, APartThatAShaderOtherThanThePlainOneDrawsIsLeftToGl) {
     ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
     GraphicsDevice& device = Open();
