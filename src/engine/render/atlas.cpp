@@ -36,6 +36,16 @@ std::vector<std::uint8_t> FramedPixels(const Bitmap& bitmap, bool isPremultiplie
     }
     return pixels;
 }
+/// The index starts with this many places, a power of two, and doubles before it is half full.
+constexpr std::size_t FirstIndexSize = 1024;
+
+std::size_t Hash(const Atlas::Key& key) {
+    std::uint64_t hash = key.first * 0x9E3779B97F4A7C15u ^ key.second;
+    hash ^= hash >> 29;
+    hash *= 0xBF58476D1CE4E5B9u;
+    return static_cast<std::size_t>(hash ^ hash >> 32);
+}
+
 /// A grown atlas shrinks once a frame would fill no more than this share of the smaller page. Far below what makes it
 /// grow, so that it does not go back and forth.
 constexpr std::int64_t RoomyShareDivisor = 4;
@@ -69,14 +79,48 @@ const Atlas::Region* Atlas::Use(Entry& entry) {
     return &entry.Area;
 }
 
+Atlas::Entry* Atlas::Lookup(const Key& key) const {
+    if (Index_.empty()) return nullptr;
+    const std::size_t mask = Index_.size() - 1;
+    for (std::size_t place = Hash(key) & mask;; place = (place + 1) & mask) {
+        const Slot& slot = Index_[place];
+        if (slot.Entry == NoEntry) return nullptr;
+        if (slot.Of == key) return &EntryAt(slot.Entry);
+    }
+}
+
+Atlas::Entry& Atlas::Store(const Key& key, const Entry& entry) {
+    if (Entry* found = Lookup(key)) return *found = entry;
+    if ((EntryCount_ + 1) * 2 > Index_.size()) GrowIndex();
+    const std::size_t mask = Index_.size() - 1;
+    std::size_t place = Hash(key) & mask;
+    while (Index_[place].Entry != NoEntry) place = (place + 1) & mask;
+    const auto number = static_cast<std::uint32_t>(EntryCount_++);
+    if (number / ChunkSize == Chunks_.size()) Chunks_.push_back(std::make_unique<Entry[]>(ChunkSize));
+    Index_[place] = {key, number};
+    return EntryAt(number) = entry;
+}
+
+void Atlas::GrowIndex() {
+    const std::size_t size = std::max(FirstIndexSize, Index_.size() * 2);
+    const std::vector<Slot> old = std::exchange(Index_, std::vector<Slot>(size));
+    const std::size_t mask = Index_.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.Entry == NoEntry) continue;
+        std::size_t place = Hash(slot.Of) & mask;
+        while (Index_[place].Entry != NoEntry) place = (place + 1) & mask;
+        Index_[place] = slot;
+    }
+}
+
 const Atlas::Region* Atlas::Peek(const Key& key) const {
-    const auto found = Regions_.find(key);
-    return found != Regions_.end() ? &found->second.Area : nullptr;
+    const Entry* found = Lookup(key);
+    return found ? &found->Area : nullptr;
 }
 
 const Atlas::Region* Atlas::Find(const Key& key) {
-    const auto found = Regions_.find(key);
-    return found != Regions_.end() ? Use(found->second) : nullptr;
+    Entry* found = Lookup(key);
+    return found ? Use(*found) : nullptr;
 }
 
 const Atlas::Region* Atlas::Insert(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing) {
@@ -91,12 +135,12 @@ const Atlas::Region* Atlas::Place(const Key& key, const Bitmap& bitmap, glm::ive
     const std::optional<Region> region = Locate({bitmap.Width, bitmap.Height}, bearing);
     if (!region) return nullptr;
     if (!bitmap.Pixels.empty()) Changes_.push_back({WithGutter(*region), FramedPixels(bitmap, isPremultiplied)});
-    return Use(Regions_[key] = Entry{*region});
+    return Use(Store(key, Entry{*region}));
 }
 
 const Atlas::Region* Atlas::Reserve(const Key& key, glm::ivec2 size) {
     const std::optional<Region> region = Locate(size, {});
-    return region ? Use(Regions_[key] = Entry{*region}) : nullptr;
+    return region ? Use(Store(key, Entry{*region})) : nullptr;
 }
 
 void Atlas::Fill(const Region& region, const Bitmap& bitmap) {
@@ -138,7 +182,9 @@ void Atlas::Clear() {
     HasOverflowed_ = false;
     Shelves_.clear();
     Changes_.clear();
-    Regions_.clear();
+    // The chunks stay for the entries that come next.
+    std::ranges::fill(Index_, Slot{});
+    EntryCount_ = 0;
 }
 
 void Atlas::Grow() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -59,7 +59,7 @@ public:
 
     int Side() const { return Side_; }
     /// How many drawings it holds.
-    std::size_t EntryCount() const { return Regions_.size(); }
+    std::size_t EntryCount() const { return EntryCount_; }
     /// The texture coordinates of a region's bottom left and top right.
     Vector4 Coordinates(const Region& region) const;
 
@@ -86,27 +86,40 @@ private:
         int Used = 0;
     };
 
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const { return key.first * 0x9E3779B97F4A7C15u ^ key.second; }
-    };
-
     struct Entry {
         Region Area;
         std::uint64_t LastPainting = 0;
     };
+
+    /// A place in the index: a key and the number of its entry, or none.
+    struct Slot {
+        Key Of;
+        std::uint32_t Entry = NoEntry;
+    };
+    static constexpr std::uint32_t NoEntry = ~std::uint32_t{0};
+    static constexpr std::size_t ChunkSize = 256;
 
     Shelf* ShelfFor(glm::ivec2 size);
     const Region* Place(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing, bool isPremultiplied);
     /// Null when there is no room.
     std::optional<Region> Locate(glm::ivec2 size, glm::ivec2 bearing);
     const Region* Use(Entry& entry);
+    Entry* Lookup(const Key& key) const;
+    /// The entry of the key, new or overwritten.
+    Entry& Store(const Key& key, const Entry& entry);
+    Entry& EntryAt(std::uint32_t number) const { return Chunks_[number / ChunkSize][number % ChunkSize]; }
+    void GrowIndex();
 
     int Side_ = SmallestSide;
     std::uint64_t Generation_ = 0;
     bool HasOverflowed_ = false;
     std::vector<Shelf> Shelves_;
     std::vector<Change> Changes_;
-    std::unordered_map<Key, Entry, KeyHash> Regions_;
+    // Every glyph and sprite of a frame is looked up here, so the index is open and flat. The entries lie in chunks
+    // that never move, since painters hold regions while they place others.
+    std::vector<Slot> Index_;
+    std::vector<std::unique_ptr<Entry[]>> Chunks_;
+    std::size_t EntryCount_ = 0;
     std::uint64_t Painting_ = 0;
     std::int64_t PaintedArea_ = 0;
 };
