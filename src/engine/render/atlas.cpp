@@ -70,9 +70,19 @@ Atlas& Atlas::Instance() {
 void Atlas::BeginPainting() {
     ++Painting_;
     PaintedArea_ = 0;
+    if (Used_) Used_->clear();
 }
 
-const Atlas::Region* Atlas::Use(Entry& entry) {
+Atlas::Listing::Listing(std::vector<std::pair<Key, Region>>& used) : Outer_(std::exchange(Instance().Used_, &used)) {
+    used.clear();
+}
+
+Atlas::Listing::~Listing() {
+    Instance().Used_ = Outer_;
+}
+
+const Atlas::Region* Atlas::Use(const Key& key, Entry& entry) {
+    if (Used_) Used_->emplace_back(key, entry.Area);
     if (std::exchange(entry.LastPainting, Painting_) != Painting_) {
         PaintedArea_ += static_cast<std::int64_t>(entry.Area.Size.x) * entry.Area.Size.y;
     }
@@ -120,7 +130,7 @@ const Atlas::Region* Atlas::Peek(const Key& key) const {
 
 const Atlas::Region* Atlas::Find(const Key& key) {
     Entry* found = Lookup(key);
-    return found ? Use(*found) : nullptr;
+    return found ? Use(key, *found) : nullptr;
 }
 
 const Atlas::Region* Atlas::Insert(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing) {
@@ -135,12 +145,12 @@ const Atlas::Region* Atlas::Place(const Key& key, const Bitmap& bitmap, glm::ive
     const std::optional<Region> region = Locate({bitmap.Width, bitmap.Height}, bearing);
     if (!region) return nullptr;
     if (!bitmap.Pixels.empty()) Changes_.push_back({WithGutter(*region), FramedPixels(bitmap, isPremultiplied)});
-    return Use(Store(key, Entry{*region}));
+    return Use(key, Store(key, Entry{*region}));
 }
 
 const Atlas::Region* Atlas::Reserve(const Key& key, glm::ivec2 size) {
     const std::optional<Region> region = Locate(size, {});
-    return region ? Use(Store(key, Entry{*region})) : nullptr;
+    return region ? Use(key, Store(key, Entry{*region})) : nullptr;
 }
 
 void Atlas::Fill(const Region& region, const Bitmap& bitmap) {

@@ -33,6 +33,18 @@ public:
 
     /// Starts counting the area of the regions that a frame finds or inserts.
     void BeginPainting();
+    /// While it lives, the drawings that paintings find or place are listed, with where they lie; each painting begins
+    /// the list anew, so that it holds those of the last.
+    class Listing {
+    public:
+        explicit Listing(std::vector<std::pair<Key, Region>>& used);
+        Listing(const Listing&) = delete;
+        Listing& operator=(const Listing&) = delete;
+        ~Listing();
+
+    private:
+        std::vector<std::pair<Key, Region>>* Outer_;
+    };
     const Region* Find(const Key& key);
     /// The same, without counting it as painted.
     const Region* Peek(const Key& key) const;
@@ -103,7 +115,7 @@ private:
     const Region* Place(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing, bool isPremultiplied);
     /// Null when there is no room.
     std::optional<Region> Locate(glm::ivec2 size, glm::ivec2 bearing);
-    const Region* Use(Entry& entry);
+    const Region* Use(const Key& key, Entry& entry);
     Entry* Lookup(const Key& key) const;
     /// The entry of the key, new or overwritten.
     Entry& Store(const Key& key, const Entry& entry);
@@ -122,6 +134,7 @@ private:
     std::size_t EntryCount_ = 0;
     std::uint64_t Painting_ = 0;
     std::int64_t PaintedArea_ = 0;
+    std::vector<std::pair<Key, Region>>* Used_ = nullptr;
 };
 
 /// Multiplies the colours of `count` RGBA pixels by their alpha while copying them.

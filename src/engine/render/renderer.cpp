@@ -44,6 +44,50 @@ std::pair<DrawList, std::vector<std::uint64_t>> WithoutTextures(DrawList list) {
     return {std::move(list), std::move(versions)};
 }
 
+/// Gives the places in the atlas that the list reads as which of the drawings painted holds each, and where in it:
+/// a record's sprite rectangle as the drawing's number, and the corners of a text's quads, whose rectangle is the whole
+/// atlas, as the drawing's number and the corner's texel in it. The drawings are those that `used` lists, in the order
+/// in which the painting first used them, and go to `drawings`. False when a place is none of theirs.
+bool TakeOutAtlasPlaces(DrawList& list, const std::vector<std::pair<Atlas::Key, Atlas::Region>>& used,
+                        std::vector<Atlas::Key>& drawings) {
+    const Atlas& atlas = Atlas::Instance();
+    const auto side = static_cast<float>(atlas.Side());
+    std::vector<Atlas::Region> regions;
+    for (const auto& [key, region] : used) {
+        if (std::ranges::find(drawings, key) != drawings.end()) continue;
+        drawings.push_back(key);
+        regions.push_back(region);
+    }
+    constexpr Vector4 WholeAtlas(0, 0, 1, 1);
+    std::vector<bool> readsWholeAtlas(list.Items.size());
+    for (std::size_t index = 0; index < list.Items.size(); ++index) {
+        DrawItem& item = list.Items[index];
+        if (item.Source != DrawItem::AtlasSource) continue;
+        if (item.SpriteRect == WholeAtlas) {
+            readsWholeAtlas[index] = true;
+            continue;
+        }
+        const auto holder = std::ranges::find_if(
+            regions, [&](const Atlas::Region& region) { return atlas.Coordinates(region) == item.SpriteRect; });
+        if (holder == regions.end()) return false;
+        item.SpriteRect = Vector4(static_cast<float>(holder - regions.begin()), 0, 0, 0);
+    }
+    for (DrawVertex& vertex : list.Vertices) {
+        if (vertex.Item >= list.Items.size() || !readsWholeAtlas[vertex.Item]) continue;
+        // The corners of regions, which lie on whole texels, and apart, since each has a clear frame of its own.
+        const Vector2 texel = Vector2(vertex.Uv0) * side;
+        const auto holder = std::ranges::find_if(regions, [&](const Atlas::Region& region) {
+            const Vector2 from(region.Position);
+            const Vector2 to(region.Position + region.Size);
+            return from.x <= texel.x && texel.x <= to.x && from.y <= texel.y && texel.y <= to.y;
+        });
+        if (holder == regions.end()) return false;
+        const Vector2 within = texel - Vector2(holder->Position);
+        vertex.Uv0 = Vector4(within, static_cast<float>(holder - regions.begin()), vertex.Uv0.w);
+    }
+    return true;
+}
+
 Color ScreenBackground() {
     const Handle<Camera> camera = Camera::Main();
     return camera && camera->BackgroundColor().A > 0 ? camera->BackgroundColor().WithAlpha(1) : DefaultBackground;
@@ -399,24 +443,37 @@ std::optional<std::pair<DrawList, bool>> Renderer::PaintForComparison(const std:
     return whole;
 }
 
+bool Renderer::KeptPicture::IsLike(const KeptPicture& other) const {
+    return Size == other.Size && Background == other.Background && AtlasGeneration == other.AtlasGeneration &&
+           TextureVersions == other.TextureVersions && AtlasDrawings == other.AtlasDrawings && List == other.List;
+}
+
 Bitmap Renderer::Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 size, Color background) {
     DrawList list;
-    Paint(list, graphics, true, false, nullptr);
-    if (static_cast<long long>(size.x) * size.y > LargestKeptCapture)
+    std::vector<std::pair<Atlas::Key, Atlas::Region>> used;
+    {
+        const Atlas::Listing listing(used);
+        Paint(list, graphics, true, false, nullptr);
+    }
+    if (static_cast<long long>(size.x) * size.y > LargestKeptCapture) {
+        ++CapturesDrawn_;
         return GraphicsDevice::Current().DrawToBitmap(list, size, background);
+    }
 
-    KeptPicture drawn{.Size = size, .Background = background, .AtlasGeneration = Atlas::Instance().Generation()};
+    KeptPicture drawn{.Size = size, .Background = background};
     std::tie(drawn.List, drawn.TextureVersions) = WithoutTextures(list);
-    const auto kept = std::ranges::find_if(KeptCaptures_, [&](const KeptPicture& each) {
-        return each.Size == drawn.Size && each.Background == drawn.Background &&
-               each.AtlasGeneration == drawn.AtlasGeneration && each.TextureVersions == drawn.TextureVersions &&
-               each.List == drawn.List;
-    });
+    if (!TakeOutAtlasPlaces(drawn.List, used, drawn.AtlasDrawings)) {
+        std::tie(drawn.List, drawn.TextureVersions) = WithoutTextures(list);
+        drawn.AtlasDrawings.clear();
+        drawn.AtlasGeneration = Atlas::Instance().Generation();
+    }
+    const auto kept = std::ranges::find_if(KeptCaptures_, [&](const KeptPicture& each) { return each.IsLike(drawn); });
     if (kept != KeptCaptures_.end()) {
         std::rotate(kept, kept + 1, KeptCaptures_.end());
         return KeptCaptures_.back().Picture;
     }
 
+    ++CapturesDrawn_;
     drawn.Picture = GraphicsDevice::Current().DrawToBitmap(list, size, background);
     if (KeptCaptures_.size() == MostKeptCaptures) KeptCaptures_.erase(KeptCaptures_.begin());
     return KeptCaptures_.emplace_back(std::move(drawn)).Picture;

@@ -57,6 +57,8 @@ public:
     int FramesUnlikeWhole() const { return FramesUnlikeWhole_; }
     /// How many frames were built by painting every graphic again.
     std::uint64_t FramesPaintedWhole() const { return FramesPaintedWhole_; }
+    /// How many pictures that cameras took were drawn, rather than given again as a kept one.
+    std::uint64_t CapturesDrawn() const { return CapturesDrawn_; }
 
 private:
     /// What one graphic added to the frame's list.
@@ -102,11 +104,17 @@ private:
     struct KeptPicture {
         glm::ivec2 Size{0};
         Color Background;
-        std::uint64_t AtlasGeneration = 0;
-        /// Without its textures, whose versions stand for them.
+        /// Without its textures, whose versions stand for them, and with its places in the atlas given as which of
+        /// AtlasDrawings holds each and where in it, so that the same drawings painted again at other places, as they
+        /// are once the atlas has been emptied, come out the same. A list whose places cannot be told so keeps them,
+        /// together with the atlas's generation.
         DrawList List;
         std::vector<std::uint64_t> TextureVersions;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> AtlasDrawings;
+        std::optional<std::uint64_t> AtlasGeneration;
         Bitmap Picture;
+
+        bool IsLike(const KeptPicture& other) const;
     };
 
     DrawList List_;
@@ -161,6 +169,7 @@ private:
     bool ChecksFrames_ = false;
     int FramesUnlikeWhole_ = 0;
     std::uint64_t FramesPaintedWhole_ = 0;
+    std::uint64_t CapturesDrawn_ = 0;
 };
 
 }  // namespace Velkor

@@ -962,6 +962,33 @@ TEST_F(RendererTest, ACameraThatSeesWhatItSawBeforeGivesThePictureOfNowWhateverC
     }
 }
 
+TEST_F(RendererTest, ACameraThatSeesTheSameDrawingsPaintedElsewhereInTheAtlasGivesThePictureItKept) {
+    const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({1000, 0, 0});
+    camera->SetTargetSize(60, 40);
+    const Handle<Canvas> poster = GameObject::Create("Poster")->AddComponent<Canvas>();
+    poster->SetWorldCamera(camera);
+    Fill({0, 0, 60, 40}, Color::White, poster);
+    Add<Image>({4, 4, 16, 16}, poster)->SetSprite(Sprite::Load("coin"));
+    const Handle<TextLabel> label = Add<TextLabel>({0, 20, 60, 20}, poster);
+    label->SetText("Quillo");
+    const Bitmap first = camera->Render();
+    const std::uint64_t drawn = Renderer_.CapturesDrawn();
+
+    // Emptied, as play leaves it, and another drawing placed first, so that the poster's lie elsewhere.
+    Atlas::Instance().Clear();
+    Add<Image>({0, 0, 30, 30})
+        ->SetSprite(
+            New<Sprite>("blue square", R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#0000FF"/></svg>)"));
+    Renderer_.BuildFrame();
+    EXPECT_EQ(camera->Render().Pixels, first.Pixels);
+    EXPECT_EQ(Renderer_.CapturesDrawn(), drawn);
+
+    label->SetText("Quilla");
+    EXPECT_NE(camera->Render().Pixels, first.Pixels);
+    EXPECT_EQ(Renderer_.CapturesDrawn(), drawn + 1);
+}
+
 TEST_F(RendererTest, APictureOfTheScreenTakenBetweenFramesLeavesTheNextFrameAsIfDrawnWhole) {
     const Handle<Image> backdrop = Fill({0, 0, 200, 200}, Blue);
     const Handle<Image> sparkle = Fill({10, 10, 8, 8}, Color::White);
