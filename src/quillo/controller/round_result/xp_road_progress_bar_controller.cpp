@@ -100,6 +100,8 @@ void XpRoadProgressBarController::CheckLevelUpAnimation() {
 }
 
 void XpRoadProgressBarController::CheckNextLeveXp() {
+    // The doubled XP that the background foretold was that of the level just filled, which the bar now leaves.
+    SetDoubleRewardedBg(0);
     PrepareAnimation();
     StartAnimation();
 }

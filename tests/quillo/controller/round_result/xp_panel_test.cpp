@@ -48,6 +48,38 @@ TEST_F(XpPanelTest, PlaysEveryLevelAndThenOffersTheDoubledXpOnce) {
     EXPECT_EQ(ads, 2);
 }
 
+// The bar foretells the doubled XP in its level. Once the doubled XP is paid and carries the bar into the next level,
+// that foretelling belongs to a level left behind.
+TEST_F(XpPanelTest, TheDoubledXpThatFillsALevelLeavesNoForetellingInTheNext) {
+    Boot(3);
+    const auto screen = OpenPlainScreen();
+    const auto panel = Spawn<XpRoadProgressionController>(
+        "{use: templates/round_result/xp_panel, Canvas: {OverrideSorting: true, SortingOrder: 100}}",
+        screen->GetCanvas());
+    const auto foretelling = [&] { return panel->FindChild("BgFill")->GetTransform()->AnchorMax().x; };
+    const auto prize = SamplePrize({{3, 3, 0, 60, 90}});
+    const auto doubled = SamplePrize({{3, 4, 60, 90, 90}, {4, 4, 0, 30, 110}});
+    int ends = 0;
+    Advance(3);
+    panel->Init(App(), App(), New<Domain::DoubleXpRewardedInfo>(60, true), prize,
+                {.AbreAdScene = [&](const auto&, const auto&, const Action<bool>& watched) { watched(true); },
+                 .PremiarXp =
+                     [&] {
+                         panel->AnimateXpPrize(doubled, [&] { ++ends; }, true);
+                         return CompletedTask();
+                     }});
+    panel->AnimateXpPrize(prize, [&] { ++ends; }, false);
+    ASSERT_TRUE(StepUntil([&] { return ends == 1; }));
+    panel->SetInteractableIfEnabled(true);
+    Advance(1.5);
+    ASSERT_GT(foretelling(), 0) << "The offer foretells the doubled XP.";
+
+    Tap(panel->FindChild("DoubleXpRewardedButton"));
+    ASSERT_TRUE(StepUntil([&] { return ends == 2; }));
+    EXPECT_EQ(TextOf(panel, "LevelText"), "4");
+    EXPECT_EQ(foretelling(), 0);
+}
+
 TEST_F(XpPanelTest, AnAbsentOfferIsNotOffered) {
     Boot(20);
     const auto screen = OpenPlainScreen();
