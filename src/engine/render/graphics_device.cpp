@@ -371,13 +371,21 @@ void GraphicsDevice::TakeParts(const DrawList& list, const std::vector<Pass>& pa
     Parts_.Starts.push_back(static_cast<int>(Parts_.Indices.size()));
 }
 
-std::size_t GraphicsDevice::Footprint::Alike(const Footprint& other) const {
+std::size_t GraphicsDevice::Footprint::Alike(const Footprint& other, std::size_t from) const {
     const std::size_t common = std::min(Triangles.size(), other.Triangles.size());
     // Alike until here, the two number the records and batches that they have met alike too, by where each first
     // appears; so each needs comparing only where it first appears.
     std::uint32_t batchesMet = 0;
     std::uint32_t itemsMet = 0;
-    for (std::size_t place = 0; place < common; ++place) {
+    from = std::min(from, common);
+    for (std::size_t place = 0; place < from; ++place) {
+        const Triangle& mine = Triangles[place];
+        batchesMet = std::max(batchesMet, mine.Batch + 1);
+        for (const DrawVertex& corner : mine.Corners) {
+            if (corner.Item != NoPlace) itemsMet = std::max(itemsMet, corner.Item + 1);
+        }
+    }
+    for (std::size_t place = from; place < common; ++place) {
         const Triangle& mine = Triangles[place];
         if (!(mine == other.Triangles[place])) return place;
         if (mine.Batch >= batchesMet) {
@@ -398,19 +406,46 @@ void GraphicsDevice::Footprint::Truncate(std::size_t triangles) {
     Firsts.resize(Triangles.size());
 }
 
-void GraphicsDevice::MakeFootprint(const DrawList& list, const PixelArea& area, Footprint& footprint) {
-    footprint.Triangles.clear();
-    footprint.Items.clear();
-    footprint.Batches.clear();
-    footprint.Firsts.clear();
-    ItemPlaces_.assign(list.Items.size(), NoPlace);
-    for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
+std::size_t GraphicsDevice::Footprint::CountBefore(std::uint32_t index) const {
+    return static_cast<std::size_t>(std::ranges::lower_bound(Firsts, index) - Firsts.begin());
+}
+
+void GraphicsDevice::MakeFootprint(const DrawList& list, const PixelArea& area, Footprint& footprint,
+                                   std::uint32_t from) {
+    // What it keeps names the records and batches that come first.
+    from -= from % 3;
+    const std::size_t kept = footprint.CountBefore(from);
+    std::uint32_t items = 0;
+    std::uint32_t batches = 0;
+    for (std::size_t place = 0; place < kept; ++place) {
+        const Footprint::Triangle& triangle = footprint.Triangles[place];
+        batches = std::max(batches, triangle.Batch + 1);
+        for (const DrawVertex& corner : triangle.Corners) {
+            if (corner.Item != NoPlace) items = std::max(items, corner.Item + 1);
+        }
+    }
+    footprint.Triangles.resize(kept);
+    footprint.Firsts.resize(kept);
+    footprint.Items.resize(items);
+    footprint.ItemSources.resize(items);
+    footprint.Batches.resize(batches);
+    // Every place is NoPlace between footprints.
+    if (ItemPlaces_.size() < list.Items.size()) ItemPlaces_.resize(list.Items.size(), NoPlace);
+    for (std::uint32_t place = 0; place < items; ++place) ItemPlaces_[footprint.ItemSources[place]] = place;
+    const auto batchOf = [&](std::uint32_t index) {
+        const auto after = std::ranges::upper_bound(list.Batches, static_cast<int>(index), {}, &DrawBatch::FirstIndex);
+        return static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - list.Batches.begin() - 1, 0));
+    };
+    const std::size_t firstBatch = from > 0 ? batchOf(from) : 0;
+    for (std::size_t batch = firstBatch; batch < list.Batches.size(); ++batch) {
         const DrawBatch& drawn = list.Batches[batch];
         std::uint32_t batchPlace = NoPlace;
+        if (batch == firstBatch && kept > 0 && batchOf(footprint.Firsts.back()) == batch)
+            batchPlace = footprint.Triangles.back().Batch;
         const std::size_t end =
             batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size();
-        for (std::size_t first = NextTouching(drawn.FirstIndex, end, area); first + 3 <= end;
-             first = NextTouching(first + 3, end, area)) {
+        for (std::size_t first = NextTouching(std::max<std::size_t>(drawn.FirstIndex, from), end, area);
+             first + 3 <= end; first = NextTouching(first + 3, end, area)) {
             if (batchPlace == NoPlace) {
                 batchPlace = static_cast<std::uint32_t>(footprint.Batches.size());
                 Footprint::BatchLook& look = footprint.Batches.emplace_back();
@@ -428,6 +463,7 @@ void GraphicsDevice::MakeFootprint(const DrawList& list, const PixelArea& area, 
                     if (place == NoPlace) {
                         place = static_cast<std::uint32_t>(footprint.Items.size());
                         footprint.Items.push_back(list.Items[vertex.Item]);
+                        footprint.ItemSources.push_back(vertex.Item);
                     }
                     vertex.Item = place;
                 } else {
@@ -438,10 +474,13 @@ void GraphicsDevice::MakeFootprint(const DrawList& list, const PixelArea& area, 
             footprint.Firsts.push_back(static_cast<std::uint32_t>(first));
         }
     }
+    for (const std::uint32_t source : footprint.ItemSources) ItemPlaces_[source] = NoPlace;
 }
 
 void GraphicsDevice::FindTriangleAreas(const DrawList& list, const std::vector<IndexRange>* rewritten) {
     const std::size_t triangles = list.Indices.size() / 3;
+    RewrittenRuns_.clear();
+    KnowsRewritten_ = false;
     if (!rewritten || AreasOf_ != &list || TriangleAreas_.size() != triangles) {
         TriangleAreas_.clear();
         for (std::size_t first = 0; first + 3 <= list.Indices.size(); first += 3)
@@ -452,13 +491,28 @@ void GraphicsDevice::FindTriangleAreas(const DrawList& list, const std::vector<I
         return;
     }
     // A run need not hold whole triangles, so every triangle that it touches is worked out again.
+    // Each run's triangles touch what they touched before and what they touch now.
+    KnowsRewritten_ = true;
     for (const IndexRange& range : *rewritten) {
         const std::size_t firstTriangle = range.First / 3;
         const std::size_t end = std::min<std::size_t>((range.End + 2) / 3, triangles);
-        for (std::size_t triangle = firstTriangle; triangle < end; ++triangle)
+        RewrittenRun& run = RewrittenRuns_.emplace_back(range.First);
+        for (std::size_t triangle = firstTriangle; triangle < end; ++triangle) {
+            run.Area.Include(TriangleAreas_[triangle]);
             TriangleAreas_[triangle] = TriangleArea(list, 3 * triangle);
+            run.Area.Include(TriangleAreas_[triangle]);
+        }
         if (firstTriangle < end) FindBlockAreas(firstTriangle / TrianglesPerBlock, (end - 1) / TrianglesPerBlock + 1);
     }
+}
+
+std::optional<std::uint32_t> GraphicsDevice::FirstRewrittenIn(const PixelArea& area, std::uint32_t end) const {
+    if (!KnowsRewritten_) return std::nullopt;
+    std::uint32_t first = end;
+    for (const RewrittenRun& run : RewrittenRuns_) {
+        if (run.Area.Overlaps(area)) first = std::min(first, run.First);
+    }
+    return first;
 }
 
 void GraphicsDevice::FindBlockAreas(std::size_t firstBlock, std::size_t endBlock) {
@@ -541,17 +595,38 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
     if (index < 0) return plan;
     Under& under = Unders_[index];
     under.LastUsed = Presents_;
-    MakeFootprint(list, under.Area, Fresh_);
-    std::size_t changedFrom = under.Seen.Alike(Fresh_);
-    std::swap(under.Seen, Fresh_);
+    const auto end = static_cast<std::uint32_t>(list.Indices.size());
+    const std::optional<std::uint32_t> rewrittenFrom = FirstRewrittenIn(under.Area, end);
+    // The triangles before the first run rewritten there are those of the last frame, which need no finding or
+    // comparing again; at rest, that is all but the few of the drawings that change.
+    std::size_t known = 0;
+    std::size_t changedFrom = 0;
+    if (rewrittenFrom && under.SeenIn != 0 && under.SeenIn + 1 == Presented_) {
+        known = under.Seen.CountBefore(*rewrittenFrom - *rewrittenFrom % 3);
+        if (*rewrittenFrom == end) {
+            changedFrom = under.Seen.Triangles.size();
+        } else {
+            Fresh_ = under.Seen;
+            MakeFootprint(list, under.Area, Fresh_, *rewrittenFrom);
+            changedFrom = under.Seen.Alike(Fresh_, known);
+            std::swap(under.Seen, Fresh_);
+        }
+    } else {
+        MakeFootprint(list, under.Area, Fresh_);
+        changedFrom = under.Seen.Alike(Fresh_);
+        std::swap(under.Seen, Fresh_);
+    }
+    under.SeenIn = Presented_;
+    if (ChecksParts_) CheckFootprint(list, under);
     const Footprint& now = under.Seen;
     const auto splitAt = [&](std::size_t triangles) {
         return triangles < now.Firsts.size() ? now.Firsts[triangles] : static_cast<std::uint32_t>(list.Indices.size());
     };
 
+    // What the picture holds is alike to the first of the triangles seen last.
     const std::size_t held = under.Held.Triangles.size();
     bool isDeeper = false;
-    if (under.HasPicture && now.Alike(under.Held) == held) {
+    if (under.HasPicture && (held <= known || now.Alike(under.Held, known) == held)) {
         if (changedFrom > held) {
             under.FewestAbove = under.FramesAbove++ == 0 ? changedFrom : std::min(under.FewestAbove, changedFrom);
         } else {
@@ -653,6 +728,7 @@ PixelArea GraphicsDevice::WithRoom(const PixelArea& area) const {
 void GraphicsDevice::StartUnderAnew(Under& under, const PixelArea& area) {
     under.Area = area;
     under.Seen = {};
+    under.SeenIn = 0;
     under.Held = {};
     under.HasPicture = false;
     under.FramesAbove = 0;
@@ -902,6 +978,16 @@ void GraphicsDevice::PatchStale(Bitmap& picture) const {
     }
 }
 
+void GraphicsDevice::CheckFootprint(const DrawList& list, const Under& under) {
+    Footprint whole;
+    MakeFootprint(list, under.Area, whole);
+    const Footprint& seen = under.Seen;
+    const bool isAlike = whole.Triangles == seen.Triangles && whole.Items == seen.Items &&
+                         whole.Batches == seen.Batches && whole.Firsts == seen.Firsts &&
+                         whole.ItemSources == seen.ItemSources;
+    if (!isAlike) ++PartsUnlikeWhole_;
+}
+
 void GraphicsDevice::CheckComposedParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {
     if (!ChecksParts_ || !UploadWhole(list)) return;
     constexpr int Channels = Bitmap::BytesPerPixel;
@@ -963,6 +1049,7 @@ void GraphicsDevice::DrawUnders(Vector4 viewport, int firstIndex) {
 
 void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
                              const std::optional<ChangedAreas>& changed, const std::vector<IndexRange>* rewritten) {
+    ++Presented_;
     FinishLastFrame();
     ReadUnders();
     // Unless this Present works them out, the triangles' areas may no longer be those of the list when it comes back.

@@ -143,12 +143,15 @@ private:
         std::vector<Triangle> Triangles;
         std::vector<DrawItem> Items;
         std::vector<BatchLook> Batches;
-        /// Where each triangle begins among the list's indices.
+        /// Where each triangle begins among the list's indices, and where each record lies among the list's.
         std::vector<std::uint32_t> Firsts;
+        std::vector<std::uint32_t> ItemSources;
 
-        /// How many triangles from the first the two have alike.
-        std::size_t Alike(const Footprint& other) const;
+        /// How many triangles from the first the two have alike, given that the first `from` are.
+        std::size_t Alike(const Footprint& other, std::size_t from = 0) const;
         void Truncate(std::size_t triangles);
+        /// How many of its triangles begin before that index of the list.
+        std::size_t CountBefore(std::uint32_t index) const;
     };
 
     /// A picture of what lies under the drawings that change in a small area of a screen at rest: the triangles that
@@ -160,8 +163,10 @@ private:
         /// The triangles that the picture holds, as they were when it was drawn; empty when it holds nothing.
         Footprint Held;
         bool HasPicture = false;
-        /// The triangles that touched the area in the last frame that drew there, to find how far down a change goes.
+        /// The triangles that touched the area in the last frame that drew there, to find how far down a change goes,
+        /// and which Present that was; 0 when none has since the area was given.
         Footprint Seen;
+        std::uint64_t SeenIn = 0;
         /// Frames in a row in which every change lay above the picture's triangles, and the fewest alike among them.
         int FramesAbove = 0;
         std::size_t FewestAbove = 0;
@@ -202,11 +207,16 @@ private:
     /// The first of the indices from `first` up to `end` that begins a triangle whose area overlaps `area`, or `end`.
     std::size_t NextTouching(std::size_t first, std::size_t end, const PixelArea& area) const;
     PartPlan PlanPart(const DrawList& list, const PixelArea& area);
+    /// Where the first of the runs rewritten since the last Present that drew there touches the area, or `end` when
+    /// none does; nothing when the runs are not known.
+    std::optional<std::uint32_t> FirstRewrittenIn(const PixelArea& area, std::uint32_t end) const;
     /// The index of an under-picture whose area holds the area, grown or new; -1 when there should be none.
     int UnderFor(const PixelArea& area);
     /// The area with room around it for an under-picture, when that fits.
     PixelArea WithRoom(const PixelArea& area) const;
-    void MakeFootprint(const DrawList& list, const PixelArea& area, Footprint& footprint);
+    /// Makes the footprint that of the triangles that touch the area, keeping those of its own that begin before
+    /// `from`: they must be the list's that do.
+    void MakeFootprint(const DrawList& list, const PixelArea& area, Footprint& footprint, std::uint32_t from = 0);
     static void StartUnderAnew(Under& under, const PixelArea& area);
     /// Forgets what every under-picture holds, when what its triangles draw from may have changed.
     void DropUnderPictures();
@@ -224,6 +234,9 @@ private:
     /// Reads the texels that the parts made or drawn over under-pictures in a frame that GL draws will read once they
     /// are made on the processor.
     void ReadTexelsAhead(const DrawList& list);
+    /// Counts as unlike a footprint of what an under-picture's area holds that differs from the one found from every
+    /// triangle of the list.
+    void CheckFootprint(const DrawList& list, const Under& under);
     /// Compares each part made on the processor with GL's drawing of it from every triangle of the list.
     void CheckComposedParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background);
     /// Whether the triangles that touch an area of a part drawn over its under-picture, from its split on, are all for
@@ -304,6 +317,16 @@ private:
     /// Every pixel that each triangle of the list being drawn in parts may touch, and that list, until another Present.
     std::vector<PixelArea> TriangleAreas_;
     const DrawList* AreasOf_ = nullptr;
+    /// The runs of the list's indices rewritten since the last Present, each with the areas of its triangles as they
+    /// were then and as they are, when the areas were worked out from those of that Present's list.
+    struct RewrittenRun {
+        std::uint32_t First = 0;
+        PixelArea Area;
+    };
+    std::vector<RewrittenRun> RewrittenRuns_;
+    bool KnowsRewritten_ = false;
+    /// Counts the calls of Present.
+    std::uint64_t Presented_ = 0;
     /// The triangles are looked through in blocks of so many, each with the area that holds their areas, which most
     /// parts do not touch.
     static constexpr std::size_t TrianglesPerBlock = 32;
