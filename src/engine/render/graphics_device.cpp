@@ -442,8 +442,7 @@ void GraphicsDevice::MakeFootprint(const DrawList& list, const PixelArea& area, 
         std::uint32_t batchPlace = NoPlace;
         if (batch == firstBatch && kept > 0 && batchOf(footprint.Firsts.back()) == batch)
             batchPlace = footprint.Triangles.back().Batch;
-        const std::size_t end =
-            batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size();
+        const std::size_t end = list.BatchEnd(batch);
         for (std::size_t first = NextTouching(std::max<std::size_t>(drawn.FirstIndex, from), end, area);
              first + 3 <= end; first = NextTouching(first + 3, end, area)) {
             if (batchPlace == NoPlace) {
@@ -613,7 +612,9 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
         }
     } else {
         MakeFootprint(list, under.Area, Fresh_);
-        changedFrom = under.Seen.Alike(Fresh_);
+        // A change in an area new to it goes down to the first triangle rewritten there.
+        changedFrom = under.SeenIn == 0 ? (rewrittenFrom ? Fresh_.CountBefore(*rewrittenFrom - *rewrittenFrom % 3) : 0)
+                                        : under.Seen.Alike(Fresh_);
         std::swap(under.Seen, Fresh_);
     }
     under.SeenIn = Presented_;
@@ -889,9 +890,13 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
     }
     starts.push_back(ComposedTriangles_.size());
     if (!wanted.empty()) {
-        // Read now, in a frame that GL draws anyway, for the frames to come.
+        // A drawing that turns or grows may come to read a few more texels; reading them costs far less than a frame
+        // drawn by GL. The copies are dropped when they grow too large, which may take some that the parts need.
         ReadTexels(wanted);
-        return false;
+        const bool holdsAll = std::ranges::all_of(ComposedTriangles_, [&](std::uint32_t first) {
+            return Composer_.Holds(PartComposer::TexelsRead(list, first, AtlasSide_));
+        });
+        if (!holdsAll) return false;
     }
     PendingComposed_.clear();
     for (std::size_t part = 0; part < Plans_.size(); ++part) {

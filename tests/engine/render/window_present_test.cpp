@@ -226,6 +226,14 @@ protected:
         return true;
     }
 
+    /// Whether what the window shows lies as near to the same frame drawn whole as parts made on the processor may.
+    bool ShowsAsIfDrawnWhole() {
+        const std::vector<std::uint8_t> shown = ReadWindow();
+        EXPECT_TRUE(Renderer_.DrawBuiltFrame(Origin, true));
+        GraphicsDevice::Current().Show();
+        return AreWithinComposedBound(shown, ReadWindow());
+    }
+
     /// Steps the stage after `change` and shows the frame; how many of its parts were made on the processor.
     int ShowChanged(const std::function<void(int)>& change, int frame) {
         change(frame);
@@ -418,10 +426,7 @@ TEST_F(WindowPresentTest, PartsMadeOnTheProcessorLookAsGlDrawsThem) {
         EXPECT_GT(composed, 0) << drawing.What;
         EXPECT_EQ(device.PartsUnlikeWhole(), 0) << drawing.What;
 
-        const std::vector<std::uint8_t> shown = ReadWindow();
-        EXPECT_TRUE(Renderer_.DrawBuiltFrame(Origin, true));
-        device.Show();
-        EXPECT_TRUE(AreWithinComposedBound(shown, ReadWindow())) << drawing.What;
+        EXPECT_TRUE(ShowsAsIfDrawnWhole()) << drawing.What;
         Destroy(ground);
         Step();
     }
@@ -498,10 +503,54 @@ TEST_F(WindowPresentTest, TwinklesThatGoOnChangingInPlaceAreMadeOnTheProcessorIn
         }
     }
     EXPECT_EQ(device.PartsUnlikeWhole(), 0);
-    const std::vector<std::uint8_t> shown = ReadWindow();
-    EXPECT_TRUE(Renderer_.DrawBuiltFrame(Origin, true));
-    device.Show();
-    EXPECT_TRUE(AreWithinComposedBound(shown, ReadWindow()));
+    EXPECT_TRUE(ShowsAsIfDrawnWhole());
+}
+
+TEST_F(WindowPresentTest, ADrawingThatStartsToChangeCostsGlOneFrameWhereItsPictureIsMadeThenGrowsOnTheProcessor) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    GraphicsDevice& device = Open();
+    ASSERT_TRUE(device.Context().CanPutParts()) << NoSharedPixels;
+    BuildGround();
+    // A crown that rests and then pulses: it grows past what it covered and read of the atlas before.
+    const Handle<Image> crown = Add<Image>({120, 130, 30, 30});
+    crown->SetSprite(Sprite::Load("coin"));
+    const Handle<Image> twinkle = Add<Image>({30, 40, 16, 16});
+    twinkle->SetSprite(Sprite::Load("coin"));
+    Renderer_.CheckFrames(true);
+    const auto change = [&](int frame) {
+        twinkle->GetTransform()->SetAngle(11.f * static_cast<float>(frame));
+        if (frame >= 40) crown->GetTransform()->SetLocalScale(1 + 0.02f * static_cast<float>(frame - 39));
+    };
+    for (int frame = 0; frame < 40; ++frame) ShowChanged(change, frame);
+    ASSERT_GT(device.LastPartsComposed(), 0) << "The twinkle alone is made on the processor.";
+    EXPECT_EQ(ShowChanged(change, 40), 0) << "GL makes the crown's picture.";
+    for (int frame = 41; frame < 56; ++frame) {
+        EXPECT_EQ(ShowChanged(change, frame), 2) << "frame " << frame;
+        EXPECT_EQ(device.LastPartsDrawnOverUnder(), 2) << "frame " << frame;
+    }
+    EXPECT_EQ(device.PartsUnlikeWhole(), 0);
+    EXPECT_TRUE(ShowsAsIfDrawnWhole());
+}
+
+TEST_F(WindowPresentTest, ATwinkleThatTakesAnotherDrawingIsMadeOnTheProcessorFromItsFirstFrame) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    GraphicsDevice& device = Open();
+    ASSERT_TRUE(device.Context().CanPutParts()) << NoSharedPixels;
+    BuildGround();
+    // Drawn elsewhere already, so that the atlas holds them; the processor has yet to read them.
+    const char* const drawings[] = {"coin", "gem", "crown"};
+    for (int at = 1; at < 3; ++at)
+        Add<Image>({150.f, 20.f * static_cast<float>(at), 18, 18})->SetSprite(Sprite::Load(drawings[at]));
+    const Handle<Image> twinkle = Add<Image>({60, 70, 18, 18});
+    twinkle->SetSprite(Sprite::Load("coin"));
+    Renderer_.CheckFrames(true);
+    const auto change = [&](int frame) {
+        twinkle->GetTransform()->SetAngle(11.f * static_cast<float>(frame));
+        if (frame % 10 == 0) twinkle->SetSprite(Sprite::Load(drawings[frame / 10 % 3]));
+    };
+    for (int frame = 0; frame < 10; ++frame) ShowChanged(change, frame);
+    for (int frame = 10; frame < 40; ++frame) EXPECT_EQ(ShowChanged(change, frame), 1) << "frame " << frame;
+    EXPECT_EQ(device.PartsUnlikeWhole(), 0);
 }
 
 TEST_F(WindowPresentTest, AScreenAtRestMadeOnTheProcessorKeepsTheProgramsThatItsNextFrameDrawnByGlNeeds) {
