@@ -102,6 +102,16 @@ protected:
         return image;
     }
 
+    /// A canvas off the screen that a camera with a target of that size sees.
+    static std::pair<Handle<Camera>, Handle<Canvas>> Poster(int width, int height) {
+        const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+        camera->GetTransform()->SetPosition({1000, 0, 0});
+        camera->SetTargetSize(width, height);
+        const Handle<Canvas> poster = GameObject::Create("Poster")->AddComponent<Canvas>();
+        poster->SetWorldCamera(camera);
+        return {camera, poster};
+    }
+
     Handle<Solid> AddSolid(Rect rect, std::initializer_list<std::pair<const char*, float>> properties) {
         const Handle<Solid> solid = Add<Solid>(rect);
         solid->SetColor(Red);
@@ -919,11 +929,7 @@ TEST_F(RendererTest, ACameraWithATargetTakesItsCanvasOffTheScreen) {
 }
 
 TEST_F(RendererTest, ACameraThatSeesWhatItSawBeforeGivesThePictureOfNowWhateverChangedMeanwhile) {
-    const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
-    camera->GetTransform()->SetPosition({1000, 0, 0});
-    camera->SetTargetSize(20, 20);
-    const Handle<Canvas> poster = GameObject::Create("Poster")->AddComponent<Canvas>();
-    poster->SetWorldCamera(camera);
+    const auto [camera, poster] = Poster(20, 20);
     const Handle<Image> image = Fill({0, 0, 20, 20}, Color::White, poster);
     const auto picture = New<Texture>(Bitmap::Blank(2, 2));
     const auto paint = [&](Color color) {
@@ -963,11 +969,7 @@ TEST_F(RendererTest, ACameraThatSeesWhatItSawBeforeGivesThePictureOfNowWhateverC
 }
 
 TEST_F(RendererTest, ACameraThatSeesTheSameDrawingsPaintedElsewhereInTheAtlasGivesThePictureItKept) {
-    const Handle<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
-    camera->GetTransform()->SetPosition({1000, 0, 0});
-    camera->SetTargetSize(60, 40);
-    const Handle<Canvas> poster = GameObject::Create("Poster")->AddComponent<Canvas>();
-    poster->SetWorldCamera(camera);
+    const auto [camera, poster] = Poster(60, 40);
     Fill({0, 0, 60, 40}, Color::White, poster);
     Add<Image>({4, 4, 16, 16}, poster)->SetSprite(Sprite::Load("coin"));
     const Handle<TextLabel> label = Add<TextLabel>({0, 20, 60, 20}, poster);
