@@ -148,6 +148,7 @@ void Stage::RunFrame() {
     if (freed) return;
     LastFrameEnded_ = ended;
     IsFrameEndTimed_ = true;
+    ReturnFreedMemoryIfDue();
 }
 
 void Stage::RunPhase(FramePhase phase) {
@@ -238,10 +239,16 @@ void Stage::ReturnFreedMemoryLater() {
     // What a scene held is freed by the end of the frame, or soon after by the tasks that still held it; the
     // allocator keeps those pages until it is asked to let go of them.
     if (std::exchange(IsReturningMemory_, true)) return;
-    Scheduler::Schedule(Scheduler::AfterRealTime(MemoryReturnDelay), nullptr, [this] {
-        IsReturningMemory_ = false;
-        [[maybe_unused]] const Task<> returned = RunOnWorker(&Heap::ReturnFreePages);
-    });
+    Scheduler::Schedule(Scheduler::AfterRealTime(MemoryReturnDelay), nullptr, [this] { IsMemoryReturnDue_ = true; });
+}
+
+void Stage::ReturnFreedMemoryIfDue() {
+    // The heap is locked while it lets go, for many milliseconds when much lies free, and a thread that allocates or
+    // frees meanwhile waits. So it starts once a frame has been built, shown and has nothing left to free, when the
+    // main thread mostly sleeps until the next one.
+    if (!std::exchange(IsMemoryReturnDue_, false)) return;
+    IsReturningMemory_ = false;
+    [[maybe_unused]] const Task<> returned = RunOnWorker(&Heap::ReturnFreePages);
 }
 
 Handle<Scene> Stage::CreateScene(std::string name) {

@@ -139,6 +139,7 @@ private:
     void NotifyComponents(const std::function<void(Component&)>& notify);
     void DestroyScenes(std::vector<Ref<Scene>> scenes);
     void ReturnFreedMemoryLater();
+    void ReturnFreedMemoryIfDue();
 
     static inline std::uint64_t Revision_ = 1;
     static inline std::uint64_t PlacementRevision_ = 1;
@@ -162,6 +163,7 @@ private:
     bool QuitRequested_ = false;
     bool Stepping_ = false;
     bool IsReturningMemory_ = false;
+    bool IsMemoryReturnDue_ = false;
 };
 
 }  // namespace Velkor
