@@ -55,6 +55,9 @@ constexpr std::uint32_t NoPlace = ~0u;
 /// the atlas's texels the processor keeps copies of, before a frame is drawn with GL again, or the copies are dropped.
 constexpr std::size_t MostStaleParts = 24;
 constexpr std::size_t MostHeldTexelBytes = std::size_t{4} << 20;
+/// How many buffers of parts made on the processor are kept for the parts to come, none larger than an under-picture's.
+constexpr std::size_t MostSparePixels = 16;
+constexpr std::size_t MostSparePixelBytes = std::size_t{MostUnderSide} * MostUnderSide * Bitmap::BytesPerPixel;
 
 bool Holds(const PixelArea& outer, const PixelArea& inner) {
     return outer.Min.x <= inner.Min.x && outer.Min.y <= inner.Min.y && inner.Max.x <= outer.Max.x &&
@@ -898,36 +901,66 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
         });
         if (!holdsAll) return false;
     }
-    PendingComposed_.clear();
+    RecyclePending();
     for (std::size_t part = 0; part < Plans_.size(); ++part) {
         const PartPlan& plan = Plans_[part];
         const PixelArea& area = made[part];
         const Under& under = Unders_[plan.Under];
-        std::vector<std::uint8_t> pixels = CopyArea(under.Pixels, under.Area, area);
+        std::vector<std::uint8_t> pixels = SparePixels();
+        CopyArea(under.Pixels, under.Area, area, pixels);
         const std::span triangles(ComposedTriangles_.data() + starts[part], starts[part + 1] - starts[part]);
         Composer_.Compose(list, triangles, area, pixels);
         // Only the changed part goes onto the window, which shows the rest of what was made already.
-        std::vector<std::uint8_t> shown = area == plan.Area ? pixels : CopyArea(pixels, area, plan.Area);
-        NoteStale(area, std::move(pixels));
+        std::vector<std::uint8_t> shown;
+        if (area == plan.Area) {
+            NoteStale(area, pixels);
+            shown = std::move(pixels);
+        } else {
+            shown = SparePixels();
+            CopyArea(pixels, area, plan.Area, shown);
+            NoteStale(area, pixels);
+            Recycle(std::move(pixels));
+        }
         PendingComposed_.push_back({{plan.Area.Min + origin, plan.Area.Max + origin}, std::move(shown)});
     }
     PartsComposed_ = static_cast<int>(Plans_.size());
     return true;
 }
 
-std::vector<std::uint8_t> GraphicsDevice::CopyArea(const std::vector<std::uint8_t>& pixels, const PixelArea& from,
-                                                   const PixelArea& area) {
+void GraphicsDevice::CopyArea(const std::vector<std::uint8_t>& pixels, const PixelArea& from, const PixelArea& area,
+                              std::vector<std::uint8_t>& copy) {
     constexpr int Channels = Bitmap::BytesPerPixel;
     const glm::ivec2 extent = area.Max - area.Min;
     const int fromWidth = from.Max.x - from.Min.x;
-    std::vector<std::uint8_t> copy(static_cast<std::size_t>(extent.x) * extent.y * Channels);
+    copy.resize(static_cast<std::size_t>(extent.x) * extent.y * Channels);
     for (int y = 0; y < extent.y; ++y) {
         const glm::ivec2 at = area.Min - from.Min + glm::ivec2(0, y);
         std::memcpy(&copy[static_cast<std::size_t>(y) * extent.x * Channels],
                     &pixels[(static_cast<std::size_t>(at.y) * fromWidth + at.x) * Channels],
                     static_cast<std::size_t>(extent.x) * Channels);
     }
-    return copy;
+}
+
+std::vector<std::uint8_t> GraphicsDevice::SparePixels() {
+    if (SparePixels_.empty()) return {};
+    std::vector<std::uint8_t> pixels = std::move(SparePixels_.back());
+    SparePixels_.pop_back();
+    return pixels;
+}
+
+void GraphicsDevice::Recycle(std::vector<std::uint8_t> pixels) {
+    if (SparePixels_.size() < MostSparePixels && pixels.capacity() <= MostSparePixelBytes)
+        SparePixels_.push_back(std::move(pixels));
+}
+
+void GraphicsDevice::RecyclePending() {
+    for (ComposedPart& part : PendingComposed_) Recycle(std::move(part.Pixels));
+    PendingComposed_.clear();
+}
+
+void GraphicsDevice::RecycleStale() {
+    for (ComposedPart& part : Stale_) Recycle(std::move(part.Pixels));
+    Stale_.clear();
 }
 
 int GraphicsDevice::StaleHolding(const PixelArea& area) const {
@@ -944,7 +977,7 @@ int GraphicsDevice::StaleHolding(const PixelArea& area) const {
     return -1;
 }
 
-void GraphicsDevice::NoteStale(const PixelArea& area, std::vector<std::uint8_t> pixels) {
+void GraphicsDevice::NoteStale(const PixelArea& area, const std::vector<std::uint8_t>& pixels) {
     // A part inside an older one is written into it, which then comes last.
     if (const int holding = StaleHolding(area); holding >= 0) {
         ComposedPart kept = std::move(Stale_[static_cast<std::size_t>(holding)]);
@@ -961,8 +994,13 @@ void GraphicsDevice::NoteStale(const PixelArea& area, std::vector<std::uint8_t> 
         Stale_.push_back(std::move(kept));
         return;
     }
-    std::erase_if(Stale_, [&](const ComposedPart& part) { return Holds(area, part.Area); });
-    Stale_.push_back({area, std::move(pixels)});
+    std::erase_if(Stale_, [&](ComposedPart& part) {
+        if (!Holds(area, part.Area)) return false;
+        Recycle(std::move(part.Pixels));
+        return true;
+    });
+    ComposedPart& part = Stale_.emplace_back(area, SparePixels());
+    part.Pixels.assign(pixels.begin(), pixels.end());
 }
 
 void GraphicsDevice::PatchStale(Bitmap& picture) const {
@@ -1064,7 +1102,7 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
     // there. Otherwise the device keeps a picture of its own, and copies it whole to the back buffer each time.
     const bool inWindow = Context_->CanShowParts();
     PendingParts_.clear();
-    PendingComposed_.clear();
+    RecyclePending();
     PartsComposed_ = 0;
     if (inWindow) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -1107,7 +1145,7 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
     if (!isPartial) {
         Redrawn_ = screenPixels;
         Draw(list, Kept_.Origin, size, background);
-        Stale_.clear();
+        RecycleStale();
     } else {
         AreasOf_ = areasOf;
         PlanParts(list, areas->Areas(), rewritten);
@@ -1126,7 +1164,7 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
             Repairs_.push_back(part.Area);
             Redrawn_ += part.Area.Pixels();
         }
-        Stale_.clear();
+        RecycleStale();
         DrawParts(list, Kept_.Origin, size, background);
         CheckDrawnParts(list, Kept_.Origin, size, background);
     }
@@ -1346,7 +1384,7 @@ void GraphicsDevice::Show() {
     } else if (Pending_ == Pending::Put) {
         Context_->PutParts(PendingComposed_);
         for (const ComposedPart& part : PendingComposed_) ShownParts_.push_back(part.Area);
-        PendingComposed_.clear();
+        RecyclePending();
     } else if (Pending_ == Pending::Swap) {
         Context_->ShowWhole();
         // A swap leaves the back buffer undefined.

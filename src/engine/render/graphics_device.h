@@ -243,9 +243,15 @@ private:
     /// the processor, as ComposedTriangles_.
     bool FindComposedTriangles(const DrawList& list, std::uint32_t split, const PixelArea& area,
                                std::vector<PartComposer::TexelBox>& wanted);
-    /// The pixels of `area` among those of `from`, which holds it: RGBA rows from the bottom.
-    static std::vector<std::uint8_t> CopyArea(const std::vector<std::uint8_t>& pixels, const PixelArea& from,
-                                              const PixelArea& area);
+    /// Makes `copy` the pixels of `area` among those of `from`, which holds it: RGBA rows from the bottom.
+    static void CopyArea(const std::vector<std::uint8_t>& pixels, const PixelArea& from, const PixelArea& area,
+                         std::vector<std::uint8_t>& copy);
+    /// A buffer for the pixels of a part made on the processor, that of one made before when there is one.
+    std::vector<std::uint8_t> SparePixels();
+    void Recycle(std::vector<std::uint8_t> pixels);
+    /// Keeps the buffers of the parts put, or stale, for those to come, and forgets the parts.
+    void RecyclePending();
+    void RecycleStale();
     /// Appends to Parts_ a square for each part drawn over its under-picture, which copies the picture there.
     void AddUnderSquares();
     void DrawUnders(Vector4 viewport, int firstIndex);
@@ -274,7 +280,7 @@ private:
     void FinishLastFrame();
     /// Records what the window shows of the screen though the back buffer does not, and patches a picture read from
     /// there with it.
-    void NoteStale(const PixelArea& area, std::vector<std::uint8_t> pixels);
+    void NoteStale(const PixelArea& area, const std::vector<std::uint8_t>& pixels);
     /// The stale part into which one made in that area can be written, or -1.
     int StaleHolding(const PixelArea& area) const;
     void PatchStale(Bitmap& picture) const;
@@ -359,6 +365,8 @@ private:
     /// What the window shows, in the screen's pixels, that parts made on the processor put there and the back buffer
     /// lacks, latest last. The next frame that GL draws draws them again.
     std::vector<ComposedPart> Stale_;
+    /// Buffers of parts made on the processor that are done with, for the parts to come.
+    std::vector<std::vector<std::uint8_t>> SparePixels_;
     std::vector<PixelArea> Repairs_;
     bool ChecksParts_ = false;
     int PartsUnlikeWhole_ = 0;
