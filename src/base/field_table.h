@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <map>
@@ -112,10 +113,31 @@ Instance InstanceOf(const Ref<T>& ref) {
     }
 }
 
+/// What InstanceOf gives for an object just made, which is of its class exactly: its table is looked up once for the
+/// class, rather than for each object, which copying a screen's components would.
+template <class T>
+Instance InstanceOfNew(const Ref<T>& made) {
+    if constexpr (std::is_polymorphic_v<T>) {
+        static std::atomic<const ClassType*> known = nullptr;
+        const ClassType* type = known.load(std::memory_order_relaxed);
+        if (!type) {
+            // A class without a table may get one later, so that is not remembered.
+            type = FindClass(typeid(T));
+            known.store(type, std::memory_order_relaxed);
+        }
+        T* const value = made.Get();
+        Object* asObject = nullptr;
+        if constexpr (std::is_base_of_v<Object, T>) asObject = value;
+        return {made.Count(), static_cast<void*>(value), type, asObject};
+    } else {
+        return InstanceOf(made);
+    }
+}
+
 template <class T>
 constexpr auto CreatorOf() -> Instance (*)() {
     if constexpr (std::is_default_constructible_v<T>) {
-        return [] { return InstanceOf(New<T>()); };
+        return [] { return InstanceOfNew(New<T>()); };
     } else {
         return nullptr;
     }
@@ -142,6 +164,25 @@ struct PointerTypeOf : PointerType {
             return true;
         };
         if constexpr (std::is_same_v<Pointer, Ref<T>>) CreateTarget = CreatorOf<Plain>();
+        if constexpr (std::is_base_of_v<Object, T>) {
+            GetObject = [](const void* pointer) -> Object* {
+                const Pointer& held = ValueAt<Pointer>(pointer);
+                if constexpr (std::is_same_v<Pointer, Ref<T>>) {
+                    return const_cast<Plain*>(held.Get());
+                } else {
+                    if (held.Count().IsFreed()) return nullptr;
+                    // A destroyed object is still there until its memory goes.
+                    if (T* live = held.Get()) return const_cast<Plain*>(live);
+                    return const_cast<Plain*>(held.Lock().Get());
+                }
+            };
+            TrySetObject = [](void* pointer, Object* object) {
+                T* target = dynamic_cast<T*>(object);
+                if (object && !target) return false;
+                ValueAt<Pointer>(pointer) = Pointer(target);
+                return true;
+            };
+        }
     }
 
     static T* Cast(const Instance& instance) {

@@ -90,6 +90,11 @@ struct PointerType : TypeInfo {
     bool (*TrySet)(void* pointer, const Instance& instance) = nullptr;
     /// Makes a default value of the declared target; null when that is abstract or has no default constructor.
     Instance (*CreateTarget)() = nullptr;
+    /// Where the target is an Object, these do what Get and TrySet do without making an instance, which costs a look-up
+    /// of the class: the object pointed at while its memory lives, destroyed or not; and pointing at an object, false
+    /// when it is not of the target's type. Null for other targets.
+    Object* (*GetObject)(const void* pointer) = nullptr;
+    bool (*TrySetObject)(void* pointer, Object* object) = nullptr;
 };
 
 enum class FieldFlag {

@@ -285,6 +285,16 @@ void Cloner::Remap(const TypeInfo& type, void* value) {
 }
 
 void Cloner::RemapPointer(const PointerType& type, void* pointer) {
+    // Most pointers lead to objects of the tree or to shared values, and need no instance of their target.
+    if (type.GetObject) {
+        Object* const target = type.GetObject(pointer);
+        if (!target) return;
+        if (Object* const counterpart = Counterparts_.Find(target)) {
+            type.TrySetObject(pointer, counterpart);
+            return;
+        }
+        if (type.Kind != TypeKind::Ref) return;
+    }
     const Instance target = type.Get(pointer);
     if (!target) return;
     if (Object* const counterpart = Counterparts_.Find(target.AsObject)) {
