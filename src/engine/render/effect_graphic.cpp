@@ -9,7 +9,8 @@ namespace Velkor {
 FIELD_TABLE(EffectGraphic, (Graphic));
 
 void EffectGraphic::Paint(Painter& painter) {
-    painter.DrawFreeMesh(GetMesh(), MaterialOrDisc());
+    const Mesh& mesh = GetMesh();
+    painter.DrawFreeMesh(mesh, MeshBounds(), MaterialOrDisc());
 }
 
 const Material& EffectGraphic::MaterialOrDisc() const {

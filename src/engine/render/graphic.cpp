@@ -82,7 +82,11 @@ const Mesh& Graphic::GetMesh() {
     MeshIsStale_ = false;
     MeshRect_ = rect;
     IsBuildingMesh_ = true;
-    const ScopeGuard done([this] { IsBuildingMesh_ = false; });
+    // A mesh left half built by a failure is drawn as it stands, and its bounds are those of what it holds.
+    const ScopeGuard done([this] {
+        IsBuildingMesh_ = false;
+        MeshBounds_ = Mesh_.Bounds();
+    });
     Mesh_.Clear();
     OnPopulateMesh(Mesh_);
     return Mesh_;
@@ -121,7 +125,8 @@ void Graphic::OnPopulateMesh(Mesh& mesh) {
 }
 
 void Graphic::Paint(Painter& painter) {
-    painter.DrawMesh(GetMesh(), nullptr, MaterialOrDefault());
+    const Mesh& mesh = GetMesh();
+    painter.DrawMesh(mesh, MeshBounds(), nullptr, MaterialOrDefault());
 }
 
 void Graphic::OnEnable() {

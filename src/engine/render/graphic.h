@@ -54,6 +54,8 @@ public:
     /// The rectangle to fill, in the graphic's own space.
     Rect PixelAdjustedRect() const;
     const Mesh& GetMesh();
+    /// The upright rectangle around the mesh that GetMesh() gave last, found once as it was built.
+    const Rect& MeshBounds() const { return MeshBounds_; }
 
     /// These do nothing more while the mesh is being built.
     void SetVerticesDirty();
@@ -114,6 +116,7 @@ private:
     int SortingOrder_ = 0;
 
     Mesh Mesh_;
+    Rect MeshBounds_;
     Rect MeshRect_;
     bool MeshIsStale_ = true;
     bool IsBuildingMesh_ = false;

@@ -182,7 +182,7 @@ void Image::AddFilled(Mesh& mesh, const Rect& rect) const {
 
 void Image::Paint(Painter& painter) {
     const Mesh& mesh = GetMesh();
-    painter.DrawMesh(mesh, GetSprite().Get(), MaterialOrDefault());
+    painter.DrawMesh(mesh, MeshBounds(), GetSprite().Get(), MaterialOrDefault());
 }
 
 void SpriteRenderer::OnPopulateMesh(Mesh& mesh) {
@@ -195,7 +195,8 @@ void SpriteRenderer::OnPopulateMesh(Mesh& mesh) {
 }
 
 void SpriteRenderer::Paint(Painter& painter) {
-    painter.DrawMesh(GetMesh(), Sprite_.Get(), MaterialOrDefault());
+    const Mesh& mesh = GetMesh();
+    painter.DrawMesh(mesh, MeshBounds(), Sprite_.Get(), MaterialOrDefault());
 }
 
 }  // namespace Velkor

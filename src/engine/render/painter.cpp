@@ -170,8 +170,8 @@ glm::mat3x2 Painter::Aligned(const Rect& area, bool keepSize) const {
     return matrix;
 }
 
-void Painter::DrawMesh(const Mesh& mesh, const Sprite* sprite, const Material& material) {
-    if (mesh.Indices.empty() || !IsVisible(mesh.Bounds())) return;
+void Painter::DrawMesh(const Mesh& mesh, const Rect& bounds, const Sprite* sprite, const Material& material) {
+    if (mesh.Indices.empty() || !IsVisible(bounds)) return;
     if (material.GetShader().IsProcedural) sprite = nullptr;
 
     const std::optional<SpriteMapping> mapping = sprite ? MapSprite(mesh) : std::nullopt;
@@ -188,8 +188,9 @@ void Painter::DrawMesh(const Mesh& mesh, const Sprite* sprite, const Material& m
     AddTriangles(mesh, Aligned(rect, material.GetShader().IsProcedural && rect.Width == rect.Height));
 }
 
-void Painter::DrawFreeMesh(const Mesh& mesh, const Material& material, const Sprite* sprite, Vector2 spriteSize) {
-    if (mesh.Indices.empty() || !IsVisible(mesh.Bounds())) return;
+void Painter::DrawFreeMesh(const Mesh& mesh, const Rect& bounds, const Material& material, const Sprite* sprite,
+                           Vector2 spriteSize) {
+    if (mesh.Indices.empty() || !IsVisible(bounds)) return;
     if (AddItem(material, sprite, spriteSize * PixelScale(), false)) AddTriangles(mesh, Placement_.ToPixels);
 }
 

@@ -56,10 +56,11 @@ public:
     /// Starts a graphic. `lastSize` is the graphic's own memory of how large it was drawn before.
     void Begin(const Placement& placement, Vector2& lastSize);
 
-    void DrawMesh(const Mesh& mesh, const Sprite* sprite, const Material& material);
+    /// `bounds` is the mesh's own, which graphics keep with their meshes rather than have every painting find them.
+    void DrawMesh(const Mesh& mesh, const Rect& bounds, const Sprite* sprite, const Material& material);
     /// For meshes that ignore the graphic's rectangle and the pixel grid. `spriteSize` is the largest size, in the
     /// mesh's units, at which the sprite appears.
-    void DrawFreeMesh(const Mesh& mesh, const Material& material, const Sprite* sprite = nullptr,
+    void DrawFreeMesh(const Mesh& mesh, const Rect& bounds, const Material& material, const Sprite* sprite = nullptr,
                       Vector2 spriteSize = {});
 
     /// True when something was drawn provisionally, so that another frame should follow.

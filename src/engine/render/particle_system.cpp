@@ -213,7 +213,8 @@ void ParticleSystem::OnPopulateMesh(Mesh& mesh) {
 void ParticleSystem::Paint(Painter& painter) {
     if (!Picture) return EffectGraphic::Paint(painter);
     const Vector2 largest = Vector2(Aspect, 1) * std::max({StartSize.Min, StartSize.Max, 1.f});
-    painter.DrawFreeMesh(GetMesh(), MaterialOrDefault(), Picture.Get(), largest);
+    const Mesh& mesh = GetMesh();
+    painter.DrawFreeMesh(mesh, MeshBounds(), MaterialOrDefault(), Picture.Get(), largest);
 }
 
 }  // namespace Velkor

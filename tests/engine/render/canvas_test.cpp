@@ -267,9 +267,16 @@ TEST_F(CanvasTest, ImagesSliceTileAndFill) {
     image->SetFillOrigin(FillOrigin::Right);
     image->SetFillAmount(0.25f);
     EXPECT_EQ(image->GetMesh().Bounds(), (Rect{25, -50, 25, 100}));
+    // Painting culls by the bounds kept with the mesh, which must follow every new mesh.
+    EXPECT_EQ(image->MeshBounds(), (Rect{25, -50, 25, 100}));
+    image->SetFillAmount(1);
+    const Rect whole = image->GetMesh().Bounds();
+    EXPECT_EQ(whole.Width, 100);
+    EXPECT_EQ(image->MeshBounds(), whole);
 
     image->GetTransform()->SetWidth(-30);
     EXPECT_EQ(image->GetMesh().VertexCount(), 0);
+    EXPECT_EQ(image->MeshBounds(), Rect{});
 }
 
 TEST_F(CanvasTest, GraphicsAreAuthoredInAssets) {
