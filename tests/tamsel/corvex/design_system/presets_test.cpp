@@ -55,13 +55,13 @@ TEST_F(PresetsTest, ColoursBlendByCornerWithoutDisturbingTheirSource) {
 }
 
 TEST_F(PresetsTest, ASolidBlendGrowsEffectsFromNothingInAMaterialOfItsOwn) {
-    DsSolidComponent solid = DsSolidComponent::Named("box_small");
+    DsSolidComponent solid = DsSolidComponent::Named("box");
     const Ref<Material> shared = solid.GetSolidComponentParameters().Material;
     solid.BlendComponent(Parse<DsSolidComponent>("{round: 21, outline: 4, outline_behind: true}"), 0.5f, true, true);
     const auto blended = SolidMaterialUpdater::UpdateSolidParameters(*solid.GetSolidComponentParameters().Material);
-    EXPECT_EQ(blended.BorderSettingsRadius, (BorderSettings{18, 18, 14, 18}));
+    EXPECT_EQ(blended.BorderSettingsRadius, (BorderSettings{24, 24, 14, 24}));
     EXPECT_EQ(blended.Outline, (OutlineSettings{.Thickness = 2, .SendToBack = true}));
-    EXPECT_EQ(shared->GetInt("_CornerRoundTopLeft"), 16);
+    EXPECT_EQ(shared->GetInt("_CornerRoundTopLeft"), 28);
 }
 
 TEST_F(PresetsTest, ASolidSurvivesItsMaterial) {
