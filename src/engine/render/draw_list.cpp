@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
+
+#include "engine/render/bitmap.h"
 
 namespace Velkor {
 namespace {
@@ -113,6 +116,20 @@ void PixelArea::Include(const PixelArea& other) {
 void PixelArea::ClampTo(glm::ivec2 size) {
     Min = glm::clamp(Min, glm::ivec2(0), size);
     Max = glm::clamp(Max, glm::ivec2(0), size);
+}
+
+void CopyArea(const std::uint8_t* from, const PixelArea& fromArea, std::uint8_t* to, const PixelArea& toArea,
+              const PixelArea& area) {
+    constexpr std::size_t Channels = Bitmap::BytesPerPixel;
+    const auto rowBytes = static_cast<std::size_t>(area.Size().x) * Channels;
+    const auto fromWidth = static_cast<std::size_t>(fromArea.Size().x);
+    const auto toWidth = static_cast<std::size_t>(toArea.Size().x);
+    for (int y = area.Min.y; y < area.Max.y; ++y) {
+        const std::size_t source =
+            static_cast<std::size_t>(y - fromArea.Min.y) * fromWidth + (area.Min.x - fromArea.Min.x);
+        const std::size_t target = static_cast<std::size_t>(y - toArea.Min.y) * toWidth + (area.Min.x - toArea.Min.x);
+        std::memcpy(to + target * Channels, from + source * Channels, rowBytes);
+    }
 }
 
 void ChangedAreas::Include(PixelArea area) {

@@ -83,8 +83,13 @@ struct PixelArea {
 
     bool IsEmpty() const { return Max.x <= Min.x || Max.y <= Min.y; }
     long long Pixels() const { return IsEmpty() ? 0 : static_cast<long long>(Max.x - Min.x) * (Max.y - Min.y); }
+    glm::ivec2 Size() const { return Max - Min; }
     bool Overlaps(const PixelArea& other) const {
         return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+    }
+    /// Whether every pixel of the other lies in it.
+    bool Holds(const PixelArea& other) const {
+        return Min.x <= other.Min.x && Min.y <= other.Min.y && other.Max.x <= Max.x && other.Max.y <= Max.y;
     }
     /// The smallest area that holds both.
     void Include(const PixelArea& other);
@@ -92,6 +97,11 @@ struct PixelArea {
 
     bool operator==(const PixelArea&) const = default;
 };
+
+/// Copies the pixels of `area` from RGBA rows that hold `fromArea` into RGBA rows that hold `toArea`, each from its
+/// first row; both hold the whole of `area`.
+void CopyArea(const std::uint8_t* from, const PixelArea& fromArea, std::uint8_t* to, const PixelArea& toArea,
+              const PixelArea& area);
 
 /// A run of a list's indices, from `First` up to `End`.
 struct IndexRange {

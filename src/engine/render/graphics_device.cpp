@@ -59,13 +59,30 @@ constexpr std::size_t MostHeldTexelBytes = std::size_t{4} << 20;
 constexpr std::size_t MostSparePixels = 16;
 constexpr std::size_t MostSparePixelBytes = std::size_t{MostUnderSide} * MostUnderSide * Bitmap::BytesPerPixel;
 
-bool Holds(const PixelArea& outer, const PixelArea& inner) {
-    return outer.Min.x <= inner.Min.x && outer.Min.y <= inner.Min.y && inner.Max.x <= outer.Max.x &&
-           inner.Max.y <= outer.Max.y;
+/// Makes `copy` the pixels of `area` among those of `from`, which holds it: RGBA rows from the bottom.
+void CopyOut(const std::vector<std::uint8_t>& pixels, const PixelArea& from, const PixelArea& area,
+             std::vector<std::uint8_t>& copy) {
+    copy.resize(static_cast<std::size_t>(area.Pixels()) * Bitmap::BytesPerPixel);
+    CopyArea(pixels.data(), from, copy.data(), area, area);
+}
+
+/// Makes `pixels` the premultiplied RGBA rows, from the bottom, of an area that starts at `origin` in the framebuffer
+/// bound for reading.
+void ReadArea(glm::ivec2 origin, const PixelArea& area, std::vector<std::uint8_t>& pixels) {
+    const glm::ivec2 size = area.Size();
+    pixels.resize(static_cast<std::size_t>(area.Pixels()) * Bitmap::BytesPerPixel);
+    glReadPixels(origin.x + area.Min.x, origin.y + area.Min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+}
+
+/// Draws only inside an area of a screen that starts at `origin` in the framebuffer.
+void ScissorTo(glm::ivec2 origin, const PixelArea& area) {
+    const glm::ivec2 size = area.Size();
+    glScissor(origin.x + area.Min.x, origin.y + area.Min.y, size.x, size.y);
 }
 
 bool FitsUnder(const PixelArea& area) {
-    return area.Max.x - area.Min.x <= MostUnderSide && area.Max.y - area.Min.y <= MostUnderSide;
+    return area.Size().x <= MostUnderSide && area.Size().y <= MostUnderSide;
 }
 
 /// Copies texels of an under-picture into the pixels of a square: its corners' first texture coordinates are the
@@ -266,8 +283,8 @@ void GraphicsDevice::Draw(const DrawList& list, glm::ivec2 origin, glm::ivec2 si
     AdvanceProgramClock();
     glViewport(origin.x, origin.y, size.x, size.y);
     Clear(background);
-    if (!UploadWhole(list)) return;
-    DrawBatches(list, Vector4(origin, size), WholeStarts_.data(), WholeShaders_.data());
+    if (UploadWhole(list)) DrawBatches(list, Vector4(origin, size), WholeStarts_.data(), WholeShaders_.data());
+    DropIdlePrograms();
 }
 
 bool GraphicsDevice::UploadWhole(const DrawList& list) {
@@ -297,12 +314,11 @@ bool GraphicsDevice::Upload(const DrawList& list, const std::vector<DrawVertex>&
 }
 
 void GraphicsDevice::DrawBatches(const DrawList& list, Vector4 viewport, const int* starts, const ShaderSet* shaders) {
-    const TimeSpan now = ProgramClock_;
     for (std::size_t i = 0; i < list.Batches.size(); ++i) {
         const DrawBatch& batch = list.Batches[i];
         if (starts[i + 1] == starts[i]) continue;
         Program& program = ProgramFor(batch.OwnProgram, shaders[i]);
-        program.LastUsed = now;
+        program.LastUsed = ProgramClock_;
         glUseProgram(program.Name);
         glUniform4fv(program.Viewport, 1, &viewport.x);
         BindPicture(PictureUnit, batch.Picture);
@@ -312,7 +328,6 @@ void GraphicsDevice::DrawBatches(const DrawList& list, Vector4 viewport, const i
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(starts[i + 1] - starts[i]), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(starts[i] * sizeof(GLuint)));
     }
-    DropIdlePrograms(now);
 }
 
 void GraphicsDevice::AdvanceProgramClock() {
@@ -320,7 +335,8 @@ void GraphicsDevice::AdvanceProgramClock() {
     ProgramClock_ += now - std::exchange(LastFrameAt_, now);
 }
 
-void GraphicsDevice::DropIdlePrograms(TimeSpan now) {
+void GraphicsDevice::DropIdlePrograms() {
+    const TimeSpan now = ProgramClock_;
     if (now - LastProgramSweep_ < ProgramIdleSpan) return;
     LastProgramSweep_ = now;
     const auto isIdle = [&](const Program& program) { return now - program.LastUsed > ProgramIdleSpan; };
@@ -350,8 +366,7 @@ void GraphicsDevice::TakeParts(const DrawList& list, const std::vector<Pass>& pa
         for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
             Parts_.Starts.push_back(static_cast<int>(Parts_.Indices.size()));
             ShaderSet& shaders = Parts_.Shaders.emplace_back(0);
-            const std::size_t batchEnd =
-                batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size();
+            const std::size_t batchEnd = list.BatchEnd(batch);
             for (const Pass& pass : std::span(passes).subspan(group, groupEnd - group)) {
                 const std::size_t begin = std::max<std::size_t>(list.Batches[batch].FirstIndex, pass.First);
                 const std::size_t end = std::min<std::size_t>(batchEnd, pass.End);
@@ -559,24 +574,20 @@ void GraphicsDevice::PlanParts(const DrawList& list, const std::vector<PixelArea
     for (PartPlan& plan : Plans_) {
         if (plan.How != PartPlan::Kind::MakesUnder) continue;
         const bool overlaps = std::ranges::any_of(Plans_, [&](const PartPlan& other) {
-            return &other != &plan && other.Area.Overlaps(plan.Area) && !Holds(plan.Area, other.Area);
+            return &other != &plan && other.Area.Overlaps(plan.Area) && !plan.Area.Holds(other.Area);
         });
         if (!overlaps) continue;
         StartUnderAnew(Unders_[plan.Under], plan.Changed);
-        plan = {plan.Changed, plan.Changed};
+        plan = PartPlan::Whole(plan.Changed);
     }
     std::vector<bool> isHeld(Plans_.size());
     for (std::size_t held = 0; held < Plans_.size(); ++held) {
         for (std::size_t maker = 0; maker < Plans_.size() && !isHeld[held]; ++maker) {
             isHeld[held] = maker != held && !isHeld[maker] && Plans_[maker].How == PartPlan::Kind::MakesUnder &&
-                           Holds(Plans_[maker].Area, Plans_[held].Area);
+                           Plans_[maker].Area.Holds(Plans_[held].Area);
         }
         // A picture that was to be made in the part now left out is not.
-        if (isHeld[held] && Plans_[held].How == PartPlan::Kind::MakesUnder) {
-            Under& under = Unders_[Plans_[held].Under];
-            under.HasPicture = false;
-            under.Held = {};
-        }
+        if (isHeld[held] && Plans_[held].How == PartPlan::Kind::MakesUnder) Unders_[Plans_[held].Under].DropPicture();
     }
     for (std::size_t plan = Plans_.size(); plan-- > 0;) {
         if (isHeld[plan]) Plans_.erase(Plans_.begin() + static_cast<std::ptrdiff_t>(plan));
@@ -584,13 +595,13 @@ void GraphicsDevice::PlanParts(const DrawList& list, const std::vector<PixelArea
     for (PartPlan& plan : Plans_) {
         if (plan.How != PartPlan::Kind::OverUnder) continue;
         // Its picture was to be drawn in this frame by a part that now waits.
-        if (!Unders_[plan.Under].HasPicture) plan = {plan.Changed, plan.Changed};
+        if (!Unders_[plan.Under].HasPicture) plan = PartPlan::Whole(plan.Changed);
         PartsOverUnder_ += plan.How == PartPlan::Kind::OverUnder ? 1 : 0;
     }
 }
 
 GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const PixelArea& area) {
-    PartPlan plan{area, area};
+    PartPlan plan = PartPlan::Whole(area);
     // A multisampled target cannot be copied into from a picture of another kind.
     if (TargetSamples_ != 0) return plan;
     const int index = UnderFor(area);
@@ -676,8 +687,7 @@ int GraphicsDevice::UnderFor(const PixelArea& area) {
     if (!FitsUnder(area)) return -1;
     int best = -1;
     for (int index = 0; index < std::ssize(Unders_); ++index) {
-        if (Holds(Unders_[index].Area, area) &&
-            (best < 0 || Unders_[index].Area.Pixels() < Unders_[best].Area.Pixels()))
+        if (Unders_[index].Area.Holds(area) && (best < 0 || Unders_[index].Area.Pixels() < Unders_[best].Area.Pixels()))
             best = index;
     }
     if (best >= 0) return best;
@@ -698,7 +708,7 @@ int GraphicsDevice::UnderFor(const PixelArea& area) {
             if (!FitsUnder(both)) continue;
             joined = both;
             for (PartPlan& plan : Plans_) {
-                if (plan.Under == other) plan = {plan.Changed, plan.Changed};
+                if (plan.Under == other) plan = PartPlan::Whole(plan.Changed);
             }
             StartUnderAnew(Unders_[other], {});
         }
@@ -722,7 +732,7 @@ PixelArea GraphicsDevice::WithRoom(const PixelArea& area) const {
     // A drawing that changes, as a twinkle that turns or a crown that pulses does, is likely to reach a little further
     // on: its picture takes room to, so as not to be made anew for each pixel that it gains.
     PixelArea roomy = area;
-    const glm::ivec2 room = glm::max((area.Max - area.Min) / UnderRoomPerSide, glm::ivec2(1));
+    const glm::ivec2 room = glm::max(area.Size() / UnderRoomPerSide, glm::ivec2(1));
     roomy.Min -= room;
     roomy.Max += room;
     roomy.ClampTo(UnderSize_);
@@ -742,11 +752,7 @@ void GraphicsDevice::StartUnderAnew(Under& under, const PixelArea& area) {
 }
 
 void GraphicsDevice::DropUnderPictures() {
-    for (Under& under : Unders_) {
-        under.HasPicture = false;
-        under.Held = {};
-        under.FramesAbove = 0;
-    }
+    for (Under& under : Unders_) under.DropPicture();
 }
 
 glm::ivec2 GraphicsDevice::SlotCorner(int slot) {
@@ -764,7 +770,7 @@ void GraphicsDevice::KeepUnder(Under& under, unsigned target, glm::ivec2 origin)
     }
     // A copy between framebuffers, unlike one into a texture, takes a window's pixels that keep no alpha.
     const glm::ivec2 corner = SlotCorner(under.Slot);
-    const glm::ivec2 extent = under.Area.Max - under.Area.Min;
+    const glm::ivec2 extent = under.Area.Size();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, UnderFrame_);
     const glm::ivec2 from = origin + under.Area.Min;
@@ -783,10 +789,7 @@ void GraphicsDevice::ReadUnders() {
             return under.Slot == slot && under.Picture == picture && under.HasPicture;
         });
         if (under == Unders_.end()) continue;
-        const glm::ivec2 corner = SlotCorner(slot);
-        const glm::ivec2 extent = under->Area.Max - under->Area.Min;
-        under->Pixels.resize(static_cast<std::size_t>(extent.x) * extent.y * Bitmap::BytesPerPixel);
-        glReadPixels(corner.x, corner.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, under->Pixels.data());
+        ReadArea(SlotCorner(slot), {{0, 0}, under->Area.Size()}, under->Pixels);
         under->PixelsOf = picture;
     }
     UndersToRead_.clear();
@@ -808,9 +811,8 @@ void GraphicsDevice::ReadTexels(const std::vector<PartComposer::TexelBox>& boxes
         for (const PartComposer::TexelBox& box : boxes) {
             if (Composer_.Holds(box)) continue;
             if (Composer_.HeldBytes() > MostHeldTexelBytes) Composer_.StartAtlas(AtlasSide_);
-            const glm::ivec2 extent = box.Max - box.Min;
-            std::vector<std::uint8_t> texels(static_cast<std::size_t>(extent.x) * extent.y * Bitmap::BytesPerPixel);
-            glReadPixels(box.Min.x, box.Min.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+            std::vector<std::uint8_t> texels;
+            ReadArea({0, 0}, box, texels);
             Composer_.Keep(box, std::move(texels));
         }
     }
@@ -823,8 +825,7 @@ bool GraphicsDevice::FindComposedTriangles(const DrawList& list, std::uint32_t s
     for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
         const DrawBatch& drawn = list.Batches[batch];
         const std::size_t begin = std::max<std::size_t>(drawn.FirstIndex, split);
-        const std::size_t end =
-            batch + 1 < list.Batches.size() ? list.Batches[batch + 1].FirstIndex : list.Indices.size();
+        const std::size_t end = list.BatchEnd(batch);
         for (std::size_t first = NextTouching(begin, end, area); first + 3 <= end;
              first = NextTouching(first + 3, end, area)) {
             const bool isShared = !drawn.OwnProgram && !drawn.Picture && drawn.MaterialTextures.empty();
@@ -880,8 +881,8 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
             for (bool grew = true; grew;) {
                 grew = false;
                 for (const ComposedPart& part : Stale_) {
-                    if (!part.Area.Overlaps(area) || Holds(area, part.Area) ||
-                        !Holds(Unders_[plan.Under].Area, part.Area))
+                    if (!part.Area.Overlaps(area) || area.Holds(part.Area) ||
+                        !Unders_[plan.Under].Area.Holds(part.Area))
                         continue;
                     area.Include(part.Area);
                     grew = true;
@@ -907,7 +908,7 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
         const PixelArea& area = made[part];
         const Under& under = Unders_[plan.Under];
         std::vector<std::uint8_t> pixels = SparePixels();
-        CopyArea(under.Pixels, under.Area, area, pixels);
+        CopyOut(under.Pixels, under.Area, area, pixels);
         const std::span triangles(ComposedTriangles_.data() + starts[part], starts[part + 1] - starts[part]);
         Composer_.Compose(list, triangles, area, pixels);
         // Only the changed part goes onto the window, which shows the rest of what was made already.
@@ -917,7 +918,7 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
             shown = std::move(pixels);
         } else {
             shown = SparePixels();
-            CopyArea(pixels, area, plan.Area, shown);
+            CopyOut(pixels, area, plan.Area, shown);
             NoteStale(area, pixels);
             Recycle(std::move(pixels));
         }
@@ -925,20 +926,6 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
     }
     PartsComposed_ = static_cast<int>(Plans_.size());
     return true;
-}
-
-void GraphicsDevice::CopyArea(const std::vector<std::uint8_t>& pixels, const PixelArea& from, const PixelArea& area,
-                              std::vector<std::uint8_t>& copy) {
-    constexpr int Channels = Bitmap::BytesPerPixel;
-    const glm::ivec2 extent = area.Max - area.Min;
-    const int fromWidth = from.Max.x - from.Min.x;
-    copy.resize(static_cast<std::size_t>(extent.x) * extent.y * Channels);
-    for (int y = 0; y < extent.y; ++y) {
-        const glm::ivec2 at = area.Min - from.Min + glm::ivec2(0, y);
-        std::memcpy(&copy[static_cast<std::size_t>(y) * extent.x * Channels],
-                    &pixels[(static_cast<std::size_t>(at.y) * fromWidth + at.x) * Channels],
-                    static_cast<std::size_t>(extent.x) * Channels);
-    }
 }
 
 std::vector<std::uint8_t> GraphicsDevice::SparePixels() {
@@ -968,7 +955,7 @@ int GraphicsDevice::StaleHolding(const PixelArea& area) const {
     // latest of each pixel.
     for (std::size_t latest = Stale_.size(); latest-- > 0;) {
         if (!Stale_[latest].Area.Overlaps(area)) continue;
-        if (!Holds(Stale_[latest].Area, area)) return -1;
+        if (!Stale_[latest].Area.Holds(area)) return -1;
         for (std::size_t later = latest + 1; later < Stale_.size(); ++later) {
             if (Stale_[later].Area.Overlaps(Stale_[latest].Area)) return -1;
         }
@@ -982,20 +969,12 @@ void GraphicsDevice::NoteStale(const PixelArea& area, const std::vector<std::uin
     if (const int holding = StaleHolding(area); holding >= 0) {
         ComposedPart kept = std::move(Stale_[static_cast<std::size_t>(holding)]);
         Stale_.erase(Stale_.begin() + holding);
-        constexpr int Channels = Bitmap::BytesPerPixel;
-        const glm::ivec2 extent = area.Max - area.Min;
-        const int keptWidth = kept.Area.Max.x - kept.Area.Min.x;
-        for (int y = 0; y < extent.y; ++y) {
-            const glm::ivec2 at = area.Min - kept.Area.Min + glm::ivec2(0, y);
-            std::memcpy(&kept.Pixels[(static_cast<std::size_t>(at.y) * keptWidth + at.x) * Channels],
-                        &pixels[static_cast<std::size_t>(y) * extent.x * Channels],
-                        static_cast<std::size_t>(extent.x) * Channels);
-        }
+        CopyArea(pixels.data(), area, kept.Pixels.data(), kept.Area, area);
         Stale_.push_back(std::move(kept));
         return;
     }
     std::erase_if(Stale_, [&](ComposedPart& part) {
-        if (!Holds(area, part.Area)) return false;
+        if (!area.Holds(part.Area)) return false;
         Recycle(std::move(part.Pixels));
         return true;
     });
@@ -1006,7 +985,7 @@ void GraphicsDevice::NoteStale(const PixelArea& area, const std::vector<std::uin
 void GraphicsDevice::PatchStale(Bitmap& picture) const {
     constexpr int Channels = Bitmap::BytesPerPixel;
     for (const ComposedPart& part : Stale_) {
-        const glm::ivec2 extent = part.Area.Max - part.Area.Min;
+        const glm::ivec2 extent = part.Area.Size();
         for (int y = 0; y < extent.y; ++y) {
             // The picture's rows run from its top.
             const int row = picture.Height - 1 - (part.Area.Min.y + y);
@@ -1039,12 +1018,11 @@ void GraphicsDevice::CheckComposedParts(const DrawList& list, glm::ivec2 origin,
     glViewport(origin.x, origin.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
     for (const ComposedPart& part : PendingComposed_) {
-        const glm::ivec2 extent = part.Area.Max - part.Area.Min;
-        glScissor(part.Area.Min.x, part.Area.Min.y, extent.x, extent.y);
+        ScissorTo({0, 0}, part.Area);
         Clear(background);
         DrawBatches(list, Vector4(origin, size), WholeStarts_.data(), WholeShaders_.data());
-        std::vector<std::uint8_t> drawn(part.Pixels.size());
-        glReadPixels(part.Area.Min.x, part.Area.Min.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
+        std::vector<std::uint8_t> drawn;
+        ReadArea({0, 0}, part.Area, drawn);
         bool isAlike = true;
         for (std::size_t at = 0; at < drawn.size() && isAlike; ++at) {
             isAlike = at % Channels == 3 || std::abs(drawn[at] - part.Pixels[at]) <= PartsComposedWithin;
@@ -1216,15 +1194,14 @@ bool GraphicsDevice::ReadsAtlasChange(const DrawItem& item, const std::array<Vec
     if (item.Source != DrawItem::AtlasSource) return false;
     const float texel = 1.f / static_cast<float>(AtlasSide_);
     static const Shader* const plain = Shader::Find("UI/Default");
-    const Vector2 corner(item.SpriteRect.x, item.SpriteRect.y);
-    const Vector2 span = Vector2(item.SpriteRect.z, item.SpriteRect.w) - corner;
-    Vector2 low = glm::min(corner, corner + span) + texel / 2;
-    Vector2 high = glm::max(corner, corner + span) - texel / 2;
+    const PartComposer::SpritePlace sprite = PartComposer::PlaceOf(item, AtlasSide_);
+    Vector2 low = sprite.Low;
+    Vector2 high = sprite.High;
     if (plain && item.ShaderIndex == static_cast<float>(plain->Index)) {
         Vector2 uvLow(INFINITY);
         Vector2 uvHigh(-INFINITY);
         for (const Vector4& uv : uvs) {
-            const Vector2 at = corner + Vector2(uv) * span;
+            const Vector2 at = sprite.Corner + Vector2(uv) * sprite.Span;
             uvLow = glm::min(uvLow, at);
             uvHigh = glm::max(uvHigh, at);
         }
@@ -1259,16 +1236,13 @@ void GraphicsDevice::DropUnderPicturesReadingAtlasChanges() {
             const std::array uvs = {triangle.Corners[0].Uv0, triangle.Corners[1].Uv0, triangle.Corners[2].Uv0};
             return ReadsAtlasChange(under.Held.Items[item], uvs);
         });
-        if (!reads) continue;
-        under.HasPicture = false;
-        under.Held = {};
-        under.FramesAbove = 0;
+        if (reads) under.DropPicture();
     }
 }
 
 bool GraphicsDevice::HoldsAllItTouches(const PixelArea& area, std::size_t first, std::size_t end) const {
     for (first = NextTouching(first, end, area); first + 3 <= end; first = NextTouching(first + 3, end, area)) {
-        if (!Holds(area, TriangleAreas_[first / 3])) return false;
+        if (!area.Holds(TriangleAreas_[first / 3])) return false;
     }
     return true;
 }
@@ -1322,8 +1296,7 @@ void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ive
     };
     for (const PartPlan& plan : Plans_) {
         if (plan.IsDrawnTogether) continue;
-        glScissor(origin.x + plan.Area.Min.x, origin.y + plan.Area.Min.y, plan.Area.Max.x - plan.Area.Min.x,
-                  plan.Area.Max.y - plan.Area.Min.y);
+        ScissorTo(origin, plan.Area);
         if (plan.How != PartPlan::Kind::OverUnder) Clear(background);
         drawPass();
         if (plan.How != PartPlan::Kind::MakesUnder) continue;
@@ -1336,11 +1309,12 @@ void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ive
     if (PartsTogether_ > 0) drawPass();
     glEnable(GL_SCISSOR_TEST);
     for (const PixelArea& area : Repairs_) {
-        glScissor(origin.x + area.Min.x, origin.y + area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
+        ScissorTo(origin, area);
         Clear(background);
         drawPass();
     }
     glDisable(GL_SCISSOR_TEST);
+    DropIdlePrograms();
 }
 
 void GraphicsDevice::CheckDrawnParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {
@@ -1348,10 +1322,8 @@ void GraphicsDevice::CheckDrawnParts(const DrawList& list, glm::ivec2 origin, gl
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     const auto read = [&](const PixelArea& area) {
-        const glm::ivec2 extent = area.Max - area.Min;
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(extent.x) * extent.y * Bitmap::BytesPerPixel);
-        glReadPixels(origin.x + area.Min.x, origin.y + area.Min.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
+        std::vector<std::uint8_t> pixels;
+        ReadArea(origin, area, pixels);
         // A window's back buffer may keep no alpha.
         if (bound == 0) {
             for (std::size_t alpha = 3; alpha < pixels.size(); alpha += Bitmap::BytesPerPixel) pixels[alpha] = 0;
@@ -1368,7 +1340,7 @@ void GraphicsDevice::CheckDrawnParts(const DrawList& list, glm::ivec2 origin, gl
     glEnable(GL_SCISSOR_TEST);
     for (std::size_t part = 0; part < Plans_.size(); ++part) {
         const PixelArea& area = Plans_[part].Area;
-        glScissor(origin.x + area.Min.x, origin.y + area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
+        ScissorTo(origin, area);
         Clear(background);
         DrawBatches(list, Vector4(origin, size), WholeStarts_.data(), WholeShaders_.data());
         if (read(area) != drawn[part]) ++PartsUnlikeWhole_;

@@ -87,8 +87,9 @@ private:
     };
 
     Program& ProgramFor(const Shader* own, ShaderSet shared);
-    /// Frees the programs that no draw has used for a while, and the memory that the driver gives back with them.
-    void DropIdlePrograms(TimeSpan now);
+    /// Frees the programs that no draw has used for a while, and the memory that the driver gives back with them. Done
+    /// once a frame that GL draws is drawn, so that no program that a later draw of the frame needs goes.
+    void DropIdlePrograms();
     /// Moves ProgramClock_ on for a frame that GL draws, by the time since the last frame of either kind.
     void AdvanceProgramClock();
     void UploadAtlas();
@@ -181,6 +182,13 @@ private:
         std::uint64_t Picture = 0;
         std::uint64_t PixelsOf = 0;
         std::vector<std::uint8_t> Pixels;
+
+        /// Forgets what the picture holds, which is then made anew when a frame calls for it.
+        void DropPicture() {
+            HasPicture = false;
+            Held = {};
+            FramesAbove = 0;
+        }
     };
 
     /// How one part of the screen is drawn again.
@@ -195,6 +203,9 @@ private:
         std::uint32_t Split = 0;
         /// Whether it is drawn with the other parts whose triangles lie inside them, with no scissor.
         bool IsDrawnTogether = false;
+
+        /// A part drawn whole from every triangle that touches the changed area.
+        static PartPlan Whole(const PixelArea& changed) { return {changed, changed}; }
     };
 
     /// Decides how each changed area is drawn again, and which of them bring a picture of what lies under them.
@@ -243,9 +254,6 @@ private:
     /// the processor, as ComposedTriangles_.
     bool FindComposedTriangles(const DrawList& list, std::uint32_t split, const PixelArea& area,
                                std::vector<PartComposer::TexelBox>& wanted);
-    /// Makes `copy` the pixels of `area` among those of `from`, which holds it: RGBA rows from the bottom.
-    static void CopyArea(const std::vector<std::uint8_t>& pixels, const PixelArea& from, const PixelArea& area,
-                         std::vector<std::uint8_t>& copy);
     /// A buffer for the pixels of a part made on the processor, that of one made before when there is one.
     std::vector<std::uint8_t> SparePixels();
     void Recycle(std::vector<std::uint8_t> pixels);

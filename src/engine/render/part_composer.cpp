@@ -16,7 +16,9 @@ constexpr int Channels = Bitmap::BytesPerPixel;
 
 /// Vertices are snapped to a 256th of a pixel before the rasteriser decides which pixels' centres lie inside, as GL's
 /// software rasteriser does; a centre on an edge belongs to one of the triangles beside it (see OwnsEdge).
-constexpr double SubPixels = 256;
+constexpr std::int64_t SubPixels = 256;
+/// A pixel's centre, in those units from its corner.
+constexpr std::int64_t HalfPixel = SubPixels / 2;
 
 /// canvas.frag's step of `inside`, which lets the sampling reach a hair past the sprite's edge.
 constexpr float InsideReach = 0.5001f;
@@ -125,14 +127,10 @@ bool PartComposer::IsPlain(const DrawList& list, std::size_t firstIndex) {
 PartComposer::TexelBox PartComposer::TexelsRead(const DrawList& list, std::size_t firstIndex, int atlasSide) {
     const DrawItem* const item = ItemOf(list, firstIndex);
     if (!item || item->Source != DrawItem::AtlasSource || atlasSide <= 0) return {};
-    const Vector2 corner(item->SpriteRect.x, item->SpriteRect.y);
-    const Vector2 span = Vector2(item->SpriteRect.z, item->SpriteRect.w) - corner;
     const float side = static_cast<float>(atlasSide);
-    const float halfTexel = 0.5f / side;
     // The sampling is clamped half a texel inside the sprite's rectangle, and reaches no further than the coordinates
     // of the triangle's corners, since only centres inside it are drawn.
-    Vector2 low = glm::min(corner, corner + span) + halfTexel;
-    Vector2 high = glm::max(corner, corner + span) - halfTexel;
+    const auto [corner, span, low, high] = PlaceOf(*item, atlasSide);
     Vector2 uvLow(INFINITY);
     Vector2 uvHigh(-INFINITY);
     for (std::size_t vertex = firstIndex; vertex < firstIndex + 3; ++vertex) {
@@ -160,19 +158,13 @@ bool PartComposer::Holds(const TexelBox& box) const {
 }
 
 const PartComposer::Copy* PartComposer::CopyHolding(const TexelBox& box) const {
-    const auto found = std::ranges::find_if(Copies_, [&](const Copy& copy) {
-        return copy.Box.Min.x <= box.Min.x && copy.Box.Min.y <= box.Min.y && box.Max.x <= copy.Box.Max.x &&
-               box.Max.y <= copy.Box.Max.y;
-    });
+    const auto found = std::ranges::find_if(Copies_, [&](const Copy& copy) { return copy.Box.Holds(box); });
     return found == Copies_.end() ? nullptr : &*found;
 }
 
 void PartComposer::Keep(const TexelBox& box, std::vector<std::uint8_t> texels) {
     // A copy that the new one holds is of no more use.
-    std::erase_if(Copies_, [&](const Copy& copy) {
-        return box.Min.x <= copy.Box.Min.x && box.Min.y <= copy.Box.Min.y && copy.Box.Max.x <= box.Max.x &&
-               copy.Box.Max.y <= box.Max.y;
-    });
+    std::erase_if(Copies_, [&](const Copy& copy) { return box.Holds(copy.Box); });
     Copies_.push_back({box, std::move(texels)});
 }
 
@@ -180,16 +172,8 @@ void PartComposer::Write(glm::ivec2 position, glm::ivec2 size, const std::vector
     const PixelArea written{position, position + size};
     for (Copy& copy : Copies_) {
         if (!copy.Box.Overlaps(written)) continue;
-        const glm::ivec2 from = glm::max(copy.Box.Min, written.Min);
-        const glm::ivec2 to = glm::min(copy.Box.Max, written.Max);
-        const int width = copy.Box.Max.x - copy.Box.Min.x;
-        for (int y = from.y; y < to.y; ++y) {
-            const std::size_t source = (static_cast<std::size_t>(y - position.y) * size.x + (from.x - position.x));
-            const std::size_t target =
-                (static_cast<std::size_t>(y - copy.Box.Min.y) * width + (from.x - copy.Box.Min.x));
-            std::memcpy(&copy.Texels[target * Channels], &texels[source * Channels],
-                        static_cast<std::size_t>(to.x - from.x) * Channels);
-        }
+        const PixelArea both{glm::max(copy.Box.Min, written.Min), glm::min(copy.Box.Max, written.Max)};
+        CopyArea(texels.data(), written, copy.Texels.data(), copy.Box, both);
     }
 }
 
@@ -214,7 +198,8 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
         vertices[corner] = &list.Vertices[list.Indices[firstIndex + corner]];
         const Vector2 position = vertices[corner]->Position;
         if (!std::isfinite(position.x + position.y)) return;
-        corners[corner] = {std::llround(position.x * SubPixels), std::llround(position.y * SubPixels)};
+        corners[corner] = {std::llround(static_cast<double>(position.x) * SubPixels),
+                           std::llround(static_cast<double>(position.y) * SubPixels)};
     }
     std::int64_t doubled = Edge(corners[0], corners[1], corners[2].X, corners[2].Y);
     if (doubled == 0) return;
@@ -234,8 +219,7 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
         highY = std::max(highY, corner.Y);
     }
     const auto pixelOf = [](std::int64_t snapped) {
-        return static_cast<int>(
-            std::clamp<std::int64_t>(snapped / static_cast<std::int64_t>(SubPixels), -(1 << 30), 1 << 30));
+        return static_cast<int>(std::clamp<std::int64_t>(snapped / SubPixels, -(1 << 30), 1 << 30));
     };
     const int fromX = std::max(area.Min.x, pixelOf(lowX) - 1);
     const int toX = std::min(area.Max.x, pixelOf(highX) + 1);
@@ -250,16 +234,12 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
     const bool fromAtlas = item->Source >= DrawItem::AtlasSource;
     const Copy* const copy = fromAtlas ? CopyHolding(TexelsRead(list, firstIndex, AtlasSide_)) : nullptr;
     if (fromAtlas && !copy) return;
-    const Vector2 rectCorner(item->SpriteRect.x, item->SpriteRect.y);
-    const Vector2 span = Vector2(item->SpriteRect.z, item->SpriteRect.w) - rectCorner;
     const float side = static_cast<float>(AtlasSide_);
-    const float halfTexel = 0.5f / side;
-    const Vector2 clampLow = glm::min(rectCorner, rectCorner + span) + halfTexel;
-    const Vector2 clampHigh = glm::max(rectCorner, rectCorner + span) - halfTexel;
+    const SpritePlace sprite = PlaceOf(*item, AtlasSide_);
     // Clamped to the copy, which holds every texel that a centre inside the triangle reads.
     const glm::ivec2 firstTexel = copy ? copy->Box.Min : glm::ivec2(0);
     const glm::ivec2 lastTexel = copy ? copy->Box.Max - 1 : glm::ivec2(0);
-    const int texelRow = copy ? copy->Box.Max.x - copy->Box.Min.x : 0;
+    const int texelRow = copy ? copy->Box.Size().x : 0;
     const std::uint8_t* const texels = copy ? copy->Texels.data() : nullptr;
 
     std::array<Channels4, 3> colors{};
@@ -289,9 +269,8 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
     for (int edge = 0; edge < 3; ++edge) {
         const Corner& from = corners[(edge + 1) % 3];
         const Corner& to = corners[(edge + 2) % 3];
-        edges[edge] = {
-            Edge(from, to, static_cast<std::int64_t>(fromX) * 256 + 128, static_cast<std::int64_t>(fromY) * 256 + 128),
-            -(to.Y - from.Y) * 256, (to.X - from.X) * 256, OwnsEdge(from, to) ? -1 : 0};
+        edges[edge] = {Edge(from, to, fromX * SubPixels + HalfPixel, fromY * SubPixels + HalfPixel),
+                       -(to.Y - from.Y) * SubPixels, (to.X - from.X) * SubPixels, OwnsEdge(from, to) ? -1 : 0};
     }
     const auto floorDivide = [](std::int64_t value, std::int64_t by) {
         const std::int64_t quotient = value / by;
@@ -299,7 +278,7 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
     };
 
     const double perArea = 1.0 / static_cast<double>(doubled);
-    const int width = area.Max.x - area.Min.x;
+    const int width = area.Size().x;
     const std::int64_t columns = toX - fromX;
     for (int y = fromY; y < toY; ++y) {
         std::array<std::int64_t, 3> rowStart{};
@@ -337,15 +316,16 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
                 }
                 if (std::max(std::abs(u - 0.5f), std::abs(v - 0.5f)) > InsideReach) continue;
                 const float texelX =
-                    std::min(std::max(rectCorner.x + u * span.x, clampLow.x), clampHigh.x) * side - 0.5f;
+                    std::min(std::max(sprite.Corner.x + u * sprite.Span.x, sprite.Low.x), sprite.High.x) * side - 0.5f;
                 const float texelY =
-                    std::min(std::max(rectCorner.y + v * span.y, clampLow.y), clampHigh.y) * side - 0.5f;
-                const int lowX = Floor(texelX);
-                const int lowY = Floor(texelY);
-                const int x0 = std::clamp(lowX, firstTexel.x, lastTexel.x) - firstTexel.x;
-                const int y0 = std::clamp(lowY, firstTexel.y, lastTexel.y) - firstTexel.y;
-                const int x1 = std::clamp(lowX + 1, firstTexel.x, lastTexel.x) - firstTexel.x;
-                const int y1 = std::clamp(lowY + 1, firstTexel.y, lastTexel.y) - firstTexel.y;
+                    std::min(std::max(sprite.Corner.y + v * sprite.Span.y, sprite.Low.y), sprite.High.y) * side - 0.5f;
+                // The four texels around the sample, from the one below and left of it.
+                const int leftTexel = Floor(texelX);
+                const int lowerTexel = Floor(texelY);
+                const int x0 = std::clamp(leftTexel, firstTexel.x, lastTexel.x) - firstTexel.x;
+                const int y0 = std::clamp(lowerTexel, firstTexel.y, lastTexel.y) - firstTexel.y;
+                const int x1 = std::clamp(leftTexel + 1, firstTexel.x, lastTexel.x) - firstTexel.x;
+                const int y1 = std::clamp(lowerTexel + 1, firstTexel.y, lastTexel.y) - firstTexel.y;
                 const std::uint8_t* const read[4] = {
                     texels + (y0 * texelRow + x0) * Channels, texels + (y0 * texelRow + x1) * Channels,
                     texels + (y1 * texelRow + x0) * Channels, texels + (y1 * texelRow + x1) * Channels};
@@ -357,8 +337,8 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
                 }
                 // A clear texel adds nothing, whatever the tint.
                 if (any == 0) continue;
-                const float x = texelX - static_cast<float>(lowX);
-                const float y = texelY - static_cast<float>(lowY);
+                const float x = texelX - static_cast<float>(leftTexel);
+                const float y = texelY - static_cast<float>(lowerTexel);
                 const Channels4 parts = Channels4{1 - x, x, 1 - x, x} * Channels4{1 - y, 1 - y, y, y} / 255.f;
                 sample = Channels4{};
                 for (int corner = 0; corner < 4; ++corner) {

@@ -17,6 +17,22 @@ public:
     /// Texels of the atlas, from `Min` up to but not including `Max`, in the texture's rows.
     using TexelBox = PixelArea;
 
+    /// Where an item's sprite lies in an atlas of that side, in texture coordinates: the corner and the span of its
+    /// rectangle, onto which a vertex's first coordinates map from 0 to 1, and the lowest and highest coordinates that
+    /// the sampling reaches, which is clamped to the centres of the texels at the rectangle's edges.
+    struct SpritePlace {
+        Vector2 Corner;
+        Vector2 Span;
+        Vector2 Low;
+        Vector2 High;
+    };
+    static SpritePlace PlaceOf(const DrawItem& item, int atlasSide) {
+        const Vector2 corner(item.SpriteRect.x, item.SpriteRect.y);
+        const Vector2 span = Vector2(item.SpriteRect.z, item.SpriteRect.w) - corner;
+        const float halfTexel = 0.5f / static_cast<float>(atlasSide);
+        return {corner, span, glm::min(corner, corner + span) + halfTexel, glm::max(corner, corner + span) - halfTexel};
+    }
+
     /// Whether the triangle that begins at `firstIndex` is drawn here as GL draws it: by the plain shader, from the
     /// atlas or from no sprite. Its batch must draw with the shared shaders and no picture.
     static bool IsPlain(const DrawList& list, std::size_t firstIndex);
@@ -25,7 +41,6 @@ public:
 
     /// Forgets every copy, and takes the atlas's side, for an atlas made anew.
     void StartAtlas(int side);
-    int AtlasSide() const { return AtlasSide_; }
     /// Whether the copies hold every texel of the box.
     bool Holds(const TexelBox& box) const;
     /// Keeps a copy of these texels, read from the atlas: RGBA rows, premultiplied, from the box's first row.
