@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@ namespace Velkor::Bench {
 class GameMeter final : public virtual Object {
 public:
     using Milliseconds = std::chrono::duration<double, std::milli>;
+    using Clock = std::chrono::steady_clock;
 
     /// Listens to a new stage, before the frame in which its first scene loads.
     void OnStage(Stage& stage);
@@ -31,11 +35,18 @@ public:
     /// The frames that follow are this screen's, unless a scene loads in them: those count as its opening.
     void SetScreen(std::string name) { Screen_ = std::move(name); }
 
+    /// Writes a line for each frame to `file`: its number, screen, work, time on the clock, time spent building its
+    /// draw list, when it began and ended, and how long each phase of its step took.
+    void LogFramesTo(const std::filesystem::path& file);
+
     /// Prints a `bench:` line for each figure, for the benchmark that started this process.
     void Report() const;
 
 private:
     void OnSceneLoaded(Handle<Scene> scene);
+    void OnPhase(std::size_t phase);
+    void RecordFrame(const std::string& screen, Milliseconds work, Milliseconds took, Milliseconds built,
+                     Clock::time_point stepped);
 
     std::string Screen_;
     std::vector<std::string> LoadedThisFrame_;
@@ -44,6 +55,13 @@ private:
     /// The work of each scene's slowest opening, and the time on the clock that it took.
     std::map<std::string, std::pair<Milliseconds, Milliseconds>> SlowestOpening_;
     std::map<std::string, std::size_t> MostDrawCalls_;
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    /// Where each frame is written, if anywhere, with when each phase of the current one began.
+    std::unique_ptr<std::FILE, FileCloser> FrameLog_;
+    std::vector<Clock::time_point> PhaseStarts_;
+    std::size_t FrameNumber_ = 0;
 };
 
 /// The meter of this process's session.

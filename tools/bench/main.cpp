@@ -25,11 +25,13 @@ int main(int argc, char** argv) {
     std::filesystem::path playInRealTime;
     std::filesystem::path playInWindow;
     std::filesystem::path data;
+    std::filesystem::path frameLog;
     bool emptyWindow = false;
     app.add_option("--play", play)->group("");
     app.add_option("--play-in-real-time", playInRealTime)->group("");
     app.add_option("--play-in-window", playInWindow)->group("");
     app.add_option("--data", data)->group("");
+    app.add_option("--frames", frameLog)->group("");
     app.add_flag("--empty-window", emptyWindow)->group("");
     app.allow_extras();
     CLI11_PARSE(app, argc, argv);
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
         }
         if (!app.remaining().empty()) throw CLI::ExtrasError(app.remaining());
         if (emptyWindow) return MeasureEmptyWindow();
-        if (!play.empty()) return PlayMeasured(play, data);
+        if (!play.empty()) return PlayMeasured(play, data, frameLog);
         if (!playInRealTime.empty()) return PlayMeasuredInRealTime(playInRealTime, data);
         if (!playInWindow.empty()) return PlayMeasuredInWindow(playInWindow, data);
         return MeasureBudgets(budgets);

@@ -15,8 +15,10 @@ namespace {
 
 enum class Clock { Virtual, Real, Window };
 
-int Play(const std::filesystem::path& script, const std::filesystem::path& data, Clock clock) {
+int Play(const std::filesystem::path& script, const std::filesystem::path& data, Clock clock,
+         const std::filesystem::path& frameLog = {}) {
     const auto meter = New<GameMeter>();
+    if (!frameLog.empty()) meter->LogFramesTo(frameLog);
     SetMeter(meter);
     Drive::Session session(Drive::Options{.Data = data,
                                           .Out = data / "pictures",
@@ -40,8 +42,9 @@ int Play(const std::filesystem::path& script, const std::filesystem::path& data,
 
 }  // namespace
 
-int PlayMeasured(const std::filesystem::path& script, const std::filesystem::path& data) {
-    return Play(script, data, Clock::Virtual);
+int PlayMeasured(const std::filesystem::path& script, const std::filesystem::path& data,
+                 const std::filesystem::path& frameLog) {
+    return Play(script, data, Clock::Virtual, frameLog);
 }
 
 int PlayMeasuredInRealTime(const std::filesystem::path& script, const std::filesystem::path& data) {

@@ -8,8 +8,9 @@ namespace Velkor::Bench {
 // memory or caches. Each prints `bench:` lines and gives the process's exit code.
 
 /// Plays a driver's script on the virtual clock, with the game's data in `data`, and prints what its frames cost and
-/// how much memory the process holds at the end.
-int PlayMeasured(const std::filesystem::path& script, const std::filesystem::path& data);
+/// how much memory the process holds at the end. With a `frameLog`, each frame is written there too.
+int PlayMeasured(const std::filesystem::path& script, const std::filesystem::path& data,
+                 const std::filesystem::path& frameLog = {});
 /// The same on the real clock, as a player sees it.
 int PlayMeasuredInRealTime(const std::filesystem::path& script, const std::filesystem::path& data);
 /// The same in a window on the display, at the size of the game's usual screen, drawn and shown as a player sees it.

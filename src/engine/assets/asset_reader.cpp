@@ -31,6 +31,10 @@ const ValueReader* ValueReaderOf(const TypeInfo& type) {
     return nullptr;
 }
 
+bool SaysNone(const AssetNode& node) {
+    return node.IsScalar() && node.Text() == "none";
+}
+
 template <class Named>
 std::string NamesOf(const std::vector<Named>& all) {
     constexpr std::size_t MostNames = 40;
@@ -113,7 +117,7 @@ void AssetReader::ReadByKind(const AssetNode& node, const TypeInfo& type, void* 
             return EnumType::Set(value, ReadEnum(node, type.As<EnumType>()));
         case TypeKind::Optional: {
             const auto& optional = type.As<OptionalType>();
-            if (node.IsNull() || node.SaysNone()) return optional.Reset(value);
+            if (node.IsNull() || SaysNone(node)) return optional.Reset(value);
             void* present = optional.Get(value);
             return present ? Read(node, optional.Element(), present)
                            : ReadNew(node, optional.Element(), optional.Emplace(value));
@@ -199,7 +203,7 @@ Instance AssetReader::ReadObject(const AssetNode& node, const TypeInfo* declared
 }
 
 void AssetReader::ReadPointer(const AssetNode& node, const PointerType& type, void* pointer) {
-    if (node.SaysNone()) {
+    if (SaysNone(node)) {
         type.TrySet(pointer, {});
         return;
     }

@@ -4,19 +4,17 @@
 
 namespace Velkor::Quillo::Vfx {
 
-/// Fades in the buttons under the categories of a round, and Blot above them.
+/// Fades in the buttons under the categories of a round.
 class RoundSetupVfx : public TweenVfx {
     REFLECTED(RoundSetupVfx);
 
 public:
     void Setup() override;
     void ShowAllButtons();
-    void ShowBlot();
 
 private:
     Handle<CanvasGroup> ReshufleBtnCanvas_;
     Handle<CanvasGroup> StartBtnCanvas_;
-    Handle<CanvasGroup> BlotCanvas_;
 };
 
 /// Spins the reel of one category.

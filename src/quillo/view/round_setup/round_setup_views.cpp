@@ -76,8 +76,4 @@ void RoundSetupView::ShowAllButtons() {
     RoundSetupVfx_->ShowAllButtons();
 }
 
-void RoundSetupView::ShowBlot() {
-    RoundSetupVfx_->ShowBlot();
-}
-
 }  // namespace Velkor::Quillo::View

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "quillo/controller/partida/round_setup/category_holder_controller.h"
@@ -22,8 +21,6 @@ public:
                                                         const Handle<Engine::IAudioManager>& audioManager,
                                                         const Handle<HeaderController>& headerController);
     void OnBackClick() override { FinishTutorialStep(); }
-    /// Runs once the balloon has gone, however the step ended.
-    void SetOnClosed(Action<> onClosed) { OnClosed_ = std::move(onClosed); }
 
 private:
     void ShowTutorialStep() override;
@@ -34,7 +31,6 @@ private:
 
     Ref<Domain::PowerUpConfig> PowerUpConfig_;
     Handle<HeaderController> HeaderController_;
-    Action<> OnClosed_;
 };
 
 /// Teaches how to draw one category again, and on a later visit all five. It makes that draw free; the screen gives
@@ -49,8 +45,6 @@ public:
                                                      const Handle<Tamsel::Engine::BackManager>& backManager,
                                                      const Handle<Engine::IAudioManager>& audioManager);
     void OnBackClick() override;
-    /// Runs once the balloon has gone, however the step ended.
-    void SetOnClosed(Action<> onClosed) { OnClosed_ = std::move(onClosed); }
 
 private:
     bool CanShow() override;
@@ -67,7 +61,6 @@ private:
     Ref<Domain::PowerUpConfig> PowerUpConfig_;
     bool ShowingShuffleOne_ = false;
     bool ShowingShuffleAll_ = false;
-    Action<> OnClosed_;
 };
 
 }  // namespace Velkor::Quillo::Controller
