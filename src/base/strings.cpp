@@ -50,6 +50,9 @@ char32_t Chars::ToUpper(char32_t character) {
 char32_t Chars::ToLower(char32_t character) {
     return u_tolower(static_cast<UChar32>(character));
 }
+char Chars::ToLowerAscii(char character) {
+    return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+}
 
 namespace Strings {
 namespace {
@@ -157,6 +160,12 @@ std::string ToLower(std::string_view text, const Culture& culture) {
     std::u32string characters = ToUtf32(text);
     for (char32_t& character : characters) character = LowerIn(culture, character);
     return ToUtf8(characters);
+}
+
+std::string ToLowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& character : lower) character = Chars::ToLowerAscii(character);
+    return lower;
 }
 
 std::string ToTitleCase(std::string_view text, const Culture& culture) {

@@ -32,6 +32,8 @@ bool IsLetter(char32_t character);
 bool IsDigit(char32_t character);
 char32_t ToUpper(char32_t character);
 char32_t ToLower(char32_t character);
+/// Only A to Z change: for markup and names, which are ASCII.
+char ToLowerAscii(char character);
 
 }  // namespace Chars
 
@@ -52,6 +54,8 @@ std::string Substring(std::string_view text, int start, int count = INT32_MAX);
 // Case changes map each code point to one code point, so the length stays ("ß" does not become "SS").
 std::string ToUpper(std::string_view text, const Culture& culture = Culture::Invariant());
 std::string ToLower(std::string_view text, const Culture& culture = Culture::Invariant());
+/// Byte for byte, so that positions stay; only A to Z change.
+std::string ToLowerAscii(std::string_view text);
 /// Each word with a capital, the rest in lower case.
 std::string ToTitleCase(std::string_view text, const Culture& culture = Culture::Invariant());
 bool EqualsIgnoreCase(std::string_view left, std::string_view right);

@@ -1,6 +1,7 @@
 #include "server/game_data.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/field_table.h"
 #include "base/files.h"
@@ -33,6 +34,17 @@ FIELD_TABLE(ProductEntry, (), Id, Name, Usd, Coins, Gems, MostPopular, Grants);
 FIELD_TABLE(LocaleEntry, (), Code, Name);
 
 namespace {
+
+/// The name of the form that a count takes in a language: Russian has one for 1, 21, 31..., one for 2-4, 22-24... and
+/// one for the rest; the other languages of the game have one for 1 and one for the rest.
+std::string_view PluralForm(std::string_view language, int count) {
+    if (language != "ru") return count == 1 ? "one" : "other";
+    const int ones = count % 10;
+    const int tens = count % 100;
+    if (ones == 1 && tens != 11) return "one";
+    if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) return "few";
+    return "many";
+}
 
 /// Reads a file, or one member of it.
 template <class T>
@@ -163,6 +175,13 @@ const CollectibleEntry& GameData::CollectibleOf(const std::string& key) const {
     const auto found = std::ranges::find(Collectibles, key, &CollectibleEntry::Key);
     if (found == Collectibles.end()) throw Refusal("Unknown collectible.");
     return *found;
+}
+
+std::string GameData::Translate(const std::string& english, const std::string& language, int count) const {
+    const auto versions = translations_.find(english);
+    const std::string form = language + "-" + std::string(PluralForm(language, count));
+    if (versions != translations_.end() && versions->second.contains(form)) return versions->second.at(form);
+    return Translate(english, language);
 }
 
 std::string GameData::Translate(const std::string& english, const std::string& language) const {

@@ -212,6 +212,9 @@ public:
 
     /// The English text itself when it has no translation.
     std::string Translate(const std::string& english, const std::string& language) const;
+    /// A text that holds a count. A language whose words change with the number, as Russian's do, gives each form
+    /// under its code and the form's name ("ru-few"); one that gives only the code uses that for every count.
+    std::string Translate(const std::string& english, const std::string& language, int count) const;
 
 private:
     void LoadBots(const Json& json);

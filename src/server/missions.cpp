@@ -24,7 +24,7 @@ std::string TitleOf(const Call& call, const MissionSlot& slot) {
     const MissionTitle title = Lists::First(call.Data.Missions.Titles, [&](const MissionTitle& candidate) {
         return candidate.Mode == slot.Mode && candidate.Goal == slot.Goal;
     });
-    return Strings::Replace(call.Translate(title.Text), "{n}", std::to_string(slot.Total));
+    return Strings::Replace(call.Translate(title.Text, slot.Total), "{n}", std::to_string(slot.Total));
 }
 
 Json ProgressJson(const Call& call, const MissionSlot& slot) {

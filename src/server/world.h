@@ -42,6 +42,9 @@ struct Call : World {
     std::string Language() const { return Body.Text("lang"); }
     /// In the caller's language.
     std::string Translate(const std::string& english) const { return Data.Translate(english, Language()); }
+    std::string Translate(const std::string& english, int count) const {
+        return Data.Translate(english, Language(), count);
+    }
     /// The address of one of the served pages in the caller's language, or in English where it has none.
     std::string PageUrl(const std::string& page) const;
 };

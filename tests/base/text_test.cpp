@@ -65,6 +65,7 @@ TEST(Strings, WorksOnCodePoints) {
     EXPECT_EQ(Strings::ToTitleCase("SÃO paulo d'OESTE"), "São Paulo D'oeste");
     EXPECT_EQ(Strings::RemoveAccents("Ação"), "Acao");
     EXPECT_EQ(Strings::Trim("\u00A0 é\t"), "é");
+    EXPECT_EQ(Strings::ToLowerAscii("<B>ÉÀ"), "<b>ÉÀ");
     EXPECT_EQ(Strings::Substring("привет", 2, 10), "ивет");
     EXPECT_EQ(Strings::ToUtf32("a\xFF"), U"a\uFFFD");
     EXPECT_EQ(Strings::UnescapeUri(Strings::EscapeUri("é &%") + "%z"), "é &%%z");

@@ -97,6 +97,30 @@ TEST_F(ServerTest, PaysEachAdRewardOnce) {
     EXPECT_EQ(phone.Refresh()["Level"]["Xp"], 2 * xp);
 }
 
+TEST_F(ServerTest, PutsAMissionsCountBeforeItsNounInTheFormThatRussianGivesThatCount) {
+    const Phone phone = Register("ru");
+    Switch("level 12");
+    int checked = 0;
+    const Json list = phone.Call("missao/list");
+    for (const auto& [period, board] : list.items()) {
+        if (!board.is_object() || !board.contains("Missoes")) continue;
+        for (const Json& mission : board["Missoes"]) {
+            const std::string title = mission["Titulo"];
+            const int total = mission["Total"];
+            SCOPED_TRACE(title);
+            EXPECT_NE(title.find(std::to_string(total) + " "), std::string::npos);
+            EXPECT_EQ(title.find(':'), std::string::npos);
+            // 2 to 4 take the genitive singular, 5 to 20 the genitive plural.
+            const bool few = total % 10 >= 2 && total % 10 <= 4 && (total % 100 < 12 || total % 100 > 14);
+            const bool saysFew = title.find("матча") != std::string::npos ||
+                                 title.find("раунда") != std::string::npos || title.find("слова") != std::string::npos;
+            EXPECT_EQ(saysFew, few);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 3);
+}
+
 TEST_F(ServerTest, KeepsPurchasesCollectiblesAndMissionsOverARestart) {
     const Phone phone = Register();
     Switch("level 3");

@@ -132,6 +132,10 @@ bool AssetNode::IsScalar() const {
     return Data_ && Data_->Kind == YAML::NodeType::Scalar;
 }
 
+bool AssetNode::SaysNone() const {
+    return IsScalar() && Data_->Text == "none";
+}
+
 bool AssetNode::IsList() const {
     return Data_ && Data_->Kind == YAML::NodeType::Sequence;
 }

@@ -41,6 +41,8 @@ public:
     bool IsScalar() const;
     bool IsList() const;
     bool IsMap() const;
+    /// Whether it is the scalar `none`, which the notation writes for an empty value or reference.
+    bool SaysNone() const;
     AssetLocation Where() const;
 
     // Each of these throws AssetError when the node is of another kind. A null node is an empty list or map.

@@ -31,10 +31,6 @@ const ValueReader* ValueReaderOf(const TypeInfo& type) {
     return nullptr;
 }
 
-bool SaysNone(const AssetNode& node) {
-    return node.IsScalar() && node.Text() == "none";
-}
-
 template <class Named>
 std::string NamesOf(const std::vector<Named>& all) {
     constexpr std::size_t MostNames = 40;
@@ -117,7 +113,7 @@ void AssetReader::ReadByKind(const AssetNode& node, const TypeInfo& type, void* 
             return EnumType::Set(value, ReadEnum(node, type.As<EnumType>()));
         case TypeKind::Optional: {
             const auto& optional = type.As<OptionalType>();
-            if (node.IsNull() || SaysNone(node)) return optional.Reset(value);
+            if (node.IsNull() || node.SaysNone()) return optional.Reset(value);
             void* present = optional.Get(value);
             return present ? Read(node, optional.Element(), present)
                            : ReadNew(node, optional.Element(), optional.Emplace(value));
@@ -203,7 +199,7 @@ Instance AssetReader::ReadObject(const AssetNode& node, const TypeInfo* declared
 }
 
 void AssetReader::ReadPointer(const AssetNode& node, const PointerType& type, void* pointer) {
-    if (SaysNone(node)) {
+    if (node.SaysNone()) {
         type.TrySet(pointer, {});
         return;
     }

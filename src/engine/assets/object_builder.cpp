@@ -400,7 +400,7 @@ void ObjectBuilder::SetField(Component& component, const std::string& name, cons
         record.Where = setting.Where.Where();
         record.GivenFields.insert(name);
         record.EmptyFields.erase(name);
-        if (setting.Value.IsScalar() && setting.Value.Text() == "none") record.EmptyFields.insert(name);
+        if (setting.Value.SaysNone()) record.EmptyFields.insert(name);
     }
 
     file.FieldReads.push_back([target = Instance::Of(&component), name, setting, &file] {

@@ -48,15 +48,11 @@ constexpr std::uint64_t PresentsBeforeUnderIsFreed = 450;
 /// making it again takes a few milliseconds of the frame that needs it.
 constexpr TimeSpan ProgramIdleSpan = TimeSpan::FromSeconds(2);
 
-/// The place of a record that a vertex does not name.
-constexpr std::uint32_t NoPlace = ~0u;
-
 /// How many parts made on the processor the window may show while the back buffer lacks them, and how many bytes of
 /// the atlas's texels the processor keeps copies of, before a frame is drawn with GL again, or the copies are dropped.
 constexpr std::size_t MostStaleParts = 24;
 constexpr std::size_t MostHeldTexelBytes = std::size_t{4} << 20;
-/// How many buffers of parts made on the processor are kept for the parts to come, none larger than an under-picture's.
-constexpr std::size_t MostSparePixels = 16;
+/// Buffers of parts made on the processor are kept for the parts to come when no larger than an under-picture's.
 constexpr std::size_t MostSparePixelBytes = std::size_t{MostUnderSide} * MostUnderSide * Bitmap::BytesPerPixel;
 
 /// Makes `copy` the pixels of `area` among those of `from`, which holds it: RGBA rows from the bottom.
@@ -263,7 +259,8 @@ void GraphicsDevice::Close() {
     Atlas::Instance().Clear();
 }
 
-GraphicsDevice::GraphicsDevice(std::unique_ptr<GlContext> context) : Context_(std::move(context)) {
+GraphicsDevice::GraphicsDevice(std::unique_ptr<GlContext> context)
+    : Context_(std::move(context)), Stale_(MostSparePixelBytes) {
     GLuint layout = 0;
     glGenVertexArrays(1, &layout);
     glBindVertexArray(layout);
@@ -370,8 +367,8 @@ void GraphicsDevice::TakeParts(const DrawList& list, const std::vector<Pass>& pa
             for (const Pass& pass : std::span(passes).subspan(group, groupEnd - group)) {
                 const std::size_t begin = std::max<std::size_t>(list.Batches[batch].FirstIndex, pass.First);
                 const std::size_t end = std::min<std::size_t>(batchEnd, pass.End);
-                for (std::size_t first = NextTouching(begin, end, pass.Area); first + 3 <= end;
-                     first = NextTouching(first + 3, end, pass.Area)) {
+                for (std::size_t first = Areas_.NextTouching(begin, end, pass.Area); first + 3 <= end;
+                     first = Areas_.NextTouching(first + 3, end, pass.Area)) {
                     shaders |= ShadersOf(list, first);
                     for (std::size_t corner = first; corner < first + 3; ++corner) {
                         std::uint32_t& number = Parts_.Renumbered[list.Indices[corner]];
@@ -389,184 +386,16 @@ void GraphicsDevice::TakeParts(const DrawList& list, const std::vector<Pass>& pa
     Parts_.Starts.push_back(static_cast<int>(Parts_.Indices.size()));
 }
 
-std::size_t GraphicsDevice::Footprint::Alike(const Footprint& other, std::size_t from) const {
-    const std::size_t common = std::min(Triangles.size(), other.Triangles.size());
-    // Alike until here, the two number the records and batches that they have met alike too, by where each first
-    // appears; so each needs comparing only where it first appears.
-    std::uint32_t batchesMet = 0;
-    std::uint32_t itemsMet = 0;
-    from = std::min(from, common);
-    for (std::size_t place = 0; place < from; ++place) {
-        const Triangle& mine = Triangles[place];
-        batchesMet = std::max(batchesMet, mine.Batch + 1);
-        for (const DrawVertex& corner : mine.Corners) {
-            if (corner.Item != NoPlace) itemsMet = std::max(itemsMet, corner.Item + 1);
-        }
-    }
-    for (std::size_t place = from; place < common; ++place) {
-        const Triangle& mine = Triangles[place];
-        if (!(mine == other.Triangles[place])) return place;
-        if (mine.Batch >= batchesMet) {
-            if (!(Batches[mine.Batch] == other.Batches[mine.Batch])) return place;
-            if (mine.Batch == batchesMet) ++batchesMet;
-        }
-        for (const DrawVertex& corner : mine.Corners) {
-            if (corner.Item == NoPlace || corner.Item < itemsMet) continue;
-            if (!(Items[corner.Item] == other.Items[corner.Item])) return place;
-            if (corner.Item == itemsMet) ++itemsMet;
-        }
-    }
-    return common;
-}
-
-void GraphicsDevice::Footprint::Truncate(std::size_t triangles) {
-    Triangles.resize(std::min(Triangles.size(), triangles));
-    Firsts.resize(Triangles.size());
-}
-
-std::size_t GraphicsDevice::Footprint::CountBefore(std::uint32_t index) const {
-    return static_cast<std::size_t>(std::ranges::lower_bound(Firsts, index) - Firsts.begin());
-}
-
-void GraphicsDevice::MakeFootprint(const DrawList& list, const PixelArea& area, Footprint& footprint,
-                                   std::uint32_t from) {
-    // What it keeps names the records and batches that come first.
-    from -= from % 3;
-    const std::size_t kept = footprint.CountBefore(from);
-    std::uint32_t items = 0;
-    std::uint32_t batches = 0;
-    for (std::size_t place = 0; place < kept; ++place) {
-        const Footprint::Triangle& triangle = footprint.Triangles[place];
-        batches = std::max(batches, triangle.Batch + 1);
-        for (const DrawVertex& corner : triangle.Corners) {
-            if (corner.Item != NoPlace) items = std::max(items, corner.Item + 1);
-        }
-    }
-    footprint.Triangles.resize(kept);
-    footprint.Firsts.resize(kept);
-    footprint.Items.resize(items);
-    footprint.ItemSources.resize(items);
-    footprint.Batches.resize(batches);
-    // Every place is NoPlace between footprints.
-    if (ItemPlaces_.size() < list.Items.size()) ItemPlaces_.resize(list.Items.size(), NoPlace);
-    for (std::uint32_t place = 0; place < items; ++place) ItemPlaces_[footprint.ItemSources[place]] = place;
-    const auto batchOf = [&](std::uint32_t index) {
-        const auto after = std::ranges::upper_bound(list.Batches, static_cast<int>(index), {}, &DrawBatch::FirstIndex);
-        return static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - list.Batches.begin() - 1, 0));
-    };
-    const std::size_t firstBatch = from > 0 ? batchOf(from) : 0;
-    for (std::size_t batch = firstBatch; batch < list.Batches.size(); ++batch) {
-        const DrawBatch& drawn = list.Batches[batch];
-        std::uint32_t batchPlace = NoPlace;
-        if (batch == firstBatch && kept > 0 && batchOf(footprint.Firsts.back()) == batch)
-            batchPlace = footprint.Triangles.back().Batch;
-        const std::size_t end = list.BatchEnd(batch);
-        for (std::size_t first = NextTouching(std::max<std::size_t>(drawn.FirstIndex, from), end, area);
-             first + 3 <= end; first = NextTouching(first + 3, end, area)) {
-            if (batchPlace == NoPlace) {
-                batchPlace = static_cast<std::uint32_t>(footprint.Batches.size());
-                Footprint::BatchLook& look = footprint.Batches.emplace_back();
-                look.OwnProgram = drawn.OwnProgram;
-                look.Picture = drawn.Picture ? drawn.Picture->Version() : 0;
-                for (const Ref<Texture>& texture : drawn.MaterialTextures)
-                    look.MaterialTextures.push_back(texture ? texture->Version() : 0);
-            }
-            Footprint::Triangle& triangle = footprint.Triangles.emplace_back();
-            triangle.Batch = batchPlace;
-            for (int corner = 0; corner < 3; ++corner) {
-                DrawVertex vertex = list.Vertices[list.Indices[first + corner]];
-                if (vertex.Item < list.Items.size()) {
-                    std::uint32_t& place = ItemPlaces_[vertex.Item];
-                    if (place == NoPlace) {
-                        place = static_cast<std::uint32_t>(footprint.Items.size());
-                        footprint.Items.push_back(list.Items[vertex.Item]);
-                        footprint.ItemSources.push_back(vertex.Item);
-                    }
-                    vertex.Item = place;
-                } else {
-                    vertex.Item = NoPlace;
-                }
-                triangle.Corners[corner] = vertex;
-            }
-            footprint.Firsts.push_back(static_cast<std::uint32_t>(first));
-        }
-    }
-    for (const std::uint32_t source : footprint.ItemSources) ItemPlaces_[source] = NoPlace;
-}
-
-void GraphicsDevice::FindTriangleAreas(const DrawList& list, const std::vector<IndexRange>* rewritten) {
-    const std::size_t triangles = list.Indices.size() / 3;
-    RewrittenRuns_.clear();
-    KnowsRewritten_ = false;
-    if (!rewritten || AreasOf_ != &list || TriangleAreas_.size() != triangles) {
-        TriangleAreas_.clear();
-        for (std::size_t first = 0; first + 3 <= list.Indices.size(); first += 3)
-            TriangleAreas_.push_back(TriangleArea(list, first));
-        AreasOf_ = &list;
-        BlockAreas_.resize((triangles + TrianglesPerBlock - 1) / TrianglesPerBlock);
-        FindBlockAreas(0, BlockAreas_.size());
-        return;
-    }
-    // A run need not hold whole triangles, so every triangle that it touches is worked out again.
-    // Each run's triangles touch what they touched before and what they touch now.
-    KnowsRewritten_ = true;
-    for (const IndexRange& range : *rewritten) {
-        const std::size_t firstTriangle = range.First / 3;
-        const std::size_t end = std::min<std::size_t>((range.End + 2) / 3, triangles);
-        RewrittenRun& run = RewrittenRuns_.emplace_back(range.First);
-        for (std::size_t triangle = firstTriangle; triangle < end; ++triangle) {
-            run.Area.Include(TriangleAreas_[triangle]);
-            TriangleAreas_[triangle] = TriangleArea(list, 3 * triangle);
-            run.Area.Include(TriangleAreas_[triangle]);
-        }
-        if (firstTriangle < end) FindBlockAreas(firstTriangle / TrianglesPerBlock, (end - 1) / TrianglesPerBlock + 1);
-    }
-}
-
-std::optional<std::uint32_t> GraphicsDevice::FirstRewrittenIn(const PixelArea& area, std::uint32_t end) const {
-    if (!KnowsRewritten_) return std::nullopt;
-    std::uint32_t first = end;
-    for (const RewrittenRun& run : RewrittenRuns_) {
-        if (run.Area.Overlaps(area)) first = std::min(first, run.First);
-    }
-    return first;
-}
-
-void GraphicsDevice::FindBlockAreas(std::size_t firstBlock, std::size_t endBlock) {
-    for (std::size_t block = firstBlock; block < endBlock; ++block) {
-        PixelArea area;
-        const std::size_t end = std::min(TriangleAreas_.size(), (block + 1) * TrianglesPerBlock);
-        for (std::size_t triangle = block * TrianglesPerBlock; triangle < end; ++triangle)
-            area.Include(TriangleAreas_[triangle]);
-        BlockAreas_[block] = area;
-    }
-}
-
-std::size_t GraphicsDevice::NextTouching(std::size_t first, std::size_t end, const PixelArea& area) const {
-    for (; first + 3 <= end; first += 3) {
-        const std::size_t triangle = first / 3;
-        const std::size_t block = triangle / TrianglesPerBlock;
-        if (BlockAreas_[block].Overlaps(area)) {
-            if (TriangleAreas_[triangle].Overlaps(area)) return first;
-            continue;
-        }
-        // On from the block's end, at the same place in a triangle.
-        const std::size_t blockEnd = (block + 1) * TrianglesPerBlock * 3;
-        first += (blockEnd - first - 1) / 3 * 3;
-    }
-    return end;
-}
-
 void GraphicsDevice::PlanParts(const DrawList& list, const std::vector<PixelArea>& areas,
                                const std::vector<IndexRange>* rewritten) {
-    ++Presents_;
+    ++PartialPresents_;
     PartsOverUnder_ = 0;
     std::erase_if(Unders_, [&](const Under& under) {
-        return under.Area.IsEmpty() || Presents_ - under.LastUsed > PresentsBeforeUnderIsFreed;
+        return under.Area.IsEmpty() || PartialPresents_ - under.LastUsed > PresentsBeforeUnderIsFreed;
     });
 
     Plans_.clear();
-    FindTriangleAreas(list, rewritten);
+    Areas_.Find(list, rewritten);
     if (TargetSamples_ < 0) glGetIntegerv(GL_SAMPLE_BUFFERS, &TargetSamples_);
     for (const PixelArea& area : areas) Plans_.push_back(PlanPart(list, area));
     // Parts are drawn in any order, so none may overlap another; an area made larger to keep what lies under it waits,
@@ -607,9 +436,9 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
     const int index = UnderFor(area);
     if (index < 0) return plan;
     Under& under = Unders_[index];
-    under.LastUsed = Presents_;
+    under.LastUsed = PartialPresents_;
     const auto end = static_cast<std::uint32_t>(list.Indices.size());
-    const std::optional<std::uint32_t> rewrittenFrom = FirstRewrittenIn(under.Area, end);
+    const std::optional<std::uint32_t> rewrittenFrom = Areas_.FirstRewrittenIn(under.Area, end);
     // The triangles before the first run rewritten there are those of the last frame, which need no finding or
     // comparing again; at rest, that is all but the few of the drawings that change.
     std::size_t known = 0;
@@ -620,12 +449,12 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
             changedFrom = under.Seen.Triangles.size();
         } else {
             Fresh_ = under.Seen;
-            MakeFootprint(list, under.Area, Fresh_, *rewrittenFrom);
+            Fresh_.Make(list, under.Area, Areas_, ItemPlaces_, *rewrittenFrom);
             changedFrom = under.Seen.Alike(Fresh_, known);
             std::swap(under.Seen, Fresh_);
         }
     } else {
-        MakeFootprint(list, under.Area, Fresh_);
+        Fresh_.Make(list, under.Area, Areas_, ItemPlaces_);
         // A change in an area new to it goes down to the first triangle rewritten there.
         changedFrom = under.SeenIn == 0 ? (rewrittenFrom ? Fresh_.CountBefore(*rewrittenFrom - *rewrittenFrom % 3) : 0)
                                         : under.Seen.Alike(Fresh_);
@@ -633,7 +462,7 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
     }
     under.SeenIn = Presented_;
     if (ChecksParts_) CheckFootprint(list, under);
-    const Footprint& now = under.Seen;
+    const AreaFootprint& now = under.Seen;
     const auto splitAt = [&](std::size_t triangles) {
         return triangles < now.Firsts.size() ? now.Firsts[triangles] : static_cast<std::uint32_t>(list.Indices.size());
     };
@@ -826,8 +655,8 @@ bool GraphicsDevice::FindComposedTriangles(const DrawList& list, std::uint32_t s
         const DrawBatch& drawn = list.Batches[batch];
         const std::size_t begin = std::max<std::size_t>(drawn.FirstIndex, split);
         const std::size_t end = list.BatchEnd(batch);
-        for (std::size_t first = NextTouching(begin, end, area); first + 3 <= end;
-             first = NextTouching(first + 3, end, area)) {
+        for (std::size_t first = Areas_.NextTouching(begin, end, area); first + 3 <= end;
+             first = Areas_.NextTouching(first + 3, end, area)) {
             const bool isShared = !drawn.OwnProgram && !drawn.Picture && drawn.MaterialTextures.empty();
             if (!isShared || !PartComposer::IsPlain(list, first)) return false;
             const PartComposer::TexelBox box = PartComposer::TexelsRead(list, first, AtlasSide_);
@@ -855,7 +684,7 @@ void GraphicsDevice::ReadTexelsAhead(const DrawList& list) {
 
 bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
     if (!Context_->CanPutParts() || Plans_.empty()) return false;
-    const bool isReady = Stale_.size() < MostStaleParts &&
+    const bool isReady = Stale_.Parts().size() < MostStaleParts &&
                          std::ranges::all_of(
                              Plans_,
                              [&](const PartPlan& plan) {
@@ -877,10 +706,10 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
         // overlaps there, so that a drawing that changes in one place leaves one stale part rather than one for each
         // of its sizes.
         PixelArea area = plan.Area;
-        if (StaleHolding(area) < 0) {
+        if (Stale_.Holding(area) < 0) {
             for (bool grew = true; grew;) {
                 grew = false;
-                for (const ComposedPart& part : Stale_) {
+                for (const ComposedPart& part : Stale_.Parts()) {
                     if (!part.Area.Overlaps(area) || area.Holds(part.Area) ||
                         !Unders_[plan.Under].Area.Holds(part.Area))
                         continue;
@@ -907,20 +736,20 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
         const PartPlan& plan = Plans_[part];
         const PixelArea& area = made[part];
         const Under& under = Unders_[plan.Under];
-        std::vector<std::uint8_t> pixels = SparePixels();
+        std::vector<std::uint8_t> pixels = Stale_.Spare();
         CopyOut(under.Pixels, under.Area, area, pixels);
         const std::span triangles(ComposedTriangles_.data() + starts[part], starts[part + 1] - starts[part]);
         Composer_.Compose(list, triangles, area, pixels);
         // Only the changed part goes onto the window, which shows the rest of what was made already.
         std::vector<std::uint8_t> shown;
         if (area == plan.Area) {
-            NoteStale(area, pixels);
+            Stale_.Note(area, pixels);
             shown = std::move(pixels);
         } else {
-            shown = SparePixels();
+            shown = Stale_.Spare();
             CopyOut(pixels, area, plan.Area, shown);
-            NoteStale(area, pixels);
-            Recycle(std::move(pixels));
+            Stale_.Note(area, pixels);
+            Stale_.Recycle(std::move(pixels));
         }
         PendingComposed_.push_back({{plan.Area.Min + origin, plan.Area.Max + origin}, std::move(shown)});
     }
@@ -928,63 +757,14 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
     return true;
 }
 
-std::vector<std::uint8_t> GraphicsDevice::SparePixels() {
-    if (SparePixels_.empty()) return {};
-    std::vector<std::uint8_t> pixels = std::move(SparePixels_.back());
-    SparePixels_.pop_back();
-    return pixels;
-}
-
-void GraphicsDevice::Recycle(std::vector<std::uint8_t> pixels) {
-    if (SparePixels_.size() < MostSparePixels && pixels.capacity() <= MostSparePixelBytes)
-        SparePixels_.push_back(std::move(pixels));
-}
-
 void GraphicsDevice::RecyclePending() {
-    for (ComposedPart& part : PendingComposed_) Recycle(std::move(part.Pixels));
+    for (ComposedPart& part : PendingComposed_) Stale_.Recycle(std::move(part.Pixels));
     PendingComposed_.clear();
-}
-
-void GraphicsDevice::RecycleStale() {
-    for (ComposedPart& part : Stale_) Recycle(std::move(part.Pixels));
-    Stale_.clear();
-}
-
-int GraphicsDevice::StaleHolding(const PixelArea& area) const {
-    // The latest that overlaps the area must hold it, and no later one may overlap it, since the window shows the
-    // latest of each pixel.
-    for (std::size_t latest = Stale_.size(); latest-- > 0;) {
-        if (!Stale_[latest].Area.Overlaps(area)) continue;
-        if (!Stale_[latest].Area.Holds(area)) return -1;
-        for (std::size_t later = latest + 1; later < Stale_.size(); ++later) {
-            if (Stale_[later].Area.Overlaps(Stale_[latest].Area)) return -1;
-        }
-        return static_cast<int>(latest);
-    }
-    return -1;
-}
-
-void GraphicsDevice::NoteStale(const PixelArea& area, const std::vector<std::uint8_t>& pixels) {
-    // A part inside an older one is written into it, which then comes last.
-    if (const int holding = StaleHolding(area); holding >= 0) {
-        ComposedPart kept = std::move(Stale_[static_cast<std::size_t>(holding)]);
-        Stale_.erase(Stale_.begin() + holding);
-        CopyArea(pixels.data(), area, kept.Pixels.data(), kept.Area, area);
-        Stale_.push_back(std::move(kept));
-        return;
-    }
-    std::erase_if(Stale_, [&](ComposedPart& part) {
-        if (!area.Holds(part.Area)) return false;
-        Recycle(std::move(part.Pixels));
-        return true;
-    });
-    ComposedPart& part = Stale_.emplace_back(area, SparePixels());
-    part.Pixels.assign(pixels.begin(), pixels.end());
 }
 
 void GraphicsDevice::PatchStale(Bitmap& picture) const {
     constexpr int Channels = Bitmap::BytesPerPixel;
-    for (const ComposedPart& part : Stale_) {
+    for (const ComposedPart& part : Stale_.Parts()) {
         const glm::ivec2 extent = part.Area.Size();
         for (int y = 0; y < extent.y; ++y) {
             // The picture's rows run from its top.
@@ -1001,13 +781,9 @@ void GraphicsDevice::PatchStale(Bitmap& picture) const {
 }
 
 void GraphicsDevice::CheckFootprint(const DrawList& list, const Under& under) {
-    Footprint whole;
-    MakeFootprint(list, under.Area, whole);
-    const Footprint& seen = under.Seen;
-    const bool isAlike = whole.Triangles == seen.Triangles && whole.Items == seen.Items &&
-                         whole.Batches == seen.Batches && whole.Firsts == seen.Firsts &&
-                         whole.ItemSources == seen.ItemSources;
-    if (!isAlike) ++PartsUnlikeWhole_;
+    AreaFootprint whole;
+    whole.Make(list, under.Area, Areas_, ItemPlaces_);
+    if (!(whole == under.Seen)) ++PartsUnlikeWhole_;
 }
 
 void GraphicsDevice::CheckComposedParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {
@@ -1073,8 +849,6 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
     ++Presented_;
     FinishLastFrame();
     ReadUnders();
-    // Unless this Present works them out, the triangles' areas may no longer be those of the list when it comes back.
-    const DrawList* const areasOf = std::exchange(AreasOf_, nullptr);
     const long long screenPixels = static_cast<long long>(size.x) * size.y;
     // A window that can be shown parts of its back buffer, which leaves the back buffer as it was, keeps the picture
     // there. Otherwise the device keeps a picture of its own, and copies it whole to the back buffer each time.
@@ -1093,6 +867,7 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
         Kept_.IsDrawn = false;
         Redrawn_ = screenPixels;
         Pending_ = Pending::Swap;
+        Areas_.Forget();
         Draw(list, origin, size, background);
         LastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         return;
@@ -1122,10 +897,10 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
     Repairs_.clear();
     if (!isPartial) {
         Redrawn_ = screenPixels;
+        Areas_.Forget();
         Draw(list, Kept_.Origin, size, background);
-        RecycleStale();
+        Stale_.Clear();
     } else {
-        AreasOf_ = areasOf;
         PlanParts(list, areas->Areas(), rewritten);
         Redrawn_ = 0;
         for (const PartPlan& plan : Plans_) Redrawn_ += plan.Area.Pixels();
@@ -1138,11 +913,11 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
             Pending_ = Pending::Put;
             return;
         }
-        for (const ComposedPart& part : Stale_) {
+        for (const ComposedPart& part : Stale_.Parts()) {
             Repairs_.push_back(part.Area);
             Redrawn_ += part.Area.Pixels();
         }
-        RecycleStale();
+        Stale_.Clear();
         DrawParts(list, Kept_.Origin, size, background);
         CheckDrawnParts(list, Kept_.Origin, size, background);
     }
@@ -1230,7 +1005,7 @@ void GraphicsDevice::IncludeAtlasChanges(const DrawList& list, ChangedAreas& are
 void GraphicsDevice::DropUnderPicturesReadingAtlasChanges() {
     for (Under& under : Unders_) {
         if (!under.HasPicture) continue;
-        const bool reads = std::ranges::any_of(under.Held.Triangles, [&](const Footprint::Triangle& triangle) {
+        const bool reads = std::ranges::any_of(under.Held.Triangles, [&](const AreaFootprint::Triangle& triangle) {
             const std::uint32_t item = triangle.Corners[0].Item;
             if (item >= under.Held.Items.size()) return false;
             const std::array uvs = {triangle.Corners[0].Uv0, triangle.Corners[1].Uv0, triangle.Corners[2].Uv0};
@@ -1238,13 +1013,6 @@ void GraphicsDevice::DropUnderPicturesReadingAtlasChanges() {
         });
         if (reads) under.DropPicture();
     }
-}
-
-bool GraphicsDevice::HoldsAllItTouches(const PixelArea& area, std::size_t first, std::size_t end) const {
-    for (first = NextTouching(first, end, area); first + 3 <= end; first = NextTouching(first + 3, end, area)) {
-        if (!area.Holds(TriangleAreas_[first / 3])) return false;
-    }
-    return true;
 }
 
 void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {
@@ -1255,7 +1023,8 @@ void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ive
     // parts do not overlap, so the order of their triangles among each other does not matter.
     std::size_t together = 0;
     for (PartPlan& plan : Plans_) {
-        plan.IsDrawnTogether = plan.How == PartPlan::Kind::OverUnder && HoldsAllItTouches(plan.Area, plan.Split, end);
+        plan.IsDrawnTogether =
+            plan.How == PartPlan::Kind::OverUnder && Areas_.HoldsAllItTouches(plan.Area, plan.Split, end);
         together += plan.IsDrawnTogether ? 1 : 0;
     }
     if (together < 2) {

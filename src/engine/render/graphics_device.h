@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "base/time_span.h"
+#include "engine/render/area_footprint.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/part_composer.h"
+#include "engine/render/stale_parts.h"
+#include "engine/render/triangle_areas.h"
 #include "engine/render/window_pixels.h"
 
 namespace Velkor {
@@ -124,37 +127,6 @@ private:
     bool ReadsAtlasChange(const DrawItem& item, const std::array<Vector4, 3>& uvs) const;
     /// Forgets what the under-pictures that hold such a triangle hold.
     void DropUnderPicturesReadingAtlasChanges();
-    /// The triangles of a list that touch a small area of the screen, in their order, in a form that can be compared
-    /// with those of another list: records and batches are numbered by where they first appear.
-    struct Footprint {
-        struct Triangle {
-            std::array<DrawVertex, 3> Corners;  ///< Each `Item` is a place in Items.
-            std::uint32_t Batch = 0;            ///< A place in Batches.
-
-            bool operator==(const Triangle&) const = default;
-        };
-        /// What a batch draws with; textures by their versions, which differ between any two pictures.
-        struct BatchLook {
-            const Shader* OwnProgram = nullptr;
-            std::uint64_t Picture = 0;
-            std::vector<std::uint64_t> MaterialTextures;
-
-            bool operator==(const BatchLook&) const = default;
-        };
-        std::vector<Triangle> Triangles;
-        std::vector<DrawItem> Items;
-        std::vector<BatchLook> Batches;
-        /// Where each triangle begins among the list's indices, and where each record lies among the list's.
-        std::vector<std::uint32_t> Firsts;
-        std::vector<std::uint32_t> ItemSources;
-
-        /// How many triangles from the first the two have alike, given that the first `from` are.
-        std::size_t Alike(const Footprint& other, std::size_t from = 0) const;
-        void Truncate(std::size_t triangles);
-        /// How many of its triangles begin before that index of the list.
-        std::size_t CountBefore(std::uint32_t index) const;
-    };
-
     /// A picture of what lies under the drawings that change in a small area of a screen at rest: the triangles that
     /// touch the area, up to the first that changed, drawn over the background. A frame whose triangles there are the
     /// same up to that one copies it back and draws only those after. The pictures share one texture, a slot each.
@@ -162,11 +134,11 @@ private:
         PixelArea Area;
         int Slot = 0;
         /// The triangles that the picture holds, as they were when it was drawn; empty when it holds nothing.
-        Footprint Held;
+        AreaFootprint Held;
         bool HasPicture = false;
         /// The triangles that touched the area in the last frame that drew there, to find how far down a change goes,
         /// and which Present that was; 0 when none has since the area was given.
-        Footprint Seen;
+        AreaFootprint Seen;
         std::uint64_t SeenIn = 0;
         /// Frames in a row in which every change lay above the picture's triangles, and the fewest alike among them.
         int FramesAbove = 0;
@@ -210,24 +182,11 @@ private:
 
     /// Decides how each changed area is drawn again, and which of them bring a picture of what lies under them.
     void PlanParts(const DrawList& list, const std::vector<PixelArea>& areas, const std::vector<IndexRange>* rewritten);
-    /// Makes TriangleAreas_ those of the list's triangles, working out again only those of the runs rewritten when it
-    /// held the areas of this list before.
-    void FindTriangleAreas(const DrawList& list, const std::vector<IndexRange>* rewritten);
-    /// Makes each of these BlockAreas_ the area that holds those of its triangles.
-    void FindBlockAreas(std::size_t firstBlock, std::size_t endBlock);
-    /// The first of the indices from `first` up to `end` that begins a triangle whose area overlaps `area`, or `end`.
-    std::size_t NextTouching(std::size_t first, std::size_t end, const PixelArea& area) const;
     PartPlan PlanPart(const DrawList& list, const PixelArea& area);
-    /// Where the first of the runs rewritten since the last Present that drew there touches the area, or `end` when
-    /// none does; nothing when the runs are not known.
-    std::optional<std::uint32_t> FirstRewrittenIn(const PixelArea& area, std::uint32_t end) const;
     /// The index of an under-picture whose area holds the area, grown or new; -1 when there should be none.
     int UnderFor(const PixelArea& area);
     /// The area with room around it for an under-picture, when that fits.
     PixelArea WithRoom(const PixelArea& area) const;
-    /// Makes the footprint that of the triangles that touch the area, keeping those of its own that begin before
-    /// `from`: they must be the list's that do.
-    void MakeFootprint(const DrawList& list, const PixelArea& area, Footprint& footprint, std::uint32_t from = 0);
     static void StartUnderAnew(Under& under, const PixelArea& area);
     /// Forgets what every under-picture holds, when what its triangles draw from may have changed.
     void DropUnderPictures();
@@ -254,12 +213,8 @@ private:
     /// the processor, as ComposedTriangles_.
     bool FindComposedTriangles(const DrawList& list, std::uint32_t split, const PixelArea& area,
                                std::vector<PartComposer::TexelBox>& wanted);
-    /// A buffer for the pixels of a part made on the processor, that of one made before when there is one.
-    std::vector<std::uint8_t> SparePixels();
-    void Recycle(std::vector<std::uint8_t> pixels);
-    /// Keeps the buffers of the parts put, or stale, for those to come, and forgets the parts.
+    /// Keeps the buffers of the parts put for those to come, and forgets the parts.
     void RecyclePending();
-    void RecycleStale();
     /// Appends to Parts_ a square for each part drawn over its under-picture, which copies the picture there.
     void AddUnderSquares();
     void DrawUnders(Vector4 viewport, int firstIndex);
@@ -268,8 +223,6 @@ private:
     /// Draws each planned part again into a framebuffer of its own from every triangle of the list, and counts those
     /// that the bound framebuffer does not hold alike.
     void CheckDrawnParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background);
-    /// Whether the area holds the whole of every triangle that touches it among the indices from `first` up to `end`.
-    bool HoldsAllItTouches(const PixelArea& area, std::size_t first, std::size_t end) const;
     /// Makes Parts_ the triangles of the list that touch each pass's area and begin in its range. Passes that go with
     /// the next are taken together, batch by batch.
     struct Pass {
@@ -286,11 +239,7 @@ private:
     bool DrawIntoKept(const DrawList& list, glm::ivec2 size, Color background);
     /// Waits until the driver has drawn the frame presented last.
     void FinishLastFrame();
-    /// Records what the window shows of the screen though the back buffer does not, and patches a picture read from
-    /// there with it.
-    void NoteStale(const PixelArea& area, const std::vector<std::uint8_t>& pixels);
-    /// The stale part into which one made in that area can be written, or -1.
-    int StaleHolding(const PixelArea& area) const;
+    /// Patches a picture read from the back buffer with what the window shows though the back buffer does not.
     void PatchStale(Bitmap& picture) const;
 
     std::unique_ptr<GlContext> Context_;  // Its GL objects go with it.
@@ -328,30 +277,18 @@ private:
     Kept Kept_;
     long long Redrawn_ = 0;
     Parts Parts_;
-    /// Every pixel that each triangle of the list being drawn in parts may touch, and that list, until another Present.
-    std::vector<PixelArea> TriangleAreas_;
-    const DrawList* AreasOf_ = nullptr;
-    /// The runs of the list's indices rewritten since the last Present, each with the areas of its triangles as they
-    /// were then and as they are, when the areas were worked out from those of that Present's list.
-    struct RewrittenRun {
-        std::uint32_t First = 0;
-        PixelArea Area;
-    };
-    std::vector<RewrittenRun> RewrittenRuns_;
-    bool KnowsRewritten_ = false;
+    /// Those of the list drawn in parts, until a Present draws another whole.
+    TriangleAreas Areas_;
     /// Counts the calls of Present.
     std::uint64_t Presented_ = 0;
-    /// The triangles are looked through in blocks of so many, each with the area that holds their areas, which most
-    /// parts do not touch.
-    static constexpr std::size_t TrianglesPerBlock = 32;
-    std::vector<PixelArea> BlockAreas_;
     std::vector<PartPlan> Plans_;
     std::vector<Pass> Passes_;
     std::vector<Under> Unders_;
-    Footprint Fresh_;
+    AreaFootprint Fresh_;
     unsigned UnderTexture_ = 0;
     unsigned UnderFrame_ = 0;
     Program UnderCopy_;
+    /// Where each record of the list lies in the footprint being made: NoPlace for each between footprints.
     std::vector<std::uint32_t> ItemPlaces_;
     /// Whether the framebuffer drawn in parts is multisampled, once known.
     int TargetSamples_ = -1;
@@ -359,22 +296,20 @@ private:
     glm::ivec2 UnderOrigin_{-1};
     glm::ivec2 UnderSize_{-1};
     Color UnderBackground_;
-    std::uint64_t Presents_ = 0;
+    /// Counts the calls of Present that draw in parts, by which under-pictures go unused.
+    std::uint64_t PartialPresents_ = 0;
     int PartsOverUnder_ = 0;
     int PartsTogether_ = 0;
     int PartsComposed_ = 0;
     PartComposer Composer_;
     /// The triangles of the part being made on the processor, by where each begins among the list's indices.
     std::vector<std::uint32_t> ComposedTriangles_;
-    /// Framebuffers that read the atlas and the under-pictures into the processor's copies.
+    /// A framebuffer that reads the atlas into the composer's copies.
     unsigned AtlasReader_ = 0;
     /// The under-pictures made in the last frame, by slot and picture, to be read once it is drawn.
     std::vector<std::pair<int, std::uint64_t>> UndersToRead_;
-    /// What the window shows, in the screen's pixels, that parts made on the processor put there and the back buffer
-    /// lacks, latest last. The next frame that GL draws draws them again.
-    std::vector<ComposedPart> Stale_;
-    /// Buffers of parts made on the processor that are done with, for the parts to come.
-    std::vector<std::vector<std::uint8_t>> SparePixels_;
+    /// The next frame that GL draws draws them again.
+    StaleParts Stale_;
     std::vector<PixelArea> Repairs_;
     bool ChecksParts_ = false;
     int PartsUnlikeWhole_ = 0;

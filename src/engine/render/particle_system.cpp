@@ -22,6 +22,23 @@ Vector2 Turned(Vector2 vector, float degrees) {
     return heading * vector.x + Vector2(-heading.y, heading.x) * vector.y;
 }
 
+/// Where the object sits in its tree, as a seed: the same emitter on the same screen rolls the same particles on every
+/// run, as a picture of it must, whatever else was made before it. Siblings made from one template differ by place.
+std::uint32_t PlaceSeed(const GameObject& object) {
+    constexpr std::uint64_t FnvPrime = 1099511628211ull;
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * FnvPrime; };
+    for (const GameObject* at = &object; at; at = at->ParentObject()) {
+        for (const char letter : at->Name()) mix(static_cast<unsigned char>(letter));
+        if (const GameObject* parent = at->ParentObject()) {
+            const auto& siblings = parent->ChildObjects();
+            const auto place = std::ranges::find_if(siblings, [at](const auto& child) { return child.Get() == at; });
+            mix(static_cast<std::uint64_t>(place - siblings.begin()));
+        }
+    }
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
 void ReadRange(AssetReader& reader, const AssetNode& node, FloatRange& range) {
     reader.ReadFields(node, ClassOf<FloatRange>(), &range);
     if (node.IsScalar()) range.Max = range.Min;
@@ -179,7 +196,7 @@ void ParticleSystem::Spawn(int count, Vector2 way) {
 }
 
 float ParticleSystem::Roll(FloatRange range) {
-    if (!Random_) Random_.emplace(GetObject()->InstanceId());
+    if (!Random_) Random_.emplace(PlaceSeed(*GetObject()));
     return LerpUnclamped(range.Min, range.Max, std::uniform_real_distribution<float>()(*Random_));
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 
+#include "base/strings.h"
+
 namespace Velkor {
 namespace {
 
@@ -17,16 +19,6 @@ constexpr std::string_view NoParseEnd = "</noparse>";
 constexpr FontStyles CaseStyles = FontStyles::LowerCase | FontStyles::UpperCase | FontStyles::SmallCaps;
 
 using StyleChange = std::function<void(RunStyle&)>;
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = LowerAscii(c);
-    return lower;
-}
 
 std::string_view Unquoted(std::string_view value) {
     const bool quoted = value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0];
@@ -49,7 +41,7 @@ std::optional<Color> ParseColor(std::string_view value) {
         {"black", "#000000"}, {"white", "#FFFFFF"},  {"red", "#FF0000"},    {"green", "#00FF00"},
         {"blue", "#0000FF"},  {"yellow", "#FFFF00"}, {"orange", "#FF8000"}, {"purple", "#A020F0"},
     };
-    if (const auto named = Named.find(LowerAscii(value)); named != Named.end()) value = named->second;
+    if (const auto named = Named.find(Strings::ToLowerAscii(value)); named != Named.end()) value = named->second;
     return value.starts_with('#') ? Color::FromHex(value) : std::nullopt;
 }
 
@@ -90,7 +82,7 @@ StyleChange ChangeAlignment(std::string_view value) {
         {"right", HorizontalAlignment::Right},
         {"justified", HorizontalAlignment::Justified},
     };
-    const auto found = Alignments.find(LowerAscii(value));
+    const auto found = Alignments.find(Strings::ToLowerAscii(value));
     if (found == Alignments.end()) return {};
     return [alignment = found->second](RunStyle& style) { style.Alignment = alignment; };
 }
@@ -124,7 +116,7 @@ public:
             rest.remove_prefix(open + 1);
             const std::size_t close = rest.substr(0, LongestTag).find_first_of("<>");
             const bool isClosed = close != std::string_view::npos && rest[close] == '>';
-            if (isClosed && LowerAscii(rest.substr(0, close)) == "noparse") {
+            if (isClosed && Strings::ToLowerAscii(rest.substr(0, close)) == "noparse") {
                 rest = TakeVerbatim(rest.substr(close + 1));
             } else if (isClosed && Apply(rest.substr(0, close))) {
                 rest.remove_prefix(close + 1);
@@ -143,18 +135,18 @@ private:
     };
 
     std::string_view TakeVerbatim(std::string_view rest) {
-        const auto end = std::ranges::search(rest, NoParseEnd, {}, [](char c) { return LowerAscii(c); });
+        const auto end = std::ranges::search(rest, NoParseEnd, {}, Chars::ToLowerAscii);
         Append(Result_, {rest.begin(), end.begin()});
         return {end.end(), rest.end()};
     }
 
     /// False when `tag` is no tag.
     bool Apply(std::string_view tag) {
-        if (tag.starts_with('/')) return Close(LowerAscii(tag.substr(1)));
+        if (tag.starts_with('/')) return Close(Strings::ToLowerAscii(tag.substr(1)));
         if (tag.starts_with('#')) return Open("color", tag);
 
         const std::size_t equals = tag.find('=');
-        const std::string name = LowerAscii(tag.substr(0, equals));
+        const std::string name = Strings::ToLowerAscii(tag.substr(0, equals));
         if (name != "br") return Open(name, equals == std::string_view::npos ? "" : Unquoted(tag.substr(equals + 1)));
         Append(Result_, "\n");
         return true;

@@ -1,7 +1,6 @@
 #include "platform/desktop/web_page.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <map>
 
@@ -60,16 +59,9 @@ std::string Decode(std::string_view text) {
     return decoded;
 }
 
-/// Byte for byte, so that positions stay.
-std::string Lowered(std::string_view text) {
-    std::string lower(text);
-    for (char& byte : lower) byte = static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
-    return lower;
-}
-
 std::string HrefOf(std::string_view tag) {
     constexpr std::string_view Attribute = "href=";
-    const std::size_t at = Lowered(tag).find(Attribute);
+    const std::size_t at = Strings::ToLowerAscii(tag).find(Attribute);
     if (at == Nowhere) return "";
     std::string_view value = tag.substr(at + Attribute.size());
     const char end = value.starts_with('"') || value.starts_with('\'') ? value.front() : ' ';
@@ -89,7 +81,8 @@ std::string Resolve(const std::string& href, const std::string& base) {
 
 class PageReader {
 public:
-    PageReader(std::string_view html, std::string url) : html_(html), lower_(Lowered(html)), url_(std::move(url)) {}
+    PageReader(std::string_view html, std::string url)
+        : html_(html), lower_(Strings::ToLowerAscii(html)), url_(std::move(url)) {}
 
     WebPage Read() {
         while (at_ < html_.size() && page_.Markup.size() < LongestTextBytes) {
@@ -112,7 +105,7 @@ private:
         if (!tag.starts_with('<')) return;
         const bool closes = tag.starts_with("</");
         tag.remove_prefix(closes ? 2 : 1);
-        const std::string name = Lowered(tag.substr(0, tag.find_first_of(" \t\r\n/")));
+        const std::string name = Strings::ToLowerAscii(tag.substr(0, tag.find_first_of(" \t\r\n/")));
 
         if (Lists::Contains(Paragraphs, name)) breaks_ = 2;
         if (Lists::Contains(Lines, name)) breaks_ = std::max(breaks_, 1);

@@ -4,7 +4,7 @@
 
 namespace Velkor::Quillo::Vfx {
 
-FIELD_TABLE(RoundSetupVfx, (TweenVfx), ReshufleBtnCanvas_, StartBtnCanvas_);
+FIELD_TABLE(RoundSetupVfx, (TweenVfx), ReshufleBtnCanvas_, StartBtnCanvas_, BlotCanvas_);
 FIELD_TABLE(RoundSetupItemVfx, (TweenVfx), RerollButton_);
 
 void RoundSetupVfx::Setup() {
@@ -17,6 +17,12 @@ void RoundSetupVfx::ShowAllButtons() {
     NewSequence()
         .Append(FadeTo(ReshufleBtnCanvas_, 1, Motion::Entrance))
         .Join(FadeTo(StartBtnCanvas_, 1, Motion::Entrance));
+}
+
+void RoundSetupVfx::ShowBlot() {
+    BlotCanvas_->SetAlpha(0);
+    // A sequence of its own, so that the buttons' fade plays on.
+    Tweens::NewSequence(this).Append(FadeTo(BlotCanvas_, 1, Motion::Entrance));
 }
 
 void RoundSetupItemVfx::Setup() {

@@ -4,17 +4,19 @@
 
 namespace Velkor::Quillo::Vfx {
 
-/// Fades in the buttons under the categories of a round.
+/// Fades in the buttons under the categories of a round, and Blot above them.
 class RoundSetupVfx : public TweenVfx {
     REFLECTED(RoundSetupVfx);
 
 public:
     void Setup() override;
     void ShowAllButtons();
+    void ShowBlot();
 
 private:
     Handle<CanvasGroup> ReshufleBtnCanvas_;
     Handle<CanvasGroup> StartBtnCanvas_;
+    Handle<CanvasGroup> BlotCanvas_;
 };
 
 /// Spins the reel of one category.

@@ -322,6 +322,30 @@ TEST_F(CanvasTest, ParticlesLiveOutTheirTimeAfterTheEmitterStops) {
     EXPECT_FALSE(child->IsPlaying());
 }
 
+TEST_F(CanvasTest, AnEmitterRollsItsParticlesByItsPlaceNotByWhatWasMadeBeforeIt) {
+    const auto burst = [this] {
+        const Handle<ParticleSystem> confetti = Add<ParticleSystem>({100, 100, 0, 0});
+        confetti->Burst = 6;
+        confetti->Spread = 360;
+        confetti->StartSpeed = {20, 120};
+        confetti->Play();
+        Step(3);
+        std::vector<Vector3> corners;
+        for (const Vertex& vertex : confetti->GetMesh().Vertices) corners.push_back(vertex.Position);
+        return std::pair{confetti, corners};
+    };
+    const auto [first, seen] = burst();
+    ASSERT_FALSE(seen.empty());
+    Destroy(first->GetObject());
+    Step();
+    for (int i = 0; i < 7; ++i) GameObject::Create("Unrelated");
+
+    const auto [again, seenAgain] = burst();
+    EXPECT_EQ(seenAgain, seen);
+    const auto [beside, seenBeside] = burst();
+    EXPECT_NE(seenBeside, seen);
+}
+
 TEST_F(CanvasTest, ATrailStaysBehindItsObjectAndFadesAway) {
     const Handle<TrailRenderer> trail = Add<TrailRenderer>({100, 100, 0, 0});
     for (const float x : {100.f, 120.f, 140.f}) {

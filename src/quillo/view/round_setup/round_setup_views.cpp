@@ -76,4 +76,8 @@ void RoundSetupView::ShowAllButtons() {
     RoundSetupVfx_->ShowAllButtons();
 }
 
+void RoundSetupView::ShowBlot() {
+    RoundSetupVfx_->ShowBlot();
+}
+
 }  // namespace Velkor::Quillo::View

@@ -65,6 +65,8 @@ class RoundSetupView : public Component {
 public:
     void Setup();
     void ShowAllButtons();
+    /// Blot and his speech come back above the categories.
+    void ShowBlot();
 
 private:
     Handle<Vfx::RoundSetupVfx> RoundSetupVfx_;

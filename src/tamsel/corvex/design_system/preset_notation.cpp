@@ -35,10 +35,6 @@ const Keys ShapeKeys{"radius",         "round", "corners", "outline", "outline_a
 const Keys TextKeys{"size", "min",    "font",      "caps",   "tracking", "word_spacing", "leading", "paragraph_spacing",
                     "bold", "italic", "underline", "strike", "material"};
 
-bool SaysNone(const AssetNode& node) {
-    return node.IsScalar() && node.Text() == "none";
-}
-
 template <class T>
 bool ReadKey(const AssetNode& map, std::string_view key, T& value) {
     const AssetNode* node = map.Find(key);
@@ -62,7 +58,7 @@ bool HasAny(const AssetNode& map, const Keys& keys) {
 
 /// `[y, opacity, blur, x]`, of which the last two may be left out, or `none`.
 void ReadShadow(const AssetNode* node, bool& isOn, BoxShadowSettings& shadow) {
-    if (!node || !(isOn = !SaysNone(*node))) return;
+    if (!node || !(isOn = !node->SaysNone())) return;
     const auto& items = node->Items();
     if (items.size() < 2 || items.size() > 4) node->Fail("a shadow is [y, opacity], [y, opacity, blur] or none");
     const auto whole = [&](std::size_t i) { return i < items.size() ? static_cast<int>(items[i].Integer()) : 0; };
@@ -208,7 +204,7 @@ Reference NamedPreset(std::string_view name, std::string_view table) {
 template <class Reference>
 void ReadReference(const AssetNode& node, Reference& reference, const Keys& parameterKeys) {
     if (node.IsScalar()) {
-        reference = SaysNone(node) ? Reference() : Reference::Named(node.Text());
+        reference = node.SaysNone() ? Reference() : Reference::Named(node.Text());
         return;
     }
     ReadKey(node, "preset", reference);
@@ -234,7 +230,7 @@ void ReadTextReference(AssetReader&, const AssetNode& node, DsTextComponent& ref
 
 void ReadColorReference(AssetReader& reader, const AssetNode& node, DsColorComponent& reference) {
     if (node.IsScalar()) {
-        reference = SaysNone(node) ? DsColorComponent() : DsColorComponent::Named(node.Text());
+        reference = node.SaysNone() ? DsColorComponent() : DsColorComponent::Named(node.Text());
     } else if (const AssetNode* preset = node.Find("preset")) {
         AllowOnly(node, {"preset", "brightness"});
         reader.Read(*preset, reference);

@@ -20,10 +20,6 @@ namespace {
 
 constexpr int MaximumSetDepth = 16;
 
-bool SaysNone(const AssetNode& node) {
-    return node.IsScalar() && node.Text() == "none";
-}
-
 KinemationPreset ReadPreset(const AssetNode& name) {
     if (const auto preset = ParseEnum<KinemationPreset>(name.Text())) return *preset;
     const auto names = Lists::Select(EnumValues<KinemationPreset>(), EnumName<KinemationPreset>);
@@ -44,8 +40,8 @@ bool ReadSetting(const std::string& key, const AssetNode& value, KinematorBase& 
         animator.SetupInitialStateOnAwake |= animator.PlayOnStart;
         if (animator.PlayOnStart && value.Text() != "true") animator.InitialStateKinemationPreset = ReadPreset(value);
     } else if (key == "initial") {
-        animator.SetupInitialStateOnAwake = !SaysNone(value);
-        if (!SaysNone(value)) animator.InitialStateKinemationPreset = ReadPreset(value);
+        animator.SetupInitialStateOnAwake = !value.SaysNone();
+        if (!value.SaysNone()) animator.InitialStateKinemationPreset = ReadPreset(value);
     } else if (key == "exclusive") {
         animator.WaitCompleteBeforePlaying = value.Bool();
     } else {
@@ -59,7 +55,7 @@ template <class Setup>
 Setup* ReplacePreset(std::vector<Setup>& setups, const AssetNode& name, const AssetNode& value) {
     const KinemationPreset preset = ReadPreset(name);
     std::erase_if(setups, [preset](const Setup& setup) { return setup.KinemationPreset == preset; });
-    if (SaysNone(value)) return nullptr;
+    if (value.SaysNone()) return nullptr;
     setups.emplace_back().KinemationPreset = preset;
     return &setups.back();
 }
@@ -90,7 +86,7 @@ AssetNode SetNamed(const AssetNode& name) {
 
 void ReadPresets(AssetReader& reader, const AssetNode& node, Kinemator& animator, int depth) {
     if (depth > MaximumSetDepth) node.Fail("this set ends up using itself");
-    if (SaysNone(node)) {
+    if (node.SaysNone()) {
         animator.KinemationPresetSetupList.clear();
         animator.PlayOnStart = false;
         return;

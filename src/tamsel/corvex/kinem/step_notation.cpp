@@ -90,7 +90,7 @@ private:
 
     void Play(const AssetNode& name) {
         using enum AnimationSetupType;
-        if (!name.IsScalar() || name.Text() == "none") name.Fail("expected the name of an animation");
+        if (!name.IsScalar() || name.SaysNone()) name.Fail("expected the name of an animation");
         Reader_.Read(name, Step_.Kinemation);
         if (Step_.Kinemation.Is<DynamicPositionKinemation>()) Step_.AnimationSetupType = KinemDynamicPosition;
         if (Step_.Kinemation.Is<DynamicValueKinemation>()) Step_.AnimationSetupType = KinemDynamicValue;

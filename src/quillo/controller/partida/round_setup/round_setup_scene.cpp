@@ -49,7 +49,7 @@ Task<> RoundSetupScene::DidLoad() {
     DealCategories();
     InitTutorials();
     // Blot shows once on a screen. A tutorial's balloon, which has him too, sits where his speech would, beside the
-    // categories, and the onboarding's balloon even says the same.
+    // categories, so he waits for it to close rather than leave a gap there.
     Blot_->SetActive(!TutorialDue());
     OfferRewardedCoins();
     ChangeButtonsInteraction(false);
@@ -74,6 +74,13 @@ void RoundSetupScene::InitTutorials() {
                                         HeaderController());
     TriggerTutorialController_->Init(tutorials, order, PowerUpConfig_, CategoryHolder_->RoundSetupItemControllers(),
                                      backManager, AudioManager_);
+    OnboardingTutorialController_->SetOnClosed(Bind(this, &RoundSetupScene::ShowBlot));
+    TriggerTutorialController_->SetOnClosed(Bind(this, &RoundSetupScene::ShowBlot));
+}
+
+void RoundSetupScene::ShowBlot() {
+    Blot_->SetActive(true);
+    RoundSetupView_->ShowBlot();
 }
 
 bool RoundSetupScene::TutorialDue() const {

@@ -23,6 +23,7 @@ private:
     void InitTutorials();
     /// A tutorial of these categories is due on this visit.
     bool TutorialDue() const;
+    void ShowBlot();
     void OfferRewardedCoins();
     void ChangeButtonsInteraction(bool interactable);
     void RefreshPowerUpCosts();

@@ -40,7 +40,7 @@ void RoundSetupOnboardingTutorialController::ShowTutorialStep() {
 void RoundSetupOnboardingTutorialController::FinishTutorialStep() {
     FinishStep();
     TutorialOverlayController->SetPointingObject(NextButton_);
-    TutorialOverlayController->CloseTutorial();
+    TutorialOverlayController->CloseTutorial(OnClosed_);
 }
 
 Handle<RoundSetupTriggerTutorialController> RoundSetupTriggerTutorialController::Init(
@@ -96,7 +96,7 @@ void RoundSetupTriggerTutorialController::FinishShuffleOne() {
     ShowingShuffleOne_ = false;
     TriggerTutorials()->FinishShuffleOne();
     for (const auto& item : ItemControllers_) item->RemoveReshuffleClickListener();
-    TutorialOverlayController->CloseTutorial();
+    TutorialOverlayController->CloseTutorial(OnClosed_);
 }
 
 void RoundSetupTriggerTutorialController::FinishShuffleAll() {
@@ -104,7 +104,7 @@ void RoundSetupTriggerTutorialController::FinishShuffleAll() {
     ShowingShuffleAll_ = false;
     ShuffleAllButton_->RemoveClickListener();
     TriggerTutorials()->FinishShuffleAll();
-    TutorialOverlayController->CloseTutorial();
+    TutorialOverlayController->CloseTutorial(OnClosed_);
 }
 
 void RoundSetupTriggerTutorialController::OnBackClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "quillo/controller/partida/round_setup/category_holder_controller.h"
@@ -21,6 +22,8 @@ public:
                                                         const Handle<Engine::IAudioManager>& audioManager,
                                                         const Handle<HeaderController>& headerController);
     void OnBackClick() override { FinishTutorialStep(); }
+    /// Runs once the balloon has gone, however the step ended.
+    void SetOnClosed(Action<> onClosed) { OnClosed_ = std::move(onClosed); }
 
 private:
     void ShowTutorialStep() override;
@@ -31,6 +34,7 @@ private:
 
     Ref<Domain::PowerUpConfig> PowerUpConfig_;
     Handle<HeaderController> HeaderController_;
+    Action<> OnClosed_;
 };
 
 /// Teaches how to draw one category again, and on a later visit all five. It makes that draw free; the screen gives
@@ -45,6 +49,8 @@ public:
                                                      const Handle<Tamsel::Engine::BackManager>& backManager,
                                                      const Handle<Engine::IAudioManager>& audioManager);
     void OnBackClick() override;
+    /// Runs once the balloon has gone, however the step ended.
+    void SetOnClosed(Action<> onClosed) { OnClosed_ = std::move(onClosed); }
 
 private:
     bool CanShow() override;
@@ -61,6 +67,7 @@ private:
     Ref<Domain::PowerUpConfig> PowerUpConfig_;
     bool ShowingShuffleOne_ = false;
     bool ShowingShuffleAll_ = false;
+    Action<> OnClosed_;
 };
 
 }  // namespace Velkor::Quillo::Controller

@@ -1,0 +1,114 @@
+#include "engine/render/area_footprint.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Velkor {
+namespace {
+
+/// How many records and batches the first of these triangles name.
+std::pair<std::uint32_t, std::uint32_t> Named(const std::vector<AreaFootprint::Triangle>& triangles,
+                                              std::size_t count) {
+    std::uint32_t items = 0;
+    std::uint32_t batches = 0;
+    for (std::size_t place = 0; place < count; ++place) {
+        const AreaFootprint::Triangle& triangle = triangles[place];
+        batches = std::max(batches, triangle.Batch + 1);
+        for (const DrawVertex& corner : triangle.Corners) {
+            if (corner.Item != AreaFootprint::NoPlace) items = std::max(items, corner.Item + 1);
+        }
+    }
+    return {items, batches};
+}
+
+}  // namespace
+
+std::size_t AreaFootprint::Alike(const AreaFootprint& other, std::size_t from) const {
+    const std::size_t common = std::min(Triangles.size(), other.Triangles.size());
+    // Alike until here, the two number the records and batches that they have met alike too, by where each first
+    // appears; so each needs comparing only where it first appears.
+    from = std::min(from, common);
+    auto [itemsMet, batchesMet] = Named(Triangles, from);
+    for (std::size_t place = from; place < common; ++place) {
+        const Triangle& mine = Triangles[place];
+        if (!(mine == other.Triangles[place])) return place;
+        if (mine.Batch >= batchesMet) {
+            if (!(Batches[mine.Batch] == other.Batches[mine.Batch])) return place;
+            if (mine.Batch == batchesMet) ++batchesMet;
+        }
+        for (const DrawVertex& corner : mine.Corners) {
+            if (corner.Item == NoPlace || corner.Item < itemsMet) continue;
+            if (!(Items[corner.Item] == other.Items[corner.Item])) return place;
+            if (corner.Item == itemsMet) ++itemsMet;
+        }
+    }
+    return common;
+}
+
+void AreaFootprint::Truncate(std::size_t triangles) {
+    Triangles.resize(std::min(Triangles.size(), triangles));
+    Firsts.resize(Triangles.size());
+}
+
+std::size_t AreaFootprint::CountBefore(std::uint32_t index) const {
+    return static_cast<std::size_t>(std::ranges::lower_bound(Firsts, index) - Firsts.begin());
+}
+
+void AreaFootprint::Make(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
+                         std::vector<std::uint32_t>& places, std::uint32_t from) {
+    // What it keeps names the records and batches that come first.
+    from -= from % 3;
+    const std::size_t kept = CountBefore(from);
+    const auto [items, batches] = Named(Triangles, kept);
+    Triangles.resize(kept);
+    Firsts.resize(kept);
+    Items.resize(items);
+    ItemSources.resize(items);
+    Batches.resize(batches);
+    // Every place is NoPlace between footprints.
+    if (places.size() < list.Items.size()) places.resize(list.Items.size(), NoPlace);
+    for (std::uint32_t place = 0; place < items; ++place) places[ItemSources[place]] = place;
+    const auto batchOf = [&](std::uint32_t index) {
+        const auto after = std::ranges::upper_bound(list.Batches, static_cast<int>(index), {}, &DrawBatch::FirstIndex);
+        return static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - list.Batches.begin() - 1, 0));
+    };
+    const std::size_t firstBatch = from > 0 ? batchOf(from) : 0;
+    for (std::size_t batch = firstBatch; batch < list.Batches.size(); ++batch) {
+        const DrawBatch& drawn = list.Batches[batch];
+        std::uint32_t batchPlace = NoPlace;
+        if (batch == firstBatch && kept > 0 && batchOf(Firsts.back()) == batch) batchPlace = Triangles.back().Batch;
+        const std::size_t end = list.BatchEnd(batch);
+        for (std::size_t first = areas.NextTouching(std::max<std::size_t>(drawn.FirstIndex, from), end, area);
+             first + 3 <= end; first = areas.NextTouching(first + 3, end, area)) {
+            if (batchPlace == NoPlace) {
+                batchPlace = static_cast<std::uint32_t>(Batches.size());
+                BatchLook& look = Batches.emplace_back();
+                look.OwnProgram = drawn.OwnProgram;
+                look.Picture = drawn.Picture ? drawn.Picture->Version() : 0;
+                for (const Ref<Texture>& texture : drawn.MaterialTextures)
+                    look.MaterialTextures.push_back(texture ? texture->Version() : 0);
+            }
+            Triangle& triangle = Triangles.emplace_back();
+            triangle.Batch = batchPlace;
+            for (int corner = 0; corner < 3; ++corner) {
+                DrawVertex vertex = list.Vertices[list.Indices[first + corner]];
+                if (vertex.Item < list.Items.size()) {
+                    std::uint32_t& place = places[vertex.Item];
+                    if (place == NoPlace) {
+                        place = static_cast<std::uint32_t>(Items.size());
+                        Items.push_back(list.Items[vertex.Item]);
+                        ItemSources.push_back(vertex.Item);
+                    }
+                    vertex.Item = place;
+                } else {
+                    vertex.Item = NoPlace;
+                }
+                triangle.Corners[corner] = vertex;
+            }
+            Firsts.push_back(static_cast<std::uint32_t>(first));
+        }
+    }
+    for (const std::uint32_t source : ItemSources) places[source] = NoPlace;
+}
+
+}  // namespace Velkor

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/triangle_areas.h"
+
+namespace Velkor {
+
+/// The triangles of a list that touch a small area of the screen, in their order, in a form that can be compared with
+/// those of another list: records and batches are numbered by where they first appear.
+struct AreaFootprint {
+    /// The place of a record that a vertex does not name.
+    static constexpr std::uint32_t NoPlace = ~0u;
+
+    struct Triangle {
+        std::array<DrawVertex, 3> Corners;  ///< Each `Item` is a place in Items.
+        std::uint32_t Batch = 0;            ///< A place in Batches.
+
+        bool operator==(const Triangle&) const = default;
+    };
+    /// What a batch draws with; textures by their versions, which differ between any two pictures.
+    struct BatchLook {
+        const Shader* OwnProgram = nullptr;
+        std::uint64_t Picture = 0;
+        std::vector<std::uint64_t> MaterialTextures;
+
+        bool operator==(const BatchLook&) const = default;
+    };
+    std::vector<Triangle> Triangles;
+    std::vector<DrawItem> Items;
+    std::vector<BatchLook> Batches;
+    /// Where each triangle begins among the list's indices, and where each record lies among the list's.
+    std::vector<std::uint32_t> Firsts;
+    std::vector<std::uint32_t> ItemSources;
+
+    /// Makes it that of the list's triangles that touch the area, keeping those of its own that begin before `from`:
+    /// they must be the list's that do. `places`, kept from one footprint to the next so as not to be made anew, is
+    /// NoPlace wherever it reaches before and after.
+    void Make(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
+              std::vector<std::uint32_t>& places, std::uint32_t from = 0);
+    /// How many triangles from the first the two have alike, given that the first `from` are.
+    std::size_t Alike(const AreaFootprint& other, std::size_t from = 0) const;
+    void Truncate(std::size_t triangles);
+    /// How many of its triangles begin before that index of the list.
+    std::size_t CountBefore(std::uint32_t index) const;
+
+    bool operator==(const AreaFootprint&) const = default;
+};
+
+}  // namespace Velkor

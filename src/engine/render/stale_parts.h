@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/window_pixels.h"
+
+namespace Velkor {
+
+/// What a window shows, in the screen's pixels, that parts made on the processor put there and its back buffer lacks,
+/// latest last; and the buffers of such parts that are done with, for the parts to come, which spares the allocator
+/// a few buffers in every frame at rest.
+class StaleParts {
+public:
+    /// Keeps no spare buffer larger than that.
+    explicit StaleParts(std::size_t mostSpareBytes) : MostSpareBytes_(mostSpareBytes) {}
+
+    const std::vector<ComposedPart>& Parts() const { return Parts_; }
+    /// The stale part into which one made in that area can be written, or -1.
+    int Holding(const PixelArea& area) const;
+    /// Records that the window shows these pixels of that area now: RGBA rows from the bottom.
+    void Note(const PixelArea& area, const std::vector<std::uint8_t>& pixels);
+    /// Forgets them all, once the back buffer holds what they show.
+    void Clear();
+
+    /// A buffer for the pixels of a part, that of one made before when there is one.
+    std::vector<std::uint8_t> Spare();
+    void Recycle(std::vector<std::uint8_t> pixels);
+
+private:
+    static constexpr std::size_t MostSpare = 16;
+
+    std::size_t MostSpareBytes_ = 0;
+    std::vector<ComposedPart> Parts_;
+    std::vector<std::vector<std::uint8_t>> Spare_;
+};
+
+}  // namespace Velkor

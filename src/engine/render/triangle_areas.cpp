@@ -1,0 +1,62 @@
+#include "engine/render/triangle_areas.h"
+
+#include <algorithm>
+
+namespace Velkor {
+
+void TriangleAreas::Find(const DrawList& list, const std::vector<IndexRange>* rewritten) {
+    const std::size_t triangles = list.Indices.size() / 3;
+    RewrittenRuns_.clear();
+    KnowsRewritten_ = false;
+    if (!rewritten || Of_ != &list || Areas_.size() != triangles) {
+        Areas_.clear();
+        for (std::size_t first = 0; first + 3 <= list.Indices.size(); first += 3)
+            Areas_.push_back(TriangleArea(list, first));
+        Of_ = &list;
+        Blocks_.resize((triangles + TrianglesPerBlock - 1) / TrianglesPerBlock);
+        FindBlocks(0, Blocks_.size());
+        return;
+    }
+    // A run need not hold whole triangles, so every triangle that it touches is worked out again.
+    // Each run's triangles touch what they touched before and what they touch now.
+    KnowsRewritten_ = true;
+    for (const IndexRange& range : *rewritten) {
+        const std::size_t firstTriangle = range.First / 3;
+        const std::size_t end = std::min<std::size_t>((range.End + 2) / 3, triangles);
+        RewrittenRun& run = RewrittenRuns_.emplace_back(range.First);
+        for (std::size_t triangle = firstTriangle; triangle < end; ++triangle) {
+            run.Area.Include(Areas_[triangle]);
+            Areas_[triangle] = TriangleArea(list, 3 * triangle);
+            run.Area.Include(Areas_[triangle]);
+        }
+        if (firstTriangle < end) FindBlocks(firstTriangle / TrianglesPerBlock, (end - 1) / TrianglesPerBlock + 1);
+    }
+}
+
+void TriangleAreas::FindBlocks(std::size_t firstBlock, std::size_t endBlock) {
+    for (std::size_t block = firstBlock; block < endBlock; ++block) {
+        PixelArea area;
+        const std::size_t end = std::min(Areas_.size(), (block + 1) * TrianglesPerBlock);
+        for (std::size_t triangle = block * TrianglesPerBlock; triangle < end; ++triangle)
+            area.Include(Areas_[triangle]);
+        Blocks_[block] = area;
+    }
+}
+
+bool TriangleAreas::HoldsAllItTouches(const PixelArea& area, std::size_t first, std::size_t end) const {
+    for (first = NextTouching(first, end, area); first + 3 <= end; first = NextTouching(first + 3, end, area)) {
+        if (!area.Holds(At(first))) return false;
+    }
+    return true;
+}
+
+std::optional<std::uint32_t> TriangleAreas::FirstRewrittenIn(const PixelArea& area, std::uint32_t end) const {
+    if (!KnowsRewritten_) return std::nullopt;
+    std::uint32_t first = end;
+    for (const RewrittenRun& run : RewrittenRuns_) {
+        if (run.Area.Overlaps(area)) first = std::min(first, run.First);
+    }
+    return first;
+}
+
+}  // namespace Velkor

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace Velkor {
+
+/// Every pixel that each triangle of a draw list may touch, kept from one frame to the next, so that the few triangles
+/// that touch a small part of the screen are found without looking at the rest: they are looked through in blocks,
+/// each with the area that holds its triangles', which most parts do not touch.
+class TriangleAreas {
+public:
+    /// Makes them those of the list's triangles, working out again only those of the runs rewritten when they were
+    /// those of this list before.
+    void Find(const DrawList& list, const std::vector<IndexRange>* rewritten);
+    /// Forgets whose they are: the list may change before they are found again.
+    void Forget() { Of_ = nullptr; }
+
+    /// The area of the triangle that begins at that index.
+    const PixelArea& At(std::size_t firstIndex) const { return Areas_[firstIndex / 3]; }
+    /// The first of the indices from `first` up to `end` that begins a triangle whose area overlaps `area`, or `end`.
+    std::size_t NextTouching(std::size_t first, std::size_t end, const PixelArea& area) const {
+        for (; first + 3 <= end; first += 3) {
+            const std::size_t triangle = first / 3;
+            const std::size_t block = triangle / TrianglesPerBlock;
+            if (Blocks_[block].Overlaps(area)) {
+                if (Areas_[triangle].Overlaps(area)) return first;
+                continue;
+            }
+            // On from the block's end, at the same place in a triangle.
+            const std::size_t blockEnd = (block + 1) * TrianglesPerBlock * 3;
+            first += (blockEnd - first - 1) / 3 * 3;
+        }
+        return end;
+    }
+    /// Whether the area holds the whole of every triangle that touches it among the indices from `first` up to `end`.
+    bool HoldsAllItTouches(const PixelArea& area, std::size_t first, std::size_t end) const;
+    /// Where the first of the runs rewritten since the last Find touches the area, or `end` when none does; nothing
+    /// when the runs are not known.
+    std::optional<std::uint32_t> FirstRewrittenIn(const PixelArea& area, std::uint32_t end) const;
+
+private:
+    static constexpr std::size_t TrianglesPerBlock = 32;
+
+    /// Makes each of these blocks the area that holds those of its triangles.
+    void FindBlocks(std::size_t firstBlock, std::size_t endBlock);
+
+    std::vector<PixelArea> Areas_;
+    std::vector<PixelArea> Blocks_;
+    const DrawList* Of_ = nullptr;
+    /// The runs of the list's indices rewritten before the last Find, each with the area that its triangles touched
+    /// then or touch now; known only when the areas were worked out from those found before.
+    struct RewrittenRun {
+        std::uint32_t First = 0;
+        PixelArea Area;
+    };
+    std::vector<RewrittenRun> RewrittenRuns_;
+    bool KnowsRewritten_ = false;
+};
+
+}  // namespace Velkor
