@@ -3,6 +3,9 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 
 #include "base/cancellation.h"
 #include "base/strings.h"
@@ -45,17 +48,45 @@ void Object::MarkDestroyed() {
     if (Destroyed_) Destroyed_->Cancel();
 }
 
-std::string FullNameOf(const std::type_info& type) {
+namespace {
+
+std::string Demangled(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                            &std::free);
     return Strings::Replace(Strings::Replace(name ? name.get() : type.name(), "(anonymous namespace)::", ""),
                             "::", ".");
 }
 
+/// A class's names, worked out once: demangling one takes some microseconds, and an object's name is asked for with
+/// every line that it logs, on any thread.
+struct Names {
+    std::string Full;
+    std::string Short;
+};
+
+std::string NameOf(const std::type_info& type, std::string Names::* which) {
+    static std::mutex guard;
+    // Kept to the end of the process, for what logs while statics are destroyed.
+    static auto& known = *new std::unordered_map<std::type_index, Names>();
+    const std::scoped_lock lock(guard);
+    const auto [entry, isNew] = known.try_emplace(type);
+    Names& names = entry->second;
+    if (isNew) {
+        names.Full = Demangled(type);
+        const std::string plain = names.Full.substr(0, names.Full.find('<'));
+        names.Short = plain.substr(plain.rfind('.') + 1);
+    }
+    return names.*which;
+}
+
+}  // namespace
+
+std::string FullNameOf(const std::type_info& type) {
+    return NameOf(type, &Names::Full);
+}
+
 std::string ShortNameOf(const std::type_info& type) {
-    std::string name = FullNameOf(type);
-    name = name.substr(0, name.find('<'));
-    return name.substr(name.rfind('.') + 1);
+    return NameOf(type, &Names::Short);
 }
 
 }  // namespace Velkor
