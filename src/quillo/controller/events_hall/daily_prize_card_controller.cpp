@@ -83,8 +83,7 @@ Task<> DailyPrizeCardController::CollectDaily() {
     loading.Release();
     if (IsDestroyed()) co_return;
     if (!response.Ok) {
-        co_await AlertManager_->Create<Engine::ConnectionErrorAlertController>()->Show(
-            response, /*skippable=*/true, Bind(this, &DailyPrizeCardController::CollectDaily));
+        co_await Engine::OfferRetry(*AlertManager_, response, Bind(this, &DailyPrizeCardController::CollectDaily));
         co_return;
     }
     const Ref<Domain::PremiacaoRecebida> prize = response.Data->PremiacaoRecebida;

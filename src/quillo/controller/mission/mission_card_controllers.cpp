@@ -99,8 +99,7 @@ Task<> MissionCardController::OnMissionCardClick() {
     loading.Release();
     if (handler->Destroyed()) co_return;
     if (!response.Ok) {
-        co_await AlertManager_->Create<Engine::ConnectionErrorAlertController>()->Show(
-            response, /*skippable=*/true, Bind(this, &MissionCardController::OnMissionCardClick));
+        co_await Engine::OfferRetry(*AlertManager_, response, Bind(this, &MissionCardController::OnMissionCardClick));
         co_return;
     }
     OpenPrizeScene_(response.Data->PremiacaoRecebida, Mission_);

@@ -99,8 +99,7 @@ Task<> MissionsController::ListAllMissions() {
     loading.Release();
     if (handler->Destroyed()) co_return;
     if (!response.Ok) {
-        co_await AlertManager_->Create<Engine::ConnectionErrorAlertController>()->Show(
-            response, /*skippable=*/true, Bind(this, &MissionsController::ListAllMissions));
+        co_await Engine::OfferRetry(*AlertManager_, response, Bind(this, &MissionsController::ListAllMissions));
         co_return;
     }
 
@@ -202,9 +201,9 @@ Task<> MissionsController::RefreshMission(Ref<Mission> mission, Action<Ref<Missi
     // Undoing restores the balance from before the spending, so the service's own undo does no harm here.
     despesa->Desfazer();
     UpdateHeaderCurrencies();
-    co_await AlertManager_->Create<Engine::ConnectionErrorAlertController>()->Show(
-        response, /*skippable=*/true,
-        Bind(this, [this, mission, onSwapped]() -> Task<> { return RefreshMission(mission, onSwapped); }));
+    co_await Engine::OfferRetry(*AlertManager_, response, Bind(this, [this, mission, onSwapped]() -> Task<> {
+        return RefreshMission(mission, onSwapped);
+    }));
 }
 
 Task<> MissionsController::ShowRefusedSpending(Ref<Despesa> despesa) {

@@ -64,8 +64,8 @@ Task<> PartidaUpdateHandler::TerminarRodada(Response response) {
             Dispose();
             ReturnToNavigationScene_();
         };
-        co_await AlertManager_->Create<Engine::ConnectionErrorAlertController>()->Show(
-            response, /*skippable=*/true, Bind(this, &PartidaUpdateHandler::TerminarPartida), Bind(this, skip));
+        co_await Engine::OfferRetry(*AlertManager_, response, Bind(this, &PartidaUpdateHandler::TerminarPartida),
+                                    Bind(this, skip));
         co_return;
     }
     if (response.Data.Is<PartidaLadder>()) co_await LadderService_->UpdateLadderList();

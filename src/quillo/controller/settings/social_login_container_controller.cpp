@@ -137,8 +137,8 @@ Task<> SocialLoginContainerController::Connect(Provider provider) {
 
     if (!response.Ok) {
         // The sign-in itself may have succeeded, so a retry must not ask whether the network is connected.
-        const auto alert = AlertManager_->Create<Engine::ConnectionErrorAlertController>();
-        co_await alert->Show(response, /*skippable=*/true, Bind(this, [this, provider] { return Connect(provider); }));
+        co_await Engine::OfferRetry(*AlertManager_, response,
+                                    Bind(this, [this, provider] { return Connect(provider); }));
     } else if (response.Data && response.Data->Result == LoginResult::PlayerConflict) {
         ShowConflict_(response.Data->SocialLogin, provider.Type);
     } else if (response.Data && response.Data->Result == LoginResult::PlayerSaved) {

@@ -54,7 +54,13 @@ Task<> ConnectionErrorAlertController::Retry() {
 
 Task<> OfferRetry(const Tamsel::Core::IManagerProvider& screen, const ServiceResponse<>& response, RetryAction onRetry,
                   Action<> onSkip) {
-    return NewAlert(screen)->Show(response, true, std::move(onRetry), std::move(onSkip));
+    return OfferRetry(*screen.GetManager<Tamsel::Engine::AlertManager>(), response, std::move(onRetry),
+                      std::move(onSkip));
+}
+
+Task<> OfferRetry(Tamsel::Engine::AlertManager& alerts, const ServiceResponse<>& response, RetryAction onRetry,
+                  Action<> onSkip) {
+    return alerts.Create<ConnectionErrorAlertController>()->Show(response, true, std::move(onRetry), std::move(onSkip));
 }
 
 Task<> DemandRetry(const Tamsel::Core::IManagerProvider& screen, const ServiceResponse<>& response,

@@ -7,6 +7,10 @@ namespace Velkor::Quillo::View {
 class ConnectionErrorAlertView;
 }
 
+namespace Velkor::Tamsel::Engine {
+class AlertManager;
+}
+
 namespace Velkor::Quillo::Engine {
 
 using RetryAction = Callback<Task<>()>;
@@ -36,6 +40,9 @@ private:
 ///
 ///     if (!response.Ok) co_return co_await OfferRetry(*this, response, Bind(this, &RankingTab::Refresh));
 Task<> OfferRetry(const Tamsel::Core::IManagerProvider& screen, const ServiceResponse<>& response, RetryAction onRetry,
+                  Action<> onSkip = nullptr);
+/// The same through the alert manager that a controller was given.
+Task<> OfferRetry(Tamsel::Engine::AlertManager& alerts, const ServiceResponse<>& response, RetryAction onRetry,
                   Action<> onSkip = nullptr);
 /// The same where there is no way on but to try again.
 Task<> DemandRetry(const Tamsel::Core::IManagerProvider& screen, const ServiceResponse<>& response,

@@ -25,8 +25,7 @@ FIELD_TABLE(SincronizarAmigosController, (BaseCardController), HeaderText_, Foot
 
 Task<> BaseSocialCardController::OfferRetry(ServiceResponse<> response, Callback<Task<>()> retry) {
     if (!AlertManager_) co_return;
-    const auto alert = AlertManager_->Create<Engine::ConnectionErrorAlertController>();
-    co_await alert->Show(response, /*skippable=*/true, retry, Bind(this, [this] { OnComplete_(false); }));
+    co_await Engine::OfferRetry(*AlertManager_, response, retry, Bind(this, [this] { OnComplete_(false); }));
 }
 
 Handle<ConectarFacebookController> ConectarFacebookController::Init(
