@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -80,22 +81,16 @@ struct Corner {
     std::int64_t Y = 0;
 };
 
-/// A pixel's four channels, worked on at once with each channel's arithmetic the same as on its own.
+/// Four values worked on at once, a pixel's channels or one channel of four pixels, with each lane's arithmetic the
+/// same as on its own.
 using Channels4 = float __attribute__((vector_size(16)));
 using Whole4 = std::int32_t __attribute__((vector_size(16)));
 using Bytes4 = std::uint8_t __attribute__((vector_size(4)));
-using Small4 = std::uint16_t __attribute__((vector_size(8)));
 
 Channels4 ChannelsOf(const std::uint8_t* bytes) {
     Bytes4 read;
     std::memcpy(&read, bytes, sizeof read);
     return __builtin_convertvector(read, Channels4);
-}
-
-/// The largest whole number no greater than a value within the range of an int, as floor gives it.
-int Floor(float value) {
-    const int truncated = static_cast<int>(value);
-    return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
 }
 
 /// Twice the area of the triangle a, b, p in snapped units, positive when p lies left of a to b.
@@ -107,6 +102,280 @@ std::int64_t Edge(const Corner& a, const Corner& b, std::int64_t x, std::int64_t
 /// its left edges, which run down, and its bottom ones, which run to the right, as GL's rasteriser counts them.
 bool OwnsEdge(const Corner& a, const Corner& b) {
     return b.Y < a.Y || (b.Y == a.Y && b.X > a.X);
+}
+
+/// An edge's function from row to row of a triangle's pixels, and the bound that it puts on each row's run of centres
+/// inside it: the floored quotient of what the function must still gain by the step along the row, which changes by a
+/// fixed amount up the rows, so that only the first row divides.
+class EdgeWalk {
+public:
+    EdgeWalk() = default;
+    /// The function at the first centre, its steps along a row and up a column, and the value that a centre inside must
+    /// exceed.
+    EdgeWalk(std::int64_t atFirst, std::int64_t alongRow, std::int64_t upColumn, std::int64_t beyond)
+        : RowStart_(atFirst), AlongRow_(alongRow), UpColumn_(upColumn), Beyond_(beyond) {
+        Divisor_ = alongRow < 0 ? -alongRow : alongRow;
+        if (Divisor_ == 0) return;
+        Quotient_ = FloorDivide(beyond - atFirst, Divisor_);
+        Remainder_ = beyond - atFirst - Quotient_ * Divisor_;
+        QuotientStep_ = FloorDivide(upColumn, Divisor_);
+        RemainderStep_ = upColumn - QuotientStep_ * Divisor_;
+    }
+
+    void NextRow() {
+        RowStart_ += UpColumn_;
+        if (Divisor_ == 0) return;
+        // What the function must still gain falls by its step up a column.
+        Quotient_ -= QuotientStep_;
+        Remainder_ -= RemainderStep_;
+        if (Remainder_ < 0) {
+            Remainder_ += Divisor_;
+            --Quotient_;
+        }
+    }
+    /// Narrows the row's run of columns, from `first` up to `end`, to those whose centres lie inside the edge.
+    void Narrow(std::int64_t& first, std::int64_t& end) const {
+        if (AlongRow_ > 0) {
+            first = std::max(first, Quotient_ + 1);
+        } else if (AlongRow_ < 0) {
+            end = std::min(end, -Quotient_);
+        } else if (RowStart_ <= Beyond_) {
+            end = 0;
+        }
+    }
+    /// The function at a column of the row.
+    std::int64_t At(std::int64_t column) const { return RowStart_ + column * AlongRow_; }
+    std::int64_t AlongRow() const { return AlongRow_; }
+
+private:
+    static std::int64_t FloorDivide(std::int64_t value, std::int64_t by) {
+        const std::int64_t quotient = value / by;
+        return quotient - (value % by != 0 && value < 0 ? 1 : 0);
+    }
+
+    std::int64_t RowStart_ = 0;
+    std::int64_t AlongRow_ = 0;
+    std::int64_t UpColumn_ = 0;
+    std::int64_t Beyond_ = 0;
+    std::int64_t Divisor_ = 0;
+    std::int64_t Quotient_ = 0;
+    std::int64_t Remainder_ = 0;
+    std::int64_t QuotientStep_ = 0;
+    std::int64_t RemainderStep_ = 0;
+};
+
+/// What shading a triangle's pixels reads, held by value: the writes to the pixels are of bytes, which may alias
+/// anything reached through a pointer, and would have every value read again for each pixel.
+struct TriangleShading {
+    std::array<Channels4, 3> Colors{};
+    std::array<float, 3> U{};
+    std::array<float, 3> V{};
+    Channels4 Tint{};
+    float Kept = 1;
+    float Opacity = 1;
+    double PerArea = 0;
+    PartComposer::SpritePlace Sprite{};
+    float Side = 0;
+    glm::ivec2 FirstTexel{0};
+    glm::ivec2 LastTexel{0};
+    int TexelRow = 0;
+    const std::uint8_t* Texels = nullptr;
+};
+
+/// `std::max`, `std::min` and `std::abs` lane by lane, deciding as they do whatever the values.
+Channels4 Larger(Channels4 value, Channels4 other) {
+    return value < other ? other : value;
+}
+Channels4 Smaller(Channels4 value, Channels4 other) {
+    return other < value ? other : value;
+}
+Whole4 Larger(Whole4 value, Whole4 other) {
+    return value < other ? other : value;
+}
+Whole4 Smaller(Whole4 value, Whole4 other) {
+    return other < value ? other : value;
+}
+Channels4 Magnitude(Channels4 value) {
+    return std::bit_cast<Channels4>(std::bit_cast<Whole4>(value) & 0x7FFFFFFF);
+}
+Channels4 Splat(float value) {
+    return Channels4{value, value, value, value};
+}
+Whole4 Splat(int value) {
+    return Whole4{value, value, value, value};
+}
+/// Whether any lane holds.
+bool IsAny(Whole4 holds) {
+    return (holds[0] | holds[1] | holds[2] | holds[3]) != 0;
+}
+/// One channel of four pixels' bytes, each pixel's in a lane.
+Channels4 ChannelOf(Whole4 pixels, int channel) {
+    return __builtin_convertvector((pixels >> (8 * channel)) & 0xFF, Channels4);
+}
+/// The largest whole numbers no greater than values within the range of an int, as floor gives them.
+Whole4 Floor(Channels4 value) {
+    const Whole4 truncated = __builtin_convertvector(value, Whole4);
+    // A comparison is -1 where it holds.
+    return truncated + (__builtin_convertvector(truncated, Channels4) > value);
+}
+
+using Wide2 = std::int64_t __attribute__((vector_size(16)));
+using Double2 = double __attribute__((vector_size(16)));
+using Half4 = float __attribute__((vector_size(8)));
+
+/// How many pixels of a run are shaded at once.
+constexpr int Lanes = 4;
+
+/// Each corner's share of the triangle at four pixels from the edges' functions there, which grow by `step`.
+Channels4 SharesAt(std::int64_t weight, std::int64_t step, double perArea) {
+    const Wide2 low = {weight, weight + step};
+    const Wide2 high = {weight + 2 * step, weight + 3 * step};
+    const Half4 first = __builtin_convertvector(__builtin_convertvector(low, Double2) * perArea, Half4);
+    const Half4 second = __builtin_convertvector(__builtin_convertvector(high, Double2) * perArea, Half4);
+    return __builtin_shufflevector(first, second, 0, 1, 2, 3);
+}
+
+/// Shades a run of a row's pixels that lie inside a triangle and blends them over `pixel` on: `weights` are the edges'
+/// functions at the first, which grow by `steps` from one to the next, and `first` is the first's column. Four pixels
+/// are worked on at once, each channel of theirs in a vector of its own.
+template <bool FromAtlas, bool IsMasked>
+void ShadeRun(const TriangleShading& shading, const DrawItem& mask, std::array<std::int64_t, 3> weights,
+              const std::array<std::int64_t, 3> steps, int first, int y, int count, std::uint8_t* pixel) {
+    const float centreY = static_cast<float>(y) + 0.5f;
+    const PartComposer::SpritePlace& sprite = shading.Sprite;
+    const Whole4 lanes = {0, 1, 2, 3};
+    for (int start = 0; start < count; start += Lanes, pixel += Lanes * Channels) {
+        std::array<Channels4, 3> shares{};
+        for (int corner = 0; corner < 3; ++corner) {
+            shares[corner] = SharesAt(weights[corner], steps[corner], shading.PerArea);
+            weights[corner] += Lanes * steps[corner];
+        }
+        const int shaded = std::min(Lanes, count - start);
+        Whole4 isDrawn = lanes < shaded;
+        std::array<Channels4, Channels> sample = {Splat(1.f), Splat(1.f), Splat(1.f), Splat(1.f)};
+        if constexpr (FromAtlas) {
+            Channels4 u{};
+            Channels4 v{};
+            for (int corner = 0; corner < 3; ++corner) {
+                u += shading.U[corner] * shares[corner];
+                v += shading.V[corner] * shares[corner];
+            }
+            isDrawn &= ~(Larger(Magnitude(u - 0.5f), Magnitude(v - 0.5f)) > InsideReach);
+            const Channels4 texelX =
+                Smaller(Larger(sprite.Corner.x + u * sprite.Span.x, Splat(sprite.Low.x)), Splat(sprite.High.x)) *
+                    shading.Side -
+                0.5f;
+            const Channels4 texelY =
+                Smaller(Larger(sprite.Corner.y + v * sprite.Span.y, Splat(sprite.Low.y)), Splat(sprite.High.y)) *
+                    shading.Side -
+                0.5f;
+            // The four texels around each sample, from the one below and left of it, clamped to the copy.
+            const Whole4 leftTexel = Floor(texelX);
+            const Whole4 lowerTexel = Floor(texelY);
+            const Whole4 firstX = Splat(shading.FirstTexel.x);
+            const Whole4 lastX = Splat(shading.LastTexel.x);
+            const Whole4 firstY = Splat(shading.FirstTexel.y);
+            const Whole4 lastY = Splat(shading.LastTexel.y);
+            const Whole4 x0 = Smaller(Larger(leftTexel, firstX), lastX) - firstX;
+            const Whole4 y0 = Smaller(Larger(lowerTexel, firstY), lastY) - firstY;
+            const Whole4 x1 = Smaller(Larger(leftTexel + 1, firstX), lastX) - firstX;
+            const Whole4 y1 = Smaller(Larger(lowerTexel + 1, firstY), lastY) - firstY;
+            const std::array<Whole4, 4> offsets = {
+                (y0 * shading.TexelRow + x0) * Channels, (y0 * shading.TexelRow + x1) * Channels,
+                (y1 * shading.TexelRow + x0) * Channels, (y1 * shading.TexelRow + x1) * Channels};
+            std::array<Whole4, 4> texels{};
+            for (int corner = 0; corner < 4; ++corner) {
+                for (int lane = 0; lane < Lanes; ++lane) {
+                    std::int32_t texel = 0;
+                    std::memcpy(&texel, shading.Texels + offsets[corner][lane], sizeof texel);
+                    texels[corner][lane] = texel;
+                }
+            }
+            // A clear texel adds nothing, whatever the tint.
+            isDrawn &= (texels[0] | texels[1] | texels[2] | texels[3]) != 0;
+            if (!IsAny(isDrawn)) continue;
+            const Channels4 x = texelX - __builtin_convertvector(leftTexel, Channels4);
+            const Channels4 ty = texelY - __builtin_convertvector(lowerTexel, Channels4);
+            const std::array<Channels4, 4> parts = {(1 - x) * (1 - ty) / 255.f, x * (1 - ty) / 255.f,
+                                                    (1 - x) * ty / 255.f, x * ty / 255.f};
+            Whole4 isClear = isDrawn;
+            for (int channel = 0; channel < Channels; ++channel) {
+                sample[channel] = Channels4{};
+                for (int corner = 0; corner < 4; ++corner) {
+                    const Channels4 term = ChannelOf(texels[corner], channel) * parts[corner];
+                    sample[channel] += term;
+                }
+                isClear &= sample[channel] == 0.f;
+            }
+            isDrawn &= ~isClear;
+        }
+        if (!IsAny(isDrawn)) continue;
+        std::array<Channels4, 3> perByte{};
+        for (int corner = 0; corner < 3; ++corner) perByte[corner] = shares[corner] / 255.f;
+        std::array<Channels4, Channels> tinted{};
+        for (int channel = 0; channel < Channels; ++channel) {
+            Channels4 color{};
+            for (int corner = 0; corner < 3; ++corner) {
+                const Channels4 term = shading.Colors[corner][channel] * perByte[corner];
+                color += term;
+            }
+            tinted[channel] = color * shading.Tint[channel];
+        }
+        Channels4 coverage = Splat(1.f);
+        if constexpr (IsMasked) {
+            for (int lane = 0; lane < shaded; ++lane)
+                coverage[lane] = MaskCoverage(mask, Vector2(static_cast<float>(first + start + lane) + 0.5f, centreY));
+        }
+        const Channels4 faded = shading.Opacity * coverage;
+        std::array<Whole4, Channels> front{};
+        for (int channel = 0; channel < Channels; ++channel) {
+            Channels4 shade = channel < 3 ? sample[channel] * (tinted[channel] * tinted[3])
+                                          : sample[channel] * tinted[channel] * shading.Kept;
+            shade *= faded;
+            const Channels4 clamped = shade < 0.f ? Channels4{} : (shade > 1.f ? Splat(1.f) : shade);
+            front[channel] = __builtin_convertvector(clamped * 255.f + 0.5f, Whole4) & 0xFFFF;
+        }
+
+        // The blend of the device, ONE and ONE_MINUS_SRC_ALPHA, on bytes as the rasteriser does it, rounding the
+        // product; the alpha blends as the colours do.
+        Whole4 under{};
+        std::memcpy(&under, pixel, static_cast<std::size_t>(shaded) * Channels);
+        Whole4 written{};
+        for (int channel = 0; channel < Channels; ++channel) {
+            // At most 255 * 255 + 127, and the division by 255 done by shifts stays within sixteen bits.
+            const Whole4 product = ((under >> (8 * channel)) & 0xFF) * (255 - front[3]) + 127;
+            const Whole4 blended = front[channel] + ((product + 1 + (product >> 8)) >> 8);
+            written |= Smaller(blended, Splat(255)) << (8 * channel);
+        }
+        written = isDrawn ? written : under;
+        std::memcpy(pixel, &written, static_cast<std::size_t>(shaded) * Channels);
+    }
+}
+
+/// Shades the pixels of a triangle's rows, from `fromY` up to `toY`, whose centres lie inside its edges, over `pixels`,
+/// the rows of `area`; the edges' functions start at the centre of the first row's pixel in column `fromX`.
+template <bool FromAtlas, bool IsMasked>
+void ShadeRows(const TriangleShading& given, const DrawItem& item, std::array<EdgeWalk, 3> edges, int fromX, int toX,
+               int fromY, int toY, const PixelArea& area, std::uint8_t* pixels) {
+    // Copies, which the writes to the pixels cannot reach.
+    const TriangleShading shading = given;
+    DrawItem mask;
+    if constexpr (IsMasked) mask = item;
+    const std::size_t width = static_cast<std::size_t>(area.Size().x);
+    const std::int64_t columns = toX - fromX;
+    for (int y = fromY; y < toY; ++y, edges[0].NextRow(), edges[1].NextRow(), edges[2].NextRow()) {
+        // The run of the row's centres that lie inside every edge.
+        std::int64_t first = 0;
+        std::int64_t end = columns;
+        for (const EdgeWalk& edge : edges) edge.Narrow(first, end);
+        if (first >= end) continue;
+        std::uint8_t* const pixel = pixels + (static_cast<std::size_t>(y - area.Min.y) * width +
+                                              static_cast<std::size_t>(fromX + first - area.Min.x)) *
+                                                 Channels;
+        ShadeRun<FromAtlas, IsMasked>(shading, mask, {edges[0].At(first), edges[1].At(first), edges[2].At(first)},
+                                      {edges[0].AlongRow(), edges[1].AlongRow(), edges[2].AlongRow()},
+                                      fromX + static_cast<int>(first), y, static_cast<int>(end - first), pixel);
+    }
 }
 
 }  // namespace
@@ -227,23 +496,10 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
     const int toY = std::min(area.Max.y, pixelOf(highY) + 1);
     if (fromX >= toX || fromY >= toY) return;
 
-    const PlainShader& plain = Plain();
-    const Channels4 tint = {item->Properties[plain.ColorSlot], item->Properties[plain.ColorSlot + 1],
-                            item->Properties[plain.ColorSlot + 2], item->Properties[plain.ColorSlot + 3]};
-    const float kept = 1 - item->Properties[plain.AdditiveSlot];
     const bool fromAtlas = item->Source >= DrawItem::AtlasSource;
     const Copy* const copy = fromAtlas ? CopyHolding(TexelsRead(list, firstIndex, AtlasSide_)) : nullptr;
     if (fromAtlas && !copy) return;
-    const float side = static_cast<float>(AtlasSide_);
-    const SpritePlace sprite = PlaceOf(*item, AtlasSide_);
-    // Clamped to the copy, which holds every texel that a centre inside the triangle reads.
-    const glm::ivec2 firstTexel = copy ? copy->Box.Min : glm::ivec2(0);
-    const glm::ivec2 lastTexel = copy ? copy->Box.Max - 1 : glm::ivec2(0);
-    const int texelRow = copy ? copy->Box.Size().x : 0;
-    const std::uint8_t* const texels = copy ? copy->Texels.data() : nullptr;
 
-    std::array<Channels4, 3> colors{};
-    for (int corner = 0; corner < 3; ++corner) colors[corner] = ChannelsOf(vertices[corner]->Color.data());
     // A mask covers every centre of these rows and columns whole when no rounded one clips, and its rectangle lies half
     // a pixel or more beyond the first and last of them.
     const auto reachesPast = [](float low, float high, const Vector2& firstCentre, const Vector2& lastCentre,
@@ -256,128 +512,42 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
                             reachesPast(item->Clip.x, item->Clip.z, firstCentre, lastCentre, 0) &&
                             reachesPast(item->Clip.y, item->Clip.w, firstCentre, lastCentre, 1);
 
+    TriangleShading shading;
+    const PlainShader& plain = Plain();
+    shading.Tint = {item->Properties[plain.ColorSlot], item->Properties[plain.ColorSlot + 1],
+                    item->Properties[plain.ColorSlot + 2], item->Properties[plain.ColorSlot + 3]};
+    shading.Kept = 1 - item->Properties[plain.AdditiveSlot];
+    shading.Opacity = item->Opacity;
+    shading.PerArea = 1.0 / static_cast<double>(doubled);
+    for (int corner = 0; corner < 3; ++corner) {
+        shading.Colors[corner] = ChannelsOf(vertices[corner]->Color.data());
+        shading.U[corner] = vertices[corner]->Uv0.x;
+        shading.V[corner] = vertices[corner]->Uv0.y;
+    }
+    if (copy) {
+        shading.Side = static_cast<float>(AtlasSide_);
+        shading.Sprite = PlaceOf(*item, AtlasSide_);
+        // Clamped to the copy, which holds every texel that a centre inside the triangle reads.
+        shading.FirstTexel = copy->Box.Min;
+        shading.LastTexel = copy->Box.Max - 1;
+        shading.TexelRow = copy->Box.Size().x;
+        shading.Texels = copy->Texels.data();
+    }
+
     // Each edge's function, which grows by the same step from one pixel to the next along a row and up a column, and
     // the value that a centre inside the triangle must exceed: a centre on an edge is only the triangle's if it owns
     // it.
-    struct EdgeSteps {
-        std::int64_t AtFirst = 0;
-        std::int64_t AlongRow = 0;
-        std::int64_t UpColumn = 0;
-        std::int64_t Beyond = 0;
-    };
-    std::array<EdgeSteps, 3> edges{};
+    std::array<EdgeWalk, 3> edges{};
     for (int edge = 0; edge < 3; ++edge) {
         const Corner& from = corners[(edge + 1) % 3];
         const Corner& to = corners[(edge + 2) % 3];
-        edges[edge] = {Edge(from, to, fromX * SubPixels + HalfPixel, fromY * SubPixels + HalfPixel),
-                       -(to.Y - from.Y) * SubPixels, (to.X - from.X) * SubPixels, OwnsEdge(from, to) ? -1 : 0};
+        edges[edge] = EdgeWalk(Edge(from, to, fromX * SubPixels + HalfPixel, fromY * SubPixels + HalfPixel),
+                               -(to.Y - from.Y) * SubPixels, (to.X - from.X) * SubPixels, OwnsEdge(from, to) ? -1 : 0);
     }
-    const auto floorDivide = [](std::int64_t value, std::int64_t by) {
-        const std::int64_t quotient = value / by;
-        return quotient - (value % by != 0 && value < 0 ? 1 : 0);
-    };
 
-    const double perArea = 1.0 / static_cast<double>(doubled);
-    const int width = area.Size().x;
-    const std::int64_t columns = toX - fromX;
-    for (int y = fromY; y < toY; ++y) {
-        std::array<std::int64_t, 3> rowStart{};
-        for (int edge = 0; edge < 3; ++edge) rowStart[edge] = edges[edge].AtFirst + (y - fromY) * edges[edge].UpColumn;
-        // The run of the row's centres that lie inside every edge.
-        std::int64_t first = 0;
-        std::int64_t end = columns;
-        for (int edge = 0; edge < 3; ++edge) {
-            const EdgeSteps& steps = edges[edge];
-            if (steps.AlongRow > 0) {
-                first = std::max(first, floorDivide(steps.Beyond - rowStart[edge], steps.AlongRow) + 1);
-            } else if (steps.AlongRow < 0) {
-                end = std::min(end, -floorDivide(steps.Beyond - rowStart[edge], -steps.AlongRow));
-            } else if (rowStart[edge] <= steps.Beyond) {
-                end = 0;
-            }
-        }
-        std::uint8_t* pixel = first < end ? &pixels[(static_cast<std::size_t>(y - area.Min.y) * width +
-                                                     static_cast<std::size_t>(fromX + first - area.Min.x)) *
-                                                    Channels]
-                                          : nullptr;
-        for (std::int64_t column = first; column < end; ++column, pixel += Channels) {
-            std::array<float, 3> shares{};
-            for (int corner = 0; corner < 3; ++corner) {
-                const std::int64_t weight = rowStart[corner] + column * edges[corner].AlongRow;
-                shares[corner] = static_cast<float>(static_cast<double>(weight) * perArea);
-            }
-            Channels4 sample = {1, 1, 1, 1};
-            if (fromAtlas) {
-                float u = 0;
-                float v = 0;
-                for (int corner = 0; corner < 3; ++corner) {
-                    u += vertices[corner]->Uv0.x * shares[corner];
-                    v += vertices[corner]->Uv0.y * shares[corner];
-                }
-                if (std::max(std::abs(u - 0.5f), std::abs(v - 0.5f)) > InsideReach) continue;
-                const float texelX =
-                    std::min(std::max(sprite.Corner.x + u * sprite.Span.x, sprite.Low.x), sprite.High.x) * side - 0.5f;
-                const float texelY =
-                    std::min(std::max(sprite.Corner.y + v * sprite.Span.y, sprite.Low.y), sprite.High.y) * side - 0.5f;
-                // The four texels around the sample, from the one below and left of it.
-                const int leftTexel = Floor(texelX);
-                const int lowerTexel = Floor(texelY);
-                const int x0 = std::clamp(leftTexel, firstTexel.x, lastTexel.x) - firstTexel.x;
-                const int y0 = std::clamp(lowerTexel, firstTexel.y, lastTexel.y) - firstTexel.y;
-                const int x1 = std::clamp(leftTexel + 1, firstTexel.x, lastTexel.x) - firstTexel.x;
-                const int y1 = std::clamp(lowerTexel + 1, firstTexel.y, lastTexel.y) - firstTexel.y;
-                const std::uint8_t* const read[4] = {
-                    texels + (y0 * texelRow + x0) * Channels, texels + (y0 * texelRow + x1) * Channels,
-                    texels + (y1 * texelRow + x0) * Channels, texels + (y1 * texelRow + x1) * Channels};
-                std::uint32_t any = 0;
-                for (const std::uint8_t* texel : read) {
-                    std::uint32_t word = 0;
-                    std::memcpy(&word, texel, sizeof word);
-                    any |= word;
-                }
-                // A clear texel adds nothing, whatever the tint.
-                if (any == 0) continue;
-                const float x = texelX - static_cast<float>(leftTexel);
-                const float y = texelY - static_cast<float>(lowerTexel);
-                const Channels4 parts = Channels4{1 - x, x, 1 - x, x} * Channels4{1 - y, 1 - y, y, y} / 255.f;
-                sample = Channels4{};
-                for (int corner = 0; corner < 4; ++corner) {
-                    const Channels4 term = ChannelsOf(read[corner]) * parts[corner];
-                    sample += term;
-                }
-                const Whole4 isClear = sample == 0.f;
-                if (isClear[0] && isClear[1] && isClear[2] && isClear[3]) continue;
-            }
-            const Channels4 perByte = Channels4{shares[0], shares[1], shares[2], 0} / 255.f;
-            Channels4 color{};
-            for (int corner = 0; corner < 3; ++corner) {
-                const Channels4 term = colors[corner] * perByte[corner];
-                color += term;
-            }
-            const Channels4 tinted = color * tint;
-            const float alpha = tinted[3];
-            Channels4 shaded = sample * (tinted * Channels4{alpha, alpha, alpha, 1});
-            shaded *= Channels4{1, 1, 1, kept};
-            const float coverage = isUnmasked ? 1.f
-                                              : MaskCoverage(*item, Vector2(static_cast<float>(fromX + column) + 0.5f,
-                                                                            static_cast<float>(y) + 0.5f));
-            shaded *= item->Opacity * coverage;
-
-            // The blend of the device, ONE and ONE_MINUS_SRC_ALPHA, on bytes as the rasteriser does it, rounding the
-            // product; the alpha blends as the colours do.
-            const Channels4 clamped = shaded < 0.f ? Channels4{} : (shaded > 1.f ? Channels4{1, 1, 1, 1} : shaded);
-            const Small4 front =
-                __builtin_convertvector(__builtin_convertvector(clamped * 255.f + 0.5f, Whole4), Small4);
-            Bytes4 read;
-            std::memcpy(&read, pixel, sizeof read);
-            // At most 255 * 255 + 127, which a sixteenth bit holds, as it does the division by 255 done by shifts.
-            const Small4 product =
-                __builtin_convertvector(read, Small4) * static_cast<std::uint16_t>(255 - front[3]) + 127;
-            const Small4 blended = front + ((product + 1 + (product >> 8)) >> 8);
-            const Bytes4 written = __builtin_convertvector(blended > 255 ? 255 : blended, Bytes4);
-            std::memcpy(pixel, &written, sizeof written);
-        }
-    }
+    const auto shade = isUnmasked ? (copy ? ShadeRows<true, false> : ShadeRows<false, false>)
+                                  : (copy ? ShadeRows<true, true> : ShadeRows<false, true>);
+    shade(shading, *item, edges, fromX, toX, fromY, toY, area, pixels.data());
 }
 
 }  // namespace Velkor
