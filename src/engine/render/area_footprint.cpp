@@ -1,6 +1,7 @@
 #include "engine/render/area_footprint.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace Velkor {
@@ -21,28 +22,57 @@ std::pair<std::uint32_t, std::uint32_t> Named(const std::vector<AreaFootprint::T
     return {items, batches};
 }
 
+/// Whether two triangles or records are the same to the bit, which is all that drawing them reads; comparing their
+/// numbers one by one costs several times as much.
+template <class Drawn>
+bool IsSame(const Drawn& one, const Drawn& other) {
+    return std::memcmp(&one, &other, sizeof(Drawn)) == 0;
+}
+static_assert(sizeof(AreaFootprint::Triangle) == 3 * sizeof(DrawVertex) + sizeof(std::uint32_t) &&
+                  sizeof(DrawVertex) == 2 * sizeof(float) + 3 * sizeof(Vector4) + 2 * sizeof(std::uint32_t),
+              "A triangle's bytes hold no padding that its comparison would read.");
+static_assert(sizeof(DrawItem) == DrawItem::Texels * sizeof(Vector4), "A record's bytes hold no padding.");
+
 }  // namespace
 
 std::size_t AreaFootprint::Alike(const AreaFootprint& other, std::size_t from) const {
-    const std::size_t common = std::min(Triangles.size(), other.Triangles.size());
+    return AlikeFrom(other, from, 0, 0, 0);
+}
+
+std::size_t AreaFootprint::AlikeFrom(const AreaFootprint& other, std::size_t from, std::size_t triangles,
+                                     std::uint32_t items, std::uint32_t batches) const {
+    const std::size_t common = std::min(Triangles.size(), triangles + other.Triangles.size());
     // Alike until here, the two number the records and batches that they have met alike too, by where each first
     // appears; so each needs comparing only where it first appears.
     from = std::min(from, common);
     auto [itemsMet, batchesMet] = Named(Triangles, from);
     for (std::size_t place = from; place < common; ++place) {
         const Triangle& mine = Triangles[place];
-        if (!(mine == other.Triangles[place])) return place;
+        if (!IsSame(mine, other.Triangles[place - triangles])) return place;
         if (mine.Batch >= batchesMet) {
-            if (!(Batches[mine.Batch] == other.Batches[mine.Batch])) return place;
+            if (!(Batches[mine.Batch] == other.Batches[mine.Batch - batches])) return place;
             if (mine.Batch == batchesMet) ++batchesMet;
         }
         for (const DrawVertex& corner : mine.Corners) {
             if (corner.Item == NoPlace || corner.Item < itemsMet) continue;
-            if (!(Items[corner.Item] == other.Items[corner.Item])) return place;
+            if (!IsSame(Items[corner.Item], other.Items[corner.Item - items])) return place;
             if (corner.Item == itemsMet) ++itemsMet;
         }
     }
     return common;
+}
+
+std::size_t AreaFootprint::Remake(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
+                                  std::vector<std::uint32_t>& places, std::uint32_t from, AreaFootprint& before) {
+    from -= from % 3;
+    const std::size_t kept = CountBefore(from);
+    const auto [items, batches] = Named(Triangles, kept);
+    // Those that it keeps name the first records and batches; the rest were first named by the triangles after them.
+    before.Triangles.assign(Triangles.begin() + static_cast<std::ptrdiff_t>(kept), Triangles.end());
+    before.Items.assign(Items.begin() + items, Items.end());
+    before.Batches.assign(Batches.begin() + batches, Batches.end());
+    Make(list, area, areas, places, from);
+    return AlikeFrom(before, kept, kept, items, batches);
 }
 
 void AreaFootprint::Truncate(std::size_t triangles) {

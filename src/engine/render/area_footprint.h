@@ -42,6 +42,10 @@ struct AreaFootprint {
     /// NoPlace wherever it reaches before and after.
     void Make(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
               std::vector<std::uint32_t>& places, std::uint32_t from = 0);
+    /// Makes it anew from `from` on as Make does, and says how many triangles from the first it has alike with what it
+    /// was. `before` is where it keeps, meanwhile, what it had from there on, rather than a copy of all that it had.
+    std::size_t Remake(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
+                       std::vector<std::uint32_t>& places, std::uint32_t from, AreaFootprint& before);
     /// How many triangles from the first the two have alike, given that the first `from` are.
     std::size_t Alike(const AreaFootprint& other, std::size_t from = 0) const;
     void Truncate(std::size_t triangles);
@@ -49,6 +53,12 @@ struct AreaFootprint {
     std::size_t CountBefore(std::uint32_t index) const;
 
     bool operator==(const AreaFootprint&) const = default;
+
+private:
+    /// How many triangles from the first this has alike with the other, given that the first `from` are, where the
+    /// other holds only what comes from its `triangles`th triangle, `items`th record and `batches`th batch on.
+    std::size_t AlikeFrom(const AreaFootprint& other, std::size_t from, std::size_t triangles, std::uint32_t items,
+                          std::uint32_t batches) const;
 };
 
 }  // namespace Velkor

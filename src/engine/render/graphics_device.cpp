@@ -448,10 +448,7 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
         if (*rewrittenFrom == end) {
             changedFrom = under.Seen.Triangles.size();
         } else {
-            Fresh_ = under.Seen;
-            Fresh_.Make(list, under.Area, Areas_, ItemPlaces_, *rewrittenFrom);
-            changedFrom = under.Seen.Alike(Fresh_, known);
-            std::swap(under.Seen, Fresh_);
+            changedFrom = under.Seen.Remake(list, under.Area, Areas_, ItemPlaces_, *rewrittenFrom, Fresh_);
         }
     } else {
         Fresh_.Make(list, under.Area, Areas_, ItemPlaces_);
