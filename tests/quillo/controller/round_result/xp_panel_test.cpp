@@ -6,14 +6,20 @@
 namespace Velkor::Quillo::Controller {
 namespace {
 
-using XpPanelTest = GameFixture;
+class XpPanelTest : public GameFixture {
+protected:
+    /// The round result's XP panel, alone on a screen, for a player of that level.
+    Handle<XpRoadProgressionController> OpenPanel(int level) {
+        Boot(level);
+        const auto screen = OpenPlainScreen();
+        return Spawn<XpRoadProgressionController>(
+            "{use: templates/round_result/xp_panel, Canvas: {OverrideSorting: true, SortingOrder: 100}}",
+            screen->GetCanvas());
+    }
+};
 
 TEST_F(XpPanelTest, PlaysEveryLevelAndThenOffersTheDoubledXpOnce) {
-    Boot(20);
-    const auto screen = OpenPlainScreen();
-    const auto panel = Spawn<XpRoadProgressionController>(
-        "{use: templates/round_result/xp_panel, Canvas: {OverrideSorting: true, SortingOrder: 100}}",
-        screen->GetCanvas());
+    const auto panel = OpenPanel(20);
     const auto button = panel->FindChild("DoubleXpRewardedButton");
     const auto prize = SamplePrize({{3, 4, 80, 100, 100}, {4, 5, 0, 120, 120}, {5, 5, 0, 10, 150}});
     int ads = 0;
@@ -51,11 +57,7 @@ TEST_F(XpPanelTest, PlaysEveryLevelAndThenOffersTheDoubledXpOnce) {
 // The bar foretells the doubled XP in its level. Once the doubled XP is paid and carries the bar into the next level,
 // that foretelling belongs to a level left behind.
 TEST_F(XpPanelTest, TheDoubledXpThatFillsALevelLeavesNoForetellingInTheNext) {
-    Boot(3);
-    const auto screen = OpenPlainScreen();
-    const auto panel = Spawn<XpRoadProgressionController>(
-        "{use: templates/round_result/xp_panel, Canvas: {OverrideSorting: true, SortingOrder: 100}}",
-        screen->GetCanvas());
+    const auto panel = OpenPanel(3);
     const auto foretelling = [&] { return panel->FindChild("BgFill")->GetTransform()->AnchorMax().x; };
     const auto prize = SamplePrize({{3, 3, 0, 60, 90}});
     const auto doubled = SamplePrize({{3, 4, 60, 90, 90}, {4, 4, 0, 30, 110}});
@@ -81,11 +83,7 @@ TEST_F(XpPanelTest, TheDoubledXpThatFillsALevelLeavesNoForetellingInTheNext) {
 }
 
 TEST_F(XpPanelTest, AnAbsentOfferIsNotOffered) {
-    Boot(20);
-    const auto screen = OpenPlainScreen();
-    const auto panel = Spawn<XpRoadProgressionController>(
-        "{use: templates/round_result/xp_panel, Canvas: {OverrideSorting: true, SortingOrder: 100}}",
-        screen->GetCanvas());
+    const auto panel = OpenPanel(20);
     const auto prize = SamplePrize({{3, 3, 20, 60, 100}});
     int ads = 0;
     int ends = 0;
