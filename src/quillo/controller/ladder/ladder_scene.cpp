@@ -74,10 +74,8 @@ Task<> LadderScene::LoadLadder() {
     loading.Hide();
 
     if (!response.Ok) {
-        const auto alert =
-            GetManager<Tamsel::Engine::AlertManager>()->CreateAboveAll<Engine::ConnectionErrorAlertController>();
-        co_await alert->Show(response, /*skippable=*/true, Bind(this, &LadderScene::LoadLadder),
-                             Bind(this, [this] { CancelLoad_ = true; }));
+        co_await Engine::OfferRetryAboveAll(*this, response, Bind(this, &LadderScene::LoadLadder),
+                                            Bind(this, [this] { CancelLoad_ = true; }));
         co_return;
     }
     Ladder_ = response.Data;

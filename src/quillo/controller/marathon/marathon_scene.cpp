@@ -92,10 +92,8 @@ Task<> MarathonScene::LoadMarathon() {
     if (SceneDestroyed()) co_return;
     if (response.Ok) co_return MarathonContent_->SetActive(true);
 
-    const auto alert =
-        GetManager<Tamsel::Engine::AlertManager>()->CreateAboveAll<Engine::ConnectionErrorAlertController>();
-    co_await alert->Show(response, /*skippable=*/true, Bind(this, &MarathonScene::LoadMarathon),
-                         Bind(this, [this] { CancelLoad_ = true; }));
+    co_await Engine::OfferRetryAboveAll(*this, response, Bind(this, &MarathonScene::LoadMarathon),
+                                        Bind(this, [this] { CancelLoad_ = true; }));
 }
 
 Task<> MarathonScene::DidLoad() {

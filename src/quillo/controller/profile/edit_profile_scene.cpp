@@ -57,9 +57,7 @@ private:
             AvatarList_ = response.Data;
         } else {
             CanBeClosedByDeeplink = false;
-            const auto alert =
-                GetManager<Tamsel::Engine::AlertManager>()->CreateAboveAll<Engine::ConnectionErrorAlertController>();
-            co_await alert->Show(response, /*skippable=*/true, Bind(this, &EditProfileScene::GetAvatars));
+            co_await Engine::OfferRetryAboveAll(*this, response, Bind(this, &EditProfileScene::GetAvatars));
         }
         CanBeClosedByDeeplink = true;
         CancelLoad_ = !AvatarList_;

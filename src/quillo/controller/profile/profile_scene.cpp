@@ -83,8 +83,7 @@ private:
         loading.Release();
         if (SceneDestroyed()) co_return;
         if (!response.Ok) {
-            const auto alert = GetManager<AlertManager>()->CreateAboveAll<Engine::ConnectionErrorAlertController>();
-            co_await alert->Show(response, /*skippable=*/true, Bind(this, &ProfileScene::LoadProfile));
+            co_await Engine::OfferRetryAboveAll(*this, response, Bind(this, &ProfileScene::LoadProfile));
             CancelLoad_ = !Profile_;
             co_return;
         }

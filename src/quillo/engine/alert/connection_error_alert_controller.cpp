@@ -63,6 +63,13 @@ Task<> OfferRetry(Tamsel::Engine::AlertManager& alerts, const ServiceResponse<>&
     return alerts.Create<ConnectionErrorAlertController>()->Show(response, true, std::move(onRetry), std::move(onSkip));
 }
 
+Task<> OfferRetryAboveAll(const Tamsel::Core::IManagerProvider& screen, const ServiceResponse<>& response,
+                          RetryAction onRetry, Action<> onSkip) {
+    const auto alert =
+        screen.GetManager<Tamsel::Engine::AlertManager>()->CreateAboveAll<ConnectionErrorAlertController>();
+    return alert->Show(response, true, std::move(onRetry), std::move(onSkip));
+}
+
 Task<> DemandRetry(const Tamsel::Core::IManagerProvider& screen, const ServiceResponse<>& response,
                    RetryAction onRetry) {
     return NewAlert(screen)->Show(response, false, std::move(onRetry));

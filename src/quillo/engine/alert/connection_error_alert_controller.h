@@ -44,6 +44,9 @@ Task<> OfferRetry(const Tamsel::Core::IManagerProvider& screen, const ServiceRes
 /// The same through the alert manager that a controller was given.
 Task<> OfferRetry(Tamsel::Engine::AlertManager& alerts, const ServiceResponse<>& response, RetryAction onRetry,
                   Action<> onSkip = nullptr);
+/// The same above everything, for a screen that is still loading and has nothing of its own shown yet.
+Task<> OfferRetryAboveAll(const Tamsel::Core::IManagerProvider& screen, const ServiceResponse<>& response,
+                          RetryAction onRetry, Action<> onSkip = nullptr);
 /// The same where there is no way on but to try again.
 Task<> DemandRetry(const Tamsel::Core::IManagerProvider& screen, const ServiceResponse<>& response,
                    RetryAction onRetry);
