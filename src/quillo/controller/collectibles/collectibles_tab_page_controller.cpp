@@ -7,7 +7,7 @@
 #include "quillo/controller/collectibles/collectibles_scene_data.h"
 #include "quillo/controller/collectibles/collectibles_tutorial.h"
 #include "quillo/controller/header/header_controller.h"
-#include "quillo/controller/shop/no_currency_alert_controllers.h"
+#include "quillo/controller/shop/refused_spending.h"
 #include "quillo/controller/shop/shop_scene_data.h"
 #include "quillo/controller/widgets/loading_controllers.h"
 #include "quillo/domain/collectibles/collectible_list.h"
@@ -175,20 +175,10 @@ Task<> CollectibleTabBarPageController::ComprarCollectible(CollectibleRef collec
         co_return;
     }
 
-    const auto alerts = GetManager<Tamsel::Engine::AlertManager>();
-    const auto updateHeader = Bind(this, [this] { HeaderController()->UpdateCurrencies(false); });
-    const auto openShop = Bind(&Navigation(), &NavigationScene::GoToShop);
-    switch (despesa->DespesaType) {
-        case DespesaType::Coins:
-            co_return co_await alerts->Create<NoCurrencyCoinsAlertController>()->ShowWithShop(
-                despesa, SceneId::Collectible, updateHeader, openShop);
-        case DespesaType::Gems:
-            HeaderController()->NotEnoughGems();
-            co_return co_await alerts->Create<NoCurrencyGemsAlertController>()->Show(despesa, SceneId::Collectible,
-                                                                                     updateHeader, openShop);
-        default:
-            throw ArgumentOutOfRangeError("DespesaType");
-    }
+    if (despesa->DespesaType == DespesaType::Gems) HeaderController()->NotEnoughGems();
+    co_await OfferMissingCurrency(*GetManager<Tamsel::Engine::AlertManager>(), SceneId::Collectible, despesa,
+                                  Bind(this, [this] { HeaderController()->UpdateCurrencies(false); }),
+                                  Bind(&Navigation(), &NavigationScene::GoToShop));
 }
 
 void CollectibleTabBarPageController::OpenCollectibleTutorial(Action<> onFinish) {

@@ -9,7 +9,7 @@
 #include "quillo/controller/mission/mission_card_controllers.h"
 #include "quillo/controller/mission/progression_tracker_controllers.h"
 #include "quillo/controller/navigation/navigation_scene.h"
-#include "quillo/controller/shop/no_currency_alert_controllers.h"
+#include "quillo/controller/shop/refused_spending.h"
 #include "quillo/domain/config/config.h"
 #include "quillo/domain/custo/custo.h"
 #include "quillo/domain/custo/despesa.h"
@@ -174,7 +174,11 @@ void MissionsController::OpenRefreshMissionConfirmation(Ref<Mission> mission, Ac
 Task<> MissionsController::RefreshMission(Ref<Mission> mission, Action<Ref<Mission>> onSwapped) {
     const auto cost = Scene_->GetService<IConfigService>()->Config()->MissionConfig->CustoTrocar;
     const Ref<Despesa> despesa = Scene_->GetService<IPlayerService>()->FazerDespesa(cost);
-    if (despesa->NaoRealizada()) co_return co_await ShowRefusedSpending(despesa);
+    if (despesa->NaoRealizada()) {
+        co_return co_await OfferMissingCurrency(*AlertManager_, SceneId::MissionChange, despesa,
+                                                Bind(this, &MissionsController::UpdateHeaderCurrencies),
+                                                Actions_.OpenShop);
+    }
 
     switch (despesa->DespesaType) {
         case DespesaType::Free:
@@ -204,20 +208,6 @@ Task<> MissionsController::RefreshMission(Ref<Mission> mission, Action<Ref<Missi
     co_await Engine::OfferRetry(*AlertManager_, response, Bind(this, [this, mission, onSwapped]() -> Task<> {
         return RefreshMission(mission, onSwapped);
     }));
-}
-
-Task<> MissionsController::ShowRefusedSpending(Ref<Despesa> despesa) {
-    const auto updateCurrencies = Bind(this, &MissionsController::UpdateHeaderCurrencies);
-    switch (despesa->DespesaType) {
-        case DespesaType::Coins:
-            co_return co_await AlertManager_->Create<NoCurrencyCoinsAlertController>()->ShowWithShop(
-                despesa, SceneId::MissionChange, updateCurrencies, Actions_.OpenShop);
-        case DespesaType::Gems:
-            co_return co_await AlertManager_->Create<NoCurrencyGemsAlertController>()->Show(
-                despesa, SceneId::MissionChange, updateCurrencies, Actions_.OpenShop);
-        default:
-            throw ArgumentOutOfRangeError("despesa");
-    }
 }
 
 void MissionsController::CloseMissionsTab() {

@@ -57,7 +57,6 @@ private:
                         const Action<>& afterClose, bool goldenChest);
     void SetupHeader(bool dropDown);
     void UpdateHeaderCurrencies() const;
-    Task<> ShowRefusedSpending(Ref<Domain::Despesa> despesa);
     Handle<HeaderController> Header() const;
 
     Handle<ProgressionTrackerController> ProgressionTrackerController_;

@@ -9,14 +9,20 @@ namespace Velkor::Quillo::Controller {
 
 void OfferMissingCurrency(const NavigableScene& scene, const Ref<Domain::Despesa>& despesa, Action<> updateCurrencies,
                           Action<> openShop) {
-    const auto alerts = scene.GetManager<Tamsel::Engine::AlertManager>();
-    const SceneId origin = scene.AnalyticsIdentifier();
-    if (despesa->DespesaType == Domain::DespesaType::Coins) {
-        alerts->Create<NoCurrencyCoinsAlertController>()->ShowWithShop(despesa, origin, updateCurrencies, openShop);
-    } else if (despesa->DespesaType == Domain::DespesaType::Gems) {
-        alerts->Create<NoCurrencyGemsAlertController>()->Show(despesa, origin, updateCurrencies, openShop);
-    } else {
-        throw ArgumentOutOfRangeError("DespesaType");
+    OfferMissingCurrency(*scene.GetManager<Tamsel::Engine::AlertManager>(), scene.AnalyticsIdentifier(), despesa,
+                         std::move(updateCurrencies), std::move(openShop));
+}
+
+Task<> OfferMissingCurrency(Tamsel::Engine::AlertManager& alerts, SceneId origin, const Ref<Domain::Despesa>& despesa,
+                            Action<> updateCurrencies, Action<> openShop) {
+    switch (despesa->DespesaType) {
+        case Domain::DespesaType::Coins:
+            return alerts.Create<NoCurrencyCoinsAlertController>()->ShowWithShop(despesa, origin, updateCurrencies,
+                                                                                 openShop);
+        case Domain::DespesaType::Gems:
+            return alerts.Create<NoCurrencyGemsAlertController>()->Show(despesa, origin, updateCurrencies, openShop);
+        default:
+            throw ArgumentOutOfRangeError("DespesaType");
     }
 }
 
