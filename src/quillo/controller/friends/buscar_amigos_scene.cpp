@@ -7,7 +7,7 @@
 #include "quillo/controller/profile/profile_scene_data.h"
 #include "quillo/controller/scene/quillo_base_scene.h"
 #include "quillo/controller/settings/settings_scene_data.h"
-#include "quillo/controller/shop/no_lifes_alert_controller.h"
+#include "quillo/controller/shop/refused_spending.h"
 #include "quillo/domain/custo/despesa.h"
 #include "quillo/domain/feature/feature.h"
 #include "quillo/domain/partida/partida.h"
@@ -108,11 +108,7 @@ private:
 
     Task<> StartChallenge(Ref<PlayerResumo> opponent, GameMode gameMode) {
         const auto despesa = GetService<IPlayerService>()->GastarVida();
-        if (despesa->NaoRealizada()) {
-            const auto alert = GetManager<AlertManager>()->Create<NoCurrencyLifesAlertController>();
-            co_return co_await alert->Show(despesa, SceneId::BuscarAmigos,
-                                           Bind(this, [this] { HeaderController()->UpdateCurrencies(false); }));
-        }
+        if (despesa->NaoRealizada()) co_return co_await OfferMissingLife(*this, despesa);
 
         auto loading = GetManager<LoadingManager>()->ShowScoped();
         const auto response = co_await GetService<IGameplayClassicService>()->DesafiarPlayer(

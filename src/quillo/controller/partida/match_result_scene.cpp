@@ -6,7 +6,7 @@
 #include "quillo/controller/partida/suggestion_cards_holder_controller.h"
 #include "quillo/controller/profile/profile_scene_data.h"
 #include "quillo/controller/rate_app/rate_app_scene_data.h"
-#include "quillo/controller/shop/no_lifes_alert_controller.h"
+#include "quillo/controller/shop/refused_spending.h"
 #include "quillo/controller/skins/skin_setup_controller.h"
 #include "quillo/domain/custo/despesa.h"
 #include "quillo/domain/ladder/ladder.h"
@@ -117,9 +117,7 @@ void MatchResultScene::OpenProfileScene(const Ref<Domain::PlayerPublico>& player
 Task<Ref<Domain::Despesa>> MatchResultScene::SpendLife() {
     const auto despesa = GetService<IPlayerService>()->GastarVida();
     if (!despesa->NaoRealizada()) co_return despesa;
-    const auto refreshCurrencies = [this] { HeaderController()->UpdateCurrencies(/*firstTimeSetup=*/false); };
-    const auto alert = GetManager<Tamsel::Engine::AlertManager>()->Create<NoCurrencyLifesAlertController>();
-    co_await alert->Show(despesa, AnalyticsIdentifier(), Bind(this, refreshCurrencies));
+    co_await OfferMissingLife(*this, despesa);
     co_return nullptr;
 }
 

@@ -10,7 +10,7 @@
 #include "quillo/controller/profile/profile_stats_tab_controller.h"
 #include "quillo/controller/scene/quillo_base_scene.h"
 #include "quillo/controller/settings/settings_scene_data.h"
-#include "quillo/controller/shop/no_lifes_alert_controller.h"
+#include "quillo/controller/shop/refused_spending.h"
 #include "quillo/controller/widgets/loading_controllers.h"
 #include "quillo/domain/collectibles/player_collectible.h"
 #include "quillo/domain/config/config.h"
@@ -142,11 +142,7 @@ private:
 
     Task<> Desafiar() {
         const auto despesa = GetService<IPlayerService>()->GastarVida();
-        if (despesa->NaoRealizada()) {
-            const auto alert = GetManager<AlertManager>()->Create<NoCurrencyLifesAlertController>();
-            co_return co_await alert->Show(despesa, SceneId::Profile,
-                                           Bind(this, [this] { HeaderController()->UpdateCurrencies(false); }));
-        }
+        if (despesa->NaoRealizada()) co_return co_await OfferMissingLife(*this, despesa);
 
         auto loading = GetManager<LoadingManager>()->ShowScoped();
         const auto response = co_await GetService<IGameplayClassicService>()->DesafiarPlayer(

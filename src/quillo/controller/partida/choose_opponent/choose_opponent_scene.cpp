@@ -6,7 +6,7 @@
 #include "quillo/controller/home/cards/social_card_controllers.h"
 #include "quillo/controller/profile/profile_scene_data.h"
 #include "quillo/controller/settings/settings_scene_data.h"
-#include "quillo/controller/shop/no_lifes_alert_controller.h"
+#include "quillo/controller/shop/refused_spending.h"
 #include "quillo/controller/widgets/loading_controllers.h"
 #include "quillo/domain/custo/despesa.h"
 #include "quillo/domain/partida/partida.h"
@@ -130,7 +130,10 @@ Task<> ChooseOpponentScene::StartMatch(Ref<PlayerIdentificavel> opponent, GameMo
     // A screen that is already leaving would drop the match that the life had paid for.
     if (!CanNavigate()) co_return;
     const Ref<Despesa> life = GetService<IPlayerService>()->GastarVida();
-    if (life->NaoRealizada()) co_return ShowNoLivesAlert(life);
+    if (life->NaoRealizada()) {
+        OfferMissingLife(*this, life);
+        co_return;
+    }
 
     auto loading = GetManager<LoadingManager>()->ShowScoped();
     const auto service = GetService<IGameplayClassicService>();
@@ -150,12 +153,6 @@ Task<> ChooseOpponentScene::StartMatch(Ref<PlayerIdentificavel> opponent, GameMo
     } else {
         Replace(New<MatchMakingSceneData>(response.Data));
     }
-}
-
-void ChooseOpponentScene::ShowNoLivesAlert(const Ref<Despesa>& refused) {
-    const auto onOfferAccepted = [this] { HeaderController()->UpdateCurrencies(false); };
-    GetManager<AlertManager>()->Create<NoCurrencyLifesAlertController>()->Show(refused, SceneId::ChooseOpponent,
-                                                                               Bind(this, onOfferAccepted));
 }
 
 void ChooseOpponentScene::ShowProfile(const Ref<IDisplayPlayer>& player, FriendActions::Origin origin) {

@@ -41,7 +41,6 @@ private:
     /// Spends a life. Without an opponent the match is a random one.
     Task<> StartMatch(Ref<Domain::PlayerIdentificavel> opponent, Domain::GameMode gameMode,
                       Domain::TipoPartidaAnalyticsIdentifier tipoPartida);
-    void ShowNoLivesAlert(const Ref<Domain::Despesa>& refused);
 
     void ShowProfile(const Ref<Domain::IDisplayPlayer>& player, FriendActions::Origin origin);
     Task<FriendActions::AddResult> AddFriend(Ref<Domain::IDisplayPlayer> player, FriendActions::Origin origin);
