@@ -26,7 +26,7 @@ Role FindRole(const Component& component) {
 
 /// Remembered by class: the walk meets every component of every frame, and four casts each would be most of its cost.
 /// A small table in front of the map answers most of them, since a screen is made of a few dozen classes.
-Role RoleOf(const Component& component) {
+Role RoleOfClass(const Component& component) {
     struct Recent {
         const std::type_info* Type = nullptr;
         Role Is = Role::None;
@@ -42,6 +42,14 @@ Role RoleOf(const Component& component) {
     if (isNew) entry->second = FindRole(component);
     slot = {type, entry->second};
     return entry->second;
+}
+
+/// Kept on the component too, which answers without looking at its class at all.
+Role RoleOf(const Component& component) {
+    if (const unsigned char kept = component.DrawRole()) return static_cast<Role>(kept - 1);
+    const Role role = RoleOfClass(component);
+    component.KeepDrawRole(static_cast<unsigned char>(role) + 1);
+    return role;
 }
 
 Rect PixelBounds(const glm::mat3x2& toPixels, const Rect& rect) {

@@ -70,6 +70,12 @@ public:
     };
     virtual Concealment Conceals() const { return Concealment::None; }
 
+    /// What the walk that draws the tree found the component to be, kept on it for the walks after, since its class
+    /// never changes: 0 until a walk has met it. The walk meets every component on the screen whenever what is above
+    /// it moves, and telling a class apart is most of what it does with many of them.
+    unsigned char DrawRole() const { return DrawRole_; }
+    void KeepDrawRole(unsigned char role) const { DrawRole_ = role; }
+
     /// Tells the walks over the tree that something about the component that they meet has changed.
     void NoteObjectChanged() const {
         if (IsActiveInHierarchy()) GetObject()->NoteChange();
@@ -119,6 +125,7 @@ private:
     bool AwaitsFirstLayout_ = false;
     unsigned char UnusedLoops_ = 0;  ///< A bit for each of the three hooks above that is not overridden.
     unsigned char JoinedLoops_ = 0;
+    mutable unsigned char DrawRole_ = 0;
     [[no_unique_address]] LiveCount<Component> Counted_;
 };
 

@@ -264,7 +264,15 @@ bool RectTransform::CanShow() const {
 
 void RectTransform::InvalidateWorld() {
     if (std::exchange(WorldIsStale_, true)) return;  // Then so is everything below.
-    for (const auto& child : GetObject()->Children_) child->Transform_->InvalidateWorld();
+    InvalidateWorldBelow(*GetObject());
+}
+
+void RectTransform::InvalidateWorldBelow(const GameObject& object) {
+    // A scrolled list invalidates every object on it in every frame in which it moves: the walk goes from object to
+    // object, which are alive while their parent holds them, rather than through each transform's handle of its own.
+    for (const Ref<GameObject>& child : object.Children_) {
+        if (!std::exchange(child->Transform_->WorldIsStale_, true)) InvalidateWorldBelow(*child);
+    }
 }
 
 void RectTransform::Resize(std::vector<Ref<GameObject>>& resized) {

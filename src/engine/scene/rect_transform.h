@@ -115,6 +115,7 @@ private:
     /// False when a component on the object or above it hides them.
     bool CanShow() const;
     void InvalidateWorld();
+    static void InvalidateWorldBelow(const GameObject& object);
     void Resize(std::vector<Ref<GameObject>>& resized);
 
     State State_;
