@@ -654,6 +654,8 @@ bool GraphicsDevice::FindComposedTriangles(const DrawList& list, std::uint32_t s
         const std::size_t end = list.BatchEnd(batch);
         for (std::size_t first = Areas_.NextTouching(begin, end, area); first + 3 <= end;
              first = Areas_.NextTouching(first + 3, end, area)) {
+            // A clear triangle, such as those of a graphic faded out, draws nothing whatever its shader.
+            if (!IsShown(list, first)) continue;
             const bool isShared = !drawn.OwnProgram && !drawn.Picture && drawn.MaterialTextures.empty();
             if (!isShared || !PartComposer::IsPlain(list, first)) return false;
             const PartComposer::TexelBox box = PartComposer::TexelsRead(list, first, AtlasSide_);

@@ -67,6 +67,10 @@ public:
     bool WantsAnotherFrame() const { return WantsAnotherFrame_; }
     /// The same for the graphic begun last alone.
     bool GraphicWantsAnotherFrame() const { return GraphicWantsAnotherFrame_; }
+    /// Leaves WantsAnotherFrame as `wanted`, whatever the graphic begun last asked for, which GraphicWantsAnotherFrame
+    /// still tells: for a graphic that is painted only to keep its place in the list, and is painted again whenever
+    /// another frame comes.
+    void KeepWish(bool wanted) { WantsAnotherFrame_ = wanted; }
     /// Gives the graphics back the sizes that they remembered before this painter drew them.
     void ForgetSizes();
 

@@ -93,16 +93,47 @@ Color ScreenBackground() {
     return camera && camera->BackgroundColor().A > 0 ? camera->BackgroundColor().WithAlpha(1) : DefaultBackground;
 }
 
-/// Paints one graphic; false when it failed.
-bool PaintGraphic(Painter& painter, const DrawnGraphic& graphic) {
-    if (graphic.Where.Opacity < FaintestVisibleOpacity) return true;
+/// Paints one graphic into the list that the painter adds to; false when it failed.
+///
+/// A graphic too faint to see is painted clear, which no shader draws, so that the list keeps its shape while the
+/// graphic fades in or out and only its own run is painted again. Where that would start a batch or bring a picture
+/// of its own, it is left out, as it draws nothing and should cost no draw call. Nor does it ask for another frame:
+/// what it drew provisionally is painted again with the next frame that comes.
+bool PaintGraphic(Painter& painter, DrawList& list, const DrawnGraphic& graphic) {
+    const bool isFaint = graphic.Where.Opacity < FaintestVisibleOpacity;
+    const std::size_t items = list.Items.size();
+    const std::size_t vertices = list.Vertices.size();
+    const std::size_t indices = list.Indices.size();
+    const std::size_t batches = list.Batches.size();
+    // A graphic joins the last batch, which it may give a picture, or starts others.
+    const bool hadPicture = batches > 0 && list.Batches.back().Picture;
+    const bool wanted = painter.WantsAnotherFrame();
+    bool painted = true;
     try {
         graphic.Source->Draw(painter, graphic.Where);
-        return true;
     } catch (const std::exception& error) {
-        Log::E(graphic.Source, error);
-        return false;
+        if (!isFaint) {
+            Log::E(graphic.Source, error);
+            return false;
+        }
+        painted = false;
     }
+    if (!isFaint) return true;
+    painter.KeepWish(wanted);
+    const bool keepsBatches = list.Batches.size() == batches &&
+                              (batches == 0 || static_cast<bool>(list.Batches.back().Picture) == hadPicture);
+    if (painted && keepsBatches) {
+        for (auto vertex = list.Vertices.begin() + static_cast<std::ptrdiff_t>(vertices); vertex != list.Vertices.end();
+             ++vertex)
+            vertex->Color = {};
+        return true;
+    }
+    list.Items.resize(items);
+    list.Vertices.resize(vertices);
+    list.Indices.resize(indices);
+    list.Batches.resize(batches);
+    if (batches > 0 && !hadPicture) list.Batches.back().Picture = nullptr;
+    return true;
 }
 
 /// For pictures that are taken in the middle of a frame.
@@ -255,7 +286,7 @@ bool Renderer::Paint(DrawList& list, const std::vector<DrawnGraphic>& graphics, 
         Painter painter(list, isStill, IsScrolling());
         for (const DrawnGraphic& graphic : graphics) {
             if (!runs) {
-                PaintGraphic(painter, graphic);
+                PaintGraphic(painter, list, graphic);
                 continue;
             }
             PaintedRun& run = runs->emplace_back(PaintedRun{
@@ -266,14 +297,13 @@ bool Renderer::Paint(DrawList& list, const std::vector<DrawnGraphic>& graphics, 
                 .BatchBefore = static_cast<int>(list.Batches.size()) - 1,
                 .HadPictureBefore = !list.Batches.empty() && list.Batches.back().Picture,
             });
-            const bool painted = PaintGraphic(painter, graphic);
+            const bool painted = PaintGraphic(painter, list, graphic);
             run.EndItem = static_cast<std::uint32_t>(list.Items.size());
             run.EndVertex = static_cast<std::uint32_t>(list.Vertices.size());
             run.EndIndex = static_cast<std::uint32_t>(list.Indices.size());
             run.NewBatches = static_cast<int>(list.Batches.size()) - 1 - run.BatchBefore;
             run.HasPictureAtEnd = !list.Batches.empty() && list.Batches.back().Picture;
-            run.MustPaintAgain =
-                !painted || (graphic.Where.Opacity >= FaintestVisibleOpacity && painter.GraphicWantsAnotherFrame());
+            run.MustPaintAgain = !painted || painter.GraphicWantsAnotherFrame();
         }
         painter.Finish();
         return painter.WantsAnotherFrame();
@@ -340,11 +370,11 @@ std::optional<bool> Renderer::PaintChanges(const std::vector<DrawnGraphic>& grap
             before.FirstIndex = 0;
             if (!run.HadPictureBefore) before.Picture = nullptr;
         }
-        const bool painted = PaintGraphic(painter, graphic);
+        const bool painted = PaintGraphic(painter, Alone_, graphic);
         const bool wants = graphic.Where.Opacity >= FaintestVisibleOpacity && painter.GraphicWantsAnotherFrame();
         spliced = Splice(run);
         run.Revision = revision;
-        run.MustPaintAgain = !painted || wants;
+        run.MustPaintAgain = !painted || painter.GraphicWantsAnotherFrame();
         wantsAnother |= wants;
     }
     painter.Finish();
@@ -433,7 +463,7 @@ std::optional<std::pair<DrawList, bool>> Renderer::PaintForComparison(const std:
     const std::size_t entries = atlas.EntryCount();
     std::pair<DrawList, bool> whole;
     Painter painter(whole.first, false, IsScrolling(), true);
-    for (const DrawnGraphic& graphic : graphics) PaintGraphic(painter, graphic);
+    for (const DrawnGraphic& graphic : graphics) PaintGraphic(painter, whole.first, graphic);
     painter.Finish();
     painter.ForgetSizes();
     whole.second = painter.WantsAnotherFrame();

@@ -543,6 +543,8 @@ TEST_F(RendererTest, AFrameThatRepaintsOnlyWhatChangedEqualsTheSameFramePaintedW
         {"a turn while faded out", [&] { sparkle->GetTransform()->SetAngle(75); }, true},
         {"a fade in where it turned", [&] { sparkle->SetColor(Color::White.WithAlpha(0.8f)); }, true},
         {"a group that fades", [&] { group->SetAlpha(0.6f); }, true},
+        {"a group faded out", [&] { group->SetAlpha(0); }, true},
+        {"a group faded in from clear", [&] { group->SetAlpha(0.9f); }, true},
         {"a letter changed", [&] { text->SetText("Quilla"); }, true},
         {"a letter added", [&] { text->SetText("Quillas"); }, false},
         {"a sprite swapped", [&] { sparkle->SetSprite(Sprite::Load("rounded")); }, true},
