@@ -387,9 +387,10 @@ void Switchboard::TellWord(Arguments arguments) {
 }
 
 void Switchboard::TellSecret(Arguments) {
-    WithPlayer([&](const World&, Account& player) {
+    WithPlayer([&](const World& world, Account& player) {
         if (!player.SecretWord) throw InvalidOperationError("no secret word is being played");
-        told_ = player.SecretWord->Secret;
+        const Category& category = world.Data.CategoryOf(player.SecretWord->Category);
+        told_ = Lists::At(category.Alphabetical(), category.PositionOf(player.SecretWord->Secret)).Written();
     });
 }
 
@@ -402,7 +403,7 @@ void Switchboard::TellWordBesideSecret(Arguments arguments) {
         const int places = Number(arguments[0], -1000);
         // Past an end of the list, the word lies as many places the other way, so that it is never the secret.
         const int position = secret + places >= 0 && secret + places <= last ? secret + places : secret - places;
-        told_ = Lists::At(category.Alphabetical(), std::clamp(position, 0, last)).Plain;
+        told_ = Lists::At(category.Alphabetical(), std::clamp(position, 0, last)).Written();
     });
 }
 

@@ -115,11 +115,12 @@ void Category::SetWords(const std::vector<std::string>& words, const std::vector
     std::set<std::u32string> seen;
     for (const std::string& entry : words) {
         const std::string text = Strings::ToUpper(Strings::Trim(entry));
-        const Word word{text, Strings::RemoveAccents(text), KeyOf(text)};
+        Word word{text, Strings::RemoveAccents(text), KeyOf(text)};
         if (word.Key.empty() || !seen.insert(word.Key).second) continue;
         // An accented initial is filed under its plain letter, unless the alphabet counts it as a letter of its own.
         const std::string initial = Strings::Substring(text, 0, 1);
-        byLetter_[Lists::Contains(letters, initial) ? initial : Strings::ToUtf8(word.Key.front())].push_back(word);
+        word.Letter = Lists::Contains(letters, initial) ? initial : Strings::ToUtf8(word.Key.front());
+        byLetter_[word.Letter].push_back(word);
     }
     for (auto& [letter, list] : byLetter_) {
         const auto common = static_cast<std::size_t>(CeilToInt(CommonShare * static_cast<double>(list.size())));

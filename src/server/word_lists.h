@@ -25,9 +25,12 @@ struct Word {
     std::string Plain;   ///< Upper case, without them.
     std::u32string Key;  ///< The plain form's letters and digits: what answers are compared with.
     bool IsRare = false;
+    std::string Letter;  ///< The one that it is listed under.
 
     /// With its accents, unless the first of them would hide the letter.
     const std::string& SpeltFor(const std::string& letter) const { return Text.starts_with(letter) ? Text : Plain; }
+    /// As it is shown and typed: spelt for the letter that it is listed under.
+    const std::string& Written() const { return SpeltFor(Letter); }
 };
 
 /// The accepted words of one category in one language.

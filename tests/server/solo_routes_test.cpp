@@ -1,5 +1,7 @@
 #include "test_client.h"
 
+#include <algorithm>
+
 namespace Velkor::Server {
 namespace {
 
@@ -52,6 +54,25 @@ TEST_F(ServerTest, ASecretWordIsFoundByItsPositionAndPaidOncePerMatch) {
     }
     Restart();
     EXPECT_EQ(phone.Call("profile/me")["StatsPalavraSecreta"]["Acertos"], 2);
+}
+
+TEST_F(ServerTest, ShowsTheSecretWordAsItIsWrittenAndKeepsTheLetterItIsListedUnder) {
+    // The German letters are all ASCII, while many of its words have umlauts.
+    const Phone phone = Register("de");
+    const Json content = phone.Request("palavrasecreta/conteudo", {{"Lang", "de"}});
+    int accented = 0;
+    for (const Json& category : content["Categorias"]) {
+        for (int played = 0; played < 12; ++played) {
+            const Json match = phone.Request("palavrasecreta/partida", {{"Categoria", category}, {"Lang", "de"}});
+            const std::string shown = match["PalavraSecreta"];
+            SCOPED_TRACE(shown);
+            EXPECT_LT(static_cast<unsigned char>(shown[0]), 0x80);
+            const Json guess = phone.Request("palavrasecreta/play", {{"Categoria", category}, {"Resposta", shown}});
+            EXPECT_EQ(guess["Resposta"]["Posicao"], match["PosicaoPalavraSecreta"]);
+            if (std::ranges::any_of(shown, [](unsigned char c) { return c >= 0x80; })) ++accented;
+        }
+    }
+    EXPECT_GT(accented, 0);
 }
 
 TEST_F(ServerTest, ConsensusCountsEachHiddenWordOnce) {

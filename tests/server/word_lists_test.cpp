@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/lists.h"
+
 namespace Velkor::Server {
 namespace {
 
@@ -27,6 +29,16 @@ TEST(CategoryTest, JudgesAnswers) {
     };
     const Category category = Sample();
     for (const auto& [letter, answer, verdict] : cases) EXPECT_EQ(category.Judge(letter, answer), verdict) << answer;
+}
+
+TEST(CategoryTest, WritesAWordWithItsAccentsUnlessTheyHideItsLetter) {
+    const Category category = Sample();
+    const auto written = [&](const std::string& letter) {
+        return Lists::Select(category.WordsOf(letter), [](const Word& word) { return word.Written(); });
+    };
+    EXPECT_EQ(written("E"), std::vector<std::string>{"EMEU"});
+    EXPECT_EQ(written("Ñ"), std::vector<std::string>{"ÑANDÚ"});
+    EXPECT_EQ(written("D"), std::vector<std::string>{"DOG"});
 }
 
 TEST(CategoryTest, GivesEachWordOneAlphabeticalPosition) {

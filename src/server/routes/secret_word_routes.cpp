@@ -36,7 +36,7 @@ Json Start(const Call& call) {
     // The end of this match may well have the very same body as that of the last.
     call.Me().LastAnswered = {};
     return {{"Categoria", category.Id.ToString()},
-            {"PalavraSecreta", secret.Plain},
+            {"PalavraSecreta", secret.Written()},
             {"PosicaoPalavraSecreta", category.PositionOf(secret.Plain)},
             {"TotalPalavras", category.Alphabetical().size()}};
 }
