@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "engine/render/bitmap.h"
 
@@ -44,6 +45,70 @@ const PlainShader& Plain() {
         return found;
     }();
     return plain;
+}
+
+/// Where the rounded box's numbers lie among a record's properties.
+struct SolidShader {
+    int Index = -1;
+    /// Bottom left, bottom right, top left, top right, as RoundedBox takes them.
+    std::array<int, 4> CornerRound{};
+    int HasSolid = 0;
+    int IsOutline = 0;
+    int Outline = 0;
+    int OutlineOffset = 0;
+    int OutlineToBack = 0;
+    int OutlineOffsetX = 0;
+    int OutlineOffsetY = 0;
+    int OuterShadow = 0;
+    int ShadowPosX = 0;
+    int ShadowPosY = 0;
+    int ShadowOpacity = 0;
+    int ShadowBlur = 0;
+    int InnerShadow = 0;
+    int InnerShadowPosX = 0;
+    int InnerShadowPosY = 0;
+    int InnerShadowOpacity = 0;
+    int InnerShadowBlur = 0;
+};
+
+const SolidShader& Solid() {
+    static const SolidShader solid = [] {
+        SolidShader found;
+        const Shader* const shader = Shader::Find("DesignSystem/UI/Solid");
+        if (!shader) return found;
+        bool isComplete = true;
+        const auto slot = [&](const char* name) {
+            const Shader::Property* const property = shader->FindProperty(PropertyId(name));
+            isComplete = isComplete && property;
+            return property ? property->Slot : 0;
+        };
+        found.CornerRound = {slot("_CornerRoundBottomLeft"), slot("_CornerRoundBottomRight"),
+                             slot("_CornerRoundTopLeft"), slot("_CornerRoundTopRight")};
+        found.HasSolid = slot("_HasSolid");
+        found.IsOutline = slot("_IsOutline");
+        found.Outline = slot("_Outline");
+        found.OutlineOffset = slot("_OutlineOffset");
+        found.OutlineToBack = slot("_OutlineToBack");
+        found.OutlineOffsetX = slot("_OutlineOffsetX");
+        found.OutlineOffsetY = slot("_OutlineOffsetY");
+        found.OuterShadow = slot("_OuterShadow");
+        found.ShadowPosX = slot("_ShadowPosX");
+        found.ShadowPosY = slot("_ShadowPosY");
+        found.ShadowOpacity = slot("_ShadowOpacity");
+        found.ShadowBlur = slot("_ShadowBlur");
+        found.InnerShadow = slot("_InnerShadow");
+        found.InnerShadowPosX = slot("_InnerShadowPosX");
+        found.InnerShadowPosY = slot("_InnerShadowPosY");
+        found.InnerShadowOpacity = slot("_InnerShadowOpacity");
+        found.InnerShadowBlur = slot("_InnerShadowBlur");
+        if (isComplete) found.Index = shader->Index;
+        return found;
+    }();
+    return solid;
+}
+
+bool IsSolid(const DrawItem& item) {
+    return Solid().Index >= 0 && item.ShaderIndex == static_cast<float>(Solid().Index);
 }
 
 /// The record that a triangle's last corner names, which is the one whose values GL keeps for the whole triangle.
@@ -146,6 +211,7 @@ public:
     /// The function at a column of the row.
     std::int64_t At(std::int64_t column) const { return RowStart_ + column * AlongRow_; }
     std::int64_t AlongRow() const { return AlongRow_; }
+    std::int64_t UpColumn() const { return UpColumn_; }
 
 private:
     static std::int64_t FloorDivide(std::int64_t value, std::int64_t by) {
@@ -378,24 +444,215 @@ void ShadeRows(const TriangleShading& given, const DrawItem& item, std::array<Ed
     }
 }
 
+/// The numbers of a rounded box's record, as solid.glsl reads them.
+struct SolidLook {
+    Vector4 Radii{};
+    float HasSolid = 1;
+    float IsOutline = 0;
+    float Outline = 0;
+    float OutlineOffset = 1;
+    float OutlineToBack = 0;
+    Vector2 OutlineShift{};
+    float OuterShadow = 0;
+    Vector2 ShadowShift{};
+    float ShadowOpacity = 0;
+    float ShadowBlur = 0;
+    float InnerShadow = 0;
+    Vector2 InnerShadowShift{};
+    float InnerShadowOpacity = 0;
+    float InnerShadowBlur = 0;
+    bool IsPixelAligned = false;
+
+    explicit SolidLook(const DrawItem& item) {
+        const SolidShader& solid = Solid();
+        const auto& value = item.Properties;
+        Radii = {value[solid.CornerRound[0]], value[solid.CornerRound[1]], value[solid.CornerRound[2]],
+                 value[solid.CornerRound[3]]};
+        HasSolid = value[solid.HasSolid];
+        IsOutline = value[solid.IsOutline];
+        Outline = value[solid.Outline];
+        OutlineOffset = value[solid.OutlineOffset];
+        OutlineToBack = value[solid.OutlineToBack];
+        OutlineShift = {value[solid.OutlineOffsetX], value[solid.OutlineOffsetY]};
+        OuterShadow = value[solid.OuterShadow];
+        ShadowShift = {value[solid.ShadowPosX], value[solid.ShadowPosY]};
+        ShadowOpacity = value[solid.ShadowOpacity];
+        ShadowBlur = value[solid.ShadowBlur];
+        InnerShadow = value[solid.InnerShadow];
+        InnerShadowShift = {value[solid.InnerShadowPosX], value[solid.InnerShadowPosY]};
+        InnerShadowOpacity = value[solid.InnerShadowOpacity];
+        InnerShadowBlur = value[solid.InnerShadowBlur];
+        IsPixelAligned = item.IsPixelAligned > 0.5f;
+    }
+};
+
+Vector4 Over(const Vector4& front, const Vector4& back) {
+    return front + back * (1 - front.a);
+}
+
+/// solid.glsl's SolidCoverage.
+float SolidCoverage(float distance, float pixel, float blur) {
+    if (blur > pixel) return 1 - glm::smoothstep(-blur, blur, distance);
+    return std::clamp(0.5f - distance / pixel, 0.f, 1.f);
+}
+
+/// solid.glsl's SolidSnap.
+float SolidSnap(float size, float pixel, bool isPixelAligned) {
+    if (!isPixelAligned || size == 0) return size;
+    return glm::sign(size) * std::max(std::floor(std::abs(size) / pixel + 0.5f), 1.f) * pixel;
+}
+Vector2 SolidSnap(Vector2 offset, float pixel, bool isPixelAligned) {
+    return {SolidSnap(offset.x, pixel, isPixelAligned), SolidSnap(offset.y, pixel, isPixelAligned)};
+}
+
+/// solid.glsl's SolidReach.
+float SolidReach(const SolidLook& look, Vector2 size) {
+    const float side = std::max(size.x, size.y);
+    const float shadow = look.ShadowBlur + std::max(std::abs(look.ShadowShift.x), std::abs(look.ShadowShift.y));
+    const float outline = (2 - look.OutlineOffset) * look.Outline +
+                          std::max(std::abs(look.OutlineShift.x), std::abs(look.OutlineShift.y));
+    return side + std::max(0.f, look.OuterShadow * shadow + look.IsOutline * outline - side * 0.5f);
+}
+
+/// solid.glsl's Shade at one pixel, from the values interpolated there: `uvPerPixel` is the length that canvas.frag
+/// takes of its two derivatives, which are the same all over an affine triangle.
+Vector4 ShadeSolid(const SolidLook& look, Vector2 uv, Vector2 size, Vector3 ink, Vector4 vertexColor,
+                   float uvPerPixel) {
+    if (std::min(size.x, size.y) <= 0) return Vector4(0);
+    const bool aligned = look.IsPixelAligned;
+    const float span = 2 * SolidReach(look, size);
+    const Vector2 point = (uv - 0.5f) * span;
+    const float pixel = std::max(span * uvPerPixel, 1e-4f);
+    const Vector2 halfSize = size * 0.5f;
+
+    const float thickness = look.IsOutline * SolidSnap(look.Outline, pixel, aligned);
+    const float inward = SolidSnap(thickness * look.OutlineOffset, pixel, aligned);
+    const Vector2 outlineShift = look.IsOutline * SolidSnap(look.OutlineShift, pixel, aligned);
+    const bool framesFill = look.OutlineToBack < 0.5f && outlineShift == Vector2(0);
+
+    const float box = RoundedBox(point, halfSize, look.Radii);
+    const float body = SolidCoverage(box, pixel, 0);
+    Vector4 fill = Vector4(Vector3(vertexColor), 1) * look.HasSolid;
+    if (look.InnerShadow > 0.5f) {
+        const Vector2 shift = SolidSnap(look.InnerShadowShift, pixel, aligned);
+        const float lit = RoundedBox(point + shift, halfSize, look.Radii) + (framesFill ? inward : 0.f);
+        fill = Over(Vector4(0, 0, 0, look.InnerShadowOpacity * (1 - SolidCoverage(lit, pixel, look.InnerShadowBlur))),
+                    fill);
+    }
+
+    Vector4 color = fill * body;
+    if (thickness > 0) {
+        const float edge = framesFill ? box : RoundedBox(point + outlineShift, halfSize, look.Radii);
+        const float outer = SolidCoverage(edge - (thickness - inward), pixel, 0);
+        const float hole = SolidCoverage(edge + inward, pixel, 0);
+        const Vector4 outline(ink, 1);
+        if (framesFill) {
+            color = fill * hole + outline * (outer - hole);
+        } else if (look.OutlineToBack > 0.5f) {
+            color = Over(color, outline * (outer - hole * (1 - look.HasSolid)));
+        } else {
+            color = Over(outline * (outer - hole), color);
+        }
+    }
+
+    if (look.OuterShadow > 0.5f) {
+        const float shadow = RoundedBox(point + SolidSnap(look.ShadowShift, pixel, aligned), halfSize, look.Radii);
+        color = Over(color, Vector4(0, 0, 0, look.ShadowOpacity * SolidCoverage(shadow, pixel, look.ShadowBlur)));
+    }
+    return color * vertexColor.a;
+}
+
+/// What shading a rounded box's triangle reads, held by value for the reason that TriangleShading is.
+struct SolidShading {
+    explicit SolidShading(const DrawItem& item) : Look(item), Opacity(item.Opacity) {}
+
+    SolidLook Look;
+    float Opacity = 1;
+    double PerArea = 0;
+    float UvPerPixel = 0;
+    std::array<Vector2, 3> Uv{};
+    std::array<Vector2, 3> Size{};
+    std::array<Vector3, 3> Ink{};
+    /// Straight, from 0 to 1.
+    std::array<Vector4, 3> Colors{};
+};
+
+/// Blends a premultiplied colour, from 0 to 1, over a pixel's bytes, as ShadeRun does.
+void BlendOver(const Vector4& shade, std::uint8_t* pixel) {
+    std::array<int, Channels> front{};
+    for (int channel = 0; channel < Channels; ++channel)
+        front[channel] = static_cast<int>(std::clamp(shade[channel], 0.f, 1.f) * 255.f + 0.5f);
+    if ((front[0] | front[1] | front[2] | front[3]) == 0) return;
+    for (int channel = 0; channel < Channels; ++channel) {
+        const int product = pixel[channel] * (255 - front[3]) + 127;
+        pixel[channel] =
+            static_cast<std::uint8_t>(std::min(front[channel] + ((product + 1 + (product >> 8)) >> 8), 255));
+    }
+}
+
+/// ShadeRows for a rounded box, a pixel at a time: its triangles are few and small.
+void ShadeSolidRows(const SolidShading& given, const DrawItem& item, std::array<EdgeWalk, 3> edges, int fromX, int toX,
+                    int fromY, int toY, const PixelArea& area, std::uint8_t* pixels) {
+    const SolidShading shading = given;
+    const DrawItem mask = item;
+    const std::size_t width = static_cast<std::size_t>(area.Size().x);
+    const std::int64_t columns = toX - fromX;
+    for (int y = fromY; y < toY; ++y, edges[0].NextRow(), edges[1].NextRow(), edges[2].NextRow()) {
+        std::int64_t first = 0;
+        std::int64_t end = columns;
+        for (const EdgeWalk& edge : edges) edge.Narrow(first, end);
+        for (std::int64_t column = first; column < end; ++column) {
+            std::array<float, 3> shares{};
+            for (int corner = 0; corner < 3; ++corner)
+                shares[corner] = static_cast<float>(static_cast<double>(edges[corner].At(column)) * shading.PerArea);
+            Vector2 uv(0);
+            Vector2 size(0);
+            Vector3 ink(0);
+            Vector4 color(0);
+            for (int corner = 0; corner < 3; ++corner) {
+                uv += shading.Uv[corner] * shares[corner];
+                size += shading.Size[corner] * shares[corner];
+                ink += shading.Ink[corner] * shares[corner];
+                color += shading.Colors[corner] * shares[corner];
+            }
+            const int x = fromX + static_cast<int>(column);
+            const Vector2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const float faded = shading.Opacity * MaskCoverage(mask, centre);
+            if (faded <= 0) continue;
+            const Vector4 shade = ShadeSolid(shading.Look, uv, size, ink, color, shading.UvPerPixel) * faded;
+            std::uint8_t* const pixel =
+                pixels + (static_cast<std::size_t>(y - area.Min.y) * width + static_cast<std::size_t>(x - area.Min.x)) *
+                             Channels;
+            BlendOver(shade, pixel);
+        }
+    }
+}
+
 }  // namespace
 
-bool PartComposer::IsPlain(const DrawList& list, std::size_t firstIndex) {
+bool PartComposer::CanCompose(const DrawList& list, std::size_t firstIndex) {
     const PlainShader& plain = Plain();
     if (plain.Index < 0) return false;
+    // GL shades every corner with the values of the last one's record, but a triangle whose corners name records of
+    // different shaders or sources is not one that the painter makes.
+    std::optional<bool> isSolid;
     for (std::size_t corner = firstIndex; corner < firstIndex + 3; ++corner) {
         const std::uint32_t index = list.Vertices[list.Indices[corner]].Item;
         if (index >= list.Items.size()) return false;
         const DrawItem& item = list.Items[index];
-        if (item.ShaderIndex != static_cast<float>(plain.Index)) return false;
         if (item.Source != DrawItem::NoSource && item.Source != DrawItem::AtlasSource) return false;
+        const bool solid = IsSolid(item);
+        if (!solid && item.ShaderIndex != static_cast<float>(plain.Index)) return false;
+        if (isSolid && *isSolid != solid) return false;
+        isSolid = solid;
     }
     return true;
 }
 
 PartComposer::TexelBox PartComposer::TexelsRead(const DrawList& list, std::size_t firstIndex, int atlasSide) {
     const DrawItem* const item = ItemOf(list, firstIndex);
-    if (!item || item->Source != DrawItem::AtlasSource || atlasSide <= 0) return {};
+    // The rounded box reads no sprite.
+    if (!item || item->Source != DrawItem::AtlasSource || atlasSide <= 0 || IsSolid(*item)) return {};
     const float side = static_cast<float>(atlasSide);
     // The sampling is clamped half a texel inside the sprite's rectangle, and reaches no further than the coordinates
     // of the triangle's corners, since only centres inside it are drawn.
@@ -496,7 +753,8 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
     const int toY = std::min(area.Max.y, pixelOf(highY) + 1);
     if (fromX >= toX || fromY >= toY) return;
 
-    const bool fromAtlas = item->Source >= DrawItem::AtlasSource;
+    const bool isSolid = IsSolid(*item);
+    const bool fromAtlas = item->Source >= DrawItem::AtlasSource && !isSolid;
     const Copy* const copy = fromAtlas ? CopyHolding(TexelsRead(list, firstIndex, AtlasSide_)) : nullptr;
     if (fromAtlas && !copy) return;
 
@@ -545,6 +803,28 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
                                -(to.Y - from.Y) * SubPixels, (to.X - from.X) * SubPixels, OwnsEdge(from, to) ? -1 : 0);
     }
 
+    if (isSolid) {
+        SolidShading solid(*item);
+        solid.PerArea = shading.PerArea;
+        // Uv0's derivatives along a row and up a column, as the shares of the corners change there.
+        Vector2 perPixelX(0);
+        Vector2 perPixelY(0);
+        for (int corner = 0; corner < 3; ++corner) {
+            const DrawVertex& vertex = *vertices[corner];
+            solid.Uv[corner] = Vector2(vertex.Uv0);
+            solid.Size[corner] = Vector2(vertex.Uv1);
+            solid.Ink[corner] = Vector3(vertex.Extra);
+            solid.Colors[corner] = Vector4(vertex.Color[0], vertex.Color[1], vertex.Color[2], vertex.Color[3]) / 255.f;
+            const auto step = [&](std::int64_t along) {
+                return static_cast<float>(static_cast<double>(along) * shading.PerArea);
+            };
+            perPixelX += solid.Uv[corner] * step(edges[corner].AlongRow());
+            perPixelY += solid.Uv[corner] * step(edges[corner].UpColumn());
+        }
+        solid.UvPerPixel = std::sqrt(0.5f * (glm::dot(perPixelX, perPixelX) + glm::dot(perPixelY, perPixelY)));
+        ShadeSolidRows(solid, *item, edges, fromX, toX, fromY, toY, area, pixels.data());
+        return;
+    }
     const auto shade = isUnmasked ? (copy ? ShadeRows<true, false> : ShadeRows<false, false>)
                                   : (copy ? ShadeRows<true, true> : ShadeRows<false, true>);
     shade(shading, *item, edges, fromX, toX, fromY, toY, area, pixels.data());

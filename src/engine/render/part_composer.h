@@ -9,9 +9,9 @@
 namespace Velkor {
 
 /// Draws small parts of a frame on the processor, as the program of the shared shaders draws them with the plain shader
-/// alone: a frame at rest whose few changes are such then needs no GL at all, whose fixed cost for each frame is many
-/// times that of the drawing itself. It keeps copies of only the texels of the atlas that its parts read, which the
-/// device hands it; the atlas itself keeps none.
+/// and the design system's rounded box: a frame at rest whose few changes are such then needs no GL at all, whose fixed
+/// cost for each frame is many times that of the drawing itself. It keeps copies of only the texels of the atlas that
+/// its parts read, which the device hands it; the atlas itself keeps none.
 class PartComposer {
 public:
     /// Texels of the atlas, from `Min` up to but not including `Max`, in the texture's rows.
@@ -34,9 +34,10 @@ public:
     }
 
     /// Whether the triangle that begins at `firstIndex` is drawn here as GL draws it: by the plain shader, from the
-    /// atlas or from no sprite. Its batch must draw with the shared shaders and no picture.
-    static bool IsPlain(const DrawList& list, std::size_t firstIndex);
-    /// The texels that a plain triangle may read from an atlas of that side; empty when it reads none.
+    /// atlas or from no sprite, or as a rounded box of the design system. Its batch must draw with the shared shaders
+    /// and no picture.
+    static bool CanCompose(const DrawList& list, std::size_t firstIndex);
+    /// The texels that a triangle that can be composed may read from an atlas of that side; empty when it reads none.
     static TexelBox TexelsRead(const DrawList& list, std::size_t firstIndex, int atlasSide);
 
     /// Forgets every copy, and takes the atlas's side, for an atlas made anew.

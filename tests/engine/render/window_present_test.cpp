@@ -102,6 +102,36 @@ private:
     bool IsAvailable_ = false;
 };
 
+/// A rounded box of the design system's shader, as its components lay it out: Uv0 spans a square of the box's reach
+/// about its centre, in four quads that meet there, with the outline's colour in the normals and the fill's in the
+/// corners, which may differ.
+class RoundedBox : public Graphic {
+public:
+    float Reach = 0;
+    Color Ink = Color::FromRgb(0x1A2B80);
+    std::optional<Color> TopColor;
+
+protected:
+    void OnPopulateMesh(Mesh& mesh) override {
+        const Vector2 size = GetTransform()->Size();
+        const float reach = std::max(Reach, std::max(size.x, size.y));
+        const Color bottom = GetColor();
+        const Color top = TopColor.value_or(bottom);
+        const auto vertexAt = [&](float x, float y) -> Vertex {
+            const Color fill = bottom + (top - bottom) * ((y + 1) / 2);
+            return {.Position = {x * reach, y * reach, 0},
+                    .Color = fill.ToBytes(),
+                    .Uv0 = {(x + 1) / 2, (y + 1) / 2, 0, 0},
+                    .Uv1 = {size, 0, 0},
+                    .Normal = {Ink.R, Ink.G, Ink.B}};
+        };
+        for (const float x : {-1.f, 0.f}) {
+            for (const float y : {-1.f, 0.f})
+                mesh.AddQuad({vertexAt(x, y), vertexAt(x, y + 1), vertexAt(x + 1, y + 1), vertexAt(x + 1, y)});
+        }
+    }
+};
+
 class WindowPresentTest : public CanvasFixture {
 protected:
     static constexpr glm::ivec2 WindowSize{Size.x + 40, Size.y};
@@ -343,6 +373,11 @@ TEST_F(WindowPresentTest, PartsMadeOnTheProcessorLookAsGlDrawsThem) {
         image->SetSprite(Sprite::Load("coin"));
         return image;
     };
+    const auto solid = [](const std::vector<std::pair<const char*, float>>& properties) {
+        const auto material = New<Material>("DesignSystem/UI/Solid");
+        for (const auto& [name, value] : properties) material->SetFloat(name, value);
+        return material;
+    };
     struct Case {
         const char* What;
         /// Builds the drawing on the ground and says how it changes from frame to frame.
@@ -417,8 +452,83 @@ TEST_F(WindowPresentTest, PartsMadeOnTheProcessorLookAsGlDrawsThem) {
              veil->GetTransform()->SetAngle(9);
              return [image, &tints](int frame) { image->SetColor(tints[frame % 3]); };
          }},
+        {"a sprite under a rounded box",
+         [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
+             const Handle<Image> image = coin({80, 90, 30, 30}, ground);
+             const Handle<RoundedBox> box = Add<RoundedBox>({96.4f, 84.6f, 26, 14}, ground);
+             box->SetMaterial(solid({{"_CornerRoundTopLeft", 7},
+                                     {"_CornerRoundTopRight", 7},
+                                     {"_CornerRoundBottomLeft", 7},
+                                     {"_CornerRoundBottomRight", 2}}));
+             box->SetColor(Color::FromRgb(0x3FA34D));
+             return [image](int frame) { image->GetTransform()->SetLocalScale(frame % 2 ? 0.9f : 1.1f); };
+         }},
     };
-    for (const Case& drawing : cases) {
+    // Rounded boxes of every kind, each changing its fill, some at rest on whole pixels and some turned.
+    const struct {
+        const char* What;
+        std::vector<std::pair<const char*, float>> Properties;
+        float Angle = 0;
+        float Reach = 0;
+    } boxes[] = {
+        {"a rounded box", {{"_CornerRoundTopLeft", 9}, {"_CornerRoundBottomRight", 4}}},
+        {"a rounded box turned", {{"_CornerRoundTopLeft", 9}, {"_CornerRoundTopRight", 3}}, 23},
+        {"a rounded box framed by an outline",
+         {{"_CornerRoundTopLeft", 6},
+          {"_CornerRoundTopRight", 6},
+          {"_IsOutline", 1},
+          {"_Outline", 2.4f},
+          {"_OutlineOffset", 0.5f}},
+         0,
+         30},
+        {"an outline behind a rounded box, moved",
+         {{"_CornerRoundBottomLeft", 8},
+          {"_IsOutline", 1},
+          {"_Outline", 3},
+          {"_OutlineToBack", 1},
+          {"_OutlineOffsetX", -2},
+          {"_OutlineOffsetY", 3}},
+         11,
+         30},
+        {"an outline alone",
+         {{"_CornerRoundTopRight", 10}, {"_HasSolid", 0}, {"_IsOutline", 1}, {"_Outline", 1.6f}, {"_OutlineOffset", 0}},
+         0,
+         30},
+        {"a rounded box with a blurred shadow",
+         {{"_CornerRoundTopLeft", 5},
+          {"_OuterShadow", 1},
+          {"_ShadowPosX", -3},
+          {"_ShadowPosY", 4},
+          {"_ShadowOpacity", 0.5f},
+          {"_ShadowBlur", 5}},
+         0,
+         34},
+        {"a rounded box with a sharp shadow, turned",
+         {{"_CornerRoundTopLeft", 5}, {"_OuterShadow", 1}, {"_ShadowPosY", 3}, {"_ShadowOpacity", 0.7f}},
+         -14,
+         30},
+        {"a rounded box with an inner shadow",
+         {{"_CornerRoundBottomRight", 7},
+          {"_InnerShadow", 1},
+          {"_InnerShadowPosX", 2},
+          {"_InnerShadowPosY", -3},
+          {"_InnerShadowOpacity", 0.6f},
+          {"_InnerShadowBlur", 3},
+          {"_IsOutline", 1},
+          {"_Outline", 2}}},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const auto& kind : boxes) {
+        all.push_back({kind.What, [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
+                           const Handle<RoundedBox> box = Add<RoundedBox>({84.3f, 88, 32, 22}, ground);
+                           box->SetMaterial(solid(kind.Properties));
+                           box->Reach = kind.Reach;
+                           box->TopColor = Color::FromRgb(0xF0E0FF);
+                           box->GetTransform()->SetAngle(kind.Angle);
+                           return [box, &tints](int frame) { box->SetColor(tints[frame % 3]); };
+                       }});
+    }
+    for (const Case& drawing : all) {
         const Handle<GameObject> ground = BuildGround();
         const std::function<void(int)> change = drawing.Build(ground);
         int composed = 0;
