@@ -37,7 +37,8 @@ constexpr std::pair<std::string_view, std::string_view> RestingScreens[] = {{"ho
                                                                             {"league", "league tab"},
                                                                             {"xp_road", "XP road"},
                                                                             {"round", "round"},
-                                                                            {"result", "result"}};
+                                                                            {"result", "result"},
+                                                                            {"home_life", "home a life short"}};
 
 /// The `bench:` lines of one process, each split into words.
 using Lines = std::vector<std::vector<std::string>>;
