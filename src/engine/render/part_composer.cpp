@@ -514,35 +514,61 @@ float SolidReach(const SolidLook& look, Vector2 size) {
     return side + std::max(0.f, look.OuterShadow * shadow + look.IsOutline * outline - side * 0.5f);
 }
 
-/// solid.glsl's Shade at one pixel, from the values interpolated there: `uvPerPixel` is the length that canvas.frag
-/// takes of its two derivatives, which are the same all over an affine triangle.
-Vector4 ShadeSolid(const SolidLook& look, Vector2 uv, Vector2 size, Vector3 ink, Vector4 vertexColor,
-                   float uvPerPixel) {
-    if (std::min(size.x, size.y) <= 0) return Vector4(0);
-    const bool aligned = look.IsPixelAligned;
-    const float span = 2 * SolidReach(look, size);
-    const Vector2 point = (uv - 0.5f) * span;
-    const float pixel = std::max(span * uvPerPixel, 1e-4f);
-    const Vector2 halfSize = size * 0.5f;
+/// What solid.glsl's Shade works out from the box's size and the pixel's, before it looks at the pixel's place: the
+/// same all over a triangle whose corners give the same size, as a box's do.
+struct SolidMeasures {
+    bool IsEmpty = true;
+    float Span = 0;
+    float Pixel = 0;
+    Vector2 HalfSize{};
+    float Thickness = 0;
+    float Inward = 0;
+    Vector2 OutlineShift{};
+    bool FramesFill = false;
+    Vector2 InnerShadowShift{};
+    Vector2 ShadowShift{};
 
-    const float thickness = look.IsOutline * SolidSnap(look.Outline, pixel, aligned);
-    const float inward = SolidSnap(thickness * look.OutlineOffset, pixel, aligned);
-    const Vector2 outlineShift = look.IsOutline * SolidSnap(look.OutlineShift, pixel, aligned);
-    const bool framesFill = look.OutlineToBack < 0.5f && outlineShift == Vector2(0);
+    /// `uvPerPixel` is the length that canvas.frag takes of its two derivatives, which are the same all over an affine
+    /// triangle.
+    SolidMeasures(const SolidLook& look, Vector2 size, float uvPerPixel) {
+        if (std::min(size.x, size.y) <= 0) return;
+        IsEmpty = false;
+        const bool aligned = look.IsPixelAligned;
+        Span = 2 * SolidReach(look, size);
+        Pixel = std::max(Span * uvPerPixel, 1e-4f);
+        HalfSize = size * 0.5f;
+        Thickness = look.IsOutline * SolidSnap(look.Outline, Pixel, aligned);
+        Inward = SolidSnap(Thickness * look.OutlineOffset, Pixel, aligned);
+        OutlineShift = look.IsOutline * SolidSnap(look.OutlineShift, Pixel, aligned);
+        FramesFill = look.OutlineToBack < 0.5f && OutlineShift == Vector2(0);
+        InnerShadowShift = SolidSnap(look.InnerShadowShift, Pixel, aligned);
+        ShadowShift = SolidSnap(look.ShadowShift, Pixel, aligned);
+    }
+};
+
+/// solid.glsl's Shade at one pixel, from the values interpolated there.
+Vector4 ShadeSolid(const SolidLook& look, const SolidMeasures& measures, Vector2 uv, Vector3 ink, Vector4 vertexColor) {
+    if (measures.IsEmpty) return Vector4(0);
+    const Vector2 point = (uv - 0.5f) * measures.Span;
+    const float pixel = measures.Pixel;
+    const Vector2 halfSize = measures.HalfSize;
+    const float thickness = measures.Thickness;
+    const float inward = measures.Inward;
+    const bool framesFill = measures.FramesFill;
 
     const float box = RoundedBox(point, halfSize, look.Radii);
     const float body = SolidCoverage(box, pixel, 0);
     Vector4 fill = Vector4(Vector3(vertexColor), 1) * look.HasSolid;
     if (look.InnerShadow > 0.5f) {
-        const Vector2 shift = SolidSnap(look.InnerShadowShift, pixel, aligned);
-        const float lit = RoundedBox(point + shift, halfSize, look.Radii) + (framesFill ? inward : 0.f);
+        const float lit =
+            RoundedBox(point + measures.InnerShadowShift, halfSize, look.Radii) + (framesFill ? inward : 0.f);
         fill = Over(Vector4(0, 0, 0, look.InnerShadowOpacity * (1 - SolidCoverage(lit, pixel, look.InnerShadowBlur))),
                     fill);
     }
 
     Vector4 color = fill * body;
     if (thickness > 0) {
-        const float edge = framesFill ? box : RoundedBox(point + outlineShift, halfSize, look.Radii);
+        const float edge = framesFill ? box : RoundedBox(point + measures.OutlineShift, halfSize, look.Radii);
         const float outer = SolidCoverage(edge - (thickness - inward), pixel, 0);
         const float hole = SolidCoverage(edge + inward, pixel, 0);
         const Vector4 outline(ink, 1);
@@ -556,7 +582,7 @@ Vector4 ShadeSolid(const SolidLook& look, Vector2 uv, Vector2 size, Vector3 ink,
     }
 
     if (look.OuterShadow > 0.5f) {
-        const float shadow = RoundedBox(point + SolidSnap(look.ShadowShift, pixel, aligned), halfSize, look.Radii);
+        const float shadow = RoundedBox(point + measures.ShadowShift, halfSize, look.Radii);
         color = Over(color, Vector4(0, 0, 0, look.ShadowOpacity * SolidCoverage(shadow, pixel, look.ShadowBlur)));
     }
     return color * vertexColor.a;
@@ -570,6 +596,9 @@ struct SolidShading {
     float Opacity = 1;
     double PerArea = 0;
     float UvPerPixel = 0;
+    /// Whether every corner gives the same size, whose measures then hold for every pixel.
+    bool HasOneSize = false;
+    SolidMeasures Measures{Look, Vector2(0), 0};
     std::array<Vector2, 3> Uv{};
     std::array<Vector2, 3> Size{};
     std::array<Vector3, 3> Ink{};
@@ -591,8 +620,8 @@ void BlendOver(const Vector4& shade, std::uint8_t* pixel) {
 }
 
 /// ShadeRows for a rounded box, a pixel at a time: its triangles are few and small.
-void ShadeSolidRows(const SolidShading& given, const DrawItem& item, std::array<EdgeWalk, 3> edges, int fromX, int toX,
-                    int fromY, int toY, const PixelArea& area, std::uint8_t* pixels) {
+void ShadeSolidRows(const SolidShading& given, const DrawItem& item, bool isMasked, std::array<EdgeWalk, 3> edges,
+                    int fromX, int toX, int fromY, int toY, const PixelArea& area, std::uint8_t* pixels) {
     const SolidShading shading = given;
     const DrawItem mask = item;
     const std::size_t width = static_cast<std::size_t>(area.Size().x);
@@ -617,9 +646,11 @@ void ShadeSolidRows(const SolidShading& given, const DrawItem& item, std::array<
             }
             const int x = fromX + static_cast<int>(column);
             const Vector2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            const float faded = shading.Opacity * MaskCoverage(mask, centre);
+            const float faded = shading.Opacity * (isMasked ? MaskCoverage(mask, centre) : 1.f);
             if (faded <= 0) continue;
-            const Vector4 shade = ShadeSolid(shading.Look, uv, size, ink, color, shading.UvPerPixel) * faded;
+            const SolidMeasures measures =
+                shading.HasOneSize ? shading.Measures : SolidMeasures(shading.Look, size, shading.UvPerPixel);
+            const Vector4 shade = ShadeSolid(shading.Look, measures, uv, ink, color) * faded;
             std::uint8_t* const pixel =
                 pixels + (static_cast<std::size_t>(y - area.Min.y) * width + static_cast<std::size_t>(x - area.Min.x)) *
                              Channels;
@@ -822,7 +853,9 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
             perPixelY += solid.Uv[corner] * step(edges[corner].UpColumn());
         }
         solid.UvPerPixel = std::sqrt(0.5f * (glm::dot(perPixelX, perPixelX) + glm::dot(perPixelY, perPixelY)));
-        ShadeSolidRows(solid, *item, edges, fromX, toX, fromY, toY, area, pixels.data());
+        solid.HasOneSize = solid.Size[0] == solid.Size[1] && solid.Size[1] == solid.Size[2];
+        solid.Measures = SolidMeasures(solid.Look, solid.Size[0], solid.UvPerPixel);
+        ShadeSolidRows(solid, *item, !isUnmasked, edges, fromX, toX, fromY, toY, area, pixels.data());
         return;
     }
     const auto shade = isUnmasked ? (copy ? ShadeRows<true, false> : ShadeRows<false, false>)

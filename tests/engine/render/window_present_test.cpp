@@ -463,6 +463,15 @@ TEST_F(WindowPresentTest, PartsMadeOnTheProcessorLookAsGlDrawsThem) {
              box->SetColor(Color::FromRgb(0x3FA34D));
              return [image](int frame) { image->GetTransform()->SetLocalScale(frame % 2 ? 0.9f : 1.1f); };
          }},
+        {"a rounded box clipped round",
+         [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
+             const Handle<RectMask> mask = Add<RectMask>({80, 80, 30, 30}, ground);
+             mask->SetCornerRadii({12, 3, 9, 12});
+             const Handle<RoundedBox> box = Add<RoundedBox>({-4, 6, 36, 20}, mask);
+             box->SetMaterial(solid({{"_CornerRoundTopLeft", 6}, {"_IsOutline", 1}, {"_Outline", 2}}));
+             box->Reach = 28;
+             return [box, &tints](int frame) { box->SetColor(tints[frame % 3]); };
+         }},
     };
     // Rounded boxes of every kind, each changing its fill, some at rest on whole pixels and some turned.
     const struct {
