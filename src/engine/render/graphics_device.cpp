@@ -27,10 +27,13 @@ constexpr int FirstMaterialUnit = 3;
 /// Under-pictures: how many, how large each may be, how much larger than the changed area whose drawing makes it, how
 /// many may be made in vain before an area makes no more, after how many frames whose changes all lie higher one is
 /// drawn again to hold more, and after how many presents unused it is freed.
-constexpr std::size_t MostUnders = ChangedAreas::Most;
+constexpr std::size_t MostUnders = 2 * ChangedAreas::Most;
 constexpr int MostUnderSide = 160;
-constexpr int UnderSlotsPerRow = 3;
+constexpr int UnderSlotsPerRow = 4;
 static_assert(MostUnders <= UnderSlotsPerRow * UnderSlotsPerRow);
+/// A changed area too large for one under-picture, as a long word that scrolls in its box in every frame is, is drawn
+/// in pieces, one in each cell of a grid of under-pictures' sides that it covers, when it covers no more than this.
+constexpr int MostCellsOfArea = 4;
 constexpr long long MostUnderPerChanged = 4;
 /// The room that an under-picture outgrown takes on each side, as a share of its new side.
 constexpr int UnderRoomPerSide = 6;
@@ -79,6 +82,26 @@ void ScissorTo(glm::ivec2 origin, const PixelArea& area) {
 
 bool FitsUnder(const PixelArea& area) {
     return area.Size().x <= MostUnderSide && area.Size().y <= MostUnderSide;
+}
+
+/// The pieces of an area of the screen cut on a grid of under-pictures' sides along each side of it that is too long
+/// for one, each with the cell of the grid that it lies in, which is the whole screen across a side that is not cut;
+/// none when there would be too many. The cells stay where they are as a drawing moves, and so do their pictures.
+std::vector<std::pair<PixelArea, PixelArea>> CellsOf(const PixelArea& area, const PixelArea& screen) {
+    std::vector<std::pair<PixelArea, PixelArea>> pieces;
+    const glm::bvec2 isCut = glm::greaterThan(area.Size(), glm::ivec2(MostUnderSide));
+    const glm::ivec2 first = glm::mix(glm::ivec2(0), area.Min / MostUnderSide, isCut);
+    const glm::ivec2 last = glm::mix(glm::ivec2(0), (area.Max - 1) / MostUnderSide, isCut);
+    if ((last.x - first.x + 1) * (last.y - first.y + 1) > MostCellsOfArea) return pieces;
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const glm::ivec2 at(x, y);
+            const PixelArea cell{glm::mix(screen.Min, at * MostUnderSide, isCut),
+                                 glm::mix(screen.Max, (at + 1) * MostUnderSide, isCut)};
+            pieces.emplace_back(PixelArea{glm::max(area.Min, cell.Min), glm::min(area.Max, cell.Max)}, cell);
+        }
+    }
+    return pieces;
 }
 
 /// Copies texels of an under-picture into the pixels of a square: its corners' first texture coordinates are the
@@ -397,7 +420,13 @@ void GraphicsDevice::PlanParts(const DrawList& list, const std::vector<PixelArea
     Plans_.clear();
     Areas_.Find(list, rewritten);
     if (TargetSamples_ < 0) glGetIntegerv(GL_SAMPLE_BUFFERS, &TargetSamples_);
-    for (const PixelArea& area : areas) Plans_.push_back(PlanPart(list, area));
+    const PixelArea screen{glm::ivec2(0), UnderSize_};
+    for (const PixelArea& area : areas) {
+        const std::vector<std::pair<PixelArea, PixelArea>> pieces =
+            FitsUnder(area) ? std::vector<std::pair<PixelArea, PixelArea>>{} : CellsOf(area, screen);
+        if (pieces.empty()) Plans_.push_back(PlanPart(list, area, screen));
+        for (const auto& [piece, cell] : pieces) Plans_.push_back(PlanPart(list, piece, cell));
+    }
     // Parts are drawn in any order, so none may overlap another; an area made larger to keep what lies under it waits,
     // unless the parts that it overlaps lie inside it: it draws the whole of its area, and so all of them.
     for (PartPlan& plan : Plans_) {
@@ -429,11 +458,12 @@ void GraphicsDevice::PlanParts(const DrawList& list, const std::vector<PixelArea
     }
 }
 
-GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const PixelArea& area) {
+GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const PixelArea& area,
+                                                  const PixelArea& bounds) {
     PartPlan plan = PartPlan::Whole(area);
     // A multisampled target cannot be copied into from a picture of another kind.
     if (TargetSamples_ != 0) return plan;
-    const int index = UnderFor(area);
+    const int index = UnderFor(area, bounds);
     if (index < 0) return plan;
     Under& under = Unders_[index];
     under.LastUsed = PartialPresents_;
@@ -509,7 +539,7 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
     return plan;
 }
 
-int GraphicsDevice::UnderFor(const PixelArea& area) {
+int GraphicsDevice::UnderFor(const PixelArea& area, const PixelArea& bounds) {
     if (!FitsUnder(area)) return -1;
     int best = -1;
     for (int index = 0; index < std::ssize(Unders_); ++index) {
@@ -523,15 +553,15 @@ int GraphicsDevice::UnderFor(const PixelArea& area) {
         if (!Unders_[index].Area.Overlaps(area)) continue;
         PixelArea joined = Unders_[index].Area;
         joined.Include(area);
-        if (!FitsUnder(joined)) continue;
-        joined = WithRoom(joined);
+        if (!FitsUnder(joined) || !bounds.Holds(joined)) continue;
+        joined = WithRoom(joined, bounds);
         // Drawings close by, as the twinkles around one thing are, share a picture rather than each growing into the
         // other's and making it anew.
         for (int other = 0; other < std::ssize(Unders_); ++other) {
             if (other == index || !Unders_[other].Area.Overlaps(joined)) continue;
             PixelArea both = joined;
             both.Include(Unders_[other].Area);
-            if (!FitsUnder(both)) continue;
+            if (!FitsUnder(both) || !bounds.Holds(both)) continue;
             joined = both;
             for (PartPlan& plan : Plans_) {
                 if (plan.Under == other) plan = PartPlan::Whole(plan.Changed);
@@ -546,15 +576,17 @@ int GraphicsDevice::UnderFor(const PixelArea& area) {
         while (std::ranges::any_of(Unders_, [&](const Under& under) { return under.Slot == slot; })) ++slot;
         Under& under = Unders_.emplace_back();
         under.Slot = slot;
-        StartUnderAnew(under, WithRoom(area));
+        StartUnderAnew(under, WithRoom(area, bounds));
         return static_cast<int>(Unders_.size()) - 1;
     }
+    // One that another part of this frame draws over stays with it.
     const auto oldest = std::ranges::min_element(Unders_, {}, &Under::LastUsed);
-    StartUnderAnew(*oldest, WithRoom(area));
+    if (oldest->LastUsed == PartialPresents_) return -1;
+    StartUnderAnew(*oldest, WithRoom(area, bounds));
     return static_cast<int>(oldest - Unders_.begin());
 }
 
-PixelArea GraphicsDevice::WithRoom(const PixelArea& area) const {
+PixelArea GraphicsDevice::WithRoom(const PixelArea& area, const PixelArea& bounds) const {
     // A drawing that changes, as a twinkle that turns or a crown that pulses does, is likely to reach a little further
     // on: its picture takes room to, so as not to be made anew for each pixel that it gains.
     PixelArea roomy = area;
@@ -562,6 +594,7 @@ PixelArea GraphicsDevice::WithRoom(const PixelArea& area) const {
     roomy.Min -= room;
     roomy.Max += room;
     roomy.ClampTo(UnderSize_);
+    roomy = {glm::max(roomy.Min, bounds.Min), glm::min(roomy.Max, bounds.Max)};
     return FitsUnder(roomy) ? roomy : area;
 }
 

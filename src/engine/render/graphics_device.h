@@ -182,11 +182,13 @@ private:
 
     /// Decides how each changed area is drawn again, and which of them bring a picture of what lies under them.
     void PlanParts(const DrawList& list, const std::vector<PixelArea>& areas, const std::vector<IndexRange>* rewritten);
-    PartPlan PlanPart(const DrawList& list, const PixelArea& area);
-    /// The index of an under-picture whose area holds the area, grown or new; -1 when there should be none.
-    int UnderFor(const PixelArea& area);
-    /// The area with room around it for an under-picture, when that fits.
-    PixelArea WithRoom(const PixelArea& area) const;
+    /// Plans an area that lies in `bounds`, whose under-picture must too.
+    PartPlan PlanPart(const DrawList& list, const PixelArea& area, const PixelArea& bounds);
+    /// The index of an under-picture whose area holds the area, grown or new inside `bounds`; -1 when there should be
+    /// none.
+    int UnderFor(const PixelArea& area, const PixelArea& bounds);
+    /// The area with room around it, inside `bounds`, for an under-picture, when that fits.
+    PixelArea WithRoom(const PixelArea& area, const PixelArea& bounds) const;
     static void StartUnderAnew(Under& under, const PixelArea& area);
     /// Forgets what every under-picture holds, when what its triangles draw from may have changed.
     void DropUnderPictures();

@@ -625,6 +625,34 @@ TEST_F(WindowPresentTest, TwinklesThatGoOnChangingInPlaceAreMadeOnTheProcessorIn
     EXPECT_TRUE(ShowsAsIfDrawnWhole());
 }
 
+TEST_F(WindowPresentTest, ALongLineThatScrollsInABoxWiderThanAPictureOfWhatLiesUnderItIsMadeOnTheProcessor) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    GraphicsDevice& device = Open();
+    ASSERT_TRUE(device.Context().CanPutParts()) << NoSharedPixels;
+    BuildGround();
+    // Coins in a row, as the letters of a long word that loops through its box, which is most of the screen wide.
+    const Handle<RectMask> box = Add<RectMask>({6, 60, 188, 30});
+    const Handle<GameObject> row = Place({-40, 3, 400, 24}, box);
+    for (int coin = 0; coin < 16; ++coin) {
+        Add<Image>({25.f * static_cast<float>(coin), 0, 24, 24}, row)->SetSprite(Sprite::Load("coin"));
+    }
+    const Vector3 start = row->GetTransform()->LocalPosition();
+    const auto scroll = [&](int frame) {
+        const float travelled = std::fmod(1.3f * static_cast<float>(frame), 150.f);
+        row->GetTransform()->SetLocalPosition(start - Vector3(travelled, 0, 0));
+    };
+    Renderer_.CheckFrames(true);
+    int composed = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        const int parts = ShowChanged(scroll, frame);
+        if (frame >= 30) composed += parts > 0 ? 1 : 0;
+    }
+    // Its pictures are made again only now and then, as a coin leaves a piece of the box that another did not reach.
+    EXPECT_GE(composed, 100) << "of 120 frames";
+    EXPECT_EQ(device.PartsUnlikeWhole(), 0);
+    EXPECT_TRUE(ShowsAsIfDrawnWhole());
+}
+
 TEST_F(WindowPresentTest, ADrawingThatStartsToChangeCostsGlOneFrameWhereItsPictureIsMadeThenGrowsOnTheProcessor) {
     ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
     GraphicsDevice& device = Open();
