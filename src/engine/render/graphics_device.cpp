@@ -31,8 +31,11 @@ constexpr std::size_t MostUnders = 2 * ChangedAreas::Most;
 constexpr int MostUnderSide = 160;
 constexpr int UnderSlotsPerRow = 4;
 static_assert(MostUnders <= UnderSlotsPerRow * UnderSlotsPerRow);
-/// A changed area too large for one under-picture, as a long word that scrolls in its box in every frame is, is drawn
-/// in pieces, one in each cell of a grid of under-pictures' sides that it covers, when it covers no more than this.
+/// A changed area with a side too long for an under-picture with its room, as a long word that scrolls in its box in
+/// every frame has, is drawn in pieces, one in each cell of a grid of under-pictures' sides that it covers, when it
+/// covers no more than this: each piece's picture, which keeps to its cell, then holds what the drawing's changes come
+/// to there, where one for the whole would be too large, or have no room to grow as they do and be made anew in every
+/// frame.
 constexpr int MostCellsOfArea = 4;
 constexpr long long MostUnderPerChanged = 4;
 /// The room that an under-picture outgrown takes on each side, as a share of its new side.
@@ -84,12 +87,14 @@ bool FitsUnder(const PixelArea& area) {
     return area.Size().x <= MostUnderSide && area.Size().y <= MostUnderSide;
 }
 
-/// The pieces of an area of the screen cut on a grid of under-pictures' sides along each side of it that is too long
-/// for one, each with the cell of the grid that it lies in, which is the whole screen across a side that is not cut;
-/// none when there would be too many. The cells stay where they are as a drawing moves, and so do their pictures.
+/// The pieces of an area of the screen cut on a grid of under-pictures' sides along each side of it too long for one
+/// with its room, each with the cell of the grid that it lies in, which is the whole screen across a side that is not
+/// cut; none when there would be too many. The cells stay where they are as a drawing moves, and so do their pictures.
 std::vector<std::pair<PixelArea, PixelArea>> CellsOf(const PixelArea& area, const PixelArea& screen) {
     std::vector<std::pair<PixelArea, PixelArea>> pieces;
-    const glm::bvec2 isCut = glm::greaterThan(area.Size(), glm::ivec2(MostUnderSide));
+    const glm::ivec2 size = area.Size();
+    const glm::bvec2 isCut =
+        glm::greaterThan(size + 2 * glm::max(size / UnderRoomPerSide, glm::ivec2(1)), glm::ivec2(MostUnderSide));
     const glm::ivec2 first = glm::mix(glm::ivec2(0), area.Min / MostUnderSide, isCut);
     const glm::ivec2 last = glm::mix(glm::ivec2(0), (area.Max - 1) / MostUnderSide, isCut);
     if ((last.x - first.x + 1) * (last.y - first.y + 1) > MostCellsOfArea) return pieces;
@@ -422,8 +427,7 @@ void GraphicsDevice::PlanParts(const DrawList& list, const std::vector<PixelArea
     if (TargetSamples_ < 0) glGetIntegerv(GL_SAMPLE_BUFFERS, &TargetSamples_);
     const PixelArea screen{glm::ivec2(0), UnderSize_};
     for (const PixelArea& area : areas) {
-        const std::vector<std::pair<PixelArea, PixelArea>> pieces =
-            FitsUnder(area) ? std::vector<std::pair<PixelArea, PixelArea>>{} : CellsOf(area, screen);
+        const std::vector<std::pair<PixelArea, PixelArea>> pieces = CellsOf(area, screen);
         if (pieces.empty()) Plans_.push_back(PlanPart(list, area, screen));
         for (const auto& [piece, cell] : pieces) Plans_.push_back(PlanPart(list, piece, cell));
     }
