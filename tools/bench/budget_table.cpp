@@ -38,7 +38,8 @@ constexpr std::pair<std::string_view, std::string_view> RestingScreens[] = {{"ho
                                                                             {"xp_road", "XP road"},
                                                                             {"round", "round"},
                                                                             {"result", "result"},
-                                                                            {"home_life", "home a life short"}};
+                                                                            {"home_life", "home a life short"},
+                                                                            {"result_long", "result with a long word"}};
 
 /// The `bench:` lines of one process, each split into words.
 using Lines = std::vector<std::vector<std::string>>;
