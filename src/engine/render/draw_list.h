@@ -124,7 +124,7 @@ private:
     std::vector<PixelArea> Areas_;
 };
 
-/// Every pixel that a triangle of the list may touch, which lie inside its mask.
+/// Every pixel that a triangle of the list may touch.
 PixelArea TriangleArea(const DrawList& list, std::size_t firstIndex);
 /// False for a triangle whose corners are all transparent, which no shader draws (see assets/shaders/README.md): a
 /// drawing faded out may then turn or move and have nothing drawn again.

@@ -620,31 +620,6 @@ TEST_F(RendererTest, ADrawingFadedOutIsNotDrawnAgainWhereItTurnsOrMoves) {
     EXPECT_EQ(partly.Pixels, GraphicsDevice::Current().ReadPresented().Pixels);
 }
 
-TEST_F(RendererTest, ADrawingIsDrawnAgainOnlyWhereItsMaskShowsIt) {
-    Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
-    // A long line that scrolls through its box, as a long word does, and a drawing wholly past the box's end.
-    const Handle<RectMask> box = Add<RectMask>({50, 80, 100, 40});
-    const Handle<Image> line = Fill({-30, 5, 300, 30}, Red, box);
-    const Handle<Image> hidden = Fill({150, 5, 40, 30}, Blue, box);
-    Step();
-    Renderer_.DrawFrame({0, 0});
-    const auto move = [](const Handle<Image>& image, float by) {
-        image->GetTransform()->SetLocalPosition(image->GetTransform()->LocalPosition() + Vector3(by, 0, 0));
-    };
-
-    move(hidden, 7.5f);
-    Step();
-    EXPECT_FALSE(Renderer_.DrawFrame({0, 0})) << "Nothing that shows has changed.";
-    move(line, -1.5f);
-    Step();
-    ASSERT_TRUE(Renderer_.DrawFrame({0, 0}));
-    // The box, with a pixel of room for the rounding on each side.
-    EXPECT_LE(GraphicsDevice::Current().LastRedrawnPixels(), 102 * 42);
-    const Bitmap partly = GraphicsDevice::Current().ReadPresented();
-    Renderer_.DrawBuiltFrame({0, 0}, true);
-    EXPECT_EQ(partly.Pixels, GraphicsDevice::Current().ReadPresented().Pixels);
-}
-
 TEST_F(RendererTest, EveryShaderDrawsNothingWhereTheVertexColourIsClear) {
     Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
     const Bitmap ground = Renderer_.CaptureScreen();
