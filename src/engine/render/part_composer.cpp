@@ -31,17 +31,26 @@ struct PlainShader {
     int AdditiveSlot = 0;
 };
 
+/// Finds the slots of a shader's properties, and whether every one asked for was there.
+struct PropertySlots {
+    const Shader* Found = nullptr;
+    bool IsComplete = true;
+
+    int operator()(const char* name) {
+        const Shader::Property* const property = Found->FindProperty(PropertyId(name));
+        IsComplete = IsComplete && property;
+        return property ? property->Slot : 0;
+    }
+};
+
 const PlainShader& Plain() {
     static const PlainShader plain = [] {
         PlainShader found;
-        const Shader* const shader = Shader::Find("UI/Default");
-        if (!shader) return found;
-        const Shader::Property* const color = shader->FindProperty(PropertyId("_Color"));
-        const Shader::Property* const additive = shader->FindProperty(PropertyId("_Additive"));
-        if (!color || !additive) return found;
-        found.Index = shader->Index;
-        found.ColorSlot = color->Slot;
-        found.AdditiveSlot = additive->Slot;
+        PropertySlots slot{Shader::Find("UI/Default")};
+        if (!slot.Found) return found;
+        found.ColorSlot = slot("_Color");
+        found.AdditiveSlot = slot("_Additive");
+        if (slot.IsComplete) found.Index = slot.Found->Index;
         return found;
     }();
     return plain;
@@ -74,14 +83,8 @@ struct SolidShader {
 const SolidShader& Solid() {
     static const SolidShader solid = [] {
         SolidShader found;
-        const Shader* const shader = Shader::Find("DesignSystem/UI/Solid");
-        if (!shader) return found;
-        bool isComplete = true;
-        const auto slot = [&](const char* name) {
-            const Shader::Property* const property = shader->FindProperty(PropertyId(name));
-            isComplete = isComplete && property;
-            return property ? property->Slot : 0;
-        };
+        PropertySlots slot{Shader::Find("DesignSystem/UI/Solid")};
+        if (!slot.Found) return found;
         found.CornerRound = {slot("_CornerRoundBottomLeft"), slot("_CornerRoundBottomRight"),
                              slot("_CornerRoundTopLeft"), slot("_CornerRoundTopRight")};
         found.HasSolid = slot("_HasSolid");
@@ -101,7 +104,7 @@ const SolidShader& Solid() {
         found.InnerShadowPosY = slot("_InnerShadowPosY");
         found.InnerShadowOpacity = slot("_InnerShadowOpacity");
         found.InnerShadowBlur = slot("_InnerShadowBlur");
-        if (isComplete) found.Index = shader->Index;
+        if (slot.IsComplete) found.Index = slot.Found->Index;
         return found;
     }();
     return solid;
