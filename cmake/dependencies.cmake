@@ -2,7 +2,8 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Base REQUIRED IMPORTED_TARGET fmt icu-uc icu-i18n libcrypto)
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz fontconfig)
+# ALSA is the sound library's own on Linux: the engine only tells it where to report.
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer alsa glesv2 freetype2 harfbuzz fontconfig)
 # One of these asks for an older X/Open level than the precompiled header was made with.
 set_property(TARGET PkgConfig::Media PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)

@@ -1,8 +1,16 @@
 #include "engine/audio/audio_device.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -23,6 +31,59 @@ int MixerVolume(float gain) {
     return static_cast<int>(std::lround(Clamp01(gain) * MIX_MAX_VOLUME));
 }
 
+bool HasSoundCard() {
+    int card = -1;
+    return snd_card_next(&card) == 0 && card >= 0;
+}
+
+/// While the sound library looks for a device, ALSA writes to standard error what it fails to find. On a machine with
+/// no sound card at all that is only the search, so for as long as this lives its lines are kept for the log instead.
+/// With a card they may tell why it does not play, and ALSA goes on printing them.
+class AlsaSearchReports {
+public:
+    AlsaSearchReports() {
+        if (HasSoundCard()) return;
+        const std::lock_guard lock(Mutex);
+        Current = this;
+        snd_lib_error_set_handler(&Keep);
+    }
+    AlsaSearchReports(const AlsaSearchReports&) = delete;
+    AlsaSearchReports& operator=(const AlsaSearchReports&) = delete;
+    ~AlsaSearchReports() {
+        const std::lock_guard lock(Mutex);
+        if (Current != this) return;
+        snd_lib_error_set_handler(nullptr);
+        Current = nullptr;
+    }
+
+    std::vector<std::string> Take() {
+        const std::lock_guard lock(Mutex);
+        return std::exchange(Lines_, {});
+    }
+
+private:
+    /// The same line as ALSA's own report.
+    static void Keep(const char* file, int line, const char* function, int error, const char* format, ...) {
+        std::va_list arguments;
+        va_start(arguments, format);
+        std::array<char, 512> message{};
+        std::vsnprintf(message.data(), message.size(), format, arguments);
+        va_end(arguments);
+        std::string text =
+            std::string("ALSA lib ") + file + ":" + std::to_string(line) + ":(" + function + ") " + message.data();
+        if (error != 0) text += std::string(": ") + snd_strerror(error);
+        const std::lock_guard lock(Mutex);
+        // The search tries each name of a device in turn, and most fail for the same reason.
+        if (Current && std::ranges::find(Current->Lines_, text) == Current->Lines_.end()) {
+            Current->Lines_.push_back(std::move(text));
+        }
+    }
+
+    static inline std::mutex Mutex;
+    static inline AlsaSearchReports* Current = nullptr;
+    std::vector<std::string> Lines_;
+};
+
 }  // namespace
 
 AudioDevice& AudioDevice::Current() {
@@ -39,8 +100,10 @@ AudioDevice::~AudioDevice() {
 
 bool AudioDevice::Open() {
     if (IsOpen_) return true;
+    AlsaSearchReports search;
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     IsOpen_ = hasDriver && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferFrames) == 0;
+    for (const std::string& line : search.Take()) Log::V(this, line);
     if (!IsOpen_) {
         Log::I(this, std::string("Playing without sound: ") + SDL_GetError());
         if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,5 +1,10 @@
-#include <cstdlib>
+#include <alsa/asoundlib.h>
+#include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <set>
+
+#include "base/console.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "support/engine/stage_fixture.h"
@@ -31,7 +36,8 @@ protected:
         WriteAsset("sounds/SampleLong.wav", Wave(1));
         Source = Spawn<AudioSource>("AudioSource: SampleShort");
     }
-    ~AudioTest() override { unsetenv("SDL_AUDIODRIVER"); }
+    // As every test begins.
+    ~AudioTest() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
     Handle<AudioSource> Source;
 };
@@ -94,6 +100,30 @@ TEST_P(AudioTest, MusicIsLetGoOfOnceNothingPlaysItAndEffectsAreKept) {
     EXPECT_LT(device.HeldSampleBytes(), std::size_t{1} << 20);
     music->Play();
     EXPECT_EQ(device.HeldSampleBytes(), both);
+}
+
+class AlsaTest : public StageFixture {
+protected:
+    AlsaTest() { setenv("SDL_AUDIODRIVER", "alsa", 1); }
+    ~AlsaTest() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
+TEST_F(AlsaTest, WithoutASoundCardTheSearchForOneIsLoggedAndLaterReportsStillPrint) {
+    int card = -1;
+    if (snd_card_next(&card) == 0 && card >= 0) GTEST_SKIP() << "This machine has a sound card.";
+    ConsoleCapture console;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Audio::OpenDevice());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const std::vector<std::string> logged = console.TakeInfos();
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("Playing without sound: ALSA")));
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("ALSA lib pcm.c")));
+    EXPECT_EQ(std::set(logged.begin(), logged.end()).size(), logged.size());
+
+    testing::internal::CaptureStderr();
+    snd_pcm_t* pcm = nullptr;
+    EXPECT_LT(snd_pcm_open(&pcm, "nowhere", SND_PCM_STREAM_PLAYBACK, 0), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Unknown PCM nowhere"));
 }
 
 }  // namespace
