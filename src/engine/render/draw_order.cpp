@@ -145,8 +145,8 @@ public:
     }
 
     /// Takes what `was` found wherever nothing changed since, and leaves this walk in it. `spare` lends its memory, and
-    /// is left with that of `was`.
-    std::vector<DrawnGraphic> AllScenes(KeptDrawOrder::Walk& was, KeptDrawOrder::Walk& spare) {
+    /// is left with that of `was`. What it finds goes into `into`, whose memory it reuses.
+    void AllScenes(KeptDrawOrder::Walk& was, KeptDrawOrder::Walk& spare, std::vector<DrawnGraphic>& into) {
         Was_ = &was;
         Now_ = &spare;
         Now_->Time = GameObject::LatestChange();
@@ -162,10 +162,9 @@ public:
             for (const Ref<GameObject>& root : scene->RootObjects())
                 Visit(*root, Start_, Find(next, end, *root), false);
         }
-        std::vector<DrawnGraphic> sorted = Sorted();
+        SortInto(into);
         GameObject::NoteKeptWalk();
         std::swap(was, spare);
-        return sorted;
     }
 
 private:
@@ -343,12 +342,20 @@ private:
         }
     }
 
-    /// Leaves the order of the walk as it was, for the next walk to keep from.
     std::vector<DrawnGraphic> Sorted() {
-        std::vector<DrawnGraphic>& found = Now_->Found;
+        if (std::ranges::is_sorted(Now_->Keys)) return std::move(Now_->Found);
+        std::vector<DrawnGraphic> sorted;
+        SortInto(sorted);
+        return sorted;
+    }
+
+    /// Leaves the order of the walk as it was, for the next walk to keep from.
+    void SortInto(std::vector<DrawnGraphic>& sorted) {
+        const std::vector<DrawnGraphic>& found = Now_->Found;
+        sorted.clear();
         if (std::ranges::is_sorted(Now_->Keys)) {
-            if (Was_) return found;
-            return std::move(found);
+            sorted.insert(sorted.end(), found.begin(), found.end());
+            return;
         }
         std::vector<SortKey>& keys = Now_->SortedKeys;
         // A walk that found what the last one found, in the same order, as at rest, sorts it as that one did.
@@ -359,10 +366,8 @@ private:
             std::ranges::sort(keys);
         }
         Now_->HasSortedKeys = true;
-        std::vector<DrawnGraphic> sorted;
         sorted.reserve(found.size());
         for (const SortKey& key : keys) sorted.push_back(found[key.Index]);
-        return sorted;
     }
 
     const Camera* Camera_;
@@ -398,8 +403,14 @@ int KeptDrawOrder::ObjectsWalked() const {
     return Walk_->Walked;
 }
 
+void ScreenDrawOrder(KeptDrawOrder& kept, std::vector<DrawnGraphic>& into) {
+    TreeWalk(nullptr, Viewpoint::Main()).AllScenes(*kept.Walk_, *kept.Spare_, into);
+}
+
 std::vector<DrawnGraphic> ScreenDrawOrder(KeptDrawOrder& kept) {
-    return TreeWalk(nullptr, Viewpoint::Main()).AllScenes(*kept.Walk_, *kept.Spare_);
+    std::vector<DrawnGraphic> found;
+    ScreenDrawOrder(kept, found);
+    return found;
 }
 
 std::vector<DrawnGraphic> CameraDrawOrder(const Camera& camera) {

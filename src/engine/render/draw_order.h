@@ -45,7 +45,7 @@ public:
     struct Walk;
 
 private:
-    friend std::vector<DrawnGraphic> ScreenDrawOrder(KeptDrawOrder& kept);
+    friend void ScreenDrawOrder(KeptDrawOrder& kept, std::vector<DrawnGraphic>& into);
     std::unique_ptr<Walk> Walk_;
     /// The walk before that, whose memory the next walk reuses.
     std::unique_ptr<Walk> Spare_;
@@ -53,7 +53,9 @@ private:
 
 /// What is on the screen.
 std::vector<DrawnGraphic> ScreenDrawOrder();
-/// The same, from what `kept` holds of the last walk wherever nothing has changed since; `kept` then holds this one.
+/// The same, into `into`, from what `kept` holds of the last walk wherever nothing has changed since; `kept` then holds
+/// this one. The memory of `into` is reused, which spares a screen at rest a large block in every frame.
+void ScreenDrawOrder(KeptDrawOrder& kept, std::vector<DrawnGraphic>& into);
 std::vector<DrawnGraphic> ScreenDrawOrder(KeptDrawOrder& kept);
 /// What a camera with a target texture sees.
 std::vector<DrawnGraphic> CameraDrawOrder(const Camera& camera);

@@ -172,7 +172,8 @@ bool Renderer::NeedsFrame() const {
 
 const DrawList& Renderer::BuildFrame() {
     const std::uint64_t placement = Stage::PlacementRevision();
-    std::vector<DrawnGraphic> graphics = ScreenDrawOrder(KeptOrder_);
+    std::vector<DrawnGraphic>& graphics = Walked_;
+    ScreenDrawOrder(KeptOrder_, graphics);
     if (ChecksFrames_) {
         std::vector<DrawnGraphic> walkedWhole = ScreenDrawOrder();
         if (graphics != walkedWhole) {
@@ -195,7 +196,8 @@ const DrawList& Renderer::BuildFrame() {
         const Atlas& atlas = Atlas::Instance();
         PaintedFrom_ = {atlas.Generation(), Material::ChangeCount(), Texture::LatestVersion()};
     }
-    Painted_ = std::move(graphics);
+    // The last frame's graphics lend their memory to the next walk.
+    std::swap(Painted_, Walked_);
     PaintedPlacement_ = placement;
     WantsAnotherFrame_ = *wantsAnother;
     BuiltRevision_ = VisibleRevision();

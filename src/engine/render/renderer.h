@@ -122,6 +122,8 @@ private:
     KeptDrawOrder KeptOrder_;
     /// The graphics of the last frame built, and what each added to its list.
     std::vector<DrawnGraphic> Painted_;
+    /// What the latest walk found, while the frame is built from it.
+    std::vector<DrawnGraphic> Walked_;
     std::vector<PaintedRun> Runs_;
     /// The graphics revised since the frame before, in the order of their addresses, unless !KnowsRevised_.
     std::vector<const Graphic*> Revised_;
