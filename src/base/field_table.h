@@ -165,23 +165,28 @@ struct PointerTypeOf : PointerType {
         };
         if constexpr (std::is_same_v<Pointer, Ref<T>>) CreateTarget = CreatorOf<Plain>();
         if constexpr (std::is_base_of_v<Object, T>) {
-            GetObject = [](const void* pointer) -> Object* {
-                const Pointer& held = ValueAt<Pointer>(pointer);
-                if constexpr (std::is_same_v<Pointer, Ref<T>>) {
-                    return const_cast<Plain*>(held.Get());
-                } else {
-                    if (held.Count().IsFreed()) return nullptr;
-                    // A destroyed object is still there until its memory goes.
-                    if (T* live = held.Get()) return const_cast<Plain*>(live);
-                    return const_cast<Plain*>(held.Lock().Get());
-                }
+            GetObject = [](const void* pointer) -> Object* { return HeldObject(ValueAt<Pointer>(pointer)); };
+            PointAtCounterpart = [](void* pointer, Object* counterpart) {
+                Pointer& held = ValueAt<Pointer>(pointer);
+                Plain* const current = HeldObject(held);
+                const std::ptrdiff_t offset = reinterpret_cast<const char*>(current) -
+                                              reinterpret_cast<const char*>(static_cast<const Object*>(current));
+                held = Pointer(reinterpret_cast<T*>(reinterpret_cast<char*>(counterpart) + offset));
             };
-            TrySetObject = [](void* pointer, Object* object) {
-                T* target = dynamic_cast<T*>(object);
-                if (object && !target) return false;
-                ValueAt<Pointer>(pointer) = Pointer(target);
-                return true;
-            };
+        }
+    }
+
+    /// The object pointed at while its memory lives, destroyed or not.
+    static Plain* HeldObject(const Pointer& held)
+        requires std::is_base_of_v<Object, T>
+    {
+        if constexpr (std::is_same_v<Pointer, Ref<T>>) {
+            return const_cast<Plain*>(held.Get());
+        } else {
+            if (held.Count().IsFreed()) return nullptr;
+            // A destroyed object is still there until its memory goes.
+            if (T* live = held.Get()) return const_cast<Plain*>(live);
+            return const_cast<Plain*>(held.Lock().Get());
         }
     }
 

@@ -90,11 +90,12 @@ struct PointerType : TypeInfo {
     bool (*TrySet)(void* pointer, const Instance& instance) = nullptr;
     /// Makes a default value of the declared target; null when that is abstract or has no default constructor.
     Instance (*CreateTarget)() = nullptr;
-    /// Where the target is an Object, these do what Get and TrySet do without making an instance, which costs a look-up
-    /// of the class: the object pointed at while its memory lives, destroyed or not; and pointing at an object, false
-    /// when it is not of the target's type. Null for other targets.
+    /// Where the target is an Object, these spare the look-up of the class that an instance costs. The first gives the
+    /// object pointed at while its memory lives, destroyed or not. The second points instead at `counterpart`, a whole
+    /// object of the very class of the one pointed at now, as a copy is of its original: the target's part lies at the
+    /// same place in both, so no cast is needed. Null for other targets.
     Object* (*GetObject)(const void* pointer) = nullptr;
-    bool (*TrySetObject)(void* pointer, Object* object) = nullptr;
+    void (*PointAtCounterpart)(void* pointer, Object* counterpart) = nullptr;
 };
 
 enum class FieldFlag {

@@ -100,11 +100,28 @@ void FillListAndShowIt(benchmark::State& state) {
     }
 }
 
+/// A page of the game copied while it waits off the screen, as pages are made ahead of the tap that shows them.
+void ClonePage(benchmark::State& state, const char* page) {
+    ListScreen screen(0);
+    const Handle<GameObject> shelf = GameObject::Create("Shelf");
+    shelf->SetActive(false);
+    const Handle<GameObject> original = Assets::LoadTemplate(page);
+    for (auto _ : state) {
+        const Handle<GameObject> copy = Instantiate(original, shelf);
+        state.PauseTiming();
+        copy->DestroyObjectNow();
+        screen.Frame();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(StillListFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DraggedListFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameThatChangesOneRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CloneRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillListAndShowIt)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClonePage, Home, "templates/home/home_page")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClonePage, Ranking, "templates/ranking/page")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 namespace Velkor::Bench {
 
-/// The engine's own benchmarks, on a fixture list; takes Google Benchmark's options.
+/// The engine's own benchmarks, on a fixture list and on pages of the game; takes Google Benchmark's options.
 int RunEngineBenchmarks(int argc, char** argv);
 
 }  // namespace Velkor::Bench

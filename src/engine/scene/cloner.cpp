@@ -256,7 +256,10 @@ void Cloner::CopyComponent(Component& original, GameObject& object) {
     if (!from.Type) throw NotSupportedError(original.TypeName() + " has no field table, and so cannot be cloned.");
     const Instance copy = from.Type->As<ClassType>().Create();
     Copy(*from.Type, copy.Address, from.Address);
-    object.AttachComponent(dynamic_cast<Component*>(copy.AsObject));
+    // The copy is a whole object of the original's class, so its component part lies where the original's does.
+    const std::ptrdiff_t componentOffset =
+        reinterpret_cast<const char*>(&original) - reinterpret_cast<const char*>(from.AsObject);
+    object.AttachComponent(reinterpret_cast<Component*>(reinterpret_cast<char*>(copy.AsObject) + componentOffset));
     Counterparts_.Set(&original, copy.AsObject);
     Components_.push_back(copy);
 }
@@ -290,7 +293,7 @@ void Cloner::RemapPointer(const PointerType& type, void* pointer) {
         Object* const target = type.GetObject(pointer);
         if (!target) return;
         if (Object* const counterpart = Counterparts_.Find(target)) {
-            type.TrySetObject(pointer, counterpart);
+            type.PointAtCounterpart(pointer, counterpart);
             return;
         }
         if (type.Kind != TypeKind::Ref) return;

@@ -84,6 +84,23 @@ struct SampleRoute : Component {
 };
 FIELD_TABLE(SampleRoute, (Component), First, Steps, Legs);
 
+/// Something of a component's own class that lies ahead of its component part.
+struct SampleBadgeLook {
+    virtual ~SampleBadgeLook() = default;
+    int Shine = 0;
+};
+
+/// Links to itself by its own class and as a component, and to another object's transform.
+struct SampleBadge : SampleBadgeLook, Component {
+    REFLECTED(SampleBadge);
+    std::string Label;
+    Handle<SampleBadge> Self;
+    Handle<Component> AsComponent;
+    Ref<SampleBadge> Owned;
+    Handle<RectTransform> Pin;
+};
+FIELD_TABLE(SampleBadge, (Component), Label, Self, AsComponent, Owned, Pin);
+
 /// Notes the objects whose templates have been built, in the order of building.
 struct SampleTally : Component, IAuthored {
     REFLECTED(SampleTally);
@@ -223,6 +240,28 @@ TEST_F(AssetsTest, ClonesRemapLinksHeldDeepInValuesAndCopyPlainValues) {
     EXPECT_EQ(clone->Steps.at(1).Length, 4);
     EXPECT_EQ(clone->Legs.at(0).Link.Target, nullptr);
     EXPECT_EQ(clone->Legs.at(1).Link.Target.Get(), clonedStop);
+}
+
+TEST_F(AssetsTest, ClonesLinkToTheWholeCopyOfAnObjectWhateverTheTypeOfTheLinkAndWhereverItsPartLies) {
+    const Handle<GameObject> original = GameObject::Create("Badge");
+    const Handle<GameObject> pin = GameObject::Create("Pin", original);
+    const Handle<SampleBadge> badge = original->AddComponent<SampleBadge>();
+    badge->Label = "gold";
+    badge->Self = badge;
+    badge->AsComponent = badge;
+    badge->Owned = badge.Lock();
+    badge->Pin = pin->GetTransform();
+
+    const Handle<SampleBadge> clone = Instantiate(badge);
+    ASSERT_NE(clone.Get(), badge.Get());
+    EXPECT_EQ(clone->GetObject()->GetComponent<SampleBadge>().Get(), clone.Get());
+    EXPECT_EQ(clone->Self.Get(), clone.Get());
+    EXPECT_EQ(clone->Self->Label, "gold");
+    EXPECT_EQ(clone->AsComponent.Get(), static_cast<Component*>(clone.Get()));
+    EXPECT_EQ(clone->AsComponent->GetObject(), clone->GetObject());
+    EXPECT_EQ(clone->Owned.Get(), clone.Get());
+    EXPECT_EQ(clone->Pin.Get(), clone->GetObject()->ChildObjects().at(0)->GetTransform());
+    EXPECT_EQ(clone->Pin->GetObject()->Name(), "Pin");
 }
 
 TEST_F(AssetsTest, ACounterpartMapFindsWhatItWasToldPastItsFirstSizeAndForgetsItWhenGone) {
