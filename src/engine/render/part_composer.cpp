@@ -304,6 +304,32 @@ Channels4 SharesAt(std::int64_t weight, std::int64_t step, double perArea) {
     return __builtin_shufflevector(first, second, 0, 1, 2, 3);
 }
 
+/// Blends four pixels' premultiplied bytes, a channel in each vector, over the `shaded` pixels from `pixel` on, where
+/// `isDrawn`: the blend of the device, ONE and ONE_MINUS_SRC_ALPHA, on bytes as the rasteriser does it, rounding the
+/// product; the alpha blends as the colours do.
+void BlendGroup(const std::array<Whole4, Channels>& front, Whole4 isDrawn, int shaded, std::uint8_t* pixel) {
+    // A whole group of pixels is copied in one move, which a copy of a length known only at run time is not.
+    Whole4 under{};
+    if (shaded == Lanes) {
+        std::memcpy(&under, pixel, sizeof under);
+    } else {
+        std::memcpy(&under, pixel, static_cast<std::size_t>(shaded) * Channels);
+    }
+    Whole4 written{};
+    for (int channel = 0; channel < Channels; ++channel) {
+        // At most 255 * 255 + 127, and the division by 255 done by shifts stays within sixteen bits.
+        const Whole4 product = ((under >> (8 * channel)) & 0xFF) * (255 - front[3]) + 127;
+        const Whole4 blended = front[channel] + ((product + 1 + (product >> 8)) >> 8);
+        written |= Smaller(blended, Splat(255)) << (8 * channel);
+    }
+    written = isDrawn ? written : under;
+    if (shaded == Lanes) {
+        std::memcpy(pixel, &written, sizeof written);
+    } else {
+        std::memcpy(pixel, &written, static_cast<std::size_t>(shaded) * Channels);
+    }
+}
+
 /// Shades a run of a row's pixels that lie inside a triangle and blends them over `pixel` on: `weights` are the edges'
 /// functions at the first, which grow by `steps` from one to the next, and `first` is the first's column. Four pixels
 /// are worked on at once, each channel of theirs in a vector of its own.
@@ -320,7 +346,8 @@ void ShadeRun(const TriangleShading& shading, const DrawItem& mask, std::array<s
             weights[corner] += Lanes * steps[corner];
         }
         const int shaded = std::min(Lanes, count - start);
-        Whole4 isDrawn = lanes < shaded;
+        const Whole4 isShaded = lanes < shaded;
+        Whole4 isDrawn = isShaded;
         std::array<Channels4, Channels> sample = {Splat(1.f), Splat(1.f), Splat(1.f), Splat(1.f)};
         if constexpr (FromAtlas) {
             Channels4 u{};
@@ -349,15 +376,42 @@ void ShadeRun(const TriangleShading& shading, const DrawItem& mask, std::array<s
             const Whole4 y0 = Smaller(Larger(lowerTexel, firstY), lastY) - firstY;
             const Whole4 x1 = Smaller(Larger(leftTexel + 1, firstX), lastX) - firstX;
             const Whole4 y1 = Smaller(Larger(lowerTexel + 1, firstY), lastY) - firstY;
-            const std::array<Whole4, 4> offsets = {
-                (y0 * shading.TexelRow + x0) * Channels, (y0 * shading.TexelRow + x1) * Channels,
-                (y1 * shading.TexelRow + x0) * Channels, (y1 * shading.TexelRow + x1) * Channels};
             std::array<Whole4, 4> texels{};
-            for (int corner = 0; corner < 4; ++corner) {
+            // Inside the copy, the texels right of and above a sample's lower left one are its neighbours in memory
+            // and in the next row, read two at a time; at its edges they may be the same texels, read one at a time.
+            // Lanes past the run, whose texels nothing uses, read the first's.
+            const Whole4 isPast = ~isShaded;
+            const Whole4 pairs = ((x1 - x0) == 1) & ((y1 - y0) == 1);
+            if (!IsAny(~(pairs | isPast))) {
+                const Whole4 lower = (y0 * shading.TexelRow + x0) * Channels;
+                const Whole4 offsets = isPast ? Splat(lower[0]) : lower;
+                const std::size_t row = static_cast<std::size_t>(shading.TexelRow) * Channels;
+                std::array<Wide2, 4> read{};
                 for (int lane = 0; lane < Lanes; ++lane) {
-                    std::int32_t texel = 0;
-                    std::memcpy(&texel, shading.Texels + offsets[corner][lane], sizeof texel);
-                    texels[corner][lane] = texel;
+                    const std::uint8_t* const at = shading.Texels + offsets[lane];
+                    std::int64_t below = 0;
+                    std::int64_t above = 0;
+                    std::memcpy(&below, at, sizeof below);
+                    std::memcpy(&above, at + row, sizeof above);
+                    read[lane / 2][lane % 2] = below;
+                    read[2 + lane / 2][lane % 2] = above;
+                }
+                for (int upper = 0; upper < 2; ++upper) {
+                    const Whole4 first = std::bit_cast<Whole4>(read[2 * upper]);
+                    const Whole4 second = std::bit_cast<Whole4>(read[2 * upper + 1]);
+                    texels[2 * upper] = __builtin_shufflevector(first, second, 0, 2, 4, 6);
+                    texels[2 * upper + 1] = __builtin_shufflevector(first, second, 1, 3, 5, 7);
+                }
+            } else {
+                const std::array<Whole4, 4> offsets = {
+                    (y0 * shading.TexelRow + x0) * Channels, (y0 * shading.TexelRow + x1) * Channels,
+                    (y1 * shading.TexelRow + x0) * Channels, (y1 * shading.TexelRow + x1) * Channels};
+                for (int corner = 0; corner < 4; ++corner) {
+                    for (int lane = 0; lane < Lanes; ++lane) {
+                        std::int32_t texel = 0;
+                        std::memcpy(&texel, shading.Texels + offsets[corner][lane], sizeof texel);
+                        texels[corner][lane] = texel;
+                    }
                 }
             }
             // A clear texel adds nothing, whatever the tint.
@@ -405,19 +459,7 @@ void ShadeRun(const TriangleShading& shading, const DrawItem& mask, std::array<s
             front[channel] = __builtin_convertvector(clamped * 255.f + 0.5f, Whole4) & 0xFFFF;
         }
 
-        // The blend of the device, ONE and ONE_MINUS_SRC_ALPHA, on bytes as the rasteriser does it, rounding the
-        // product; the alpha blends as the colours do.
-        Whole4 under{};
-        std::memcpy(&under, pixel, static_cast<std::size_t>(shaded) * Channels);
-        Whole4 written{};
-        for (int channel = 0; channel < Channels; ++channel) {
-            // At most 255 * 255 + 127, and the division by 255 done by shifts stays within sixteen bits.
-            const Whole4 product = ((under >> (8 * channel)) & 0xFF) * (255 - front[3]) + 127;
-            const Whole4 blended = front[channel] + ((product + 1 + (product >> 8)) >> 8);
-            written |= Smaller(blended, Splat(255)) << (8 * channel);
-        }
-        written = isDrawn ? written : under;
-        std::memcpy(pixel, &written, static_cast<std::size_t>(shaded) * Channels);
+        BlendGroup(front, isDrawn, shaded, pixel);
     }
 }
 
@@ -622,7 +664,152 @@ void BlendOver(const Vector4& shade, std::uint8_t* pixel) {
     }
 }
 
-/// ShadeRows for a rounded box, a pixel at a time: its triangles are few and small.
+/// The lanes' values where `holds`, and the other's elsewhere.
+Channels4 Choose(Whole4 holds, Channels4 value, Channels4 other) {
+    return std::bit_cast<Channels4>((std::bit_cast<Whole4>(value) & holds) | (std::bit_cast<Whole4>(other) & ~holds));
+}
+/// `std::clamp` lane by lane.
+Channels4 Clamped(Channels4 value, float low, float high) {
+    return Choose(value < low, Splat(low), Choose(high < value, Splat(high), value));
+}
+
+/// A value of four pixels' shading, such as a point or a colour, each component in a vector of its own.
+template <int Size>
+using LaneVector = std::array<Channels4, Size>;
+
+LaneVector<4> Over(const LaneVector<4>& front, const LaneVector<4>& back) {
+    const Channels4 kept = 1 - front[3];
+    return {front[0] + back[0] * kept, front[1] + back[1] * kept, front[2] + back[2] * kept, front[3] + back[3] * kept};
+}
+LaneVector<4> Scaled(const LaneVector<4>& color, Channels4 by) {
+    return {color[0] * by, color[1] * by, color[2] * by, color[3] * by};
+}
+LaneVector<4> Sum(const LaneVector<4>& one, const LaneVector<4>& other) {
+    return {one[0] + other[0], one[1] + other[1], one[2] + other[2], one[3] + other[3]};
+}
+/// A shadow's black of that opacity.
+LaneVector<4> Shade(Channels4 opacity) {
+    return {Channels4{}, Channels4{}, Channels4{}, opacity};
+}
+
+/// RoundedBox at four points.
+Channels4 RoundedBox(const LaneVector<2>& point, Vector2 halfSize, const Vector4& radii) {
+    const Whole4 isBelow = point[1] < 0;
+    const Channels4 left = Choose(isBelow, Splat(radii.x), Splat(radii.z));
+    const Channels4 right = Choose(isBelow, Splat(radii.y), Splat(radii.w));
+    const float most = std::max(std::min(halfSize.x, halfSize.y), 0.f);
+    const Channels4 radius = Clamped(Choose(point[0] < 0, left, right), 0.f, most);
+    const Channels4 cornerX = Magnitude(point[0]) - halfSize.x + radius;
+    const Channels4 cornerY = Magnitude(point[1]) - halfSize.y + radius;
+    const Channels4 outX = Larger(cornerX, Channels4{});
+    const Channels4 outY = Larger(cornerY, Channels4{});
+    return Smaller(Larger(cornerX, cornerY), Channels4{}) + __builtin_elementwise_sqrt(outX * outX + outY * outY) -
+           radius;
+}
+
+/// SolidCoverage at four distances.
+Channels4 SolidCoverage(Channels4 distance, float pixel, float blur) {
+    if (blur > pixel) {
+        const Channels4 share = Clamped((distance - -blur) / (blur - -blur), 0.f, 1.f);
+        return 1 - share * share * (3 - 2 * share);
+    }
+    return Clamped(0.5f - distance / pixel, 0.f, 1.f);
+}
+
+LaneVector<2> Shifted(const LaneVector<2>& point, Vector2 by) {
+    return {point[0] + by.x, point[1] + by.y};
+}
+
+/// ShadeSolid at four pixels, the same sums in the same order, for a box whose measures hold all over it.
+LaneVector<4> ShadeSolid(const SolidLook& look, const SolidMeasures& measures, const LaneVector<2>& uv,
+                         const LaneVector<3>& ink, const LaneVector<4>& vertexColor) {
+    const LaneVector<2> point = {(uv[0] - 0.5f) * measures.Span, (uv[1] - 0.5f) * measures.Span};
+    const float pixel = measures.Pixel;
+    const Vector2 halfSize = measures.HalfSize;
+    const float thickness = measures.Thickness;
+    const float inward = measures.Inward;
+    const bool framesFill = measures.FramesFill;
+
+    const Channels4 box = RoundedBox(point, halfSize, look.Radii);
+    const Channels4 body = SolidCoverage(box, pixel, 0);
+    LaneVector<4> fill = {vertexColor[0] * look.HasSolid, vertexColor[1] * look.HasSolid,
+                          vertexColor[2] * look.HasSolid, Splat(1.f * look.HasSolid)};
+    if (look.InnerShadow > 0.5f) {
+        const Channels4 lit =
+            RoundedBox(Shifted(point, measures.InnerShadowShift), halfSize, look.Radii) + (framesFill ? inward : 0.f);
+        fill = Over(Shade(look.InnerShadowOpacity * (1 - SolidCoverage(lit, pixel, look.InnerShadowBlur))), fill);
+    }
+
+    LaneVector<4> color = Scaled(fill, body);
+    if (thickness > 0) {
+        const Channels4 edge =
+            framesFill ? box : RoundedBox(Shifted(point, measures.OutlineShift), halfSize, look.Radii);
+        const Channels4 outer = SolidCoverage(edge - (thickness - inward), pixel, 0);
+        const Channels4 hole = SolidCoverage(edge + inward, pixel, 0);
+        const LaneVector<4> outline = {ink[0], ink[1], ink[2], Splat(1.f)};
+        if (framesFill) {
+            color = Sum(Scaled(fill, hole), Scaled(outline, outer - hole));
+        } else if (look.OutlineToBack > 0.5f) {
+            color = Over(color, Scaled(outline, outer - hole * (1 - look.HasSolid)));
+        } else {
+            color = Over(Scaled(outline, outer - hole), color);
+        }
+    }
+
+    if (look.OuterShadow > 0.5f) {
+        const Channels4 shadow = RoundedBox(Shifted(point, measures.ShadowShift), halfSize, look.Radii);
+        color = Over(color, Shade(look.ShadowOpacity * SolidCoverage(shadow, pixel, look.ShadowBlur)));
+    }
+    return Scaled(color, vertexColor[3]);
+}
+
+/// Shades a run of a rounded box's row four pixels at a time, as ShadeRun does the plain shader's, for a box whose
+/// measures hold all over it.
+void ShadeSolidRun(const SolidShading& shading, const DrawItem& mask, bool isMasked,
+                   std::array<std::int64_t, 3> weights, const std::array<std::int64_t, 3> steps, int first, int y,
+                   int count, std::uint8_t* pixel) {
+    // A box of no size shows nothing.
+    if (shading.Measures.IsEmpty) return;
+    const float centreY = static_cast<float>(y) + 0.5f;
+    const Whole4 lanes = {0, 1, 2, 3};
+    for (int start = 0; start < count; start += Lanes, pixel += Lanes * Channels) {
+        std::array<Channels4, 3> shares{};
+        for (int corner = 0; corner < 3; ++corner) {
+            shares[corner] = SharesAt(weights[corner], steps[corner], shading.PerArea);
+            weights[corner] += Lanes * steps[corner];
+        }
+        const int shaded = std::min(Lanes, count - start);
+        LaneVector<2> uv{};
+        LaneVector<3> ink{};
+        LaneVector<4> color{};
+        for (int corner = 0; corner < 3; ++corner) {
+            const Channels4 share = shares[corner];
+            for (int axis = 0; axis < 2; ++axis) uv[axis] += shading.Uv[corner][axis] * share;
+            for (int channel = 0; channel < 3; ++channel) ink[channel] += shading.Ink[corner][channel] * share;
+            for (int channel = 0; channel < Channels; ++channel)
+                color[channel] += shading.Colors[corner][channel] * share;
+        }
+        Channels4 coverage = Splat(1.f);
+        if (isMasked) {
+            for (int lane = 0; lane < shaded; ++lane)
+                coverage[lane] = MaskCoverage(mask, Vector2(static_cast<float>(first + start + lane) + 0.5f, centreY));
+        }
+        const Channels4 faded = shading.Opacity * coverage;
+        Whole4 isDrawn = (lanes < shaded) & (faded > 0.f);
+        if (!IsAny(isDrawn)) continue;
+        const LaneVector<4> shade = Scaled(ShadeSolid(shading.Look, shading.Measures, uv, ink, color), faded);
+        std::array<Whole4, Channels> front{};
+        for (int channel = 0; channel < Channels; ++channel) {
+            front[channel] = __builtin_convertvector(Clamped(shade[channel], 0.f, 1.f) * 255.f + 0.5f, Whole4);
+        }
+        // A pixel to which the box adds nothing is left as it is, as BlendOver leaves it.
+        isDrawn &= (front[0] | front[1] | front[2] | front[3]) != 0;
+        if (IsAny(isDrawn)) BlendGroup(front, isDrawn, shaded, pixel);
+    }
+}
+
+/// ShadeRows for a rounded box: four pixels at a time where its measures hold all over it, as they do over a box's
+/// triangles, and otherwise a pixel at a time.
 void ShadeSolidRows(const SolidShading& given, const DrawItem& item, bool isMasked, std::array<EdgeWalk, 3> edges,
                     int fromX, int toX, int fromY, int toY, const PixelArea& area, std::uint8_t* pixels) {
     const SolidShading shading = given;
@@ -633,6 +820,15 @@ void ShadeSolidRows(const SolidShading& given, const DrawItem& item, bool isMask
         std::int64_t first = 0;
         std::int64_t end = columns;
         for (const EdgeWalk& edge : edges) edge.Narrow(first, end);
+        if (shading.HasOneSize && first < end) {
+            std::uint8_t* const pixel = pixels + (static_cast<std::size_t>(y - area.Min.y) * width +
+                                                  static_cast<std::size_t>(fromX + first - area.Min.x)) *
+                                                     Channels;
+            ShadeSolidRun(shading, mask, isMasked, {edges[0].At(first), edges[1].At(first), edges[2].At(first)},
+                          {edges[0].AlongRow(), edges[1].AlongRow(), edges[2].AlongRow()},
+                          fromX + static_cast<int>(first), y, static_cast<int>(end - first), pixel);
+            continue;
+        }
         for (std::int64_t column = first; column < end; ++column) {
             std::array<float, 3> shares{};
             for (int corner = 0; corner < 3; ++corner)
