@@ -48,6 +48,27 @@ TEST_F(ServerTest, TheTutorPlaysTheFirstMatchLaterAndALevelUpShowsEachLevel) {
     EXPECT_FALSE(finished["RodadaResultado"]["Respostas"][0]["Oponente"].is_null());
 }
 
+TEST_F(ServerTest, APhoneHearsOnlyOfTheAccountSignedInOnItLast) {
+    const Phone ann = Register();
+    const Phone bob = Register();
+    // Ann's phone, its data erased, and a new player on it.
+    Phone newcomer{this, "en", ann.PushId};
+    const Json account = newcomer.Call("player/register", {{"firebasePushId", newcomer.PushId}});
+    newcomer.Token = account.at("Token");
+    newcomer.Id = account.at("Id");
+
+    bob.Request("partida/play", bob.NewRound(ann.Id));
+    EXPECT_TRUE(newcomer.Pushes().empty()) << "Ann's challenge is not for the one who plays on her phone now.";
+    bob.Request("partida/play", bob.NewRound(newcomer.Id));
+    EXPECT_EQ(newcomer.Pushes().size(), 1U);
+
+    ann.Refresh();
+    bob.Request("partida/play", bob.NewRound(newcomer.Id));
+    EXPECT_TRUE(ann.Pushes().empty());
+    bob.Request("partida/play", bob.NewRound(ann.Id));
+    EXPECT_EQ(ann.Pushes().size(), 1U) << "Signed in again, she hears of her matches.";
+}
+
 TEST_F(ServerTest, TwoPeoplePlayEachOther) {
     const Phone ann = Register();
     const Phone bob = Register();

@@ -20,8 +20,14 @@ std::optional<std::string> PlayGamesUser(const Call& call) {
     return UserOf("google", call.Body.OptionalText("gpgAuthCode"));
 }
 
+/// A phone's notifications are for whoever signed in on it last, not for the accounts that it held before.
 void NoteDevice(const Call& call, Account& player) {
     player.PushId = call.Body.OptionalText("firebasePushId");
+    if (!player.PushId.empty()) {
+        for (Account* earlier : call.Saved.Accounts()) {
+            if (earlier->Id != player.Id && earlier->PushId == player.PushId) earlier->PushId.clear();
+        }
+    }
     player.Language = call.Data.ListsOf(call.Language()).Language;
     player.Country = Strings::ToLower(Strings::Substring(call.Body.OptionalText("country"), 0, 2));
 }
