@@ -551,11 +551,18 @@ TEST_F(WindowPresentTest, PartsMadeOnTheProcessorLookAsGlDrawsThem) {
     }
 }
 
-TEST_F(WindowPresentTest, WhatPartsMadeOnTheProcessorLeftTheBackBufferWithoutIsDrawnAgainBeforeItIsShownOrRead) {
-    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
-    GraphicsDevice& device = Open();
-    ASSERT_TRUE(device.Context().CanPutParts()) << NoSharedPixels;
-    BuildGround();
+/// For the parts that the processor makes: a window that takes them, over the ground.
+class WindowPartsTest : public WindowPresentTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+        ASSERT_TRUE(Open().Context().CanPutParts()) << NoSharedPixels;
+        BuildGround();
+    }
+};
+
+TEST_F(WindowPartsTest, WhatPartsMadeOnTheProcessorLeftTheBackBufferWithoutIsDrawnAgainBeforeItIsShownOrRead) {
+    GraphicsDevice& device = GraphicsDevice::Current();
     const Handle<Image> sparkle = Add<Image>({84, 94, 26, 26});
     sparkle->SetSprite(Sprite::Load("coin"));
     int composed = 0;
@@ -580,11 +587,8 @@ TEST_F(WindowPresentTest, WhatPartsMadeOnTheProcessorLeftTheBackBufferWithoutIsD
     EXPECT_EQ(ScreenIn(shown), RgbOf(device.ReadPresented()));
 }
 
-TEST_F(WindowPresentTest, TwinklesThatGoOnChangingInPlaceAreMadeOnTheProcessorInEveryFrameOnceTheirPicturesAreMade) {
-    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
-    GraphicsDevice& device = Open();
-    ASSERT_TRUE(device.Context().CanPutParts()) << NoSharedPixels;
-    BuildGround();
+TEST_F(WindowPartsTest, TwinklesThatGoOnChangingInPlaceAreMadeOnTheProcessorInEveryFrameOnceTheirPicturesAreMade) {
+    GraphicsDevice& device = GraphicsDevice::Current();
     // Apart, and two close by, which turn and grow and shrink, so that a frame's part often does not hold the last
     // one's, as a rare answer's twinkles do; many more frames than the window may lack of the back buffer.
     std::vector<Handle<Image>> twinkles;
@@ -625,11 +629,8 @@ TEST_F(WindowPresentTest, TwinklesThatGoOnChangingInPlaceAreMadeOnTheProcessorIn
     EXPECT_TRUE(ShowsAsIfDrawnWhole());
 }
 
-TEST_F(WindowPresentTest, ALongLineThatScrollsInABoxWiderThanAPictureOfWhatLiesUnderItIsMadeOnTheProcessor) {
-    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
-    GraphicsDevice& device = Open();
-    ASSERT_TRUE(device.Context().CanPutParts()) << NoSharedPixels;
-    BuildGround();
+TEST_F(WindowPartsTest, ALongLineThatScrollsInABoxWiderThanAPictureOfWhatLiesUnderItIsMadeOnTheProcessor) {
+    GraphicsDevice& device = GraphicsDevice::Current();
     // Coins in a row, as the letters of a long word that loops through its box, which is most of the screen wide.
     const Handle<RectMask> box = Add<RectMask>({6, 60, 188, 30});
     const Handle<GameObject> row = Place({-40, 3, 400, 24}, box);
@@ -653,11 +654,8 @@ TEST_F(WindowPresentTest, ALongLineThatScrollsInABoxWiderThanAPictureOfWhatLiesU
     EXPECT_TRUE(ShowsAsIfDrawnWhole());
 }
 
-TEST_F(WindowPresentTest, ADrawingThatStartsToChangeCostsGlOneFrameWhereItsPictureIsMadeThenGrowsOnTheProcessor) {
-    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
-    GraphicsDevice& device = Open();
-    ASSERT_TRUE(device.Context().CanPutParts()) << NoSharedPixels;
-    BuildGround();
+TEST_F(WindowPartsTest, ADrawingThatStartsToChangeCostsGlOneFrameWhereItsPictureIsMadeThenGrowsOnTheProcessor) {
+    GraphicsDevice& device = GraphicsDevice::Current();
     // A crown that rests and then pulses: it grows past what it covered and read of the atlas before.
     const Handle<Image> crown = Add<Image>({120, 130, 30, 30});
     crown->SetSprite(Sprite::Load("coin"));
@@ -679,11 +677,8 @@ TEST_F(WindowPresentTest, ADrawingThatStartsToChangeCostsGlOneFrameWhereItsPictu
     EXPECT_TRUE(ShowsAsIfDrawnWhole());
 }
 
-TEST_F(WindowPresentTest, ATwinkleThatTakesAnotherDrawingIsMadeOnTheProcessorFromItsFirstFrame) {
-    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
-    GraphicsDevice& device = Open();
-    ASSERT_TRUE(device.Context().CanPutParts()) << NoSharedPixels;
-    BuildGround();
+TEST_F(WindowPartsTest, ATwinkleThatTakesAnotherDrawingIsMadeOnTheProcessorFromItsFirstFrame) {
+    GraphicsDevice& device = GraphicsDevice::Current();
     // Drawn elsewhere already, so that the atlas holds them; the processor has yet to read them.
     const char* const drawings[] = {"coin", "gem", "crown"};
     for (int at = 1; at < 3; ++at)
@@ -700,11 +695,8 @@ TEST_F(WindowPresentTest, ATwinkleThatTakesAnotherDrawingIsMadeOnTheProcessorFro
     EXPECT_EQ(device.PartsUnlikeWhole(), 0);
 }
 
-TEST_F(WindowPresentTest, AScreenAtRestMadeOnTheProcessorKeepsTheProgramsThatItsNextFrameDrawnByGlNeeds) {
-    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
-    GraphicsDevice& device = Open();
-    ASSERT_TRUE(device.Context().CanPutParts()) << NoSharedPixels;
-    BuildGround();
+TEST_F(WindowPartsTest, AScreenAtRestMadeOnTheProcessorKeepsTheProgramsThatItsNextFrameDrawnByGlNeeds) {
+    GraphicsDevice& device = GraphicsDevice::Current();
     // The bar's part is drawn by GL with a set of shaders that the whole screen, which also recolours a coin, does not
     // use alone.
     const Handle<Image> bar = Add<Image>({20, 160, 40, 20});
@@ -734,11 +726,8 @@ TEST_F(WindowPresentTest, AScreenAtRestMadeOnTheProcessorKeepsTheProgramsThatIts
     EXPECT_EQ(device.ProgramCount(), programs);
 }
 
-TEST_F(WindowPresentTest, ADrawingThatChangesNowAndThenUnderOneThatChangesInEveryFrameIsMadeOnTheProcessorOnceLearnt) {
-    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
-    GraphicsDevice& device = Open();
-    ASSERT_TRUE(device.Context().CanPutParts()) << NoSharedPixels;
-    BuildGround();
+TEST_F(WindowPartsTest, ADrawingThatChangesNowAndThenUnderOneThatChangesInEveryFrameIsMadeOnTheProcessorOnceLearnt) {
+    GraphicsDevice& device = GraphicsDevice::Current();
     // As a clock's tens under its ones: a picture that holds the tens, made after some frames of changes to the ones
     // alone, is undone by the next change to the tens.
     const Handle<Image> tens = Add<Image>({40, 140, 30, 30});
