@@ -192,6 +192,18 @@ PixelArea TriangleArea(const DrawList& list, std::size_t firstIndex) {
     const Vector2 limit(1 << 30);
     low = glm::clamp(glm::floor(low) - 1.f, -limit, limit);
     high = glm::clamp(glm::ceil(high) + 1.f, -limit, limit);
+    // Nothing is drawn outside the graphic's mask, such as the part of a long word beyond the box that it scrolls in; a
+    // pixel more on each side leaves room for the rounding there too. A triangle wholly outside it touches nothing. The
+    // mask is that of the record that the last corner names, whose values GL keeps for the whole triangle.
+    const std::uint32_t item = list.Vertices[list.Indices[firstIndex + 2]].Item;
+    if (item < list.Items.size()) {
+        const Vector4& clip = list.Items[item].Clip;
+        if (std::isfinite(clip.x + clip.y + clip.z + clip.w)) {
+            low = glm::max(low, glm::clamp(glm::floor(Vector2(clip.x, clip.y)) - 1.f, -limit, limit));
+            high = glm::min(high, glm::clamp(glm::ceil(Vector2(clip.z, clip.w)) + 1.f, -limit, limit));
+            high = glm::max(high, low);
+        }
+    }
     return {glm::ivec2(low), glm::ivec2(high)};
 }
 

@@ -84,8 +84,10 @@ struct PixelArea {
     bool IsEmpty() const { return Max.x <= Min.x || Max.y <= Min.y; }
     long long Pixels() const { return IsEmpty() ? 0 : static_cast<long long>(Max.x - Min.x) * (Max.y - Min.y); }
     glm::ivec2 Size() const { return Max - Min; }
+    /// Whether the two share a pixel; an empty area shares none, even one that lies across the other.
     bool Overlaps(const PixelArea& other) const {
-        return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+        return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y && !IsEmpty() &&
+               !other.IsEmpty();
     }
     /// Whether every pixel of the other lies in it.
     bool Holds(const PixelArea& other) const {
@@ -124,7 +126,7 @@ private:
     std::vector<PixelArea> Areas_;
 };
 
-/// Every pixel that a triangle of the list may touch.
+/// Every pixel that a triangle of the list may touch, which lie inside its mask.
 PixelArea TriangleArea(const DrawList& list, std::size_t firstIndex);
 /// False for a triangle whose corners are all transparent, which no shader draws (see assets/shaders/README.md): a
 /// drawing faded out may then turn or move and have nothing drawn again.

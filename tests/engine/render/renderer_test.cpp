@@ -620,6 +620,62 @@ TEST_F(RendererTest, ADrawingFadedOutIsNotDrawnAgainWhereItTurnsOrMoves) {
     EXPECT_EQ(partly.Pixels, GraphicsDevice::Current().ReadPresented().Pixels);
 }
 
+TEST_F(RendererTest, ADrawingIsDrawnAgainOnlyWhereItsMaskShowsIt) {
+    Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
+    // A long line that scrolls through its box, as a long word does, and a drawing wholly past the box's end.
+    const Handle<RectMask> box = Add<RectMask>({50, 80, 100, 40});
+    const Handle<Image> line = Fill({-30, 5, 300, 30}, Red, box);
+    const Handle<Image> hidden = Fill({150, 5, 40, 30}, Blue, box);
+    Step();
+    Renderer_.DrawFrame({0, 0});
+    const auto move = [](const Handle<Image>& image, float by) {
+        image->GetTransform()->SetLocalPosition(image->GetTransform()->LocalPosition() + Vector3(by, 0, 0));
+    };
+
+    move(hidden, 7.5f);
+    Step();
+    EXPECT_FALSE(Renderer_.DrawFrame({0, 0})) << "Nothing that shows has changed.";
+    move(line, -1.5f);
+    Step();
+    ASSERT_TRUE(Renderer_.DrawFrame({0, 0}));
+    // The box, with a pixel of room for the rounding on each side.
+    EXPECT_LE(GraphicsDevice::Current().LastRedrawnPixels(), 102 * 42);
+    const Bitmap partly = GraphicsDevice::Current().ReadPresented();
+    Renderer_.DrawBuiltFrame({0, 0}, true);
+    EXPECT_EQ(partly.Pixels, GraphicsDevice::Current().ReadPresented().Pixels);
+}
+
+TEST_F(RendererTest, ATextHiddenByItsMaskThatMovesUnderAPictureOfWhatLiesUnderAChangeLeavesTheFrameAsIfDrawnWhole) {
+    Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
+    // A word scrolled just past the start of its box, whose glyphs are painted though the mask hides them all, and a
+    // twinkle drawn after it across the box's edge, so that the picture of what lies under the twinkle holds the place
+    // where the mask hides the word.
+    const Handle<RectMask> box = Add<RectMask>({50, 80, 100, 40});
+    const Handle<TextLabel> word = Add<TextLabel>({-60, 5, 54, 30}, box);
+    word->SetFontSize(20);
+    word->SetAlignment(TextAlignment::Right);
+    word->SetText("ab");
+    const Handle<Image> twinkle = Fill({35, 85, 30, 30}, Color::White);
+    // Enough that stays for the frames to repaint only what changed.
+    for (int tile = 0; tile < 6; ++tile) Fill({10 + 30.f * static_cast<float>(tile), 10, 20, 20}, Red);
+    Renderer_.CheckFrames(true);
+    GraphicsDevice& device = GraphicsDevice::Current();
+    RunFramesAt(Size.x, true);
+    for (int frame = 0; frame < 12; ++frame) {
+        twinkle->SetColor(Color::White.WithAlpha(frame % 2 ? 0.4f : 0.9f));
+        if (frame >= 6)
+            word->GetTransform()->SetLocalPosition(word->GetTransform()->LocalPosition() - Vector3(1, 0, 0));
+        Step();
+        ASSERT_TRUE(Renderer_.DrawFrame({0, 0}));
+        if (frame >= 6) EXPECT_EQ(device.LastPartsDrawnOverUnder(), 1) << "frame " << frame;
+    }
+    // No frame is drawn whole between them, so each goes on from what the picture and the frames before it found.
+    EXPECT_EQ(Renderer_.FramesUnlikeWhole(), 0);
+    const Bitmap partly = device.ReadPresented();
+    ASSERT_TRUE(Renderer_.DrawBuiltFrame({0, 0}, true));
+    EXPECT_EQ(partly.Pixels, device.ReadPresented().Pixels);
+}
+
 TEST_F(RendererTest, EveryShaderDrawsNothingWhereTheVertexColourIsClear) {
     Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
     const Bitmap ground = Renderer_.CaptureScreen();
