@@ -1,5 +1,6 @@
 #include "engine/assets/asset_store.h"
 
+#include <atomic>
 #include <cctype>
 
 #include <fmt/format.h>
@@ -198,6 +199,12 @@ void AssetStore::Clear() {
     Prototypes_.clear();
     Data_.clear();
     Loaded_.clear();
+    Generation_ = NewGeneration();
+}
+
+std::uint64_t AssetStore::NewGeneration() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
 }
 
 }  // namespace Velkor

@@ -64,8 +64,12 @@ public:
     const std::map<std::string, Instance>& Data() const { return Data_; }
 
     void Clear();
+    /// Unique to these assets: another store, or this one once cleared, has another.
+    std::uint64_t Generation() const { return Generation_; }
 
 private:
+    static std::uint64_t NewGeneration();
+
     const Prototype& Build(const std::string& name, bool isScene);
     void AddTemplatesIn(const AssetNode& node, std::set<std::string>& seen, std::vector<std::string>& order);
 
@@ -75,6 +79,7 @@ private:
     std::map<std::string, Instance> Data_;
     std::map<std::pair<std::type_index, std::string>, Instance> Loaded_;
     std::set<std::string> DataBeingRead_;
+    std::uint64_t Generation_ = NewGeneration();
 };
 
 /// In lower case and without underscores, so that `out_back` matches `OutBack`.

@@ -171,6 +171,10 @@ Instance Untyped::Load(const std::type_info& id, const TypeInfo* type, std::stri
     return asset;
 }
 
+std::uint64_t Untyped::Generation() {
+    return AssetStore::Current().Generation();
+}
+
 void Untyped::ThrowMissingComponent(std::string_view name, const std::type_info& component) {
     throw AssetError(fmt::format("the root of {} has no {}", name, ShortNameOf(component)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -61,6 +62,8 @@ void ApplyOverrides(const AnyObject& object, const AssetNode& overrides);
 
 namespace Untyped {
 Instance Load(const std::type_info& id, const TypeInfo* type, std::string_view name);
+/// Tells the assets of the stage apart: it changes with the stage and whenever they are read afresh.
+std::uint64_t Generation();
 [[noreturn]] void ThrowMissingComponent(std::string_view name, const std::type_info& component);
 }  // namespace Untyped
 
@@ -84,6 +87,32 @@ Ref<T> Load(std::string_view name) {
         return {static_cast<T*>(asset.Type->As<ClassType>().CastTo(ClassOf<T>(), asset.Address)), asset.Owner};
     }
 }
+
+/// Load() for an asset asked for over and over by one name, as the default that each new object of a class takes, which
+/// copying a screen makes by the hundred: it answers from what it found last while the stage's assets are the same,
+/// without a look-up by name and type. It does not keep the asset alive. Main thread only; kept where it is asked for:
+/// `static Assets::Remembered<Sprite> white("white");`
+template <class T>
+class Remembered {
+public:
+    explicit Remembered(std::string name) : Name_(std::move(name)) {}
+
+    Ref<T> Get() {
+        const std::uint64_t generation = Untyped::Generation();
+        if (generation == Generation_) {
+            if (Ref<T> known = Known_.Lock()) return known;
+        }
+        const Ref<T> asset = Load<T>(Name_);
+        Known_ = asset;
+        Generation_ = generation;
+        return asset;
+    }
+
+private:
+    std::string Name_;
+    Handle<T> Known_;
+    std::uint64_t Generation_ = 0;
+};
 
 }  // namespace Assets
 

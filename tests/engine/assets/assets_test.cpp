@@ -264,6 +264,24 @@ TEST_F(AssetsTest, ClonesLinkToTheWholeCopyOfAnObjectWhateverTheTypeOfTheLinkAnd
     EXPECT_EQ(clone->Pin->GetObject()->Name(), "Pin");
 }
 
+TEST_F(AssetsTest, ARememberedAssetIsLookedUpAgainOnlyForOtherAssetsAndIsNotKeptAlive) {
+    Assets::Remembered<SampleStyle> big("big");
+    const Ref<SampleStyle> first = big.Get();
+    EXPECT_EQ(first, Assets::Load<SampleStyle>("big"));
+    EXPECT_EQ(big.Get(), first);
+
+    // The last stage's asset is still held here, but the new stage has one of its own.
+    RestartStage();
+    const Handle<SampleStyle> second = big.Get();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second, Assets::Load<SampleStyle>("big"));
+    EXPECT_EQ(second->Size, 40);
+
+    RestartStage();
+    EXPECT_FALSE(second.Lock());
+    EXPECT_EQ(big.Get(), Assets::Load<SampleStyle>("big"));
+}
+
 TEST_F(AssetsTest, ACounterpartMapFindsWhatItWasToldPastItsFirstSizeAndForgetsItWhenGone) {
     std::vector<Ref<GameObject>> objects;
     for (int i = 0; i < 300; ++i) objects.push_back(New<GameObject>("Object"));

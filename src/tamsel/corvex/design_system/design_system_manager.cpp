@@ -104,7 +104,9 @@ bool DsConfigManagerOverride::PresetNameExists(std::string_view presetName) cons
 }
 
 Ref<DesignSystemManager> DesignSystemManager::Default() {
-    return Assets::Load<DesignSystemManager>("design/design_system");
+    // Every element asks for it as it is made.
+    static Assets::Remembered<DesignSystemManager> manager("design/design_system");
+    return manager.Get();
 }
 
 Ref<DsConfigManagerOverride> DesignSystemManager::DsConfigManagerOverride() const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/field_table.h"
+#include "engine/assets/assets.h"
 
 namespace Velkor::Tamsel::Corvex {
 namespace {
@@ -48,7 +49,8 @@ FIELD_TABLE(DsImageSolid, (DsImageBase), SolidComponent, Opacity, FillColorCompo
             IsSolidEditMode);
 
 DsImageSolid::DsImageSolid() {
-    SetSprite(Sprite::Load("white"));
+    static Assets::Remembered<Sprite> white("white");
+    SetSprite(white.Get());
 }
 
 void DsImageSolid::SetColor(const DsColorComponent& fillColor, const DsColorComponent& outlineColor) {
