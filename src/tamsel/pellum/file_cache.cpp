@@ -4,6 +4,7 @@
 
 #include "base/date_time.h"
 #include "base/strings.h"
+#include "base/threads.h"
 #include "tamsel/pellum/persistent_data_io.h"
 
 namespace Velkor::Tamsel::Pellum {
@@ -46,10 +47,43 @@ Task<std::optional<std::string>> FileCache::Get(std::string key) {
     co_return co_await persistentDataIO_->LoadBytesAndWrite(path, path + CompanionSuffix, AccessNote());
 }
 
+struct FileCache::PendingWrite {
+    PersistentDataIO::NotedWrite Write;
+    TaskCompletionSource<> Written;
+};
+
+FileCache::FileCache(Ref<PersistentDataIO> persistentDataIO) : persistentDataIO_(std::move(persistentDataIO)) {}
+
+FileCache::~FileCache() = default;
+
 Task<> FileCache::Set(std::string key, std::string bytes) {
     const std::string path = PathOf(key);
-    co_await persistentDataIO_->WriteBytes(path, std::move(bytes), path + CompanionSuffix, AccessNote());
+    const TaskCompletionSource<> written;
+    pending_.push_back({{path, std::move(bytes), path + CompanionSuffix, AccessNote()}, written});
+    // After what is already queued, which brings the other entries that arrived with this one.
+    if (pending_.size() == 1) MainThread::Post([self = Ref<FileCache>(this)] { self->WritePending(); });
+    co_await written.GetTask();
     known_.insert(std::move(key));
+}
+
+Task<> FileCache::WritePending() {
+    std::vector<PendingWrite> pending = std::exchange(pending_, {});
+    std::vector<PersistentDataIO::NotedWrite> writes;
+    writes.reserve(pending.size());
+    for (PendingWrite& each : pending) writes.push_back(std::move(each.Write));
+    std::vector<std::exception_ptr> failures;
+    try {
+        failures = co_await persistentDataIO_->WriteEach(std::move(writes));
+    } catch (...) {
+        failures.assign(pending.size(), std::current_exception());
+    }
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (failures[i]) {
+            pending[i].Written.TrySetException(failures[i]);
+        } else {
+            pending[i].Written.TrySetResult();
+        }
+    }
 }
 
 bool FileCache::Exists(const std::string& key) const {

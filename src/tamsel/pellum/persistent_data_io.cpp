@@ -84,13 +84,19 @@ Task<std::optional<std::string>> PersistentDataIO::LoadBytesAndWrite(std::string
                   });
 }
 
-Task<> PersistentDataIO::WriteBytes(std::string path, std::string bytes, std::string otherPath,
-                                    std::string otherBytes) {
-    return Access(path, [root = persistentDataPath_, bytes = std::move(bytes), otherPath = std::move(otherPath),
-                         otherBytes = std::move(otherBytes)](const std::string& file) {
-        const std::string other = ResolvePath(root, otherPath);
-        Files::Write(file, bytes);
-        Files::Write(other, otherBytes);
+Task<std::vector<std::exception_ptr>> PersistentDataIO::WriteEach(std::vector<NotedWrite> writes) {
+    return RunOnWorker([self = Ref<PersistentDataIO>(this), writes = std::move(writes)] {
+        std::vector<std::exception_ptr> failures(writes.size());
+        const std::scoped_lock lock(self->lock_);
+        for (std::size_t i = 0; i < writes.size(); ++i) {
+            try {
+                Files::Write(ResolvePath(self->persistentDataPath_, writes[i].Path), writes[i].Bytes);
+                Files::Write(ResolvePath(self->persistentDataPath_, writes[i].NotePath), writes[i].Note);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+        return failures;
     });
 }
 

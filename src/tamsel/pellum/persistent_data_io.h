@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -38,8 +39,17 @@ public:
     // once, and never waits for the disk itself in between.
     /// Reads the file and then writes the other; a file that is not there gives nothing and writes nothing.
     Task<std::optional<std::string>> LoadBytesAndWrite(std::string path, std::string otherPath, std::string otherBytes);
-    /// Writes the file and then the other.
-    Task<> WriteBytes(std::string path, std::string bytes, std::string otherPath, std::string otherBytes);
+    /// A file and the note beside it, written one after the other.
+    struct NotedWrite {
+        std::string Path;
+        std::string Bytes;
+        std::string NotePath;
+        std::string Note;
+    };
+    /// Writes each in turn in that one access, for writes that come together, which then wake one worker and are told
+    /// their outcome at once. A write that fails leaves the rest to be done: its failure is in its place, and null in
+    /// the places of those that succeeded.
+    Task<std::vector<std::exception_ptr>> WriteEach(std::vector<NotedWrite> writes);
 
     // A missing folder gives nothing. A pattern takes * and ?; without one only the top folder is listed.
     Task<std::optional<std::vector<FileInfo>>> GetFiles(std::string folder, std::optional<std::string> pattern = {},

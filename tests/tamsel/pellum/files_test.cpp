@@ -80,6 +80,30 @@ TEST_F(FilesTest, TheCacheKnowsItsEntriesWithoutAskingTheDisk) {
     EXPECT_EQ(bench.Await(restarted->Get("new")), "new");
 }
 
+TEST_F(FilesTest, EntriesSetTogetherAreWrittenTogetherAndFailEachOnItsOwn) {
+    const auto cache = bench.Utils.FileCache;
+    bench.Await(cache->Initialize());
+    // A folder stands where one entry would be written.
+    bench.Await(files->WriteText("cache/files/blocked/inside", "inside"));
+
+    const Task<> first = cache->Set("first", "1");
+    const Task<> blocked = cache->Set("blocked", "2");
+    const Task<> last = cache->Set("last", "3");
+    EXPECT_THROW(bench.Await(blocked), std::exception);
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_TRUE(last.IsCompleted());
+    EXPECT_TRUE(cache->Knows("first"));
+    EXPECT_FALSE(cache->Knows("blocked"));
+    EXPECT_EQ(bench.Await(cache->Get("first")), "1");
+    EXPECT_EQ(bench.Await(cache->Get("last")), "3");
+    EXPECT_TRUE(files->Exists("cache/files/last-cache"));
+    EXPECT_FALSE(files->Exists("cache/files/blocked-cache"));
+
+    // What is set after a batch has gone out goes in the next.
+    bench.Await(cache->Set("later", "4"));
+    EXPECT_EQ(bench.Await(cache->Get("later")), "4");
+}
+
 TEST_F(FilesTest, WhatAKillCutShortIsPassedOverQuietly) {
     const auto cache = bench.Utils.FileCache;
     bench.Await(cache->Initialize());
