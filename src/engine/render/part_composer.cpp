@@ -307,7 +307,8 @@ Channels4 SharesAt(std::int64_t weight, std::int64_t step, double perArea) {
 /// Blends four pixels' premultiplied bytes, a channel in each vector, over the `shaded` pixels from `pixel` on, where
 /// `isDrawn`: the blend of the device, ONE and ONE_MINUS_SRC_ALPHA, on bytes as the rasteriser does it, rounding the
 /// product; the alpha blends as the colours do.
-void BlendGroup(const std::array<Whole4, Channels>& front, Whole4 isDrawn, int shaded, std::uint8_t* pixel) {
+[[gnu::always_inline]] inline void BlendGroup(const std::array<Whole4, Channels>& front, Whole4 isDrawn, int shaded,
+                                              std::uint8_t* pixel) {
     // A whole group of pixels is copied in one move, which a copy of a length known only at run time is not.
     Whole4 under{};
     if (shaded == Lanes) {
@@ -334,8 +335,10 @@ void BlendGroup(const std::array<Whole4, Channels>& front, Whole4 isDrawn, int s
 /// functions at the first, which grow by `steps` from one to the next, and `first` is the first's column. Four pixels
 /// are worked on at once, each channel of theirs in a vector of its own.
 template <bool FromAtlas, bool IsMasked>
-void ShadeRun(const TriangleShading& shading, const DrawItem& mask, std::array<std::int64_t, 3> weights,
-              const std::array<std::int64_t, 3> steps, int first, int y, int count, std::uint8_t* pixel) {
+[[gnu::always_inline]] inline void ShadeRun(const TriangleShading& shading, const DrawItem& mask,
+                                            std::array<std::int64_t, 3> weights,
+                                            const std::array<std::int64_t, 3> steps, int first, int y, int count,
+                                            std::uint8_t* pixel) {
     const float centreY = static_cast<float>(y) + 0.5f;
     const PartComposer::SpritePlace& sprite = shading.Sprite;
     const Whole4 lanes = {0, 1, 2, 3};
@@ -464,10 +467,12 @@ void ShadeRun(const TriangleShading& shading, const DrawItem& mask, std::array<s
 }
 
 /// Shades the pixels of a triangle's rows, from `fromY` up to `toY`, whose centres lie inside its edges, over `pixels`,
-/// the rows of `area`; the edges' functions start at the centre of the first row's pixel in column `fromX`.
+/// the rows of `area`; the edges' functions start at the centre of the first row's pixel in column `fromX`. It and what
+/// it calls are inlined into each version of ShadeRows, which compiles them for the instructions that it may use.
 template <bool FromAtlas, bool IsMasked>
-void ShadeRows(const TriangleShading& given, const DrawItem& item, std::array<EdgeWalk, 3> edges, int fromX, int toX,
-               int fromY, int toY, const PixelArea& area, std::uint8_t* pixels) {
+[[gnu::always_inline]] inline void ShadeRowsOf(const TriangleShading& given, const DrawItem& item,
+                                               std::array<EdgeWalk, 3> edges, int fromX, int toX, int fromY, int toY,
+                                               const PixelArea& area, std::uint8_t* pixels) {
     // Copies, which the writes to the pixels cannot reach.
     const TriangleShading shading = given;
     DrawItem mask;
@@ -488,6 +493,28 @@ void ShadeRows(const TriangleShading& given, const DrawItem& item, std::array<Ed
                                       fromX + static_cast<int>(first), y, static_cast<int>(end - first), pixel);
     }
 }
+
+template <bool FromAtlas, bool IsMasked>
+void ShadeRows(const TriangleShading& given, const DrawItem& item, std::array<EdgeWalk, 3> edges, int fromX, int toX,
+               int fromY, int toY, const PixelArea& area, std::uint8_t* pixels) {
+    ShadeRowsOf<FromAtlas, IsMasked>(given, item, edges, fromX, toX, fromY, toY, area, pixels);
+}
+
+#if defined(__x86_64__)
+/// The same, for processors with AVX2, whose wider instructions and registers do the same sums in fewer steps; without
+/// FMA, which would round products and sums together, unlike the rest.
+template <bool FromAtlas, bool IsMasked>
+__attribute__((target("avx2"))) void ShadeRowsWide(const TriangleShading& given, const DrawItem& item,
+                                                   std::array<EdgeWalk, 3> edges, int fromX, int toX, int fromY,
+                                                   int toY, const PixelArea& area, std::uint8_t* pixels) {
+    ShadeRowsOf<FromAtlas, IsMasked>(given, item, edges, fromX, toX, fromY, toY, area, pixels);
+}
+
+bool HasWideInstructions() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
 
 /// The numbers of a rounded box's record, as solid.glsl reads them.
 struct SolidLook {
@@ -693,7 +720,7 @@ LaneVector<4> Shade(Channels4 opacity) {
 }
 
 /// RoundedBox at four points.
-Channels4 RoundedBox(const LaneVector<2>& point, Vector2 halfSize, const Vector4& radii) {
+[[gnu::always_inline]] inline Channels4 RoundedBox(const LaneVector<2>& point, Vector2 halfSize, const Vector4& radii) {
     const Whole4 isBelow = point[1] < 0;
     const Channels4 left = Choose(isBelow, Splat(radii.x), Splat(radii.z));
     const Channels4 right = Choose(isBelow, Splat(radii.y), Splat(radii.w));
@@ -708,7 +735,7 @@ Channels4 RoundedBox(const LaneVector<2>& point, Vector2 halfSize, const Vector4
 }
 
 /// SolidCoverage at four distances.
-Channels4 SolidCoverage(Channels4 distance, float pixel, float blur) {
+[[gnu::always_inline]] inline Channels4 SolidCoverage(Channels4 distance, float pixel, float blur) {
     if (blur > pixel) {
         const Channels4 share = Clamped((distance - -blur) / (blur - -blur), 0.f, 1.f);
         return 1 - share * share * (3 - 2 * share);
@@ -721,8 +748,9 @@ LaneVector<2> Shifted(const LaneVector<2>& point, Vector2 by) {
 }
 
 /// ShadeSolid at four pixels, the same sums in the same order, for a box whose measures hold all over it.
-LaneVector<4> ShadeSolid(const SolidLook& look, const SolidMeasures& measures, const LaneVector<2>& uv,
-                         const LaneVector<3>& ink, const LaneVector<4>& vertexColor) {
+[[gnu::always_inline]] inline LaneVector<4> ShadeSolid(const SolidLook& look, const SolidMeasures& measures,
+                                                       const LaneVector<2>& uv, const LaneVector<3>& ink,
+                                                       const LaneVector<4>& vertexColor) {
     const LaneVector<2> point = {(uv[0] - 0.5f) * measures.Span, (uv[1] - 0.5f) * measures.Span};
     const float pixel = measures.Pixel;
     const Vector2 halfSize = measures.HalfSize;
@@ -765,9 +793,10 @@ LaneVector<4> ShadeSolid(const SolidLook& look, const SolidMeasures& measures, c
 
 /// Shades a run of a rounded box's row four pixels at a time, as ShadeRun does the plain shader's, for a box whose
 /// measures hold all over it.
-void ShadeSolidRun(const SolidShading& shading, const DrawItem& mask, bool isMasked,
-                   std::array<std::int64_t, 3> weights, const std::array<std::int64_t, 3> steps, int first, int y,
-                   int count, std::uint8_t* pixel) {
+[[gnu::always_inline]] inline void ShadeSolidRun(const SolidShading& shading, const DrawItem& mask, bool isMasked,
+                                                 std::array<std::int64_t, 3> weights,
+                                                 const std::array<std::int64_t, 3> steps, int first, int y, int count,
+                                                 std::uint8_t* pixel) {
     // A box of no size shows nothing.
     if (shading.Measures.IsEmpty) return;
     const float centreY = static_cast<float>(y) + 0.5f;
@@ -810,8 +839,9 @@ void ShadeSolidRun(const SolidShading& shading, const DrawItem& mask, bool isMas
 
 /// ShadeRows for a rounded box: four pixels at a time where its measures hold all over it, as they do over a box's
 /// triangles, and otherwise a pixel at a time.
-void ShadeSolidRows(const SolidShading& given, const DrawItem& item, bool isMasked, std::array<EdgeWalk, 3> edges,
-                    int fromX, int toX, int fromY, int toY, const PixelArea& area, std::uint8_t* pixels) {
+[[gnu::always_inline]] inline void ShadeSolidRowsOf(const SolidShading& given, const DrawItem& item, bool isMasked,
+                                                    std::array<EdgeWalk, 3> edges, int fromX, int toX, int fromY,
+                                                    int toY, const PixelArea& area, std::uint8_t* pixels) {
     const SolidShading shading = given;
     const DrawItem mask = item;
     const std::size_t width = static_cast<std::size_t>(area.Size().x);
@@ -856,6 +886,24 @@ void ShadeSolidRows(const SolidShading& given, const DrawItem& item, bool isMask
             BlendOver(shade, pixel);
         }
     }
+}
+
+#if defined(__x86_64__)
+/// ShadeSolidRows for processors with AVX2, as ShadeRowsWide.
+__attribute__((target("avx2"))) void ShadeSolidRowsWide(const SolidShading& given, const DrawItem& item, bool isMasked,
+                                                        std::array<EdgeWalk, 3> edges, int fromX, int toX, int fromY,
+                                                        int toY, const PixelArea& area, std::uint8_t* pixels) {
+    ShadeSolidRowsOf(given, item, isMasked, edges, fromX, toX, fromY, toY, area, pixels);
+}
+#endif
+
+void ShadeSolidRows(const SolidShading& given, const DrawItem& item, bool isMasked, std::array<EdgeWalk, 3> edges,
+                    int fromX, int toX, int fromY, int toY, const PixelArea& area, std::uint8_t* pixels) {
+#if defined(__x86_64__)
+    if (HasWideInstructions())
+        return ShadeSolidRowsWide(given, item, isMasked, edges, fromX, toX, fromY, toY, area, pixels);
+#endif
+    ShadeSolidRowsOf(given, item, isMasked, edges, fromX, toX, fromY, toY, area, pixels);
 }
 
 }  // namespace
@@ -1057,8 +1105,14 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
         ShadeSolidRows(solid, *item, !isUnmasked, edges, fromX, toX, fromY, toY, area, pixels.data());
         return;
     }
-    const auto shade = isUnmasked ? (copy ? ShadeRows<true, false> : ShadeRows<false, false>)
-                                  : (copy ? ShadeRows<true, true> : ShadeRows<false, true>);
+    auto shade = isUnmasked ? (copy ? ShadeRows<true, false> : ShadeRows<false, false>)
+                            : (copy ? ShadeRows<true, true> : ShadeRows<false, true>);
+#if defined(__x86_64__)
+    if (HasWideInstructions()) {
+        shade = isUnmasked ? (copy ? ShadeRowsWide<true, false> : ShadeRowsWide<false, false>)
+                           : (copy ? ShadeRowsWide<true, true> : ShadeRowsWide<false, true>);
+    }
+#endif
     shade(shading, *item, edges, fromX, toX, fromY, toY, area, pixels.data());
 }
 
