@@ -6,6 +6,7 @@
 // Last, since Xlib's macros would change what the headers above declare.
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/shm.h>
 
 namespace Velkor {
 namespace {
@@ -33,6 +34,16 @@ DisplayEvents::DisplayEvents(void* x11, void* display, unsigned long window) : D
     if (!x11 || !display) return;
     EventsQueued_ = reinterpret_cast<EventsQueued>(dlsym(x11, "XEventsQueued"));
     CheckIfEvent_ = reinterpret_cast<CheckIfEvent>(dlsym(x11, "XCheckIfEvent"));
+    PeekEvent_ = reinterpret_cast<TakeEvent>(dlsym(x11, "XPeekEvent"));
+    NextEvent_ = reinterpret_cast<TakeEvent>(dlsym(x11, "XNextEvent"));
+    const auto queryExtension = reinterpret_cast<decltype(&XQueryExtension)>(dlsym(x11, "XQueryExtension"));
+    int opcode = 0;
+    int firstEvent = 0;
+    int firstError = 0;
+    if (queryExtension &&
+        queryExtension(static_cast<::Display*>(display), "MIT-SHM", &opcode, &firstEvent, &firstError)) {
+        PixelsReadType_ = firstEvent + ShmCompletion;
+    }
 }
 
 std::unique_ptr<DisplayEvents> DisplayEvents::Of(SDL_Window* window) {
@@ -48,11 +59,24 @@ std::unique_ptr<DisplayEvents> DisplayEvents::Of(SDL_Window* window) {
     return events;
 }
 
-bool DisplayEvents::HaveCome() const {
-    return EventsQueued_(Display_, QueuedAfterReading) != 0;
+bool DisplayEvents::HaveCome() {
+    if (EventsQueued_(Display_, QueuedAfterReading) == 0) return false;
+    DropNotesOfPixelsRead();
+    return EventsQueued_(Display_, QueuedAlready) != 0;
 }
 
-bool DisplayEvents::IsResizePending(glm::ivec2 size) const {
+void DisplayEvents::DropNotesOfPixelsRead() {
+    if (PixelsReadType_ < 0) return;
+    // Either call reads from the display only when the queue is empty, which it is not here.
+    XEvent event;
+    while (EventsQueued_(Display_, QueuedAlready) != 0) {
+        PeekEvent_(Display_, &event);
+        if (event.type != PixelsReadType_) return;
+        NextEvent_(Display_, &event);
+    }
+}
+
+bool DisplayEvents::IsResizePending(glm::ivec2 size) {
     // The display sends the window's new size to SDL as soon as it has resized it. As a rule nothing has come in since
     // SDL took up the events at the start of the frame, and a look at the queue needs only one read.
     if (!HaveCome()) return false;

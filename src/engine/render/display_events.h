@@ -17,20 +17,31 @@ public:
     static std::unique_ptr<DisplayEvents> Of(SDL_Window* window);
 
     /// Whether the display's library offers what this needs.
-    bool CanTell() const { return EventsQueued_ && CheckIfEvent_; }
+    bool CanTell() const { return EventsQueued_ && CheckIfEvent_ && PeekEvent_ && NextEvent_; }
     /// Whether the display has sent anything that SDL has yet to take up. What has reached the connection is read, in
-    /// one read, and left queued for SDL.
-    bool HaveCome() const;
+    /// one read, and left queued for SDL, but for the display's notes that it has read pixels put on a window from
+    /// shared memory, which SDL has no use for: those at the head of the queue are dropped. A screen at rest whose
+    /// frames are made on the processor gets one such note for each, which would otherwise have SDL look for events,
+    /// at several reads from the display a look, in every frame.
+    bool HaveCome();
     /// Whether one of them gives the window a size other than `size`. SDL's taking it up brings a whole frame.
-    bool IsResizePending(glm::ivec2 size) const;
+    bool IsResizePending(glm::ivec2 size);
 
 private:
     using Predicate = int (*)(void* display, void* event, char* argument);
     using CheckIfEvent = int (*)(void* display, void* event, Predicate predicate, char* argument);
     using EventsQueued = int (*)(void* display, int mode);
+    using TakeEvent = int (*)(void* display, void* event);
+
+    /// Takes from the head of the queue, without reading from the display, the notes that pixels put were read.
+    void DropNotesOfPixelsRead();
 
     EventsQueued EventsQueued_ = nullptr;
     CheckIfEvent CheckIfEvent_ = nullptr;
+    TakeEvent PeekEvent_ = nullptr;
+    TakeEvent NextEvent_ = nullptr;
+    /// The type of the display's note that it has read pixels put from shared memory; none without that extension.
+    int PixelsReadType_ = -1;
     void* Display_;
     unsigned long Window_;
 };

@@ -795,6 +795,35 @@ TEST_F(WindowPresentTest, AResizeThatTheDisplaySentIsFoundBeforeSdlTakesItUp) {
     EXPECT_FALSE(events->IsResizePending(size));
 }
 
+TEST_F(WindowPresentTest, TheDisplaysNotesThatItHasReadPixelsPutOnTheWindowAreNothingForSdlToTakeUp) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    GraphicsDevice& device = Open();
+    ASSERT_TRUE(device.Context().CanPutParts()) << NoSharedPixels;
+    SDL_Window* const window = device.Context().NativeWindow();
+    const auto [display, native] = NativeOf(window);
+    const std::unique_ptr<DisplayEvents> events = DisplayEvents::Of(window);
+    ASSERT_TRUE(events);
+    BuildGround();
+    const Handle<Image> sparkle = Add<Image>({84, 94, 26, 26});
+    sparkle->SetSprite(Sprite::Load("coin"));
+    int put = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        SDL_PumpEvents();
+        if (ShowChanged([&](int at) { sparkle->SetColor(Color::White.WithAlpha(0.3f + 0.2f * (at % 3))); }, frame) == 0)
+            continue;
+        ++put;
+        // The display's answer comes after its note that it has read what was put.
+        XSync(display, False);
+        EXPECT_FALSE(events->HaveCome()) << "frame " << frame;
+    }
+    ASSERT_GT(put, 0);
+
+    XResizeWindow(display, native, WindowSize.x + 30, WindowSize.y + 10);
+    XSync(display, False);
+    EXPECT_TRUE(events->HaveCome()) << "What SDL takes up still counts.";
+    EXPECT_TRUE(events->IsResizePending(WindowSize));
+}
+
 TEST_F(WindowPresentTest, AWindowAtRestTakesUpWhatTheDisplaySendsInTheNextFrame) {
     ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
     const auto window = New<Window>("Quillo", glm::ivec2(300, 400));
