@@ -24,13 +24,13 @@ FIELD_TABLE(FieldSnapshot, (), Target_);
 FieldSnapshot::FieldSnapshot(Component& component, std::set<std::string> fields)
     : Target_(&component),
       Values_(dynamic_cast<Component*>(FindClass(typeid(component))->Create().AsObject)),
-      Fields_(std::move(fields)) {
-    CopyFields(Fields_, *Values_, component);
+      Fields_(New<std::set<std::string>>(std::move(fields))) {
+    CopyFields(*Fields_, *Values_, component);
 }
 
 void FieldSnapshot::Restore() const {
     if (!Target_) return;
-    CopyFields(Fields_, *Target_, *Values_);
+    CopyFields(*Fields_, *Target_, *Values_);
     if (Target_->IsTemplate()) return;
     Target_->NoteObjectChanged();
     Lifecycle::Sync(*Target_);

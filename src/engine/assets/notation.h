@@ -54,7 +54,9 @@ public:
 private:
     Handle<Component> Target_;
     Ref<Component> Values_;
-    std::set<std::string> Fields_;
+    // Shared by the copies, as the values are: a layout changer keeps a snapshot for each object in each layout, and a
+    // page copies thousands of them.
+    Ref<const std::set<std::string>> Fields_;
 };
 
 /// A map of changes (`active`, `rect`, components, shorthands, parameters, `with`) and the object that it is for.
