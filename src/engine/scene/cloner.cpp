@@ -190,6 +190,23 @@ bool SharedValues::ContainsType(const std::type_info& type) {
     return SharedTypes().contains(type);
 }
 
+namespace {
+
+/// The list of copied components, emptied, kept for the next copy on the thread: a page's is a block of kilobytes.
+std::vector<Instance>& SpareComponentList() {
+    thread_local std::vector<Instance> spare;
+    return spare;
+}
+
+}  // namespace
+
+Cloner::Cloner() : Components_(std::exchange(SpareComponentList(), {})) {}
+
+Cloner::~Cloner() {
+    Components_.clear();
+    if (Components_.capacity() > SpareComponentList().capacity()) SpareComponentList() = std::move(Components_);
+}
+
 AnyObject InstantiateObject(const AnyObject& original, const AnyObject& parent) {
     return Cloner::Instantiate(original, parent);
 }

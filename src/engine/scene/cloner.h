@@ -56,6 +56,11 @@ private:
 /// Copies a tree of game objects through the components' field tables. Internal to the scene graph.
 class Cloner {
 public:
+    Cloner();
+    Cloner(const Cloner&) = delete;
+    Cloner& operator=(const Cloner&) = delete;
+    ~Cloner();
+
     static AnyObject Instantiate(const AnyObject& original, const AnyObject& parent);
     /// Makes clones of the holder's children the roots of `scene`.
     static void InstantiateScene(const GameObject& holder, Scene& scene);
