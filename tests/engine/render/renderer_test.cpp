@@ -96,6 +96,14 @@ protected:
         }
     }
 
+    /// Whether the frame drawn last, in parts, presents what its list drawn whole does; another build would already
+    /// sharpen what has stopped growing or moving, which moves its edges to whole pixels.
+    bool LooksAsIfDrawnWhole() {
+        GraphicsDevice& device = GraphicsDevice::Current();
+        const Bitmap partly = device.ReadPresented();
+        return Renderer_.DrawBuiltFrame({0, 0}, true) && partly.Pixels == device.ReadPresented().Pixels;
+    }
+
     Handle<Image> Fill(Rect rect, Color color, const AnyObject& parent = nullptr) {
         const Handle<Image> image = Add<Image>(rect, parent);
         image->SetColor(color);
@@ -306,11 +314,7 @@ TEST_F(RendererTest, AFrameDrawnAgainOnlyWhereItChangedEqualsTheSameFrameDrawnWh
         Step();
         GraphicsDevice& device = GraphicsDevice::Current();
         const long long part = Renderer_.DrawFrame({0, 0}) ? device.LastRedrawnPixels() : 0;
-        const Bitmap partly = device.ReadPresented();
-        // The same list drawn whole: another build would already sharpen what has stopped growing or moving, which
-        // moves its edges to whole pixels.
-        EXPECT_TRUE(Renderer_.DrawBuiltFrame({0, 0}, true));
-        EXPECT_EQ(partly.Pixels, device.ReadPresented().Pixels) << change;
+        EXPECT_TRUE(LooksAsIfDrawnWhole()) << change;
         return part;
     };
 
@@ -437,9 +441,7 @@ TEST_F(RendererTest, AFrameDrawnOverAPictureOfWhatLiesUnderItsChangesEqualsTheSa
             const int overUnder = device.LastPartsDrawnOverUnder();
             const int together = device.LastPartsDrawnTogether();
             EXPECT_LT(device.LastRedrawnPixels(), Size.x * Size.y / 2) << change.What;
-            const Bitmap partly = device.ReadPresented();
-            ASSERT_TRUE(Renderer_.DrawBuiltFrame({0, 0}, true));
-            ASSERT_EQ(partly.Pixels, device.ReadPresented().Pixels) << change.What << ", frame " << frame;
+            ASSERT_TRUE(LooksAsIfDrawnWhole()) << change.What << ", frame " << frame;
             if (frame == change.Frames - 1) {
                 EXPECT_EQ(overUnder, change.OverUnder) << change.What;
                 EXPECT_EQ(together, change.Together) << change.What;
@@ -469,9 +471,7 @@ TEST_F(RendererTest, FramesDrawnInPartsOneAfterAnotherLookAsTheSameFramesDrawnWh
         EXPECT_TRUE(Renderer_.DrawFrame({0, 0}));
         EXPECT_LT(device.LastRedrawnPixels(), Size.x * Size.y / 8) << "frame " << frame;
     }
-    const Bitmap partly = device.ReadPresented();
-    ASSERT_TRUE(Renderer_.DrawBuiltFrame({0, 0}, true));
-    EXPECT_EQ(partly.Pixels, device.ReadPresented().Pixels);
+    EXPECT_TRUE(LooksAsIfDrawnWhole());
     EXPECT_EQ(Renderer_.FramesUnlikeWhole(), 0);
 }
 
@@ -488,7 +488,6 @@ TEST_F(RendererTest, DrawingsThatComeAndGoAnywhereLookAsTheSameFrameDrawnWhole) 
     for (int tile = 0; tile < 40; ++tile) addTile();
     Step();
     Renderer_.DrawFrame({0, 0});
-    GraphicsDevice& device = GraphicsDevice::Current();
     for (int round = 0; round < 30; ++round) {
         for (int gone = random.Next(3); gone > 0; --gone) {
             const std::size_t at = random.Next(static_cast<int>(tiles.size()));
@@ -499,9 +498,7 @@ TEST_F(RendererTest, DrawingsThatComeAndGoAnywhereLookAsTheSameFrameDrawnWhole) 
         if (random.Chance(0.5)) tiles[random.Next(static_cast<int>(tiles.size()))]->SetColor(Blue);
         Step();
         Renderer_.DrawFrame({0, 0});
-        const Bitmap partly = device.ReadPresented();
-        Renderer_.DrawBuiltFrame({0, 0}, true);
-        ASSERT_EQ(partly.Pixels, device.ReadPresented().Pixels) << "round " << round;
+        ASSERT_TRUE(LooksAsIfDrawnWhole()) << "round " << round;
     }
 }
 
@@ -568,16 +565,13 @@ TEST_F(RendererTest, AFrameThatRepaintsOnlyWhatChangedEqualsTheSameFramePaintedW
 
     Step();
     Renderer_.DrawFrame({0, 0});
-    GraphicsDevice& device = GraphicsDevice::Current();
     for (const Change& change : changes) {
         change.Make();
         const std::uint64_t wholeBefore = Renderer_.FramesPaintedWhole();
         for (int frame = 0; frame < 3; ++frame) {
             Step();
             Renderer_.DrawFrame({0, 0});
-            const Bitmap partly = device.ReadPresented();
-            Renderer_.DrawBuiltFrame({0, 0}, true);
-            EXPECT_EQ(partly.Pixels, device.ReadPresented().Pixels) << change.What << ", frame " << frame;
+            EXPECT_TRUE(LooksAsIfDrawnWhole()) << change.What << ", frame " << frame;
         }
         EXPECT_EQ(Renderer_.FramesUnlikeWhole(), 0) << change.What;
         EXPECT_EQ(Renderer_.FramesPaintedWhole() == wholeBefore, change.RepaintsOnlyWhatChanged) << change.What;
@@ -615,9 +609,7 @@ TEST_F(RendererTest, ADrawingFadedOutIsNotDrawnAgainWhereItTurnsOrMoves) {
     sparkle->SetColor(Blue);
     Step();
     EXPECT_TRUE(Renderer_.DrawFrame({0, 0}));
-    const Bitmap partly = GraphicsDevice::Current().ReadPresented();
-    Renderer_.DrawBuiltFrame({0, 0}, true);
-    EXPECT_EQ(partly.Pixels, GraphicsDevice::Current().ReadPresented().Pixels);
+    EXPECT_TRUE(LooksAsIfDrawnWhole());
 }
 
 TEST_F(RendererTest, ADrawingIsDrawnAgainOnlyWhereItsMaskShowsIt) {
@@ -640,9 +632,7 @@ TEST_F(RendererTest, ADrawingIsDrawnAgainOnlyWhereItsMaskShowsIt) {
     ASSERT_TRUE(Renderer_.DrawFrame({0, 0}));
     // The box, with a pixel of room for the rounding on each side.
     EXPECT_LE(GraphicsDevice::Current().LastRedrawnPixels(), 102 * 42);
-    const Bitmap partly = GraphicsDevice::Current().ReadPresented();
-    Renderer_.DrawBuiltFrame({0, 0}, true);
-    EXPECT_EQ(partly.Pixels, GraphicsDevice::Current().ReadPresented().Pixels);
+    EXPECT_TRUE(LooksAsIfDrawnWhole());
 }
 
 TEST_F(RendererTest, ATextHiddenByItsMaskThatMovesUnderAPictureOfWhatLiesUnderAChangeLeavesTheFrameAsIfDrawnWhole) {
@@ -671,9 +661,7 @@ TEST_F(RendererTest, ATextHiddenByItsMaskThatMovesUnderAPictureOfWhatLiesUnderAC
     }
     // No frame is drawn whole between them, so each goes on from what the picture and the frames before it found.
     EXPECT_EQ(Renderer_.FramesUnlikeWhole(), 0);
-    const Bitmap partly = device.ReadPresented();
-    ASSERT_TRUE(Renderer_.DrawBuiltFrame({0, 0}, true));
-    EXPECT_EQ(partly.Pixels, device.ReadPresented().Pixels);
+    EXPECT_TRUE(LooksAsIfDrawnWhole());
 }
 
 TEST_F(RendererTest, EveryShaderDrawsNothingWhereTheVertexColourIsClear) {
