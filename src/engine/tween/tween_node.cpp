@@ -194,9 +194,12 @@ void TweenPlayer::Update() {
         if (node.IsTargetGone()) node.Kill();
         if (!node.IsPaused) node.Seek(node.Elapsed + Time::DeltaTime());
     }
+    const auto isDone = [](const Ref<TweenNode>& node) { return node->Parent || node->IsDestroyed(); };
+    // A screen at rest plays endless tweens alone, and has none to release in most frames.
+    if (std::ranges::none_of(Roots_, isDone)) return;
     // Releasing a tween may run destructors that make others, so that happens away from the list.
     const std::vector<Ref<TweenNode>> played = Roots_;
-    std::erase_if(Roots_, [](const auto& node) { return node->Parent || node->IsDestroyed(); });
+    std::erase_if(Roots_, isDone);
 }
 
 }  // namespace Velkor
