@@ -251,80 +251,98 @@ struct TriangleShading {
     const std::uint8_t* Texels = nullptr;
 };
 
+// Vectors of eight lanes are passed only to functions that are inlined into those built for processors that have room
+// for them, so that no call in between passes them the way that the rest of the program would.
+#pragma clang diagnostic ignored "-Wpsabi"
+
+/// A value for each of `Count` pixels, a lane each.
+template <int Count>
+using FloatLanes = float __attribute__((vector_size(4 * Count)));
+template <int Count>
+using WholeLanes = std::int32_t __attribute__((vector_size(4 * Count)));
+/// How many lanes a vector has.
+template <class Vector>
+constexpr int LaneCount = static_cast<int>(sizeof(Vector) / 4);
+
 /// `std::max`, `std::min` and `std::abs` lane by lane, deciding as they do whatever the values.
-Channels4 Larger(Channels4 value, Channels4 other) {
+template <class Vector>
+[[gnu::always_inline]] inline Vector Larger(Vector value, Vector other) {
     return value < other ? other : value;
 }
-Channels4 Smaller(Channels4 value, Channels4 other) {
+template <class Vector>
+[[gnu::always_inline]] inline Vector Smaller(Vector value, Vector other) {
     return other < value ? other : value;
 }
-Whole4 Larger(Whole4 value, Whole4 other) {
-    return value < other ? other : value;
+template <class Vector>
+[[gnu::always_inline]] inline Vector Magnitude(Vector value) {
+    return std::bit_cast<Vector>(std::bit_cast<WholeLanes<LaneCount<Vector>>>(value) & 0x7FFFFFFF);
 }
-Whole4 Smaller(Whole4 value, Whole4 other) {
-    return other < value ? other : value;
-}
-Channels4 Magnitude(Channels4 value) {
-    return std::bit_cast<Channels4>(std::bit_cast<Whole4>(value) & 0x7FFFFFFF);
+/// The value in every lane.
+template <class Vector, class Value>
+[[gnu::always_inline]] inline Vector SplatOf(Value value) {
+    Vector lanes{};
+    for (int lane = 0; lane < LaneCount<Vector>; ++lane) lanes[lane] = value;
+    return lanes;
 }
 Channels4 Splat(float value) {
-    return Channels4{value, value, value, value};
-}
-Whole4 Splat(int value) {
-    return Whole4{value, value, value, value};
+    return SplatOf<Channels4>(value);
 }
 /// Whether any lane holds.
-bool IsAny(Whole4 holds) {
-    return (holds[0] | holds[1] | holds[2] | holds[3]) != 0;
+template <class Vector>
+[[gnu::always_inline]] inline bool IsAny(Vector holds) {
+    std::int32_t any = 0;
+    for (int lane = 0; lane < LaneCount<Vector>; ++lane) any |= holds[lane];
+    return any != 0;
 }
-/// One channel of four pixels' bytes, each pixel's in a lane.
-Channels4 ChannelOf(Whole4 pixels, int channel) {
-    return __builtin_convertvector((pixels >> (8 * channel)) & 0xFF, Channels4);
+/// One channel of the pixels' bytes, each pixel's in a lane.
+template <class Wholes>
+[[gnu::always_inline]] inline FloatLanes<LaneCount<Wholes>> ChannelOf(Wholes pixels, int channel) {
+    return __builtin_convertvector((pixels >> (8 * channel)) & 0xFF, FloatLanes<LaneCount<Wholes>>);
 }
 /// The largest whole numbers no greater than values within the range of an int, as floor gives them.
-Whole4 Floor(Channels4 value) {
-    const Whole4 truncated = __builtin_convertvector(value, Whole4);
+template <class Floats>
+[[gnu::always_inline]] inline WholeLanes<LaneCount<Floats>> Floor(Floats value) {
+    const WholeLanes<LaneCount<Floats>> truncated = __builtin_convertvector(value, WholeLanes<LaneCount<Floats>>);
     // A comparison is -1 where it holds.
-    return truncated + (__builtin_convertvector(truncated, Channels4) > value);
+    return truncated + (__builtin_convertvector(truncated, Floats) > value);
 }
 
-using Wide2 = std::int64_t __attribute__((vector_size(16)));
-using Double2 = double __attribute__((vector_size(16)));
-using Half4 = float __attribute__((vector_size(8)));
-
-/// How many pixels of a run are shaded at once.
+/// How many pixels of a run are shaded at once, unless the processor has room for more.
 constexpr int Lanes = 4;
 
-/// Each corner's share of the triangle at four pixels from the edges' functions there, which grow by `step`.
-Channels4 SharesAt(std::int64_t weight, std::int64_t step, double perArea) {
-    const Wide2 low = {weight, weight + step};
-    const Wide2 high = {weight + 2 * step, weight + 3 * step};
-    const Half4 first = __builtin_convertvector(__builtin_convertvector(low, Double2) * perArea, Half4);
-    const Half4 second = __builtin_convertvector(__builtin_convertvector(high, Double2) * perArea, Half4);
-    return __builtin_shufflevector(first, second, 0, 1, 2, 3);
+/// Each corner's share of the triangle at `Count` pixels from the edges' functions there, which grow by `step`.
+template <int Count>
+[[gnu::always_inline]] inline FloatLanes<Count> SharesAt(std::int64_t weight, std::int64_t step, double perArea) {
+    using Wides = std::int64_t __attribute__((vector_size(8 * Count)));
+    using Doubles = double __attribute__((vector_size(8 * Count)));
+    Wides at{};
+    for (int lane = 0; lane < Count; ++lane) at[lane] = weight + lane * step;
+    return __builtin_convertvector(__builtin_convertvector(at, Doubles) * perArea, FloatLanes<Count>);
 }
 
-/// Blends four pixels' premultiplied bytes, a channel in each vector, over the `shaded` pixels from `pixel` on, where
-/// `isDrawn`: the blend of the device, ONE and ONE_MINUS_SRC_ALPHA, on bytes as the rasteriser does it, rounding the
-/// product; the alpha blends as the colours do.
-[[gnu::always_inline]] inline void BlendGroup(const std::array<Whole4, Channels>& front, Whole4 isDrawn, int shaded,
-                                              std::uint8_t* pixel) {
+/// Blends `Count` pixels' premultiplied bytes, a channel in each vector, over the `shaded` pixels from `pixel` on,
+/// where `isDrawn`: the blend of the device, ONE and ONE_MINUS_SRC_ALPHA, on bytes as the rasteriser does it, rounding
+/// the product; the alpha blends as the colours do.
+template <int Count>
+[[gnu::always_inline]] inline void BlendGroup(const std::array<WholeLanes<Count>, Channels>& front,
+                                              WholeLanes<Count> isDrawn, int shaded, std::uint8_t* pixel) {
+    using Wholes = WholeLanes<Count>;
     // A whole group of pixels is copied in one move, which a copy of a length known only at run time is not.
-    Whole4 under{};
-    if (shaded == Lanes) {
+    Wholes under{};
+    if (shaded == Count) {
         std::memcpy(&under, pixel, sizeof under);
     } else {
         std::memcpy(&under, pixel, static_cast<std::size_t>(shaded) * Channels);
     }
-    Whole4 written{};
+    Wholes written{};
     for (int channel = 0; channel < Channels; ++channel) {
         // At most 255 * 255 + 127, and the division by 255 done by shifts stays within sixteen bits.
-        const Whole4 product = ((under >> (8 * channel)) & 0xFF) * (255 - front[3]) + 127;
-        const Whole4 blended = front[channel] + ((product + 1 + (product >> 8)) >> 8);
-        written |= Smaller(blended, Splat(255)) << (8 * channel);
+        const Wholes product = ((under >> (8 * channel)) & 0xFF) * (255 - front[3]) + 127;
+        const Wholes blended = front[channel] + ((product + 1 + (product >> 8)) >> 8);
+        written |= Smaller(blended, SplatOf<Wholes>(255)) << (8 * channel);
     }
     written = isDrawn ? written : under;
-    if (shaded == Lanes) {
+    if (shaded == Count) {
         std::memcpy(pixel, &written, sizeof written);
     } else {
         std::memcpy(pixel, &written, static_cast<std::size_t>(shaded) * Channels);
@@ -332,85 +350,89 @@ Channels4 SharesAt(std::int64_t weight, std::int64_t step, double perArea) {
 }
 
 /// Shades a run of a row's pixels that lie inside a triangle and blends them over `pixel` on: `weights` are the edges'
-/// functions at the first, which grow by `steps` from one to the next, and `first` is the first's column. Four pixels
-/// are worked on at once, each channel of theirs in a vector of its own.
-template <bool FromAtlas, bool IsMasked>
+/// functions at the first, which grow by `steps` from one to the next, and `first` is the first's column. `Count`
+/// pixels are worked on at once, each channel of theirs in a vector of its own.
+template <bool FromAtlas, bool IsMasked, int Count>
 [[gnu::always_inline]] inline void ShadeRun(const TriangleShading& shading, const DrawItem& mask,
                                             std::array<std::int64_t, 3> weights,
                                             const std::array<std::int64_t, 3> steps, int first, int y, int count,
                                             std::uint8_t* pixel) {
+    using Floats = FloatLanes<Count>;
+    using Wholes = WholeLanes<Count>;
+    using Wides = std::int64_t __attribute__((vector_size(8 * Count)));
     const float centreY = static_cast<float>(y) + 0.5f;
     const PartComposer::SpritePlace& sprite = shading.Sprite;
-    const Whole4 lanes = {0, 1, 2, 3};
-    for (int start = 0; start < count; start += Lanes, pixel += Lanes * Channels) {
-        std::array<Channels4, 3> shares{};
+    Wholes lanes{};
+    for (int lane = 0; lane < Count; ++lane) lanes[lane] = lane;
+    const Floats one = SplatOf<Floats>(1.f);
+    for (int start = 0; start < count; start += Count, pixel += Count * Channels) {
+        std::array<Floats, 3> shares{};
         for (int corner = 0; corner < 3; ++corner) {
-            shares[corner] = SharesAt(weights[corner], steps[corner], shading.PerArea);
-            weights[corner] += Lanes * steps[corner];
+            shares[corner] = SharesAt<Count>(weights[corner], steps[corner], shading.PerArea);
+            weights[corner] += Count * steps[corner];
         }
-        const int shaded = std::min(Lanes, count - start);
-        const Whole4 isShaded = lanes < shaded;
-        Whole4 isDrawn = isShaded;
-        std::array<Channels4, Channels> sample = {Splat(1.f), Splat(1.f), Splat(1.f), Splat(1.f)};
+        const int shaded = std::min(Count, count - start);
+        const Wholes isShaded = lanes < shaded;
+        Wholes isDrawn = isShaded;
+        std::array<Floats, Channels> sample = {one, one, one, one};
         if constexpr (FromAtlas) {
-            Channels4 u{};
-            Channels4 v{};
+            Floats u{};
+            Floats v{};
             for (int corner = 0; corner < 3; ++corner) {
                 u += shading.U[corner] * shares[corner];
                 v += shading.V[corner] * shares[corner];
             }
             isDrawn &= ~(Larger(Magnitude(u - 0.5f), Magnitude(v - 0.5f)) > InsideReach);
-            const Channels4 texelX =
-                Smaller(Larger(sprite.Corner.x + u * sprite.Span.x, Splat(sprite.Low.x)), Splat(sprite.High.x)) *
-                    shading.Side -
-                0.5f;
-            const Channels4 texelY =
-                Smaller(Larger(sprite.Corner.y + v * sprite.Span.y, Splat(sprite.Low.y)), Splat(sprite.High.y)) *
-                    shading.Side -
-                0.5f;
+            const Floats texelX = Smaller(Larger(sprite.Corner.x + u * sprite.Span.x, SplatOf<Floats>(sprite.Low.x)),
+                                          SplatOf<Floats>(sprite.High.x)) *
+                                      shading.Side -
+                                  0.5f;
+            const Floats texelY = Smaller(Larger(sprite.Corner.y + v * sprite.Span.y, SplatOf<Floats>(sprite.Low.y)),
+                                          SplatOf<Floats>(sprite.High.y)) *
+                                      shading.Side -
+                                  0.5f;
             // The four texels around each sample, from the one below and left of it, clamped to the copy.
-            const Whole4 leftTexel = Floor(texelX);
-            const Whole4 lowerTexel = Floor(texelY);
-            const Whole4 firstX = Splat(shading.FirstTexel.x);
-            const Whole4 lastX = Splat(shading.LastTexel.x);
-            const Whole4 firstY = Splat(shading.FirstTexel.y);
-            const Whole4 lastY = Splat(shading.LastTexel.y);
-            const Whole4 x0 = Smaller(Larger(leftTexel, firstX), lastX) - firstX;
-            const Whole4 y0 = Smaller(Larger(lowerTexel, firstY), lastY) - firstY;
-            const Whole4 x1 = Smaller(Larger(leftTexel + 1, firstX), lastX) - firstX;
-            const Whole4 y1 = Smaller(Larger(lowerTexel + 1, firstY), lastY) - firstY;
-            std::array<Whole4, 4> texels{};
+            const Wholes leftTexel = Floor(texelX);
+            const Wholes lowerTexel = Floor(texelY);
+            const Wholes firstX = SplatOf<Wholes>(shading.FirstTexel.x);
+            const Wholes lastX = SplatOf<Wholes>(shading.LastTexel.x);
+            const Wholes firstY = SplatOf<Wholes>(shading.FirstTexel.y);
+            const Wholes lastY = SplatOf<Wholes>(shading.LastTexel.y);
+            const Wholes x0 = Smaller(Larger(leftTexel, firstX), lastX) - firstX;
+            const Wholes y0 = Smaller(Larger(lowerTexel, firstY), lastY) - firstY;
+            const Wholes x1 = Smaller(Larger(leftTexel + 1, firstX), lastX) - firstX;
+            const Wholes y1 = Smaller(Larger(lowerTexel + 1, firstY), lastY) - firstY;
+            std::array<Wholes, 4> texels{};
             // Inside the copy, the texels right of and above a sample's lower left one are its neighbours in memory
             // and in the next row, read two at a time; at its edges they may be the same texels, read one at a time.
             // Lanes past the run, whose texels nothing uses, read the first's.
-            const Whole4 isPast = ~isShaded;
-            const Whole4 pairs = ((x1 - x0) == 1) & ((y1 - y0) == 1);
+            const Wholes isPast = ~isShaded;
+            const Wholes pairs = ((x1 - x0) == 1) & ((y1 - y0) == 1);
             if (!IsAny(~(pairs | isPast))) {
-                const Whole4 lower = (y0 * shading.TexelRow + x0) * Channels;
-                const Whole4 offsets = isPast ? Splat(lower[0]) : lower;
+                const Wholes lower = (y0 * shading.TexelRow + x0) * Channels;
+                const Wholes offsets = isPast ? SplatOf<Wholes>(lower[0]) : lower;
                 const std::size_t row = static_cast<std::size_t>(shading.TexelRow) * Channels;
-                std::array<Wide2, 4> read{};
-                for (int lane = 0; lane < Lanes; ++lane) {
+                Wides below{};
+                Wides above{};
+                for (int lane = 0; lane < Count; ++lane) {
                     const std::uint8_t* const at = shading.Texels + offsets[lane];
-                    std::int64_t below = 0;
-                    std::int64_t above = 0;
-                    std::memcpy(&below, at, sizeof below);
-                    std::memcpy(&above, at + row, sizeof above);
-                    read[lane / 2][lane % 2] = below;
-                    read[2 + lane / 2][lane % 2] = above;
+                    std::int64_t pair = 0;
+                    std::memcpy(&pair, at, sizeof pair);
+                    below[lane] = pair;
+                    std::memcpy(&pair, at + row, sizeof pair);
+                    above[lane] = pair;
                 }
-                for (int upper = 0; upper < 2; ++upper) {
-                    const Whole4 first = std::bit_cast<Whole4>(read[2 * upper]);
-                    const Whole4 second = std::bit_cast<Whole4>(read[2 * upper + 1]);
-                    texels[2 * upper] = __builtin_shufflevector(first, second, 0, 2, 4, 6);
-                    texels[2 * upper + 1] = __builtin_shufflevector(first, second, 1, 3, 5, 7);
-                }
+                // Each pair holds the left texel in its low half.
+                texels[0] = __builtin_convertvector(below, Wholes);
+                texels[1] = __builtin_convertvector(below >> 32, Wholes);
+                texels[2] = __builtin_convertvector(above, Wholes);
+                texels[3] = __builtin_convertvector(above >> 32, Wholes);
             } else {
-                const std::array<Whole4, 4> offsets = {
+                const std::array<Wholes, 4> offsets = {
                     (y0 * shading.TexelRow + x0) * Channels, (y0 * shading.TexelRow + x1) * Channels,
                     (y1 * shading.TexelRow + x0) * Channels, (y1 * shading.TexelRow + x1) * Channels};
                 for (int corner = 0; corner < 4; ++corner) {
-                    for (int lane = 0; lane < Lanes; ++lane) {
+                    for (int lane = 0; lane < Count; ++lane) {
                         std::int32_t texel = 0;
                         std::memcpy(&texel, shading.Texels + offsets[corner][lane], sizeof texel);
                         texels[corner][lane] = texel;
@@ -420,15 +442,15 @@ template <bool FromAtlas, bool IsMasked>
             // A clear texel adds nothing, whatever the tint.
             isDrawn &= (texels[0] | texels[1] | texels[2] | texels[3]) != 0;
             if (!IsAny(isDrawn)) continue;
-            const Channels4 x = texelX - __builtin_convertvector(leftTexel, Channels4);
-            const Channels4 ty = texelY - __builtin_convertvector(lowerTexel, Channels4);
-            const std::array<Channels4, 4> parts = {(1 - x) * (1 - ty) / 255.f, x * (1 - ty) / 255.f,
-                                                    (1 - x) * ty / 255.f, x * ty / 255.f};
-            Whole4 isClear = isDrawn;
+            const Floats x = texelX - __builtin_convertvector(leftTexel, Floats);
+            const Floats ty = texelY - __builtin_convertvector(lowerTexel, Floats);
+            const std::array<Floats, 4> parts = {(1 - x) * (1 - ty) / 255.f, x * (1 - ty) / 255.f, (1 - x) * ty / 255.f,
+                                                 x * ty / 255.f};
+            Wholes isClear = isDrawn;
             for (int channel = 0; channel < Channels; ++channel) {
-                sample[channel] = Channels4{};
+                sample[channel] = Floats{};
                 for (int corner = 0; corner < 4; ++corner) {
-                    const Channels4 term = ChannelOf(texels[corner], channel) * parts[corner];
+                    const Floats term = ChannelOf(texels[corner], channel) * parts[corner];
                     sample[channel] += term;
                 }
                 isClear &= sample[channel] == 0.f;
@@ -436,40 +458,40 @@ template <bool FromAtlas, bool IsMasked>
             isDrawn &= ~isClear;
         }
         if (!IsAny(isDrawn)) continue;
-        std::array<Channels4, 3> perByte{};
+        std::array<Floats, 3> perByte{};
         for (int corner = 0; corner < 3; ++corner) perByte[corner] = shares[corner] / 255.f;
-        std::array<Channels4, Channels> tinted{};
+        std::array<Floats, Channels> tinted{};
         for (int channel = 0; channel < Channels; ++channel) {
-            Channels4 color{};
+            Floats color{};
             for (int corner = 0; corner < 3; ++corner) {
-                const Channels4 term = shading.Colors[corner][channel] * perByte[corner];
+                const Floats term = shading.Colors[corner][channel] * perByte[corner];
                 color += term;
             }
             tinted[channel] = color * shading.Tint[channel];
         }
-        Channels4 coverage = Splat(1.f);
+        Floats coverage = one;
         if constexpr (IsMasked) {
             for (int lane = 0; lane < shaded; ++lane)
                 coverage[lane] = MaskCoverage(mask, Vector2(static_cast<float>(first + start + lane) + 0.5f, centreY));
         }
-        const Channels4 faded = shading.Opacity * coverage;
-        std::array<Whole4, Channels> front{};
+        const Floats faded = shading.Opacity * coverage;
+        std::array<Wholes, Channels> front{};
         for (int channel = 0; channel < Channels; ++channel) {
-            Channels4 shade = channel < 3 ? sample[channel] * (tinted[channel] * tinted[3])
-                                          : sample[channel] * tinted[channel] * shading.Kept;
+            Floats shade = channel < 3 ? sample[channel] * (tinted[channel] * tinted[3])
+                                       : sample[channel] * tinted[channel] * shading.Kept;
             shade *= faded;
-            const Channels4 clamped = shade < 0.f ? Channels4{} : (shade > 1.f ? Splat(1.f) : shade);
-            front[channel] = __builtin_convertvector(clamped * 255.f + 0.5f, Whole4) & 0xFFFF;
+            const Floats clamped = shade < 0.f ? Floats{} : (shade > 1.f ? one : shade);
+            front[channel] = __builtin_convertvector(clamped * 255.f + 0.5f, Wholes) & 0xFFFF;
         }
 
-        BlendGroup(front, isDrawn, shaded, pixel);
+        BlendGroup<Count>(front, isDrawn, shaded, pixel);
     }
 }
 
 /// Shades the pixels of a triangle's rows, from `fromY` up to `toY`, whose centres lie inside its edges, over `pixels`,
 /// the rows of `area`; the edges' functions start at the centre of the first row's pixel in column `fromX`. It and what
 /// it calls are inlined into each version of ShadeRows, which compiles them for the instructions that it may use.
-template <bool FromAtlas, bool IsMasked>
+template <bool FromAtlas, bool IsMasked, int Count>
 [[gnu::always_inline]] inline void ShadeRowsOf(const TriangleShading& given, const DrawItem& item,
                                                std::array<EdgeWalk, 3> edges, int fromX, int toX, int fromY, int toY,
                                                const PixelArea& area, std::uint8_t* pixels) {
@@ -488,26 +510,28 @@ template <bool FromAtlas, bool IsMasked>
         std::uint8_t* const pixel = pixels + (static_cast<std::size_t>(y - area.Min.y) * width +
                                               static_cast<std::size_t>(fromX + first - area.Min.x)) *
                                                  Channels;
-        ShadeRun<FromAtlas, IsMasked>(shading, mask, {edges[0].At(first), edges[1].At(first), edges[2].At(first)},
-                                      {edges[0].AlongRow(), edges[1].AlongRow(), edges[2].AlongRow()},
-                                      fromX + static_cast<int>(first), y, static_cast<int>(end - first), pixel);
+        ShadeRun<FromAtlas, IsMasked, Count>(shading, mask,
+                                             {edges[0].At(first), edges[1].At(first), edges[2].At(first)},
+                                             {edges[0].AlongRow(), edges[1].AlongRow(), edges[2].AlongRow()},
+                                             fromX + static_cast<int>(first), y, static_cast<int>(end - first), pixel);
     }
 }
 
 template <bool FromAtlas, bool IsMasked>
 void ShadeRows(const TriangleShading& given, const DrawItem& item, std::array<EdgeWalk, 3> edges, int fromX, int toX,
                int fromY, int toY, const PixelArea& area, std::uint8_t* pixels) {
-    ShadeRowsOf<FromAtlas, IsMasked>(given, item, edges, fromX, toX, fromY, toY, area, pixels);
+    ShadeRowsOf<FromAtlas, IsMasked, Lanes>(given, item, edges, fromX, toX, fromY, toY, area, pixels);
 }
 
 #if defined(__x86_64__)
-/// The same, for processors with AVX2, whose wider instructions and registers do the same sums in fewer steps; without
-/// FMA, which would round products and sums together, unlike the rest.
+/// The same, for processors with AVX2, whose wider instructions and registers do the same sums for twice the pixels at
+/// once; without FMA, which would round products and sums together, unlike the rest.
+constexpr int WideLanes = 8;
 template <bool FromAtlas, bool IsMasked>
 __attribute__((target("avx2"))) void ShadeRowsWide(const TriangleShading& given, const DrawItem& item,
                                                    std::array<EdgeWalk, 3> edges, int fromX, int toX, int fromY,
                                                    int toY, const PixelArea& area, std::uint8_t* pixels) {
-    ShadeRowsOf<FromAtlas, IsMasked>(given, item, edges, fromX, toX, fromY, toY, area, pixels);
+    ShadeRowsOf<FromAtlas, IsMasked, WideLanes>(given, item, edges, fromX, toX, fromY, toY, area, pixels);
 }
 
 bool HasWideInstructions() {
@@ -804,7 +828,7 @@ LaneVector<2> Shifted(const LaneVector<2>& point, Vector2 by) {
     for (int start = 0; start < count; start += Lanes, pixel += Lanes * Channels) {
         std::array<Channels4, 3> shares{};
         for (int corner = 0; corner < 3; ++corner) {
-            shares[corner] = SharesAt(weights[corner], steps[corner], shading.PerArea);
+            shares[corner] = SharesAt<Lanes>(weights[corner], steps[corner], shading.PerArea);
             weights[corner] += Lanes * steps[corner];
         }
         const int shaded = std::min(Lanes, count - start);
@@ -833,7 +857,7 @@ LaneVector<2> Shifted(const LaneVector<2>& point, Vector2 by) {
         }
         // A pixel to which the box adds nothing is left as it is, as BlendOver leaves it.
         isDrawn &= (front[0] | front[1] | front[2] | front[3]) != 0;
-        if (IsAny(isDrawn)) BlendGroup(front, isDrawn, shaded, pixel);
+        if (IsAny(isDrawn)) BlendGroup<Lanes>(front, isDrawn, shaded, pixel);
     }
 }
 
