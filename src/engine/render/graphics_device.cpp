@@ -528,7 +528,9 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
     // A change at the bottom leaves nothing under it to keep, and an area that changes at other depths by turns is
     // better drawn whole than kept again and again, as is one much smaller than the picture that drawing it would make.
     if (changedFrom == 0 || under.InVain >= MostUndersInVain) return plan;
-    if (under.Area.Pixels() > MostUnderPerChanged * area.Pixels()) {
+    // A piece cut on the grid takes its cell along the cut, whatever it holds now.
+    const bool isPiece = glm::any(glm::lessThanEqual(bounds.Size(), glm::ivec2(MostUnderSide)));
+    if (!isPiece && under.Area.Pixels() > MostUnderPerChanged * area.Pixels()) {
         StartUnderAnew(under, area);
         return plan;
     }
@@ -592,13 +594,19 @@ int GraphicsDevice::UnderFor(const PixelArea& area, const PixelArea& bounds) {
 
 PixelArea GraphicsDevice::WithRoom(const PixelArea& area, const PixelArea& bounds) const {
     // A drawing that changes, as a twinkle that turns or a crown that pulses does, is likely to reach a little further
-    // on: its picture takes room to, so as not to be made anew for each pixel that it gains.
+    // on: its picture takes room to, so as not to be made anew for each pixel that it gains. Where a side has less
+    // than that left before the picture's largest, it takes what is left, rather than none.
     PixelArea roomy = area;
-    const glm::ivec2 room = glm::max(area.Size() / UnderRoomPerSide, glm::ivec2(1));
+    const glm::ivec2 room = glm::min(glm::max(area.Size() / UnderRoomPerSide, glm::ivec2(1)),
+                                     glm::max((glm::ivec2(MostUnderSide) - area.Size()) / 2, glm::ivec2(0)));
     roomy.Min -= room;
     roomy.Max += room;
     roomy.ClampTo(UnderSize_);
     roomy = {glm::max(roomy.Min, bounds.Min), glm::min(roomy.Max, bounds.Max)};
+    // A piece of an area cut on the grid, as one of a long word that scrolls through its box, takes the whole of its
+    // cell along the cut: where the word's ends and the gap of its loop lie moves in every frame.
+    const glm::bvec2 isCut = glm::lessThanEqual(bounds.Size(), glm::ivec2(MostUnderSide));
+    roomy = {glm::mix(roomy.Min, bounds.Min, isCut), glm::mix(roomy.Max, bounds.Max, isCut)};
     return FitsUnder(roomy) ? roomy : area;
 }
 

@@ -631,15 +631,17 @@ TEST_F(WindowPartsTest, TwinklesThatGoOnChangingInPlaceAreMadeOnTheProcessorInEv
 
 TEST_F(WindowPartsTest, ALongLineThatScrollsInABoxWiderThanAPictureOfWhatLiesUnderItIsMadeOnTheProcessor) {
     GraphicsDevice& device = GraphicsDevice::Current();
-    // Coins in a row, as the letters of a long word that loops through its box, which is most of the screen wide.
+    // Coins in a row, as the letters of a long word that loops through its box, which is most of the screen wide: the
+    // word twice, with a gap between, whose ends pass through the box.
     const Handle<RectMask> box = Add<RectMask>({6, 60, 188, 30});
     const Handle<GameObject> row = Place({-40, 3, 400, 24}, box);
     for (int coin = 0; coin < 16; ++coin) {
-        Add<Image>({25.f * static_cast<float>(coin), 0, 24, 24}, row)->SetSprite(Sprite::Load("coin"));
+        if (coin % 8 < 6)
+            Add<Image>({25.f * static_cast<float>(coin), 0, 24, 24}, row)->SetSprite(Sprite::Load("coin"));
     }
     const Vector3 start = row->GetTransform()->LocalPosition();
     const auto scroll = [&](int frame) {
-        const float travelled = std::fmod(1.3f * static_cast<float>(frame), 150.f);
+        const float travelled = std::fmod(1.3f * static_cast<float>(frame), 200.f);
         row->GetTransform()->SetLocalPosition(start - Vector3(travelled, 0, 0));
     };
     Renderer_.CheckFrames(true);
