@@ -702,7 +702,7 @@ bool GraphicsDevice::FindComposedTriangles(const DrawList& list, std::uint32_t s
             // A clear triangle, such as those of a graphic faded out, draws nothing whatever its shader.
             if (!IsShown(list, first)) continue;
             const bool isShared = !drawn.OwnProgram && !drawn.Picture && drawn.MaterialTextures.empty();
-            if (!isShared || !PartComposer::CanCompose(list, first)) return false;
+            if (!isShared || !PartComposer::CanCompose(list, first, AtlasSide_)) return false;
             const PartComposer::TexelBox box = PartComposer::TexelsRead(list, first, AtlasSide_);
             if (!Composer_.Holds(box)) wanted.push_back(box);
             ComposedTriangles_.push_back(static_cast<std::uint32_t>(first));

@@ -932,7 +932,7 @@ void ShadeSolidRows(const SolidShading& given, const DrawItem& item, bool isMask
 
 }  // namespace
 
-bool PartComposer::CanCompose(const DrawList& list, std::size_t firstIndex) {
+bool PartComposer::CanCompose(const DrawList& list, std::size_t firstIndex, int atlasSide) {
     const PlainShader& plain = Plain();
     if (plain.Index < 0) return false;
     // GL shades every corner with the values of the last one's record, but a triangle whose corners name records of
@@ -948,7 +948,34 @@ bool PartComposer::CanCompose(const DrawList& list, std::size_t firstIndex) {
         if (isSolid && *isSolid != solid) return false;
         isSolid = solid;
     }
-    return true;
+    return *isSolid || ReadsNearlyOneToOne(list, firstIndex, atlasSide);
+}
+
+bool PartComposer::ReadsNearlyOneToOne(const DrawList& list, std::size_t firstIndex, int atlasSide) {
+    const DrawItem* const item = ItemOf(list, firstIndex);
+    if (!item || item->Source != DrawItem::AtlasSource) return true;
+    if (atlasSide <= 0) return false;
+    // How far the sprite's texels move as the pixel moves one to the right and one up: the triangle's texels, as a
+    // function of its pixels.
+    const SpritePlace place = PlaceOf(*item, atlasSide);
+    std::array<glm::dvec2, 3> pixels{};
+    std::array<glm::dvec2, 3> texels{};
+    for (int corner = 0; corner < 3; ++corner) {
+        const DrawVertex& vertex = list.Vertices[list.Indices[firstIndex + corner]];
+        pixels[corner] = glm::dvec2(vertex.Position);
+        texels[corner] = glm::dvec2(place.Corner + Vector2(vertex.Uv0) * place.Span) * static_cast<double>(atlasSide);
+    }
+    const glm::dvec2 across = pixels[1] - pixels[0];
+    const glm::dvec2 along = pixels[2] - pixels[0];
+    const double area = across.x * along.y - across.y * along.x;
+    // A triangle of no area covers no pixel's centre.
+    if (area == 0) return true;
+    const glm::dvec2 texelsAcross = texels[1] - texels[0];
+    const glm::dvec2 texelsAlong = texels[2] - texels[0];
+    const glm::dvec2 perPixelX = (texelsAcross * along.y - texelsAlong * across.y) / area;
+    const glm::dvec2 perPixelY = (texelsAlong * across.x - texelsAcross * along.x) / area;
+    const double most = static_cast<double>(MostTexelsPerPixel);
+    return glm::length(perPixelX) <= most && glm::length(perPixelY) <= most;
 }
 
 PartComposer::TexelBox PartComposer::TexelsRead(const DrawList& list, std::size_t firstIndex, int atlasSide) {

@@ -33,10 +33,15 @@ public:
         return {corner, span, glm::min(corner, corner + span) + halfTexel, glm::max(corner, corner + span) - halfTexel};
     }
 
+    /// The most texels of the atlas that a composed triangle's sprite may move by from one pixel to the next. A sprite
+    /// squashed further, as a flap of the flip clock is while it turns, reads texels so far apart that the hair by
+    /// which a pixel's place here may differ from GL's picks visibly other ones. Those are left to GL.
+    static constexpr int MostTexelsPerPixel = 16;
+
     /// Whether the triangle that begins at `firstIndex` is drawn here as GL draws it: by the plain shader, from the
-    /// atlas or from no sprite, or as a rounded box of the design system. Its batch must draw with the shared shaders
-    /// and no picture.
-    static bool CanCompose(const DrawList& list, std::size_t firstIndex);
+    /// atlas of that side, read at most MostTexelsPerPixel apart, or from no sprite, or as a rounded box of the design
+    /// system. Its batch must draw with the shared shaders and no picture.
+    static bool CanCompose(const DrawList& list, std::size_t firstIndex, int atlasSide);
     /// The texels that a triangle that can be composed may read from an atlas of that side; empty when it reads none.
     static TexelBox TexelsRead(const DrawList& list, std::size_t firstIndex, int atlasSide);
 
@@ -62,6 +67,8 @@ private:
         std::vector<std::uint8_t> Texels;
     };
 
+    /// Whether the triangle reads no sprite of the atlas, or reads it at most MostTexelsPerPixel apart.
+    static bool ReadsNearlyOneToOne(const DrawList& list, std::size_t firstIndex, int atlasSide);
     /// A copy that holds every texel of the box, or null.
     const Copy* CopyHolding(const TexelBox& box) const;
     void ComposeTriangle(const DrawList& list, std::size_t firstIndex, const PixelArea& area,

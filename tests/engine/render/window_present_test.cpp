@@ -697,6 +697,32 @@ TEST_F(WindowPartsTest, ATwinkleThatTakesAnotherDrawingIsMadeOnTheProcessorFromI
     EXPECT_EQ(device.PartsUnlikeWhole(), 0);
 }
 
+TEST_F(WindowPartsTest, ADigitSquashedToAPixelOrTwoLooksAsGlDrawsIt) {
+    GraphicsDevice& device = GraphicsDevice::Current();
+    // The flap of a flip clock as it turns about its hinge, either way up: a large digit squashed to a pixel or two,
+    // where a hair's difference in where a pixel's centre falls reads texels far apart.
+    const Handle<TextLabel> digit = Add<TextLabel>({60.3f, 70.6f, 80, 120});
+    digit->SetFontSize(116);
+    digit->SetText("1");
+    Renderer_.CheckFrames(true);
+    const auto turn = [&](int frame) {
+        const float side = frame % 2 ? 1.f : -1.f;
+        digit->GetTransform()->SetLocalScale({1, side * (0.008f + 0.0013f * static_cast<float>(frame % 7)), 1});
+        digit->GetTransform()->SetLocalPosition(
+            {0.37f * static_cast<float>(frame), 0.137f * static_cast<float>(frame), 0});
+    };
+    for (int frame = 0; frame < 80; ++frame) ShowChanged(turn, frame);
+    EXPECT_EQ(device.PartsUnlikeWhole(), 0);
+
+    // At its own size it is made on the processor again.
+    digit->GetTransform()->SetLocalScale(1);
+    const auto tint = [&](int frame) { digit->SetColor(Color::White.WithAlpha(0.5f + 0.1f * (frame % 4))); };
+    int composed = 0;
+    for (int frame = 0; frame < 12; ++frame) composed += ShowChanged(tint, frame);
+    EXPECT_GT(composed, 0);
+    EXPECT_EQ(device.PartsUnlikeWhole(), 0);
+}
+
 TEST_F(WindowPartsTest, AScreenAtRestMadeOnTheProcessorKeepsTheProgramsThatItsNextFrameDrawnByGlNeeds) {
     GraphicsDevice& device = GraphicsDevice::Current();
     // The bar's part is drawn by GL with a set of shaders that the whole screen, which also recolours a coin, does not
