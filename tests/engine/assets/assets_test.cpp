@@ -90,7 +90,7 @@ struct SampleBadgeLook {
     int Shine = 0;
 };
 
-/// Links to itself by its own class and as a component, and to another object's transform.
+/// Links to itself by its own class and as a component, and to another object's transform and badge.
 struct SampleBadge : SampleBadgeLook, Component {
     REFLECTED(SampleBadge);
     std::string Label;
@@ -249,7 +249,7 @@ TEST_F(AssetsTest, ClonesLinkToTheWholeCopyOfAnObjectWhateverTheTypeOfTheLinkAnd
     badge->Label = "gold";
     badge->Self = badge;
     badge->AsComponent = badge;
-    badge->Owned = badge.Lock();
+    badge->Owned = pin->AddComponent<SampleBadge>().Lock();
     badge->Pin = pin->GetTransform();
 
     const Handle<SampleBadge> clone = Instantiate(badge);
@@ -259,7 +259,7 @@ TEST_F(AssetsTest, ClonesLinkToTheWholeCopyOfAnObjectWhateverTheTypeOfTheLinkAnd
     EXPECT_EQ(clone->Self->Label, "gold");
     EXPECT_EQ(clone->AsComponent.Get(), static_cast<Component*>(clone.Get()));
     EXPECT_EQ(clone->AsComponent->GetObject(), clone->GetObject());
-    EXPECT_EQ(clone->Owned.Get(), clone.Get());
+    EXPECT_EQ(clone->Owned.Get(), clone->GetObject()->ChildObjects().at(0)->GetComponent<SampleBadge>().Get());
     EXPECT_EQ(clone->Pin.Get(), clone->GetObject()->ChildObjects().at(0)->GetTransform());
     EXPECT_EQ(clone->Pin->GetObject()->Name(), "Pin");
 }
