@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "base/files.h"
+#include "base/lists.h"
+#include "base/strings.h"
+#include "server/json.h"
+#include "server/word_lists.h"
+
+namespace Velkor::Server {
+namespace {
+
+const std::vector<std::string> Languages = {"en", "de"};
+
+std::filesystem::path ContentFile(const std::string& language) {
+    for (const std::filesystem::path& root : AssetRoots()) {
+        const std::filesystem::path file = root / "server" / "content" / (language + ".yaml");
+        if (std::filesystem::exists(file)) return file;
+    }
+    throw std::runtime_error("There are no word lists for " + language + ".");
+}
+
+using Shape = std::tuple<std::string, int, int, int>;
+
+std::vector<Shape> ShapesOf(const std::string& language) {
+    std::vector<Shape> shapes;
+    for (const Json& entry : LoadYaml(ContentFile(language)).at("categories")) {
+        shapes.emplace_back(entry.at("key"), entry.at("difficulty"), entry.at("level"), entry.at("weight"));
+    }
+    return shapes;
+}
+
+// The road of levels promises the same categories to every player, whatever the language.
+TEST(ContentTest, EveryLanguageHasTheSameCategoriesAtTheSameLevels) {
+    const std::vector<Shape> english = ShapesOf("en");
+    for (const std::string& language : Languages) EXPECT_EQ(ShapesOf(language), english) << language;
+}
+
+TEST(ContentTest, EveryLetterIsDealtAndHasAnAnswerInEveryCategory) {
+    for (const std::string& language : Languages) {
+        const WordLists lists = WordLists::Load(ContentFile(language));
+        const std::string letters = LoadYaml(ContentFile(language)).at("letters");
+        EXPECT_EQ(Lists::Count(lists.Letters), Lists::Count(Strings::ToUtf32(letters))) << language;
+        for (const WordLists::Letter& letter : lists.Letters) {
+            for (const Category& category : lists.Categories) {
+                EXPECT_FALSE(category.WordsOf(letter.Text).empty())
+                    << language << " " << letter.Text << " " << category.Name;
+            }
+        }
+    }
+}
+
+TEST(ContentTest, ListsEachWordOnceInACategory) {
+    for (const std::string& language : Languages) {
+        const Json categories = LoadYaml(ContentFile(language)).at("categories");
+        const WordLists lists = WordLists::Load(ContentFile(language));
+        for (std::size_t i = 0; i < lists.Categories.size(); ++i) {
+            const auto listed = Strings::Split(categories.at(i).at("words").get<std::string>(), ",");
+            EXPECT_EQ(Lists::Count(lists.Categories[i].Alphabetical()), Lists::Count(listed))
+                << language << " " << lists.Categories[i].Name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Velkor::Server
