@@ -285,8 +285,16 @@ void Cloner::Remap(const TypeInfo& type, void* value) {
     if (type.Kind == TypeKind::Handle || type.Kind == TypeKind::Ref) {
         RemapPointer(type.As<PointerType>(), value);
     } else if (type.Kind == TypeKind::Class) {
-        for (const FieldSlot& slot : PlanOf(type.As<ClassType>(), value).PointerFields)
-            Remap(*slot.Type, At(value, slot));
+        for (const FieldSlot& slot : PlanOf(type.As<ClassType>(), value).PointerFields) {
+            void* const field = At(value, slot);
+            // A record of many optional parts has most of them absent, and is looked at here without a visit.
+            if (slot.Type->Kind == TypeKind::Optional) {
+                const auto& optional = slot.Type->As<OptionalType>();
+                if (void* element = optional.Get(field)) Remap(optional.Element(), element);
+                continue;
+            }
+            Remap(*slot.Type, field);
+        }
     } else if (type.Kind == TypeKind::Optional) {
         const auto& optional = type.As<OptionalType>();
         if (void* element = optional.Get(value)) Remap(optional.Element(), element);
