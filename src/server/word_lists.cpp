@@ -34,18 +34,53 @@ std::u32string KeyOf(std::string_view text) {
     return key;
 }
 
-bool IsPluralOf(const std::u32string& plural, const std::u32string& word) {
-    if (word.size() < 3 || plural.size() <= word.size()) return false;
-    if (plural == word + U"S" || plural == word + U"ES") return true;
-    return word.back() == U'Y' && plural == word.substr(0, word.size() - 1) + U"IES";
+/// How a singular ends, and how its plural ends instead.
+struct PluralEnding {
+    std::u32string_view Singular;
+    std::u32string_view Plural;
+};
+
+// Written on the plain forms, where a German plural's umlaut has already gone: "Mäuse" is "MAUSE". An ending added
+// to the whole word always counts; of those that replace the end of a singular, only the ones for the longest end that
+// it has count, so that the Italian "pesca" (peach) gives "pesche" and not "pesce" (fish).
+constexpr PluralEnding EnglishPlurals[] = {{U"", U"S"}, {U"", U"ES"}, {U"Y", U"IES"}};
+constexpr PluralEnding GermanPlurals[] = {{U"", U"S"},  {U"", U"E"},  {U"", U"N"},
+                                          {U"", U"EN"}, {U"", U"ER"}, {U"IN", U"INNEN"}};
+constexpr PluralEnding FrenchPlurals[] = {{U"", U"S"}, {U"", U"X"}, {U"AL", U"AUX"}};
+constexpr PluralEnding ItalianPlurals[] = {
+    {U"O", U"I"},    {U"A", U"E"},    {U"A", U"I"},     {U"E", U"I"},    {U"IO", U"I"},
+    {U"CO", U"CHI"}, {U"CO", U"CI"},  {U"GO", U"GHI"},  {U"GO", U"GI"},  {U"CA", U"CHE"},
+    {U"GA", U"GHE"}, {U"CIA", U"CE"}, {U"CIA", U"CIE"}, {U"GIA", U"GE"}, {U"GIA", U"GIE"},
+};
+
+std::span<const PluralEnding> PluralsOf(const std::string& language) {
+    if (language == "de") return GermanPlurals;
+    if (language == "fr") return FrenchPlurals;
+    if (language == "it") return ItalianPlurals;
+    return EnglishPlurals;
+}
+
+bool IsPluralOf(const std::u32string& plural, const std::u32string& word, std::span<const PluralEnding> endings) {
+    if (word.size() < 3) return false;
+    std::size_t longestEnd = 0;
+    for (const PluralEnding& ending : endings) {
+        if (word.ends_with(ending.Singular)) longestEnd = std::max(longestEnd, ending.Singular.size());
+    }
+    return Lists::Any(endings, [&](const PluralEnding& ending) {
+        if (!ending.Singular.empty() && ending.Singular.size() != longestEnd) return false;
+        if (!word.ends_with(ending.Singular) || !plural.ends_with(ending.Plural)) return false;
+        const std::size_t stem = word.size() - ending.Singular.size();
+        return plural.size() - ending.Plural.size() == stem && plural.compare(0, stem, word, 0, stem) == 0;
+    });
 }
 
 /// The word that has this key, or else its singular or plural.
-const Word* FindWord(std::span<const Word> words, const std::u32string& key) {
+const Word* FindWord(std::span<const Word> words, const std::u32string& key, std::span<const PluralEnding> plurals) {
     auto found = std::ranges::find(words, key, &Word::Key);
     if (found == words.end()) {
-        found = std::ranges::find_if(
-            words, [&](const Word& word) { return IsPluralOf(key, word.Key) || IsPluralOf(word.Key, key); });
+        found = std::ranges::find_if(words, [&](const Word& word) {
+            return IsPluralOf(key, word.Key, plurals) || IsPluralOf(word.Key, key, plurals);
+        });
     }
     return found == words.end() ? nullptr : &*found;
 }
@@ -74,6 +109,7 @@ int SlipsForgiven(const Word& word) {
 
 Category ReadCategory(const Json& entry, const std::string& language, const std::vector<std::string>& letters) {
     Category category;
+    category.Language = language;
     category.Id = StableId("category/" + language + "/" + entry.at("key").get<std::string>());
     category.Name = entry.at("name");
     category.Description = entry.at("description");
@@ -140,7 +176,7 @@ bool Category::HasOnlySingleWords() const {
 }
 
 Verdict Category::Judge(const std::string& letter, std::string_view answer) const {
-    if (const Word* word = FindWord(WordsOf(letter), KeyOf(answer))) {
+    if (const Word* word = FindWord(WordsOf(letter), KeyOf(answer), PluralsOf(Language))) {
         return word->IsRare ? Verdict::Rare : Verdict::Right;
     }
     return Closest(letter, answer) ? Verdict::HalfRight : Verdict::Wrong;
@@ -148,7 +184,7 @@ Verdict Category::Judge(const std::string& letter, std::string_view answer) cons
 
 const Word* Category::Closest(const std::string& letter, std::string_view answer) const {
     const std::u32string key = KeyOf(answer);
-    if (const Word* word = FindWord(WordsOf(letter), key)) return word;
+    if (const Word* word = FindWord(WordsOf(letter), key, PluralsOf(Language))) return word;
     for (const int slips : {1, 2}) {
         for (const Word& word : WordsOf(letter)) {
             const bool comparable = key.starts_with(word.Key.front()) && key.size() <= word.Key.size() + 2;
@@ -159,7 +195,7 @@ const Word* Category::Closest(const std::string& letter, std::string_view answer
 }
 
 int Category::PositionOf(std::string_view guess) const {
-    const Word* word = FindWord(alphabetical_, KeyOf(guess));
+    const Word* word = FindWord(alphabetical_, KeyOf(guess), PluralsOf(Language));
     return word ? static_cast<int>(word - alphabetical_.data()) : -1;
 }
 

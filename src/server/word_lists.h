@@ -37,6 +37,7 @@ struct Word {
 class Category {
 public:
     Guid Id;
+    std::string Language;  ///< Whose plurals are forgiven; English's when empty.
     std::string Name;
     std::string Description;
     int Difficulty = 0;

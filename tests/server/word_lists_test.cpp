@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/lists.h"
+#include "base/strings.h"
 
 namespace Velkor::Server {
 namespace {
@@ -29,6 +30,38 @@ TEST(CategoryTest, JudgesAnswers) {
     };
     const Category category = Sample();
     for (const auto& [letter, answer, verdict] : cases) EXPECT_EQ(category.Judge(letter, answer), verdict) << answer;
+}
+
+TEST(CategoryTest, ForgivesThePluralsOfItsLanguage) {
+    const std::tuple<std::string, std::string, std::string, Verdict> cases[] = {
+        {"de", "Hund", "HUNDE", Verdict::Right},
+        {"de", "Katze", "KATZEN", Verdict::Right},
+        {"de", "Maus", "MÄUSE", Verdict::Right},
+        {"de", "Kind", "KINDER", Verdict::Right},
+        {"de", "Lehrerin", "LEHRERINNEN", Verdict::Right},
+        {"de", "Delfin", "DELFINE", Verdict::Right},
+        {"de", "Nudeln", "NUDEL", Verdict::Right},
+        {"fr", "cheval", "CHEVAUX", Verdict::Right},
+        {"fr", "gâteau", "GÂTEAUX", Verdict::Right},
+        {"fr", "chat", "CHATS", Verdict::Right},
+        {"it", "gatto", "GATTI", Verdict::Right},
+        {"it", "mela", "MELE", Verdict::Right},
+        {"it", "amico", "AMICI", Verdict::Right},
+        {"it", "cuoco", "CUOCHI", Verdict::Right},
+        {"it", "arancia", "ARANCE", Verdict::Right},
+        {"it", "pesca", "PESCHE", Verdict::Right},
+        {"it", "pesca", "PESCE", Verdict::HalfRight},  // Another word, a slip away.
+        {"it", "gatto", "GATTE", Verdict::HalfRight},
+        {"en", "cat", "CATI", Verdict::Wrong},
+        {"", "cat", "CATS", Verdict::Right},
+    };
+    for (const auto& [language, word, answer, verdict] : cases) {
+        Category category;
+        category.Language = language;
+        category.SetWords({word}, {});
+        EXPECT_EQ(category.Judge(Strings::Substring(category.Alphabetical()[0].Plain, 0, 1), answer), verdict)
+            << language << " " << answer;
+    }
 }
 
 TEST(CategoryTest, WritesAWordWithItsAccentsUnlessTheyHideItsLetter) {
