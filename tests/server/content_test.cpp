@@ -14,7 +14,7 @@
 namespace Velkor::Server {
 namespace {
 
-const std::vector<std::string> Languages = {"en", "de", "fr", "it", "pt", "es"};
+const std::vector<std::string> Languages = {"en", "de", "fr", "it", "pt", "es", "ru"};
 
 std::filesystem::path ContentFile(const std::string& language) {
     for (const std::filesystem::path& root : AssetRoots()) {
