@@ -14,21 +14,31 @@
 namespace Velkor::Server {
 namespace {
 
-const std::vector<std::string> Languages = {"en", "de", "fr", "it", "pt", "es", "ru"};
+std::filesystem::path ServerFile(const std::filesystem::path& name) {
+    for (const std::filesystem::path& root : AssetRoots()) {
+        if (std::filesystem::exists(root / "server" / name)) return root / "server" / name;
+    }
+    throw std::runtime_error("The server's " + name.string() + " is missing.");
+}
 
 std::filesystem::path ContentFile(const std::string& language) {
-    for (const std::filesystem::path& root : AssetRoots()) {
-        const std::filesystem::path file = root / "server" / "content" / (language + ".yaml");
-        if (std::filesystem::exists(file)) return file;
-    }
-    throw std::runtime_error("There are no word lists for " + language + ".");
+    return ServerFile(std::filesystem::path("content") / (language + ".yaml"));
+}
+
+/// Every language that the server offers.
+std::vector<std::string> Languages() {
+    std::vector<std::string> codes;
+    const Json locales = LoadYaml(ServerFile("locales.yaml"));
+    for (const Json& language : locales.at("Languages")) codes.push_back(language.at("Code"));
+    return codes;
 }
 
 using Shape = std::tuple<std::string, int, int, int>;
 
 std::vector<Shape> ShapesOf(const std::string& language) {
     std::vector<Shape> shapes;
-    for (const Json& entry : LoadYaml(ContentFile(language)).at("categories")) {
+    const Json lists = LoadYaml(ContentFile(language));
+    for (const Json& entry : lists.at("categories")) {
         shapes.emplace_back(entry.at("key"), entry.at("difficulty"), entry.at("level"), entry.at("weight"));
     }
     return shapes;
@@ -37,11 +47,11 @@ std::vector<Shape> ShapesOf(const std::string& language) {
 // The road of levels promises the same categories to every player, whatever the language.
 TEST(ContentTest, EveryLanguageHasTheSameCategoriesAtTheSameLevels) {
     const std::vector<Shape> english = ShapesOf("en");
-    for (const std::string& language : Languages) EXPECT_EQ(ShapesOf(language), english) << language;
+    for (const std::string& language : Languages()) EXPECT_EQ(ShapesOf(language), english) << language;
 }
 
 TEST(ContentTest, EveryLetterIsDealtAndHasAnAnswerInEveryCategory) {
-    for (const std::string& language : Languages) {
+    for (const std::string& language : Languages()) {
         const WordLists lists = WordLists::Load(ContentFile(language));
         const std::string letters = LoadYaml(ContentFile(language)).at("letters");
         EXPECT_EQ(Lists::Count(lists.Letters), Lists::Count(Strings::ToUtf32(letters))) << language;
@@ -55,7 +65,7 @@ TEST(ContentTest, EveryLetterIsDealtAndHasAnAnswerInEveryCategory) {
 }
 
 TEST(ContentTest, ListsEachWordOnceInACategory) {
-    for (const std::string& language : Languages) {
+    for (const std::string& language : Languages()) {
         const Json categories = LoadYaml(ContentFile(language)).at("categories");
         const WordLists lists = WordLists::Load(ContentFile(language));
         for (std::size_t i = 0; i < lists.Categories.size(); ++i) {
