@@ -52,11 +52,24 @@ constexpr PluralEnding ItalianPlurals[] = {
     {U"CO", U"CHI"}, {U"CO", U"CI"},  {U"GO", U"GHI"},  {U"GO", U"GI"},  {U"CA", U"CHE"},
     {U"GA", U"GHE"}, {U"CIA", U"CE"}, {U"CIA", U"CIE"}, {U"GIA", U"GE"}, {U"GIA", U"GIE"},
 };
+constexpr PluralEnding PortuguesePlurals[] = {
+    {U"", U"S"},     {U"", U"ES"},    {U"AO", U"OES"}, {U"AO", U"AES"}, {U"M", U"NS"},
+    {U"AL", U"AIS"}, {U"EL", U"EIS"}, {U"OL", U"OIS"}, {U"UL", U"UIS"}, {U"IL", U"IS"},
+};
+constexpr PluralEnding SpanishPlurals[] = {{U"", U"S"}, {U"", U"ES"}, {U"Z", U"CES"}};
+// A Russian "й" is plain "и", so "музей" and "музеи" already share a key.
+constexpr PluralEnding RussianPlurals[] = {
+    {U"", U"Ы"},  {U"", U"И"},  {U"", U"А"},  {U"А", U"Ы"},   {U"А", U"И"},   {U"Я", U"И"},      {U"Ь", U"И"},
+    {U"О", U"А"}, {U"О", U"И"}, {U"Е", U"Я"}, {U"ЕЦ", U"ЦЫ"}, {U"ОК", U"КИ"}, {U"ЕНОК", U"ЯТА"}, {U"ОНОК", U"АТА"},
+};
 
 std::span<const PluralEnding> PluralsOf(const std::string& language) {
     if (language == "de") return GermanPlurals;
     if (language == "fr") return FrenchPlurals;
     if (language == "it") return ItalianPlurals;
+    if (language == "pt") return PortuguesePlurals;
+    if (language == "es") return SpanishPlurals;
+    if (language == "ru") return RussianPlurals;
     return EnglishPlurals;
 }
 
