@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "base/errors.h"
 #include "base/strings.h"
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/asset_store.h"
@@ -92,6 +93,8 @@ void AssetChecker::CheckData(const std::string& name) {
 
 void AssetChecker::CheckPrototype(const Prototype& prototype) {
     if (prototype.IsAbstract) return;
+    // Without its records a faulty prototype would pass unseen.
+    if (!prototype.HasRecords) throw Error("it was built before the check began, which cannot see into it");
     for (const AuthoredComponent& record : prototype.Components) {
         if (record.Target) Noting(record.Where.ToString(), [&] { CheckComponent(record); });
     }
@@ -162,6 +165,7 @@ std::vector<std::string> AssetChecker::Finish() {
 }  // namespace
 
 std::vector<std::string> CheckAssets(const std::vector<std::string>& files) {
+    AssetStore::Current().KeepRecords();
     AssetChecker checker;
     for (const std::string& path : files) checker.CheckPath(path);
     return checker.Finish();

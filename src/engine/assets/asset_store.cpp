@@ -160,8 +160,11 @@ const Prototype& AssetStore::Build(const std::string& name, bool isScene) {
     if (!isNew && !entry->second.Root) throw AssetNotFoundError(name + " is referred to by a template that it uses");
     if (!isNew) return entry->second;
     ScopeGuard forget([this, entry] { Prototypes_.erase(entry); });
-    isScene ? ObjectBuilder::BuildScene(Document(name), entry->second)
-            : ObjectBuilder::BuildTemplate(Document(name), entry->second);
+    Prototype& prototype = entry->second;
+    isScene ? ObjectBuilder::BuildScene(Document(name), prototype)
+            : ObjectBuilder::BuildTemplate(Document(name), prototype);
+    prototype.HasRecords = KeepsRecords_;
+    if (!KeepsRecords_) prototype.Components = {};
     forget.Dismiss();
     return entry->second;
 }

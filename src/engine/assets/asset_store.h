@@ -33,6 +33,9 @@ struct Prototype {
     Ref<GameObject> Root;
     /// Only meant for `use:`, and so free to leave references open.
     bool IsAbstract = false;
+    /// What its files said about each component, which only the check of the assets reads: kept only when the store
+    /// was asked to keep it before the prototype was built.
+    bool HasRecords = false;
     std::vector<AuthoredComponent> Components;
 };
 
@@ -66,6 +69,9 @@ public:
     void Clear();
     /// Unique to these assets: another store, or this one once cleared, has another.
     std::uint64_t Generation() const { return Generation_; }
+    /// Keeps from now on, in each prototype built, what its files said about its components. A check of the assets
+    /// asks for it; a screen has no use for it, and every template built would otherwise hold it to the stage's end.
+    void KeepRecords() { KeepsRecords_ = true; }
 
 private:
     static std::uint64_t NewGeneration();
@@ -80,6 +86,7 @@ private:
     std::map<std::pair<std::type_index, std::string>, Instance> Loaded_;
     std::set<std::string> DataBeingRead_;
     std::uint64_t Generation_ = NewGeneration();
+    bool KeepsRecords_ = false;
 };
 
 /// In lower case and without underscores, so that `out_back` matches `OutBack`.

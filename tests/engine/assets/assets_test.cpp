@@ -361,6 +361,18 @@ TEST_F(AssetsTest, TheCheckGathersAllFaultsAndSparesOpenTemplates) {
                 ElementsAre(StartsWith("scenes/sample_scene.yaml:2"), StartsWith("scenes/sample_scene.yaml:3")));
 }
 
+// A screen's templates keep nothing of what their files said, which only the check reads; so the check cannot look
+// into one built before it began, and says so rather than pass it.
+TEST_F(AssetsTest, TheCheckRefusesATemplateThatAScreenBuiltBeforeIt) {
+    WriteAsset("templates/samples/early", "{name: Early, SampleCard: {Title: none}}");
+    Instantiate("templates/samples/early");
+    EXPECT_THAT(CheckAssets({"templates/samples/early"}),
+                ElementsAre(AllOf(StartsWith("templates/samples/early.yaml"), HasSubstr("built before the check"))));
+
+    WriteAsset("templates/samples/late", "{name: Late, SampleCard: {Title: none}}");
+    EXPECT_THAT(CheckAssets({"templates/samples/late"}), IsEmpty());
+}
+
 TEST_F(AssetsTest, APreparedTemplateIsBuiltAfterWhatItNamesAndOutsideFramesThatLoadAScene) {
     WriteAsset("templates/samples/inner", "{name: Inner, SampleTally: }");
     WriteAsset("templates/samples/named", "{name: Named, SampleTally: , SampleCard: {Title: none}}");
