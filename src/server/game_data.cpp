@@ -164,9 +164,11 @@ const WordLists& GameData::ListsOf(const std::string& language) const {
 
 const Category& GameData::CategoryOf(const Guid& id) const {
     for (const LocaleEntry& language : Languages) {
-        const std::vector<Category>& categories = ListsOf(language.Code).Categories;
-        const auto found = std::ranges::find(categories, id, &Category::Id);
-        if (found != categories.end()) return *found;
+        const WordLists& lists = ListsOf(language.Code);
+        for (const std::vector<Category>* categories : {&lists.Categories, &lists.Retired}) {
+            const auto found = std::ranges::find(*categories, id, &Category::Id);
+            if (found != categories->end()) return *found;
+        }
     }
     throw Refusal("Unknown category.");
 }

@@ -133,6 +133,28 @@ Category ReadCategory(const Json& entry, const std::string& language, const std:
     return category;
 }
 
+/// A retired category takes its words from the categories that replaced it, in the order that they are listed.
+Category ReadRetired(const Json& entry, const Json& file, const std::string& language,
+                     const std::vector<std::string>& letters) {
+    const std::vector<std::string> successors = entry.at("words_of");
+    const Json& categories = file.at("categories");
+    std::string words;
+    Json shape;
+    for (const std::string& key : successors) {
+        const auto found =
+            std::ranges::find_if(categories, [&](const Json& category) { return category.at("key") == key; });
+        if (found == categories.end())
+            throw std::runtime_error("A retired category takes its words from " + key + ", which is not listed.");
+        if (shape.is_null()) shape = *found;
+        words += (words.empty() ? "" : ", ") + found->at("words").get<std::string>();
+    }
+    shape["key"] = entry.at("key");
+    shape["name"] = entry.at("name");
+    shape["description"] = entry.at("description");
+    shape["words"] = words;
+    return ReadCategory(shape, language, letters);
+}
+
 /// The more words a letter has, the more often it is drawn.
 std::vector<WordLists::Letter> WeighLetters(const std::vector<std::string>& letters,
                                             const std::vector<Category>& categories) {
@@ -221,6 +243,10 @@ WordLists WordLists::Load(const std::filesystem::path& file) {
     lists.Version = json.at("version");
     for (const Json& entry : json.at("categories")) {
         lists.Categories.push_back(ReadCategory(entry, lists.Language, letters));
+    }
+    if (json.contains("retired")) {
+        for (const Json& entry : json.at("retired"))
+            lists.Retired.push_back(ReadRetired(entry, json, lists.Language, letters));
     }
     lists.Letters = WeighLetters(letters, lists.Categories);
     return lists;

@@ -74,6 +74,8 @@ struct WordLists {
     int Version = 1;
     std::vector<Letter> Letters;  ///< Without those that have too few answers to be played.
     std::vector<Category> Categories;
+    /// Categories that are no longer dealt, which matches already under way still name.
+    std::vector<Category> Retired;
 
     static WordLists Load(const std::filesystem::path& file);
 

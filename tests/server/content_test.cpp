@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "base/lists.h"
 #include "base/strings.h"
+#include "server/game_data.h"
 #include "server/json.h"
 #include "server/word_lists.h"
 
@@ -72,6 +73,20 @@ TEST(ContentTest, ListsEachWordOnceInACategory) {
             const auto listed = Strings::Split(categories.at(i).at("words").get<std::string>(), ",");
             EXPECT_EQ(Lists::Count(lists.Categories[i].Alphabetical()), Lists::Count(listed))
                 << language << " " << lists.Categories[i].Name;
+        }
+    }
+}
+
+// A match dealt while a language had one category of names still has to be judged once that category is split.
+TEST(ContentTest, AMatchOfARetiredCategoryIsJudgedByTheCategoriesThatReplacedIt) {
+    const GameData data(ServerFile("locales.yaml").parent_path());
+    for (const std::string language : {"pt", "es", "ru"}) {
+        const Category& names = data.CategoryOf(StableId("category/" + language + "/names"));
+        for (const std::string kind : {"girl_names", "boy_names"}) {
+            const Category& successor = data.CategoryOf(StableId("category/" + language + "/" + kind));
+            const std::string letter = data.ListsOf(language).Letters.front().Text;
+            const Verdict verdict = names.Judge(letter, successor.WordsOf(letter).front().Text);
+            EXPECT_TRUE(verdict == Verdict::Right || verdict == Verdict::Rare) << language << " " << kind;
         }
     }
 }
