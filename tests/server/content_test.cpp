@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -77,16 +78,27 @@ TEST(ContentTest, ListsEachWordOnceInACategory) {
     }
 }
 
-// A match dealt while a language had one category of names still has to be judged once that category is split.
+// A match dealt while a language had one category of names still has to be judged once that category is split, and
+// the old category is found by its id but never offered again.
 TEST(ContentTest, AMatchOfARetiredCategoryIsJudgedByTheCategoriesThatReplacedIt) {
     const GameData data(ServerFile("locales.yaml").parent_path());
-    for (const std::string language : {"pt", "es", "ru"}) {
-        const Category& names = data.CategoryOf(StableId("category/" + language + "/names"));
+    for (const std::string& language : Languages()) {
+        if (language == "en") continue;
+        const WordLists& lists = data.ListsOf(language);
+        const Guid id = StableId("category/" + language + "/names");
+        ASSERT_EQ(Lists::Count(lists.Retired), 1) << language;
+        EXPECT_EQ(lists.Retired.front().Id, id) << language;
+        EXPECT_FALSE(Lists::Contains(Lists::Select(lists.Categories, &Category::Id), id)) << language;
+        const Category& names = data.CategoryOf(id);
         for (const std::string kind : {"girl_names", "boy_names"}) {
             const Category& successor = data.CategoryOf(StableId("category/" + language + "/" + kind));
-            const std::string letter = data.ListsOf(language).Letters.front().Text;
-            const Verdict verdict = names.Judge(letter, successor.WordsOf(letter).front().Text);
-            EXPECT_TRUE(verdict == Verdict::Right || verdict == Verdict::Rare) << language << " " << kind;
+            for (const WordLists::Letter& letter : lists.Letters) {
+                const std::span<const Word> words = successor.WordsOf(letter.Text);
+                if (words.empty()) continue;
+                const Verdict verdict = names.Judge(letter.Text, words.back().Text);
+                EXPECT_TRUE(verdict == Verdict::Right || verdict == Verdict::Rare)
+                    << language << " " << words.back().Text;
+            }
         }
     }
 }

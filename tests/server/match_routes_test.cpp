@@ -1,5 +1,11 @@
 #include "test_client.h"
 
+#include <algorithm>
+#include <string>
+
+#include "server/database.h"
+#include "server/word_lists.h"
+
 namespace Velkor::Server {
 namespace {
 
@@ -184,6 +190,56 @@ TEST_F(ServerTest, LeagueSwitchesChooseTheTierAndTheFinalPlace) {
     EXPECT_EQ(result(20), (Json{20, -1, 3}));
     EXPECT_ANY_THROW(Switch("league position 21"));
     EXPECT_ANY_THROW(Switch("league tier 7"));
+}
+
+// German once dealt a single category of names; a match saved with it is listed, opened, answered, judged and played
+// by bots after the lists split it, and no new round is dealt with it.
+TEST_F(ServerTest, AMatchSavedWithARetiredCategoryIsStillPlayed) {
+    const Phone ann = Register("de");
+    const Phone bob = Register("de");
+    const Json offered = ann.Categories();
+    const auto isGirls = [](const Json& category) { return category["Nome"] == "Mädchennamen"; };
+    Json dealt = Json::array({*std::ranges::find_if(offered, isGirls)});
+    for (const Json& category : offered) {
+        if (!isGirls(category) && dealt.size() < 5) dealt.push_back(category);
+    }
+    const Json challenge = ann.Request("partida/play", With(ann.Round("M", dealt, 5), {{"Oponente", bob.Id}}));
+    const Json waiting = ann.Request("partida/play", With(ann.Round("M", dealt, 5), {{"Oponente", NoId}}));
+
+    // The matches as a version that still dealt the old category saved them.
+    const std::string retired = StableId("category/de/names").ToString();
+    server_.reset();
+    {
+        Database database(folder_.Path() / "server.db");
+        database.Run("UPDATE matches SET document = replace(document, ?1, ?2)", {dealt[0]["Id"], retired});
+        const auto saved = database.Run("SELECT count(*) FROM matches WHERE instr(document, ?1) > 0", {retired});
+        ASSERT_EQ(saved.at(0).at(0), "2");
+    }
+    Restart();
+
+    EXPECT_EQ(ann.Call("partida/list")["Partidas"].size(), 2U);
+    const Json opened = bob.Call("partida/get", {{"partida", challenge["Id"]}});
+    const Json& categories = opened["RodadaJogavel"]["Categorias"];
+    EXPECT_EQ(categories[0]["Id"], retired);
+    EXPECT_EQ(categories[0]["Nome"], "Vornamen");
+    // The old category takes the words of girls' and boys' names together, so a boy's name is right.
+    Json reply = With(bob.Round("M", categories, 5), {{"Partida", challenge["Id"]}});
+    reply["Respostas"][0]["Resposta"] = "Michael";
+    const Json judged = bob.Request("partida/play", reply)["RodadaResultado"]["Respostas"][0];
+    EXPECT_EQ(judged["Categoria"]["Nome"], "Vornamen");
+    EXPECT_EQ(judged["Player"]["Pontuacao"], PointsOf(Verdict::Right));
+    EXPECT_FALSE(judged["Oponente"].is_null());
+
+    clock_.Advance(TimeSpan::FromSeconds(30));
+    const Json finished = ann.Call("partida/get", {{"partida", waiting["Id"]}});
+    EXPECT_EQ(finished["Finalizada"], true);
+    EXPECT_EQ(finished["RodadaResultado"]["Respostas"][0]["Categoria"]["Id"], retired);
+    EXPECT_FALSE(finished["RodadaResultado"]["Respostas"][0]["Oponente"].is_null());
+
+    for (const Json& category : ann.Categories()) EXPECT_NE(category["Id"], retired);
+    const Json again =
+        ann.Try("partida/play", {{"request", With(ann.Round("M", categories, 5), {{"Oponente", NoId}})}});
+    EXPECT_EQ(again["Ok"], false) << "A new round is never dealt with a retired category.";
 }
 
 }  // namespace
