@@ -237,6 +237,10 @@ TEST_F(ServerTest, AMatchSavedWithARetiredCategoryIsStillPlayed) {
     EXPECT_FALSE(finished["RodadaResultado"]["Respostas"][0]["Oponente"].is_null());
 
     for (const Json& category : ann.Categories()) EXPECT_NE(category["Id"], retired);
+    // A phone that kept the lists from before the split is sent the new ones, or it would go on offering the old one.
+    const Json held = Json::array({{{"Language", "de"}, {"Version", 1}}});
+    const Json update = ann.Call("categoria/list", {{"categorias", held}, {"ignoreVersion", "False"}});
+    EXPECT_EQ(update["ConteudoPorIdioma"].size(), 1U);
     const Json again =
         ann.Try("partida/play", {{"request", With(ann.Round("M", categories, 5), {{"Oponente", NoId}})}});
     EXPECT_EQ(again["Ok"], false) << "A new round is never dealt with a retired category.";
