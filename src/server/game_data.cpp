@@ -163,12 +163,20 @@ const WordLists& GameData::ListsOf(const std::string& language) const {
 }
 
 const Category& GameData::CategoryOf(const Guid& id) const {
+    return FindCategory(id, true);
+}
+
+const Category& GameData::DealtCategoryOf(const Guid& id) const {
+    return FindCategory(id, false);
+}
+
+const Category& GameData::FindCategory(const Guid& id, bool retiredToo) const {
     for (const LocaleEntry& language : Languages) {
         const WordLists& lists = ListsOf(language.Code);
-        for (const std::vector<Category>* categories : {&lists.Categories, &lists.Retired}) {
-            const auto found = std::ranges::find(*categories, id, &Category::Id);
-            if (found != categories->end()) return *found;
-        }
+        const auto dealt = std::ranges::find(lists.Categories, id, &Category::Id);
+        if (dealt != lists.Categories.end()) return *dealt;
+        const auto retired = std::ranges::find(lists.Retired, id, &Category::Id);
+        if (retiredToo && retired != lists.Retired.end()) return *retired;
     }
     throw Refusal("Unknown category.");
 }

@@ -205,9 +205,12 @@ public:
 
     /// Also the tutor and the ladders' challengers. Null for anybody else.
     const Account* FindBot(const Guid& id) const;
-    // These three throw a Refusal when there is none.
+    // These four throw a Refusal when there is none.
     const WordLists& ListsOf(const std::string& language) const;
+    /// Also a retired category, which still judges the rounds that were dealt with it.
     const Category& CategoryOf(const Guid& id) const;
+    /// Only a category that is dealt now: a new game or round in a retired one is refused as in an unknown one.
+    const Category& DealtCategoryOf(const Guid& id) const;
     const CollectibleEntry& CollectibleOf(const std::string& key) const;
 
     /// The English text itself when it has no translation.
@@ -218,6 +221,7 @@ public:
 
 private:
     void LoadBots(const Json& json);
+    const Category& FindCategory(const Guid& id, bool retiredToo) const;
 
     std::filesystem::path folder_;
     std::vector<Account> challengers_;

@@ -1,6 +1,10 @@
 #include "test_client.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+
+#include "server/word_lists.h"
 
 namespace Velkor::Server {
 namespace {
@@ -95,6 +99,49 @@ TEST_F(ServerTest, ConsensusCountsEachHiddenWordOnce) {
     EXPECT_EQ(stats["MaiorPontuacaoDia"], 0);
     EXPECT_EQ(stats["MaiorPontuacaoSemana"], second["Pontuacao"]);
     EXPECT_EQ(stats["PercentualAcertosPorRespostasEnviadas"], 50.0);
+}
+
+// The lists of girls' and boys' names replaced German's one category of names, which now only judges what was dealt
+// with it before: no new game or round of these modes starts in it, whatever a phone asks for.
+TEST_F(ServerTest, NoSoloGameStartsInARetiredCategory) {
+    const Phone phone = Register("de");
+    const std::string retired = StableId("category/de/names").ToString();
+    const std::string dealt = StableId("category/de/girl_names").ToString();
+    const std::string unknown = "5d1c8e0a-3f2b-4c6d-9e7f-0a1b2c3d4e5f";
+    struct Start {
+        const char* Route;
+        std::function<Json(const std::string& category)> Request;
+    };
+    const Start starts[] = {
+        {"palavrasecreta/partida",
+         [](const std::string& category) { return Json{{"Categoria", category}, {"Lang", "de"}}; }},
+        {"palavraconsensus/partida",
+         [](const std::string& category) { return Json{{"Categoria", category}, {"Letra", "M"}}; }},
+        {"marathon/play",
+         [](const std::string& category) {
+             return Json{{"Partida", NoId},
+                         {"Despesas", Json::array()},
+                         {"NumeroRodada", 1},
+                         {"Categoria", category},
+                         {"Letra", "M"},
+                         {"Resposta", "MARIA"},
+                         {"TempoGasto", "00:00:05"},
+                         {"TempoContinuar", "00:00:00"}};
+         }},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.Route);
+        const auto ask = [&](const std::string& category) {
+            return phone.Try(start.Route, {{"request", start.Request(category)}});
+        };
+        const Json refused = ask(unknown);
+        EXPECT_EQ(refused["Ok"], false);
+        EXPECT_EQ(ask(retired), refused);
+        EXPECT_EQ(ask(dealt)["Ok"], true);
+    }
+    // A secret word drawn from the old category before the split is still guessed at.
+    const Json guess = phone.Request("palavrasecreta/play", {{"Categoria", retired}, {"Resposta", "MICHAEL"}});
+    EXPECT_GE(guess["Resposta"]["Posicao"], 0);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ std::string HintFor(const std::string& word) {
 
 /// No record makes the client draw another pair.
 Json Start(const Call& call) {
-    const Category& category = call.Data.CategoryOf(call.Request().Id("Categoria"));
+    const Category& category = call.Data.DealtCategoryOf(call.Request().Id("Categoria"));
     ConsensusGame game{.Id = Guid::NewGuid(), .Category = category.Id, .Letter = call.Request().Text("Letra")};
     game.Hidden = HiddenWords(call, category, game.Letter);
     if (game.Hidden.empty()) return nullptr;

@@ -134,7 +134,7 @@ Verdict JudgeAnswer(const Call& call) {
     const Fields request = call.Request();
     const std::string letter = request.Text("Letra");
     const std::string answer = Strings::ToUpper(Strings::Trim(request.OptionalText("Resposta")));
-    const Verdict verdict = call.Data.CategoryOf(request.Id("Categoria")).Judge(letter, answer);
+    const Verdict verdict = call.Data.DealtCategoryOf(request.Id("Categoria")).Judge(letter, answer);
     const bool forgiven = call.Data.Rules.Marathon.ForgivesAccentedInitial &&
                           Strings::RemoveAccents(answer).starts_with(Strings::RemoveAccents(letter));
     if (!answer.starts_with(letter) && !forgiven) return Verdict::Wrong;

@@ -30,7 +30,7 @@ const Word& DrawSecret(const Call& call, const Category& category) {
 }
 
 Json Start(const Call& call) {
-    const Category& category = call.Data.CategoryOf(call.Request().Id("Categoria"));
+    const Category& category = call.Data.DealtCategoryOf(call.Request().Id("Categoria"));
     const Word& secret = DrawSecret(call, category);
     call.Me().SecretWord = SecretWordGame{category.Id, secret.Plain};
     // The end of this match may well have the very same body as that of the last.
