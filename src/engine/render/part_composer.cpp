@@ -533,11 +533,6 @@ __attribute__((target("avx2"))) void ShadeRowsWide(const TriangleShading& given,
                                                    int toY, const PixelArea& area, std::uint8_t* pixels) {
     ShadeRowsOf<FromAtlas, IsMasked, WideLanes>(given, item, edges, fromX, toX, fromY, toY, area, pixels);
 }
-
-bool HasWideInstructions() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
 /// The numbers of a rounded box's record, as solid.glsl reads them.
@@ -922,10 +917,10 @@ __attribute__((target("avx2"))) void ShadeSolidRowsWide(const SolidShading& give
 #endif
 
 void ShadeSolidRows(const SolidShading& given, const DrawItem& item, bool isMasked, std::array<EdgeWalk, 3> edges,
-                    int fromX, int toX, int fromY, int toY, const PixelArea& area, std::uint8_t* pixels) {
+                    int fromX, int toX, int fromY, int toY, const PixelArea& area, std::uint8_t* pixels,
+                    [[maybe_unused]] bool wide) {
 #if defined(__x86_64__)
-    if (HasWideInstructions())
-        return ShadeSolidRowsWide(given, item, isMasked, edges, fromX, toX, fromY, toY, area, pixels);
+    if (wide) return ShadeSolidRowsWide(given, item, isMasked, edges, fromX, toX, fromY, toY, area, pixels);
 #endif
     ShadeSolidRowsOf(given, item, isMasked, edges, fromX, toX, fromY, toY, area, pixels);
 }
@@ -1001,6 +996,19 @@ PartComposer::TexelBox PartComposer::TexelsRead(const DrawList& list, std::size_
     const glm::ivec2 first = glm::ivec2(glm::floor(glm::min(from, to) * side - 0.5f)) - 1;
     const glm::ivec2 last = glm::ivec2(glm::floor(glm::max(from, to) * side - 0.5f)) + 2;
     return {glm::clamp(first, 0, atlasSide - 1), glm::clamp(last + 1, 1, atlasSide)};
+}
+
+bool PartComposer::HasWideInstructions() {
+#if defined(__x86_64__)
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
+void PartComposer::UseWideInstructions(bool use) {
+    UsesWide_ = use && HasWideInstructions();
 }
 
 void PartComposer::StartAtlas(int side) {
@@ -1153,13 +1161,13 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
         solid.UvPerPixel = std::sqrt(0.5f * (glm::dot(perPixelX, perPixelX) + glm::dot(perPixelY, perPixelY)));
         solid.HasOneSize = solid.Size[0] == solid.Size[1] && solid.Size[1] == solid.Size[2];
         solid.Measures = SolidMeasures(solid.Look, solid.Size[0], solid.UvPerPixel);
-        ShadeSolidRows(solid, *item, !isUnmasked, edges, fromX, toX, fromY, toY, area, pixels.data());
+        ShadeSolidRows(solid, *item, !isUnmasked, edges, fromX, toX, fromY, toY, area, pixels.data(), UsesWide_);
         return;
     }
     auto shade = isUnmasked ? (copy ? ShadeRows<true, false> : ShadeRows<false, false>)
                             : (copy ? ShadeRows<true, true> : ShadeRows<false, true>);
 #if defined(__x86_64__)
-    if (HasWideInstructions()) {
+    if (UsesWide_) {
         shade = isUnmasked ? (copy ? ShadeRowsWide<true, false> : ShadeRowsWide<false, false>)
                            : (copy ? ShadeRowsWide<true, true> : ShadeRowsWide<false, true>);
     }

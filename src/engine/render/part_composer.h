@@ -56,6 +56,12 @@ public:
     /// How many bytes the copies take.
     std::size_t HeldBytes() const;
 
+    /// Whether the rows are shaded with the processor's AVX2 instructions, as they are wherever it has them. The plain
+    /// loops give the same bytes; turning AVX2 off runs them on a processor that has it too. It cannot be turned on
+    /// where the processor lacks it.
+    bool UsesWideInstructions() const { return UsesWide_; }
+    void UseWideInstructions(bool use);
+
     /// Draws these triangles of the list, given by where each begins among its indices, in that order over `pixels`:
     /// the premultiplied RGBA rows of `area` of the screen, from its bottom. Every texel that they read must be held.
     void Compose(const DrawList& list, std::span<const std::uint32_t> triangles, const PixelArea& area,
@@ -76,6 +82,9 @@ private:
 
     int AtlasSide_ = 0;
     std::vector<Copy> Copies_;
+    bool UsesWide_ = HasWideInstructions();
+
+    static bool HasWideInstructions();
 };
 
 }  // namespace Velkor

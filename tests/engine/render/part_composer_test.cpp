@@ -1,0 +1,231 @@
+#include "engine/render/part_composer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "base/random.h"
+#include "engine/render/shader.h"
+
+namespace Velkor {
+namespace {
+
+constexpr int Channels = 4;
+
+/// Where a shader's property lies among a record's numbers.
+int SlotOf(const Shader& shader, const char* name) {
+    const Shader::Property* const property = shader.FindProperty(PropertyId(name));
+    EXPECT_NE(property, nullptr) << shader.Name << " " << name;
+    return property ? property->Slot : 0;
+}
+
+/// Premultiplied RGBA, clear, opaque or in between.
+void FillPremultiplied(Random& random, std::uint8_t* pixel) {
+    const int alpha = random.Pick(std::vector{0, 255, random.Next(256)});
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(random.Next(alpha + 1));
+    pixel[3] = static_cast<std::uint8_t>(alpha);
+}
+
+/// A random frame's part: an atlas with copies of what its triangles read, and a list of plain and rounded-box
+/// triangles of every kind that the composer takes, over pixels that are already there.
+class ComposerCase {
+public:
+    explicit ComposerCase(std::uint64_t seed) : Random_(seed) {
+        Side_ = Random_.Next(16, 129);
+        Atlas_.resize(static_cast<std::size_t>(Side_ * Side_ * Channels));
+        for (std::size_t texel = 0; texel < Atlas_.size(); texel += Channels)
+            FillPremultiplied(Random_, &Atlas_[texel]);
+        Composer_.StartAtlas(Side_);
+        const glm::ivec2 corner(Random_.Next(0, 64), Random_.Next(0, 64));
+        Area_ = {corner, corner + glm::ivec2(Random_.Next(1, 97), Random_.Next(1, 97))};
+        Pixels_.resize(static_cast<std::size_t>(Area_.Pixels() * Channels));
+        for (std::size_t pixel = 0; pixel < Pixels_.size(); pixel += Channels)
+            FillPremultiplied(Random_, &Pixels_[pixel]);
+        const int shapes = Random_.Next(1, 11);
+        for (int shape = 0; shape < shapes; ++shape) AddShape();
+        for (std::uint32_t first = 0; first < List_.Indices.size(); first += 3) Offer(first);
+    }
+
+    /// The pixels as the composer leaves them, with or without AVX2.
+    std::vector<std::uint8_t> Composed(bool wide) {
+        Composer_.UseWideInstructions(wide);
+        std::vector<std::uint8_t> pixels = Pixels_;
+        Composer_.Compose(List_, Triangles_, Area_, pixels);
+        return pixels;
+    }
+    const std::vector<std::uint8_t>& Before() const { return Pixels_; }
+
+private:
+    float Coordinate(float from, float to) {
+        const float anywhere = Random_.Range(from, to);
+        switch (Random_.Next(4)) {
+            case 0:
+                return std::floor(anywhere) + 0.5f;  // a pixel's centre
+            case 1:
+                return std::floor(anywhere);  // a pixel's corner
+            case 2:
+                return std::round(anywhere * 256.f) / 256.f;  // the rasteriser's grid
+            default:
+                return anywhere;
+        }
+    }
+
+    Vector2 Place() {
+        // Some reach far beyond the part, as a long strip's corners do.
+        const float margin = Random_.Chance(0.1) ? 5000.f : 24.f;
+        return {Coordinate(static_cast<float>(Area_.Min.x) - margin, static_cast<float>(Area_.Max.x) + margin),
+                Coordinate(static_cast<float>(Area_.Min.y) - margin, static_cast<float>(Area_.Max.y) + margin)};
+    }
+
+    void AddShape() {
+        const bool solid = Random_.Chance(0.5);
+        const std::uint32_t item = static_cast<std::uint32_t>(List_.Items.size());
+        List_.Items.push_back(solid ? SolidItem() : PlainItem());
+        const Vector2 size(Random_.Range(0.f, 60.f), Random_.Range(0.f, 60.f));
+        const std::uint32_t first = static_cast<std::uint32_t>(List_.Vertices.size());
+        const bool quad = Random_.Chance(0.6);
+        // A quad is a box, upright or turned, of two triangles that share an edge.
+        const Vector2 origin = Place();
+        const float angle = Random_.Chance(0.5) ? 0.f : Random_.Range(0.f, 6.3f);
+        const Vector2 across = Vector2(std::cos(angle), std::sin(angle)) * Random_.Range(0.f, 80.f);
+        const Vector2 up = Vector2(-std::sin(angle), std::cos(angle)) * Random_.Range(0.f, 80.f);
+        const Vector2 boxCorners[] = {origin, origin + across, origin + up, origin + across + up};
+        const Vector2 squareUv[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+        const int corners = quad ? 4 : 3;
+        const bool oneSize = Random_.Chance(0.8);
+        for (int corner = 0; corner < corners; ++corner) {
+            DrawVertex vertex;
+            vertex.Position = quad ? boxCorners[corner] : Place();
+            vertex.Uv0 = quad && Random_.Chance(0.7)
+                             ? Vector4(squareUv[corner], 0, 0)
+                             : Vector4(Random_.Range(-0.2f, 1.2f), Random_.Range(-0.2f, 1.2f), 0, 0);
+            const Vector2 cornerSize = oneSize ? size : Vector2(Random_.Range(0.f, 60.f), Random_.Range(0.f, 60.f));
+            vertex.Uv1 = Vector4(cornerSize, 0, 0);
+            vertex.Extra = Vector4(Random_.Range(0.f, 1.f), Random_.Range(0.f, 1.f), Random_.Range(0.f, 1.f), 0);
+            const bool clear = Random_.Chance(0.05);
+            for (std::uint8_t& channel : vertex.Color)
+                channel = clear ? 0 : static_cast<std::uint8_t>(Random_.Next(256));
+            // A few corners name a record that is missing.
+            vertex.Item = Random_.Chance(0.02) ? item + 50 : item;
+            List_.Vertices.push_back(vertex);
+        }
+        for (const std::uint32_t index : {0U, 1U, 2U}) List_.Indices.push_back(first + index);
+        if (quad) {
+            for (const std::uint32_t index : {2U, 1U, 3U}) List_.Indices.push_back(first + index);
+        }
+    }
+
+    DrawItem WithMask(DrawItem item) {
+        item.Opacity = Random_.Chance(0.5) ? 1.f : Random_.Range(0.f, 1.f);
+        item.Clip = {-1e5f, -1e5f, 1e5f, 1e5f};
+        if (Random_.Chance(0.4)) {
+            const Vector2 low = Place();
+            item.Clip = {low.x, low.y, low.x + Random_.Range(0.f, 90.f), low.y + Random_.Range(0.f, 90.f)};
+        }
+        if (Random_.Chance(0.2)) {
+            const Vector2 low = Place();
+            item.RoundClip = {low.x, low.y, low.x + Random_.Range(1.f, 90.f), low.y + Random_.Range(1.f, 90.f)};
+            item.RoundRadii = {Random_.Range(0.f, 30.f), Random_.Range(0.f, 30.f), Random_.Range(0.f, 30.f),
+                               Random_.Range(0.f, 30.f)};
+        }
+        return item;
+    }
+
+    DrawItem PlainItem() {
+        static const Shader& plain = *Shader::Find("UI/Default");
+        static const int color = SlotOf(plain, "_Color");
+        static const int additive = SlotOf(plain, "_Additive");
+        DrawItem item;
+        item.ShaderIndex = static_cast<float>(plain.Index);
+        for (int channel = 0; channel < 4; ++channel) item.Properties[color + channel] = Random_.Range(0.f, 1.f);
+        item.Properties[additive] = Random_.Pick(std::vector{0.f, 1.f, Random_.Range(0.f, 1.f)});
+        if (Random_.Chance(0.7)) {
+            item.Source = DrawItem::AtlasSource;
+            const Vector2 corner(Random_.Range(0.f, 1.f), Random_.Range(0.f, 1.f));
+            const Vector2 far(Random_.Range(0.f, 1.f), Random_.Range(0.f, 1.f));
+            item.SpriteRect = Vector4(corner, Random_.Chance(0.8) ? glm::max(corner, far) : far);
+        }
+        return WithMask(item);
+    }
+
+    DrawItem SolidItem() {
+        static const Shader& solid = *Shader::Find("DesignSystem/UI/Solid");
+        DrawItem item;
+        item.ShaderIndex = static_cast<float>(solid.Index);
+        item.IsPixelAligned = Random_.Chance(0.5) ? 1.f : 0.f;
+        const auto set = [&](const char* name, float value) { item.Properties[SlotOf(solid, name)] = value; };
+        const auto flag = [&](double chance) { return Random_.Chance(chance) ? 1.f : 0.f; };
+        for (const char* corner :
+             {"_CornerRoundBottomLeft", "_CornerRoundBottomRight", "_CornerRoundTopLeft", "_CornerRoundTopRight"})
+            set(corner, Random_.Range(0.f, 30.f));
+        set("_HasSolid", flag(0.8));
+        set("_IsOutline", flag(0.5));
+        set("_Outline", Random_.Range(0.f, 8.f));
+        set("_OutlineOffset", Random_.Pick(std::vector{0.f, 1.f, Random_.Range(0.f, 2.f)}));
+        set("_OutlineToBack", flag(0.3));
+        set("_OutlineOffsetX", Random_.Chance(0.7) ? 0.f : Random_.Range(-6.f, 6.f));
+        set("_OutlineOffsetY", Random_.Chance(0.7) ? 0.f : Random_.Range(-6.f, 6.f));
+        set("_OuterShadow", flag(0.4));
+        set("_ShadowPosX", Random_.Range(-8.f, 8.f));
+        set("_ShadowPosY", Random_.Range(-8.f, 8.f));
+        set("_ShadowOpacity", Random_.Range(0.f, 1.f));
+        set("_ShadowBlur", Random_.Pick(std::vector{0.f, Random_.Range(0.f, 2.f), Random_.Range(0.f, 16.f)}));
+        set("_InnerShadow", flag(0.3));
+        set("_InnerShadowPosX", Random_.Range(-8.f, 8.f));
+        set("_InnerShadowPosY", Random_.Range(-8.f, 8.f));
+        set("_InnerShadowOpacity", Random_.Range(0.f, 1.f));
+        set("_InnerShadowBlur", Random_.Range(0.f, 10.f));
+        return WithMask(item);
+    }
+
+    /// Takes the triangle when the composer would, with a copy of the texels that it reads and a few beyond them.
+    void Offer(std::uint32_t first) {
+        if (!PartComposer::CanCompose(List_, first, Side_)) return;
+        const PartComposer::TexelBox read = PartComposer::TexelsRead(List_, first, Side_);
+        if (!Composer_.Holds(read)) {
+            const glm::ivec2 low = glm::max(read.Min - glm::ivec2(Random_.Next(4), Random_.Next(4)), 0);
+            const glm::ivec2 high = glm::min(read.Max + glm::ivec2(Random_.Next(4), Random_.Next(4)), Side_);
+            const PartComposer::TexelBox box{low, high};
+            std::vector<std::uint8_t> texels;
+            for (int y = box.Min.y; y < box.Max.y; ++y) {
+                const auto row = Atlas_.begin() + (static_cast<std::ptrdiff_t>(y) * Side_ + box.Min.x) * Channels;
+                texels.insert(texels.end(), row, row + box.Size().x * Channels);
+            }
+            Composer_.Keep(box, std::move(texels));
+        }
+        Triangles_.push_back(first);
+    }
+
+    Random Random_;
+    int Side_ = 0;
+    std::vector<std::uint8_t> Atlas_;
+    PartComposer Composer_;
+    PixelArea Area_;
+    std::vector<std::uint8_t> Pixels_;
+    DrawList List_;
+    std::vector<std::uint32_t> Triangles_;
+};
+
+// The composer has a second build of its row loops for processors with AVX2, which shades twice the pixels at once; it
+// must give the very bytes that the plain loops give, or a frame would differ with the processor that drew it.
+TEST(PartComposerTest, TheRowsShadedWithAvx2AreByteForByteThoseOfThePlainLoops) {
+    if (!PartComposer().UsesWideInstructions()) GTEST_SKIP() << "This processor has no AVX2.";
+    constexpr int Cases = 1000;
+    int drawn = 0;
+    for (int seed = 1; seed <= Cases; ++seed) {
+        ComposerCase composed(static_cast<std::uint64_t>(seed));
+        const std::vector<std::uint8_t> wide = composed.Composed(true);
+        const std::vector<std::uint8_t> plain = composed.Composed(false);
+        const auto differs = std::ranges::mismatch(wide, plain).in1;
+        ASSERT_EQ(differs, wide.end()) << "case " << seed << " differs first at byte " << (differs - wide.begin());
+        if (wide != composed.Before()) ++drawn;
+    }
+    // Most cases draw something, or the comparison would prove little.
+    EXPECT_GT(drawn, Cases / 2);
+}
+
+}  // namespace
+}  // namespace Velkor
