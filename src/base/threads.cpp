@@ -6,7 +6,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -38,28 +40,38 @@ public:
         for (int i = 0; i < WorkerCount; ++i) Threads_.emplace_back([this](std::stop_token stop) { Serve(stop); });
     }
 
-    void Add(Action<> job) {
+    void Add(Action<> work) {
         const std::lock_guard lock(Mutex_);
-        Jobs_.push_back(std::move(job));
+        Jobs_.push_back({std::make_unique<BackgroundWork>(), std::move(work)});
         HasJobs_.notify_one();
     }
 
 private:
+    /// A job's claim to being under way outlives all that the job holds, itself included: one who waits for no work to
+    /// be left and then counts the live objects must not find the job's on their way out.
+    struct Job {
+        std::unique_ptr<BackgroundWork> Busy;
+        Action<> Work;
+    };
+
     void Serve(const std::stop_token& stop) {
-        while (const Action<> job = Take(stop)) job();
+        while (std::optional<Job> job = Take(stop)) {
+            job->Work();
+            job->Work = nullptr;
+        }
     }
 
-    Action<> Take(const std::stop_token& stop) {
+    std::optional<Job> Take(const std::stop_token& stop) {
         std::unique_lock lock(Mutex_);
-        if (!HasJobs_.wait(lock, stop, [this] { return !Jobs_.empty(); })) return nullptr;
-        Action<> job = std::move(Jobs_.front());
+        if (!HasJobs_.wait(lock, stop, [this] { return !Jobs_.empty(); })) return std::nullopt;
+        Job job = std::move(Jobs_.front());
         Jobs_.pop_front();
         return job;
     }
 
     std::mutex Mutex_;
     std::condition_variable_any HasJobs_;
-    std::deque<Action<>> Jobs_;
+    std::deque<Job> Jobs_;
     std::vector<std::jthread> Threads_;
 };
 
@@ -167,7 +179,7 @@ bool BackgroundWork::IsIdle() {
 
 void Detail::RunOnWorker(Action<> work, Action<std::exception_ptr> done) {
     static WorkerPool pool;
-    pool.Add([busy = New<BackgroundWork>(), work = std::move(work), done = std::move(done)]() mutable {
+    pool.Add([work = std::move(work), done = std::move(done)]() mutable {
         std::exception_ptr failure;
         try {
             work();

@@ -94,8 +94,12 @@ struct HttpJob {
             [onFinished = onFinished_, result = std::move(result)]() mutable { onFinished(std::move(result)); });
     }
 
+    /// What the callbacks hold goes before the claim to being under way: one who waits for no work to be left and then
+    /// counts the live objects must not find them on their way out.
     void Close() {
         easy_.reset();
+        onData_ = nullptr;
+        onFinished_ = nullptr;
         work_.reset();
     }
 

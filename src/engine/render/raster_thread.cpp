@@ -8,7 +8,7 @@ RasterThread::~RasterThread() = default;
 
 void RasterThread::Add(std::function<void()> work, std::function<void(std::exception_ptr)> done) {
     const std::lock_guard lock(Mutex_);
-    Jobs_.push_back({std::move(work), std::move(done), std::make_unique<BackgroundWork>()});
+    Jobs_.push_back({std::make_unique<BackgroundWork>(), std::move(work), std::move(done)});
     HasJobs_.notify_one();
 }
 
@@ -20,8 +20,9 @@ void RasterThread::Serve(const std::stop_token& stop) {
         } catch (...) {
             failure = std::current_exception();
         }
-        // The outcome is posted before the job, and with it its claim to being busy, is let go.
+        // The outcome is posted, and what the work holds let go, before the job's claim to being busy is.
         MainThread::Post([done = std::move(job->Done), failure] { done(failure); });
+        job->Work = nullptr;
     }
 }
 

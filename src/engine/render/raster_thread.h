@@ -26,10 +26,11 @@ public:
     void Add(std::function<void()> work, std::function<void(std::exception_ptr)> done);
 
 private:
+    /// Its claim to being busy goes last, after all that its functions hold.
     struct Job {
+        std::unique_ptr<BackgroundWork> Busy;
         std::function<void()> Work;
         std::function<void(std::exception_ptr)> Done;
-        std::unique_ptr<BackgroundWork> Busy;
     };
 
     void Serve(const std::stop_token& stop);

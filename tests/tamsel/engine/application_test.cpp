@@ -247,10 +247,7 @@ TEST_F(SampleAppTest, ResetsWithWorkInFlightAndLeavesNothingBehind) {
     reset();
     const std::size_t objects = LiveObjectCount();
     reset();
-    // Only growth that stays is a leak: on a busy machine, some of what a reset, or a test before this one, left in
-    // flight may still be on its way out when a count is taken.
-    StepUntil([&] { return LiveObjectCount() <= objects; }, 10);
-    EXPECT_LE(LiveObjectCount(), objects);
+    EXPECT_EQ(LiveObjectCount(), objects);
 }
 
 }  // namespace
