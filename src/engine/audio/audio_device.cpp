@@ -31,7 +31,10 @@ int MixerVolume(float gain) {
     return static_cast<int>(std::lround(Clamp01(gain) * MIX_MAX_VOLUME));
 }
 
+bool isTakenWithoutSoundCard = false;
+
 bool HasSoundCard() {
+    if (isTakenWithoutSoundCard) return false;
     int card = -1;
     return snd_card_next(&card) == 0 && card >= 0;
 }
@@ -96,6 +99,10 @@ AudioDevice::~AudioDevice() {
     for (const auto& [file, samples] : Samples_) Mix_FreeChunk(samples);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::TakeForOneWithoutSoundCard(bool taken) {
+    isTakenWithoutSoundCard = taken;
 }
 
 bool AudioDevice::Open() {

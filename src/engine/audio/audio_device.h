@@ -23,6 +23,9 @@ public:
     ~AudioDevice() override;
 
     bool Open();
+    /// Has opening take the machine for one without a sound card, whatever ALSA finds there, so that a test sees on any
+    /// machine what opening does on such a one.
+    static void TakeForOneWithoutSoundCard(bool taken);
 
     Playback Start(const AudioClip& clip, float gain, bool loop);
     void SetGain(Playback playback, float gain);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/console.h"
+#include "base/files.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "support/engine/stage_fixture.h"
@@ -102,15 +103,28 @@ TEST_P(AudioTest, MusicIsLetGoOfOnceNothingPlaysItAndEffectsAreKept) {
     EXPECT_EQ(device.HeldSampleBytes(), both);
 }
 
+/// A machine without a sound card, as ALSA sees it on any machine: no card, and a configuration that names no device.
 class AlsaTest : public StageFixture {
 protected:
-    AlsaTest() { setenv("SDL_AUDIODRIVER", "alsa", 1); }
-    ~AlsaTest() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    AlsaTest() {
+        setenv("SDL_AUDIODRIVER", "alsa", 1);
+        Files::Write(Configuration_.Path() / "asound.conf", "");
+        setenv("ALSA_CONFIG_PATH", (Configuration_.Path() / "asound.conf").c_str(), 1);
+        AudioDevice::TakeForOneWithoutSoundCard(true);
+    }
+    ~AlsaTest() override {
+        AudioDevice::TakeForOneWithoutSoundCard(false);
+        unsetenv("ALSA_CONFIG_PATH");
+        // ALSA keeps the configuration that it read until it is told to forget it.
+        snd_config_update_free_global();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+private:
+    TemporaryFolder Configuration_;
 };
 
 TEST_F(AlsaTest, WithoutASoundCardTheSearchForOneIsLoggedAndLaterReportsStillPrint) {
-    int card = -1;
-    if (snd_card_next(&card) == 0 && card >= 0) GTEST_SKIP() << "This machine has a sound card.";
     ConsoleCapture console;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Audio::OpenDevice());
