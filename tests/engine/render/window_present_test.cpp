@@ -29,6 +29,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/shm.h>
 
 extern char** environ;
 
@@ -831,6 +832,11 @@ TEST_F(WindowPresentTest, TheDisplaysNotesThatItHasReadPixelsPutOnTheWindowAreNo
     const auto [display, native] = NativeOf(window);
     const std::unique_ptr<DisplayEvents> events = DisplayEvents::Of(window);
     ASSERT_TRUE(events);
+    int opcode = 0;
+    int firstEvent = 0;
+    int firstError = 0;
+    ASSERT_TRUE(XQueryExtension(display, "MIT-SHM", &opcode, &firstEvent, &firstError));
+    const int pixelsRead = firstEvent + ShmCompletion;
     BuildGround();
     const Handle<Image> sparkle = Add<Image>({84, 94, 26, 26});
     sparkle->SetSprite(Sprite::Load("coin"));
@@ -842,7 +848,12 @@ TEST_F(WindowPresentTest, TheDisplaysNotesThatItHasReadPixelsPutOnTheWindowAreNo
         ++put;
         // The display's answer comes after its note that it has read what was put.
         XSync(display, False);
-        EXPECT_FALSE(events->HaveCome()) << "frame " << frame;
+        if (!events->HaveCome()) continue;
+        // Whatever else the display sends, such as the focus that a window shown with no window manager is given, comes
+        // when the display gets to it, and is for SDL; the notes at the head of the queue are not.
+        XEvent first;
+        XPeekEvent(display, &first);
+        EXPECT_NE(first.type, pixelsRead) << "frame " << frame;
     }
     ASSERT_GT(put, 0);
 
