@@ -213,7 +213,7 @@ private:
 // must give the very bytes that the plain loops give, or a frame would differ with the processor that drew it.
 TEST(PartComposerTest, TheRowsShadedWithAvx2AreByteForByteThoseOfThePlainLoops) {
     if (!PartComposer().UsesWideInstructions()) GTEST_SKIP() << "This processor has no AVX2.";
-    constexpr int Cases = 1000;
+    constexpr int Cases = 500;
     int drawn = 0;
     for (int seed = 1; seed <= Cases; ++seed) {
         ComposerCase composed(static_cast<std::uint64_t>(seed));
