@@ -150,7 +150,7 @@ template <class Pointer, class T>
 struct PointerTypeOf : PointerType {
     using Plain = std::remove_const_t<T>;
 
-    explicit PointerTypeOf(TypeKind kind) : PointerType(kind, ShortNameOf(typeid(T)), &CopyValue<Pointer>) {
+    explicit PointerTypeOf(TypeKind kind) : PointerType(kind, ShortNameOf(typeid(T)), Tag<Pointer>{}) {
         TargetId = &typeid(T);
         Target = []() -> const TypeInfo* {
             if constexpr (Described<Plain>) return &TypeOf<Plain>();
@@ -201,7 +201,7 @@ struct PointerTypeOf : PointerType {
 
 template <class Optional, class T>
 struct OptionalTypeOf : OptionalType {
-    OptionalTypeOf() : OptionalType(TypeKind::Optional, "optional", &CopyValue<Optional>) {
+    OptionalTypeOf() : OptionalType(TypeKind::Optional, "optional", Tag<Optional>{}) {
         Element = &TypeOf<T>;
         Get = [](const void* value) -> void* {
             return ValueAt<Optional>(value) ? &*ValueAt<Optional>(value) : nullptr;
@@ -215,7 +215,7 @@ template <class T>
 struct ListTypeOf : ListType {
     using List = std::vector<T>;
 
-    ListTypeOf() : ListType(TypeKind::List, "list", &CopyValue<List>) {
+    ListTypeOf() : ListType(TypeKind::List, "list", Tag<List>{}) {
         Element = &TypeOf<T>;
         Size = [](const void* list) { return ValueAt<List>(list).size(); };
         At = [](const void* list, std::size_t index) -> void* { return &ValueAt<List>(list)[index]; };
@@ -229,7 +229,7 @@ struct ListTypeOf : ListType {
 
 template <class Map, class K, class V>
 struct MapTypeOf : MapType {
-    MapTypeOf() : MapType(TypeKind::Map, "map", &CopyValue<Map>) {
+    MapTypeOf() : MapType(TypeKind::Map, "map", Tag<Map>{}) {
         Key = &TypeOf<K>;
         Value = &TypeOf<V>;
         ForEach = [](const void* map, const Visitor& visit) {

@@ -29,7 +29,7 @@ ClassRegistry& Classes() {
 
 template <class T>
 struct IntegerTypeOf : IntegerType {
-    IntegerTypeOf() : IntegerType(TypeKind::Integer, "integer", &CopyValue<T>) {
+    IntegerTypeOf() : IntegerType(TypeKind::Integer, "integer", Tag<T>{}) {
         Get = [](const void* value) -> std::int64_t { return ValueAt<T>(value); };
         Set = [](void* value, std::int64_t number) {
             if (!std::in_range<T>(number))
@@ -41,7 +41,7 @@ struct IntegerTypeOf : IntegerType {
 
 template <class T>
 struct RealTypeOf : RealType {
-    RealTypeOf() : RealType(TypeKind::Real, "number", &CopyValue<T>) {
+    RealTypeOf() : RealType(TypeKind::Real, "number", Tag<T>{}) {
         IsSinglePrecision = std::is_same_v<T, float>;
         Get = [](const void* value) -> double { return ValueAt<T>(value); };
         Set = [](void* value, double number) { ValueAt<T>(value) = static_cast<T>(number); };
@@ -50,7 +50,7 @@ struct RealTypeOf : RealType {
 
 template <class T>
 struct TextualTypeOf : TextualType {
-    TextualTypeOf() : TextualType(TypeKind::Textual, ShortNameOf(typeid(T)), &CopyValue<T>) {
+    TextualTypeOf() : TextualType(TypeKind::Textual, ShortNameOf(typeid(T)), Tag<T>{}) {
         IsNumber = std::is_same_v<T, Decimal>;
         Format = [](const void* value) { return ValueAt<T>(value).ToString(); };
         Parse = [](void* value, std::string_view text) { ValueAt<T>(value) = T::Parse(text); };
@@ -66,12 +66,12 @@ const TypeInfo& Single() {
 }  // namespace
 
 const TypeInfo& DescribeType(Tag<bool>) {
-    static const TypeInfo type(TypeKind::Bool, "flag", &CopyValue<bool>);
+    static const TypeInfo type(TypeKind::Bool, "flag", Tag<bool>{});
     return type;
 }
 
 const TypeInfo& DescribeType(Tag<std::string>) {
-    static const TypeInfo type(TypeKind::String, "text", &CopyValue<std::string>);
+    static const TypeInfo type(TypeKind::String, "text", Tag<std::string>{});
     return type;
 }
 
@@ -103,13 +103,15 @@ const TypeInfo& DescribeType(Tag<Decimal>) {
     return Single<TextualTypeOf<Decimal>>();
 }
 
-TypeInfo::TypeInfo(TypeKind kind, std::string name, CopyFunction copy)
-    : Kind(kind), Name(std::move(name)), Copy(copy) {}
+TypeInfo::TypeInfo(TypeKind kind, std::string name, CopyFunction copy, MakeFunction make, FreeFunction free)
+    : Kind(kind), Name(std::move(name)), Copy(copy), Make(make), Free(free) {}
 
 TypeInfo::~TypeInfo() = default;
 
 EnumType::EnumType(std::string name, std::string_view declaration)
-    : TypeInfo(TypeKind::Enum, std::move(name), [](void* to, const void* from) { Set(to, Get(from)); }) {
+    : TypeInfo(
+          TypeKind::Enum, std::move(name), [](void* to, const void* from) { Set(to, Get(from)); },
+          &MakeValue<std::int32_t>, &FreeValue<std::int32_t>) {
     int next = 0;
     for (const std::string& member : Strings::Split(declaration, ",")) {
         if (Strings::IsBlank(member)) continue;

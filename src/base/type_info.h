@@ -15,13 +15,35 @@ struct Tag {};
 
 enum class TypeKind { Bool, Integer, Real, String, Textual, Enum, Optional, List, Map, Ref, Handle, Class, Custom };
 
+template <class T>
+void CopyValue(void* to, const void* from) {
+    *static_cast<T*>(to) = *static_cast<const T*>(from);
+}
+
+template <class T>
+void* MakeValue() {
+    return new T();
+}
+
+template <class T>
+void FreeValue(void* value) {
+    delete static_cast<T*>(value);
+}
+
 /// What JSON, assets and cloning need to know of a type to handle its values through `void*`.
 /// Bool is a `bool` and String a `std::string`; Custom belongs to whoever defined it; each other kind has a subclass.
 class TypeInfo {
 public:
     using CopyFunction = void (*)(void* to, const void* from);
+    using MakeFunction = void* (*)();
+    using FreeFunction = void (*)(void* value);
 
-    TypeInfo(TypeKind kind, std::string name, CopyFunction copy);
+    TypeInfo(TypeKind kind, std::string name, CopyFunction copy, MakeFunction make = nullptr,
+             FreeFunction free = nullptr);
+    /// A plain C++ value, which is assigned, made and freed as the language does.
+    template <class T>
+    TypeInfo(TypeKind kind, std::string name, Tag<T>)
+        : TypeInfo(kind, std::move(name), &CopyValue<T>, &MakeValue<T>, &FreeValue<T>) {}
     TypeInfo(const TypeInfo&) = delete;
     virtual ~TypeInfo();
 
@@ -34,12 +56,11 @@ public:
     const std::string Name;
     /// Plain assignment. Null for classes, which are copied field by field, and for what cannot be assigned.
     const CopyFunction Copy;
+    /// A value of the type by itself, as it is by default, and the end of such a value. Null for classes, which their
+    /// table makes, and for what has no default.
+    const MakeFunction Make;
+    const FreeFunction Free;
 };
-
-template <class T>
-void CopyValue(void* to, const void* from) {
-    *static_cast<T*>(to) = *static_cast<const T*>(from);
-}
 
 template <class T>
 const TypeInfo& TypeOf() {

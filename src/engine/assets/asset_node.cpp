@@ -19,7 +19,7 @@ AssetError::AssetError(const AssetLocation& where, std::string_view message)
     : Error(fmt::format("{}: {}", where.ToString(), message)) {}
 
 const TypeInfo& DescribeType(Tag<AssetNode>) {
-    static const TypeInfo type(TypeKind::Custom, "AssetNode", &CopyValue<AssetNode>);
+    static const TypeInfo type(TypeKind::Custom, "AssetNode", Tag<AssetNode>{});
     return type;
 }
 

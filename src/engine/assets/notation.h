@@ -46,17 +46,18 @@ class FieldSnapshot {
 
 public:
     FieldSnapshot() = default;
-    FieldSnapshot(Component& component, std::set<std::string> fields);
+    FieldSnapshot(Component& component, const std::set<std::string>& fields);
 
     /// Writes the values, and tells a live component so.
     void Restore() const;
 
 private:
+    class Values;
+
     Handle<Component> Target_;
-    Ref<Component> Values_;
-    // Shared by the copies, as the values are: a layout changer keeps a snapshot for each object in each layout, and a
-    // page copies thousands of them.
-    Ref<const std::set<std::string>> Fields_;
+    // Shared by the copies: a layout changer keeps a snapshot for each object in each layout, and a page copies
+    // thousands of them.
+    Ref<const Values> Values_;
 };
 
 /// A map of changes (`active`, `rect`, components, shorthands, parameters, `with`) and the object that it is for.

@@ -8,7 +8,7 @@
 namespace Velkor {
 
 const TypeInfo& DescribeType(Tag<Color>) {
-    static const TypeInfo type(TypeKind::Custom, "Color", &CopyValue<Color>);
+    static const TypeInfo type(TypeKind::Custom, "Color", Tag<Color>{});
     return type;
 }
 

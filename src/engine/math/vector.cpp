@@ -6,17 +6,17 @@
 namespace Velkor {
 
 const TypeInfo& DescribeType(Tag<Vector2>) {
-    static const TypeInfo type(TypeKind::Custom, "Vector2", &CopyValue<Vector2>);
+    static const TypeInfo type(TypeKind::Custom, "Vector2", Tag<Vector2>{});
     return type;
 }
 
 const TypeInfo& DescribeType(Tag<Vector3>) {
-    static const TypeInfo type(TypeKind::Custom, "Vector3", &CopyValue<Vector3>);
+    static const TypeInfo type(TypeKind::Custom, "Vector3", Tag<Vector3>{});
     return type;
 }
 
 const TypeInfo& DescribeType(Tag<Vector4>) {
-    static const TypeInfo type(TypeKind::Custom, "Vector4", &CopyValue<Vector4>);
+    static const TypeInfo type(TypeKind::Custom, "Vector4", Tag<Vector4>{});
     return type;
 }
 

@@ -308,7 +308,7 @@ void Json::Expect(Kind kind) const {
 }
 
 const TypeInfo& DescribeType(Tag<Json>) {
-    static const TypeInfo type(TypeKind::Custom, "Json", &CopyValue<Json>);
+    static const TypeInfo type(TypeKind::Custom, "Json", Tag<Json>{});
     return type;
 }
 

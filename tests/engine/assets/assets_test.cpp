@@ -101,6 +101,13 @@ struct SampleBadge : SampleBadgeLook, Component {
 };
 FIELD_TABLE(SampleBadge, (Component), Label, Self, AsComponent, Owned, Pin);
 
+/// Keeps what some fields of its object's components were, as the design system's layouts do.
+struct SampleSnapshots : Component {
+    REFLECTED(SampleSnapshots);
+    std::vector<FieldSnapshot> Kept;
+};
+FIELD_TABLE(SampleSnapshots, (Component), Kept);
+
 /// Notes the objects whose templates have been built, in the order of building.
 struct SampleTally : Component, IAuthored {
     REFLECTED(SampleTally);
@@ -240,6 +247,42 @@ TEST_F(AssetsTest, ClonesRemapLinksHeldDeepInValuesAndCopyPlainValues) {
     EXPECT_EQ(clone->Steps.at(1).Length, 4);
     EXPECT_EQ(clone->Legs.at(0).Link.Target, nullptr);
     EXPECT_EQ(clone->Legs.at(1).Link.Target.Get(), clonedStop);
+}
+
+TEST_F(AssetsTest, ASnapshotPutsBackFieldsOfEveryKindOnItsComponentAndOnCopiesOfItAndTellsThem) {
+    const Handle<GameObject> original = GameObject::Create("Sign");
+    const Handle<SampleCaption> caption = original->AddComponent<SampleCaption>();
+    const Handle<SampleRoute> route = original->AddComponent<SampleRoute>();
+    const Ref<SampleStyle> style = New<SampleStyle>();
+    caption->Text = "Open";
+    caption->Ease = EaseType::OutBack;
+    caption->Style = style;
+    route->First = {.Link = {.Weight = 2}, .Marks = {1, 2}};
+    route->Steps = {{.Length = 3}};
+    original->AddComponent<SampleSnapshots>()->Kept = {FieldSnapshot(*caption, {"Text", "Ease", "Style"}),
+                                                       FieldSnapshot(*route, {"First", "Steps"})};
+
+    const Handle<SampleSnapshots> copy = Instantiate(original->GetComponent<SampleSnapshots>());
+    for (const Handle<GameObject>& object : std::vector<Handle<GameObject>>{original, copy->GetObject()}) {
+        const Handle<SampleCaption> text = object->GetComponent<SampleCaption>();
+        const Handle<SampleRoute> way = object->GetComponent<SampleRoute>();
+        text->Text = "Closed";
+        text->Ease = EaseType::Linear;
+        text->Style = nullptr;
+        way->First.Marks.clear();
+        way->Steps.clear();
+        const int refreshes = text->Refreshes;
+        for (const FieldSnapshot& snapshot : object->GetComponent<SampleSnapshots>()->Kept) snapshot.Restore();
+
+        EXPECT_EQ(text->Text, "Open");
+        EXPECT_EQ(text->Ease, EaseType::OutBack);
+        EXPECT_EQ(text->Style, style);
+        EXPECT_EQ(way->First.Link.Weight, 2);
+        EXPECT_THAT(way->First.Marks, ElementsAre(1, 2));
+        ASSERT_EQ(way->Steps.size(), 1);
+        EXPECT_EQ(way->Steps[0].Length, 3);
+        EXPECT_EQ(text->Refreshes, refreshes + 1);
+    }
 }
 
 TEST_F(AssetsTest, ClonesLinkToTheWholeCopyOfAnObjectWhateverTheTypeOfTheLinkAndWhereverItsPartLies) {

@@ -25,7 +25,7 @@ Reference Detached(Reference reference) {
 
 template <class Reference>
 const TypeInfo& DescribeReference() {
-    static const TypeInfo type(TypeKind::Custom, ShortNameOf(typeid(Reference)), &CopyValue<Reference>);
+    static const TypeInfo type(TypeKind::Custom, ShortNameOf(typeid(Reference)), Tag<Reference>{});
     return type;
 }
 
