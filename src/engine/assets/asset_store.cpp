@@ -164,7 +164,8 @@ const Prototype& AssetStore::Build(const std::string& name, bool isScene) {
     isScene ? ObjectBuilder::BuildScene(Document(name), prototype)
             : ObjectBuilder::BuildTemplate(Document(name), prototype);
     prototype.HasRecords = KeepsRecords_;
-    if (!KeepsRecords_) prototype.Components = {};
+    // A new list, since assigning an empty one would keep the old one's memory.
+    if (!KeepsRecords_) prototype.Components = std::vector<AuthoredComponent>();
     forget.Dismiss();
     return entry->second;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_check.h"
 #include "engine/assets/asset_reader.h"
+#include "engine/assets/asset_store.h"
 #include "engine/assets/notation.h"
 #include "engine/math/curve.h"
 #include "engine/scene/cloner.h"
@@ -409,6 +410,7 @@ TEST_F(AssetsTest, TheCheckGathersAllFaultsAndSparesOpenTemplates) {
 TEST_F(AssetsTest, TheCheckRefusesATemplateThatAScreenBuiltBeforeIt) {
     WriteAsset("templates/samples/early", "{name: Early, SampleCard: {Title: none}}");
     Instantiate("templates/samples/early");
+    EXPECT_EQ(AssetStore::Current().Template("templates/samples/early").Components.capacity(), 0);
     EXPECT_THAT(CheckAssets({"templates/samples/early"}),
                 ElementsAre(AllOf(StartsWith("templates/samples/early.yaml"), HasSubstr("built before the check"))));
 
