@@ -58,6 +58,8 @@ TransitionStateConfig Capture(DsSelectionState state, const Footprint& footprint
             throw AssetError(touched.Where, "a look moves and hides through a `layout`");
         for (const auto& part : touched.Parts) config.TransitionDsComponentList.push_back(Capture(part, touched.Where));
     }
+    // The template keeps it for as long as the stage lasts.
+    config.TransitionDsComponentList.shrink_to_fit();
     return config;
 }
 
@@ -158,6 +160,7 @@ void DsLooks::RecordLooks(const SceneObject& control, IVariationTrier& trier) {
             trier.Try(variations, footprint,
                       [&] { look.TransitionStateConfigList.push_back(Capture(state, footprint)); });
         }
+        look.TransitionStateConfigList.shrink_to_fit();
     }
     Authored_ = {};
 }

@@ -116,6 +116,8 @@ void DsLayoutChanger::OnAuthored(IVariationTrier& trier) {
             for (const auto& touched : footprint.Objects)
                 CaptureObject(layout.ObjectParameterList, touched, GetObject());
         });
+        // The template keeps it for as long as the stage lasts.
+        layout.ObjectParameterList.shrink_to_fit();
         AddToConfigParameterList(std::move(layout));
     }
     ReleaseOwnRectangle();
