@@ -80,6 +80,8 @@ public:
     /// Pixels per unit along the graphic's axes.
     Vector2 PixelScale() const;
     bool IsVisible(const Rect& area) const;
+    /// Whether it paints a still picture, which no frame after it paints again.
+    bool IsStill() const { return IsStill_; }
     /// Whether what is not at hand is made within the frame. A frame that scrolls makes it apart instead.
     bool WaitsForDrawings() const { return !IsScrolling_; }
     /// Something was left out, or drawn as a stand-in, until it is made; another frame should follow.

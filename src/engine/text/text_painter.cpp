@@ -154,7 +154,11 @@ public:
         for (const PlacedGlyph& glyph : Layout_.Glyphs) {
             const Color color = glyph.Paint.On(Brush_.Tint);
             const Rect reach = Rect::FromMinMax(glyph.Pen - glyph.Size, glyph.Pen + 2 * glyph.Size);
-            if (color.A <= 0 || !Painter_.IsVisible(reach)) continue;
+            if (color.A <= 0) continue;
+            if (!Painter_.IsVisible(reach)) {
+                if (IsBesideShownLine(reach)) KeepPlace(glyph);
+                continue;
+            }
             if (Aligns_ && glyph.Size * Scale_.y <= LargestRasterSize) {
                 PaintAligned(glyph, color);
             } else {
@@ -164,6 +168,22 @@ public:
     }
 
 private:
+    /// Whether a glyph that is hidden lies to one side of a part of its line that is shown, as the glyphs of a line
+    /// that slides through its box come and go at the box's ends.
+    bool IsBesideShownLine(const Rect& reach) const {
+        if (Painter_.IsStill()) return false;
+        const Rect& bounds = Layout_.Bounds;
+        return Painter_.IsVisible(Rect::FromMinMax({std::min(bounds.X, reach.X), reach.Y},
+                                                   {std::max(bounds.XMax(), reach.XMax()), reach.YMax()}));
+    }
+
+    /// A clear quad of no size at the glyph's pen, which keeps the number of the text's quads as glyphs come and go, so
+    /// that a frame paints again the text alone rather than the whole screen.
+    void KeepPlace(const PlacedGlyph& glyph) {
+        const Vector2 pen = Painter_.ToPixels(glyph.Pen);
+        Painter_.AddQuad({pen, pen, pen, pen}, Color::Clear);
+    }
+
     std::array<Vector2, 4> PixelCorners(const Rect& local) const {
         std::array<Vector2, 4> corners = Corners(local);
         for (Vector2& corner : corners) corner = Painter_.ToPixels(corner);

@@ -515,6 +515,10 @@ TEST_F(RendererTest, AFrameThatRepaintsOnlyWhatChangedEqualsTheSameFramePaintedW
     sparkle->SetSprite(Sprite::Load("coin"));
     const Handle<TextLabel> text = Add<TextLabel>({10, 170, 120, 24});
     text->SetText("Quillo");
+    const Handle<RectMask> box = Add<RectMask>({140, 130, 50, 24});
+    const Handle<TextLabel> line = Add<TextLabel>({0, 0, 240, 24}, box);
+    line->SetWordWrapping(false);
+    line->SetText("Extraordinarily");
     const Handle<Image> picture = Add<Image>({160, 20, 16, 16});
     picture->SetSprite(New<Sprite>(New<Texture>(Bitmap::Blank(4, 4))));
     const Handle<Image> afterPicture = Fill({170, 40, 10, 10}, Blue);
@@ -544,6 +548,8 @@ TEST_F(RendererTest, AFrameThatRepaintsOnlyWhatChangedEqualsTheSameFramePaintedW
         {"a group faded in from clear", [&] { group->SetAlpha(0.9f); }, true},
         {"a letter changed", [&] { text->SetText("Quilla"); }, true},
         {"a letter added", [&] { text->SetText("Quillas"); }, false},
+        {"a line that slides through its box, its letters coming and going at its ends",
+         [&] { line->GetTransform()->SetLocalPosition({-70, 0, 0}); }, true},
         {"a sprite swapped", [&] { sparkle->SetSprite(Sprite::Load("rounded")); }, true},
         {"a nested mask moved", [&] { inner->GetTransform()->SetLocalPosition({-20, -10, 0}); }, true},
         {"a nested mask's corners", [&] { inner->SetCornerRadii({2, 2, 20, 20}); }, true},
