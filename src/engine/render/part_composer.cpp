@@ -320,6 +320,40 @@ template <int Count>
     return __builtin_convertvector(__builtin_convertvector(at, Doubles) * perArea, FloatLanes<Count>);
 }
 
+/// The lanes' offsets from the first of `Count` pixels, in doubles, of a function that grows by `step` from one to the
+/// next.
+template <int Count>
+[[gnu::always_inline]] inline std::array<double __attribute__((vector_size(8 * Count))), 3> LaneOffsets(
+    const std::array<std::int64_t, 3>& steps) {
+    std::array<double __attribute__((vector_size(8 * Count))), 3> offsets{};
+    for (int corner = 0; corner < 3; ++corner) {
+        for (int lane = 0; lane < Count; ++lane) offsets[corner][lane] = static_cast<double>(lane * steps[corner]);
+    }
+    return offsets;
+}
+
+/// What SharesAt gives, for functions whose values all lie where a double holds every whole number: the first's is
+/// converted alone and each lane's offset added to it, which is exact there, so that each lane gets the same double as
+/// converting its own value does, for a fraction of the conversions.
+template <int Count>
+[[gnu::always_inline]] inline FloatLanes<Count> ExactSharesAt(
+    std::int64_t weight, const double __attribute__((vector_size(8 * Count))) & offsets, double perArea) {
+    return __builtin_convertvector((static_cast<double>(weight) + offsets) * perArea, FloatLanes<Count>);
+}
+
+/// Whether every value that the edges' functions take over these rows and columns, with `past` columns more for the
+/// lanes beyond a run's end, lies well within the range where a double holds every whole number.
+bool HoldsExactly(const std::array<EdgeWalk, 3>& edges, std::int64_t columns, std::int64_t rows, int past) {
+    constexpr double Exact = 0x1p52;
+    for (const EdgeWalk& edge : edges) {
+        const double largest = std::abs(static_cast<double>(edge.At(0))) +
+                               static_cast<double>(columns + past) * std::abs(static_cast<double>(edge.AlongRow())) +
+                               static_cast<double>(rows) * std::abs(static_cast<double>(edge.UpColumn()));
+        if (!(largest < Exact)) return false;
+    }
+    return true;
+}
+
 /// Blends `Count` pixels' premultiplied bytes, a channel in each vector, over the `shaded` pixels from `pixel` on,
 /// where `isDrawn`: the blend of the device, ONE and ONE_MINUS_SRC_ALPHA, on bytes as the rasteriser does it, rounding
 /// the product; the alpha blends as the colours do.
@@ -355,8 +389,8 @@ template <int Count>
 template <bool FromAtlas, bool IsMasked, int Count>
 [[gnu::always_inline]] inline void ShadeRun(const TriangleShading& shading, const DrawItem& mask,
                                             std::array<std::int64_t, 3> weights,
-                                            const std::array<std::int64_t, 3> steps, int first, int y, int count,
-                                            std::uint8_t* pixel) {
+                                            const std::array<std::int64_t, 3> steps, bool isExact, int first, int y,
+                                            int count, std::uint8_t* pixel) {
     using Floats = FloatLanes<Count>;
     using Wholes = WholeLanes<Count>;
     using Wides = std::int64_t __attribute__((vector_size(8 * Count)));
@@ -365,10 +399,12 @@ template <bool FromAtlas, bool IsMasked, int Count>
     Wholes lanes{};
     for (int lane = 0; lane < Count; ++lane) lanes[lane] = lane;
     const Floats one = SplatOf<Floats>(1.f);
+    const auto offsets = LaneOffsets<Count>(steps);
     for (int start = 0; start < count; start += Count, pixel += Count * Channels) {
         std::array<Floats, 3> shares{};
         for (int corner = 0; corner < 3; ++corner) {
-            shares[corner] = SharesAt<Count>(weights[corner], steps[corner], shading.PerArea);
+            shares[corner] = isExact ? ExactSharesAt<Count>(weights[corner], offsets[corner], shading.PerArea)
+                                     : SharesAt<Count>(weights[corner], steps[corner], shading.PerArea);
             weights[corner] += Count * steps[corner];
         }
         const int shaded = std::min(Count, count - start);
@@ -501,6 +537,7 @@ template <bool FromAtlas, bool IsMasked, int Count>
     if constexpr (IsMasked) mask = item;
     const std::size_t width = static_cast<std::size_t>(area.Size().x);
     const std::int64_t columns = toX - fromX;
+    const bool isExact = HoldsExactly(edges, columns, toY - fromY, Count);
     for (int y = fromY; y < toY; ++y, edges[0].NextRow(), edges[1].NextRow(), edges[2].NextRow()) {
         // The run of the row's centres that lie inside every edge.
         std::int64_t first = 0;
@@ -512,7 +549,7 @@ template <bool FromAtlas, bool IsMasked, int Count>
                                                  Channels;
         ShadeRun<FromAtlas, IsMasked, Count>(shading, mask,
                                              {edges[0].At(first), edges[1].At(first), edges[2].At(first)},
-                                             {edges[0].AlongRow(), edges[1].AlongRow(), edges[2].AlongRow()},
+                                             {edges[0].AlongRow(), edges[1].AlongRow(), edges[2].AlongRow()}, isExact,
                                              fromX + static_cast<int>(first), y, static_cast<int>(end - first), pixel);
     }
 }
@@ -814,16 +851,18 @@ LaneVector<2> Shifted(const LaneVector<2>& point, Vector2 by) {
 /// measures hold all over it.
 [[gnu::always_inline]] inline void ShadeSolidRun(const SolidShading& shading, const DrawItem& mask, bool isMasked,
                                                  std::array<std::int64_t, 3> weights,
-                                                 const std::array<std::int64_t, 3> steps, int first, int y, int count,
-                                                 std::uint8_t* pixel) {
+                                                 const std::array<std::int64_t, 3> steps, bool isExact, int first,
+                                                 int y, int count, std::uint8_t* pixel) {
     // A box of no size shows nothing.
     if (shading.Measures.IsEmpty) return;
     const float centreY = static_cast<float>(y) + 0.5f;
     const Whole4 lanes = {0, 1, 2, 3};
+    const auto offsets = LaneOffsets<Lanes>(steps);
     for (int start = 0; start < count; start += Lanes, pixel += Lanes * Channels) {
         std::array<Channels4, 3> shares{};
         for (int corner = 0; corner < 3; ++corner) {
-            shares[corner] = SharesAt<Lanes>(weights[corner], steps[corner], shading.PerArea);
+            shares[corner] = isExact ? ExactSharesAt<Lanes>(weights[corner], offsets[corner], shading.PerArea)
+                                     : SharesAt<Lanes>(weights[corner], steps[corner], shading.PerArea);
             weights[corner] += Lanes * steps[corner];
         }
         const int shaded = std::min(Lanes, count - start);
@@ -865,6 +904,7 @@ LaneVector<2> Shifted(const LaneVector<2>& point, Vector2 by) {
     const DrawItem mask = item;
     const std::size_t width = static_cast<std::size_t>(area.Size().x);
     const std::int64_t columns = toX - fromX;
+    const bool isExact = HoldsExactly(edges, columns, toY - fromY, Lanes);
     for (int y = fromY; y < toY; ++y, edges[0].NextRow(), edges[1].NextRow(), edges[2].NextRow()) {
         std::int64_t first = 0;
         std::int64_t end = columns;
@@ -874,7 +914,7 @@ LaneVector<2> Shifted(const LaneVector<2>& point, Vector2 by) {
                                                   static_cast<std::size_t>(fromX + first - area.Min.x)) *
                                                      Channels;
             ShadeSolidRun(shading, mask, isMasked, {edges[0].At(first), edges[1].At(first), edges[2].At(first)},
-                          {edges[0].AlongRow(), edges[1].AlongRow(), edges[2].AlongRow()},
+                          {edges[0].AlongRow(), edges[1].AlongRow(), edges[2].AlongRow()}, isExact,
                           fromX + static_cast<int>(first), y, static_cast<int>(end - first), pixel);
             continue;
         }
