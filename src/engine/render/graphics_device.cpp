@@ -109,6 +109,9 @@ std::vector<std::pair<PixelArea, PixelArea>> CellsOf(const PixelArea& area, cons
     return pieces;
 }
 
+/// The indices of a square of two triangles.
+constexpr int SquareIndices = 6;
+
 /// Copies texels of an under-picture into the pixels of a square: its corners' first texture coordinates are the
 /// texels at theirs.
 constexpr const char* UnderCopyVertex = R"(#version 300 es
@@ -853,24 +856,29 @@ void GraphicsDevice::CheckComposedParts(const DrawList& list, glm::ivec2 origin,
     LastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
-void GraphicsDevice::AddUnderSquares() {
-    for (const PartPlan& plan : Plans_) {
-        if (plan.How != PartPlan::Kind::OverUnder) continue;
-        const Under& under = Unders_[plan.Under];
-        const glm::ivec2 texel = SlotCorner(under.Slot) - under.Area.Min;
-        const auto first = static_cast<std::uint32_t>(Parts_.Vertices.size());
-        for (const glm::ivec2& corner : {plan.Area.Min, glm::ivec2(plan.Area.Max.x, plan.Area.Min.y), plan.Area.Max,
-                                         glm::ivec2(plan.Area.Min.x, plan.Area.Max.y)}) {
-            DrawVertex& vertex = Parts_.Vertices.emplace_back();
-            vertex.Position = Vector2(corner);
-            vertex.Uv0 = Vector4(Vector2(corner + texel), 0, 0);
-        }
-        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) Parts_.Indices.push_back(first + corner);
+void GraphicsDevice::AddUnderSquare(const Under& under, const PixelArea& area) {
+    const glm::ivec2 texel = SlotCorner(under.Slot) - under.Area.Min;
+    const auto first = static_cast<std::uint32_t>(Parts_.Vertices.size());
+    for (const glm::ivec2& corner :
+         {area.Min, glm::ivec2(area.Max.x, area.Min.y), area.Max, glm::ivec2(area.Min.x, area.Max.y)}) {
+        DrawVertex& vertex = Parts_.Vertices.emplace_back();
+        vertex.Position = Vector2(corner);
+        vertex.Uv0 = Vector4(Vector2(corner + texel), 0, 0);
     }
+    for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) Parts_.Indices.push_back(first + corner);
 }
 
-void GraphicsDevice::DrawUnders(Vector4 viewport, int firstIndex) {
-    const auto count = static_cast<GLsizei>(std::ssize(Parts_.Indices) - firstIndex);
+GraphicsDevice::Repair GraphicsDevice::RepairOf(const PixelArea& area) const {
+    // A picture that a part of this frame is drawn over holds what lies under its split as the list has it now, in the
+    // whole of its area.
+    for (const PartPlan& plan : Plans_) {
+        if (plan.How == PartPlan::Kind::OverUnder && Unders_[plan.Under].Area.Holds(area))
+            return {area, plan.Under, plan.Split};
+    }
+    return {area};
+}
+
+void GraphicsDevice::DrawUnders(Vector4 viewport, int firstIndex, int count) {
     if (count == 0) return;
     if (UnderCopy_.Name == 0) {
         UnderCopy_.Name = LinkProgram("the copy of what lies under a change", UnderCopyVertex, UnderCopyFragment);
@@ -958,7 +966,9 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
             return;
         }
         for (const ComposedPart& part : Stale_.Parts()) {
-            Repairs_.push_back(part.Area);
+            // A part of the frame draws the whole of its area again.
+            if (std::ranges::any_of(Plans_, [&](const PartPlan& plan) { return plan.Area.Holds(part.Area); })) continue;
+            Repairs_.push_back(RepairOf(part.Area));
             Redrawn_ += part.Area.Pixels();
         }
         Stale_.Clear();
@@ -979,7 +989,8 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
         Pending_ = Pending::Swap;
     } else if (isPartial) {
         for (const PartPlan& plan : Plans_) PendingParts_.push_back({plan.Area.Min + origin, plan.Area.Max + origin});
-        for (const PixelArea& area : Repairs_) PendingParts_.push_back({area.Min + origin, area.Max + origin});
+        for (const Repair& repair : Repairs_)
+            PendingParts_.push_back({repair.Area.Min + origin, repair.Area.Max + origin});
         Pending_ = Pending::Copy;
     } else if (isSmall) {
         // Drawn whole only because the back buffer had lost the last frame: a copy keeps it for the next one.
@@ -1086,13 +1097,20 @@ void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ive
     for (const PartPlan& plan : Plans_) {
         if (plan.IsDrawnTogether) Passes_.push_back({plan.Area, plan.Split, end, --together > 0});
     }
-    // What parts made on the processor left the back buffer without, drawn whole over everything else.
-    for (const PixelArea& area : Repairs_) Passes_.push_back({area, 0, end});
+    // What parts made on the processor left the back buffer without, drawn again over everything else: over the
+    // picture of what lies under it where a part is drawn over one that holds it, or else whole.
+    for (const Repair& repair : Repairs_) Passes_.push_back({repair.Area, repair.Under < 0 ? 0 : repair.Split, end});
     // Everything that the parts need is uploaded at once, since the driver may have to wait for the draws that read a
     // buffer or a texture before it can change it.
     TakeParts(list, Passes_);
     const int squares = static_cast<int>(Parts_.Indices.size());
-    AddUnderSquares();
+    for (const PartPlan& plan : Plans_) {
+        if (plan.How == PartPlan::Kind::OverUnder) AddUnderSquare(Unders_[plan.Under], plan.Area);
+    }
+    const int repairSquares = static_cast<int>(Parts_.Indices.size());
+    for (const Repair& repair : Repairs_) {
+        if (repair.Under >= 0) AddUnderSquare(Unders_[repair.Under], repair.Area);
+    }
     const bool draws = Upload(list, Parts_.Vertices, Parts_.Indices);
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
@@ -1100,7 +1118,7 @@ void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ive
     const Vector4 viewport(origin, size);
     glViewport(origin.x, origin.y, size.x, size.y);
     // Parts do not overlap, so the under-pictures go back first, in one draw that changes no framebuffer.
-    if (draws) DrawUnders(viewport, squares);
+    if (draws) DrawUnders(viewport, squares, repairSquares - squares);
     glEnable(GL_SCISSOR_TEST);
     std::size_t pass = 0;
     const auto drawPass = [&] {
@@ -1121,9 +1139,16 @@ void GraphicsDevice::DrawParts(const DrawList& list, glm::ivec2 origin, glm::ive
     glDisable(GL_SCISSOR_TEST);
     if (PartsTogether_ > 0) drawPass();
     glEnable(GL_SCISSOR_TEST);
-    for (const PixelArea& area : Repairs_) {
-        ScissorTo(origin, area);
-        Clear(background);
+    // A repair may overlap parts, whose pictures went back before they were drawn, so its own goes back only now.
+    int square = repairSquares;
+    for (const Repair& repair : Repairs_) {
+        ScissorTo(origin, repair.Area);
+        if (repair.Under < 0) {
+            Clear(background);
+        } else if (draws) {
+            DrawUnders(viewport, square, SquareIndices);
+            square += SquareIndices;
+        }
         drawPass();
     }
     glDisable(GL_SCISSOR_TEST);
@@ -1143,16 +1168,19 @@ void GraphicsDevice::CheckDrawnParts(const DrawList& list, glm::ivec2 origin, gl
         }
         return pixels;
     };
+    std::vector<PixelArea> areas;
+    for (const PartPlan& plan : Plans_) areas.push_back(plan.Area);
+    for (const Repair& repair : Repairs_) areas.push_back(repair.Area);
     std::vector<std::vector<std::uint8_t>> drawn;
-    for (const PartPlan& plan : Plans_) drawn.push_back(read(plan.Area));
+    for (const PixelArea& area : areas) drawn.push_back(read(area));
     // Drawn whole over the parts, in the same framebuffer: a GL may round a blend differently in a window, whose pixels
     // are of another kind than those of a framebuffer of the device's own. What the parts showed is read already, and
     // drawing them whole leaves what they must look like.
     if (!UploadWhole(list)) return;
     glViewport(origin.x, origin.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
-    for (std::size_t part = 0; part < Plans_.size(); ++part) {
-        const PixelArea& area = Plans_[part].Area;
+    for (std::size_t part = 0; part < areas.size(); ++part) {
+        const PixelArea& area = areas[part];
         ScissorTo(origin, area);
         Clear(background);
         DrawBatches(list, Vector4(origin, size), WholeStarts_.data(), WholeShaders_.data());

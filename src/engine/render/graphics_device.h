@@ -217,13 +217,22 @@ private:
                                std::vector<PartComposer::TexelBox>& wanted);
     /// Keeps the buffers of the parts put for those to come, and forgets the parts.
     void RecyclePending();
-    /// Appends to Parts_ a square for each part drawn over its under-picture, which copies the picture there.
-    void AddUnderSquares();
-    void DrawUnders(Vector4 viewport, int firstIndex);
+    /// Appends to Parts_ a square that copies an under-picture into an area that it holds.
+    void AddUnderSquare(const Under& under, const PixelArea& area);
+    /// Draws `count` indices of such squares from `firstIndex`.
+    void DrawUnders(Vector4 viewport, int firstIndex, int count);
+    /// A stale part that a frame drawn by GL draws again, over the picture of what lies under it when a part of the
+    /// frame is drawn over one that holds it, or else whole.
+    struct Repair {
+        PixelArea Area;
+        int Under = -1;
+        std::uint32_t Split = 0;
+    };
+    Repair RepairOf(const PixelArea& area) const;
     /// Draws into the framebuffer that is bound only inside the planned parts of the screen.
     void DrawParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background);
-    /// Draws each planned part again into a framebuffer of its own from every triangle of the list, and counts those
-    /// that the bound framebuffer does not hold alike.
+    /// Draws each planned part and each repair again from every triangle of the list, and counts those that the bound
+    /// framebuffer did not hold alike.
     void CheckDrawnParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background);
     /// Makes Parts_ the triangles of the list that touch each pass's area and begin in its range. Passes that go with
     /// the next are taken together, batch by batch.
@@ -312,7 +321,7 @@ private:
     std::vector<std::pair<int, std::uint64_t>> UndersToRead_;
     /// The next frame that GL draws draws them again.
     StaleParts Stale_;
-    std::vector<PixelArea> Repairs_;
+    std::vector<Repair> Repairs_;
     bool ChecksParts_ = false;
     int PartsUnlikeWhole_ = 0;
     std::vector<int> WholeStarts_;

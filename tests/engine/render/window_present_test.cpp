@@ -588,6 +588,50 @@ TEST_F(WindowPartsTest, WhatPartsMadeOnTheProcessorLeftTheBackBufferWithoutIsDra
     EXPECT_EQ(ScreenIn(shown), RgbOf(device.ReadPresented()));
 }
 
+TEST_F(WindowPartsTest, WhatTheProcessorMadeOfDrawingsThatGoOnChangingIsDrawnAgainExactlyInAFrameThatGlDraws) {
+    GraphicsDevice& device = GraphicsDevice::Current();
+    // Twinkles that pulse as they turn, so that the parts that the processor made of them in earlier frames reach past
+    // their part in the frame that GL draws; one lies over the coin, and one over the bar that GL comes to draw.
+    std::vector<Handle<Image>> twinkles;
+    for (const Rect rect : {Rect{84, 94, 26, 26}, Rect{30, 150, 22, 22}, Rect{16, 14, 20, 20}}) {
+        twinkles.push_back(Add<Image>(rect));
+        twinkles.back()->SetSprite(Sprite::Load("coin"));
+    }
+    const auto pulse = [&](int frame) {
+        for (std::size_t at = 0; at < twinkles.size(); ++at) {
+            const float phase = 0.2f * static_cast<float>(frame) + 0.9f * static_cast<float>(at);
+            twinkles[at]->GetTransform()->SetLocalScale(0.6f + 0.4f * std::abs(std::sin(phase)));
+            twinkles[at]->GetTransform()->SetAngle(11.f * static_cast<float>(frame));
+        }
+    };
+    Renderer_.CheckFrames(true);
+    int frame = 0;
+    for (int composedInARow = 0; composedInARow < 12; ++frame) {
+        composedInARow = ShowChanged(pulse, frame) > 0 ? composedInARow + 1 : 0;
+        ASSERT_LT(frame, 40) << "The twinkles are never made on the processor twelve frames in a row.";
+    }
+
+    // A bar that only GL draws comes and changes beneath a twinkle while they go on, and then they go on alone.
+    const Handle<Image> bar = Add<Image>({10, 10, 60, 30});
+    bar->SetMaterial(New<Material>("UI/Gradient"));
+    const auto tint = [&](int at) {
+        pulse(at);
+        bar->SetColor(Color::White.WithAlpha(0.5f + 0.1f * static_cast<float>(at % 5)));
+    };
+    // The frame checks draw each part and each repair whole in the window's back buffer, where GL may round a blend
+    // otherwise than in a picture of its own.
+    for (const int end = frame + 3; frame < end; ++frame) {
+        EXPECT_EQ(ShowChanged(tint, frame), 0) << "frame " << frame;
+        EXPECT_EQ(device.PartsUnlikeWhole(), 0) << "frame " << frame;
+        EXPECT_EQ(ScreenIn(ReadWindow()), RgbOf(device.ReadPresented())) << "frame " << frame;
+    }
+    for (const int end = frame + 30; frame < end; ++frame) ShowChanged(pulse, frame);
+    EXPECT_EQ(ShowChanged(tint, frame++), 0);
+    EXPECT_EQ(device.PartsUnlikeWhole(), 0);
+    EXPECT_EQ(ScreenIn(ReadWindow()), RgbOf(device.ReadPresented()));
+    EXPECT_TRUE(ShowsAsIfDrawnWhole());
+}
+
 TEST_F(WindowPartsTest, TwinklesThatGoOnChangingInPlaceAreMadeOnTheProcessorInEveryFrameOnceTheirPicturesAreMade) {
     GraphicsDevice& device = GraphicsDevice::Current();
     // Apart, and two close by, which turn and grow and shrink, so that a frame's part often does not hold the last
