@@ -400,6 +400,9 @@ void GraphicsDevice::TakeParts(const DrawList& list, const std::vector<Pass>& pa
                 const std::size_t end = std::min<std::size_t>(batchEnd, pass.End);
                 for (std::size_t first = Areas_.NextTouching(begin, end, pass.Area); first + 3 <= end;
                      first = Areas_.NextTouching(first + 3, end, pass.Area)) {
+                    // A clear triangle, as those of a graphic faded out are, draws nothing, though the rasteriser
+                    // would shade every pixel of it.
+                    if (!IsShown(list, first)) continue;
                     shaders |= ShadersOf(list, first);
                     for (std::size_t corner = first; corner < first + 3; ++corner) {
                         std::uint32_t& number = Parts_.Renumbered[list.Indices[corner]];
