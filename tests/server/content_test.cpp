@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/files.h"
@@ -74,6 +79,80 @@ TEST(ContentTest, ListsEachWordOnceInACategory) {
             const auto listed = Strings::Split(categories.at(i).at("words").get<std::string>(), ",");
             EXPECT_EQ(Lists::Count(lists.Categories[i].Alphabetical()), Lists::Count(listed))
                 << language << " " << lists.Categories[i].Name;
+        }
+    }
+}
+
+// Words that look like one another's plural to the judge and are different words all the same.
+constexpr std::pair<std::string_view, std::string_view> DifferentWords[] = {
+    {"Luca", "Lucas"},
+    {"Marco", "Marcos"},
+    {"Rúben", "Rubens"},
+    {"Leo", "Leon"},
+    {"Timo", "Timon"},
+    {"Helen", "Helene"},
+    {"ворон", "ворона"},
+    {"Лев", "Лёва"},
+    {"pâté", "pâtes"},
+    {"camicia", "camice"},
+    {"cameriera", "cameriere"},
+    {"cassiera", "cassiere"},
+    {"giardiniera", "giardiniere"},
+    {"infermiera", "infermiere"},
+    {"pasticcera", "pasticcere"},
+    {"parrucchiera", "parrucchiere"},
+    {"panettiera", "panettiere"},
+};
+
+bool AreDifferentWords(const Word& one, const Word& other) {
+    static const std::vector<std::pair<std::string, std::string>> upper = [] {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (const auto& [first, second] : DifferentWords) {
+            pairs.emplace_back(Strings::ToUpper(first), Strings::ToUpper(second));
+        }
+        return pairs;
+    }();
+    return Lists::Any(upper, [&](const auto& pair) {
+        return (one.Text == pair.first && other.Text == pair.second) ||
+               (one.Text == pair.second && other.Text == pair.first);
+    });
+}
+
+// Only words of nearly one length that differ at most in their last few letters can be forms of one word, which spares
+// judging every pair.
+bool MayBeFormsOfOneWord(const Word& one, const Word& other) {
+    constexpr std::size_t EndingLetters = 4;
+    const std::size_t shorter = std::min(one.Key.size(), other.Key.size());
+    if (std::max(one.Key.size(), other.Key.size()) - shorter >= EndingLetters) return false;
+    const auto [mismatch, ignored] = std::ranges::mismatch(one.Key, other.Key);
+    return static_cast<std::size_t>(mismatch - one.Key.begin()) + EndingLetters >= shorter;
+}
+
+/// Judges each word of one letter by each earlier one alone.
+void ExpectNoWordTakenForAnother(const Category& category, const std::string& letter) {
+    const std::span<const Word> words = category.WordsOf(letter);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::optional<Category> alone;
+        for (std::size_t j = i + 1; j < words.size(); ++j) {
+            if (!MayBeFormsOfOneWord(words[i], words[j]) || AreDifferentWords(words[i], words[j])) continue;
+            if (!alone) {
+                alone.emplace().Language = category.Language;
+                alone->SetWords({words[i].Text}, {letter});
+            }
+            EXPECT_NE(alone->Judge(letter, words[j].Text), Verdict::Right)
+                << category.Language << " " << category.Name << ": " << words[j].Text << " is " << words[i].Text;
+        }
+    }
+}
+
+// A word listed beside its own plural is one answer listed twice: the judge takes either for the other.
+TEST(ContentTest, ListsNoWordThatTheJudgeTakesForAnotherOfItsLetter) {
+    for (const std::string& language : Languages()) {
+        for (const Category& category : WordLists::Load(ContentFile(language)).Categories) {
+            const std::vector<std::string> listed = Lists::Select(category.Alphabetical(), &Word::Letter);
+            for (const std::string& letter : std::set<std::string>(listed.begin(), listed.end())) {
+                ExpectNoWordTakenForAnother(category, letter);
+            }
         }
     }
 }
