@@ -1054,6 +1054,14 @@ void PartComposer::UseWideInstructions(bool use) {
 void PartComposer::StartAtlas(int side) {
     AtlasSide_ = side;
     Copies_.clear();
+    Places_.clear();
+}
+
+std::size_t PartComposer::BoxHash::operator()(const TexelBox& box) const {
+    std::size_t hash = 0;
+    for (const int value : {box.Min.x, box.Min.y, box.Max.x, box.Max.y})
+        hash = hash * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(value);
+    return hash;
 }
 
 bool PartComposer::Holds(const TexelBox& box) const {
@@ -1061,6 +1069,8 @@ bool PartComposer::Holds(const TexelBox& box) const {
 }
 
 const PartComposer::Copy* PartComposer::CopyHolding(const TexelBox& box) const {
+    // Every copy that holds the box holds the same texels there.
+    if (const auto place = Places_.find(box); place != Places_.end()) return &Copies_[place->second];
     const auto found = std::ranges::find_if(Copies_, [&](const Copy& copy) { return copy.Box.Holds(box); });
     return found == Copies_.end() ? nullptr : &*found;
 }
@@ -1069,6 +1079,8 @@ void PartComposer::Keep(const TexelBox& box, std::vector<std::uint8_t> texels) {
     // A copy that the new one holds is of no more use.
     std::erase_if(Copies_, [&](const Copy& copy) { return box.Holds(copy.Box); });
     Copies_.push_back({box, std::move(texels)});
+    Places_.clear();
+    for (std::size_t place = 0; place < Copies_.size(); ++place) Places_.emplace(Copies_[place].Box, place);
 }
 
 void PartComposer::Write(glm::ivec2 position, glm::ivec2 size, const std::vector<std::uint8_t>& texels) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -82,6 +83,12 @@ private:
 
     int AtlasSide_ = 0;
     std::vector<Copy> Copies_;
+    struct BoxHash {
+        std::size_t operator()(const TexelBox& box) const;
+    };
+    /// Where each copy lies among them, by its box: the box that a triangle reads is most often that of a copy made for
+    /// it, and there are hundreds of copies.
+    std::unordered_map<TexelBox, std::size_t, BoxHash> Places_;
     bool UsesWide_ = HasWideInstructions();
 
     static bool HasWideInstructions();
