@@ -89,7 +89,8 @@ bool FitsUnder(const PixelArea& area) {
 
 /// The pieces of an area of the screen cut on a grid of under-pictures' sides along each side of it too long for one
 /// with its room, each with the cell of the grid that it lies in, which is the whole screen across a side that is not
-/// cut; none when there would be too many. The cells stay where they are as a drawing moves, and so do their pictures.
+/// cut, and which keeps to the screen; none when there would be too many. The cells stay where they are as a drawing
+/// moves, and so do their pictures.
 std::vector<std::pair<PixelArea, PixelArea>> CellsOf(const PixelArea& area, const PixelArea& screen) {
     std::vector<std::pair<PixelArea, PixelArea>> pieces;
     const glm::ivec2 size = area.Size();
@@ -101,8 +102,9 @@ std::vector<std::pair<PixelArea, PixelArea>> CellsOf(const PixelArea& area, cons
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
             const glm::ivec2 at(x, y);
-            const PixelArea cell{glm::mix(screen.Min, at * MostUnderSide, isCut),
-                                 glm::mix(screen.Max, (at + 1) * MostUnderSide, isCut)};
+            // The grid's last cells along a side reach past the screen, where nothing is drawn or shown.
+            const PixelArea cell{glm::max(screen.Min, glm::mix(screen.Min, at * MostUnderSide, isCut)),
+                                 glm::min(screen.Max, glm::mix(screen.Max, (at + 1) * MostUnderSide, isCut))};
             pieces.emplace_back(PixelArea{glm::max(area.Min, cell.Min), glm::min(area.Max, cell.Max)}, cell);
         }
     }

@@ -690,6 +690,7 @@ TEST_F(WindowPartsTest, ALongLineThatScrollsInABoxWiderThanAPictureOfWhatLiesUnd
         row->GetTransform()->SetLocalPosition(start - Vector3(travelled, 0, 0));
     };
     Renderer_.CheckFrames(true);
+    if (std::getenv("DBGCF")) Renderer_.CheckFrames(true);
     int composed = 0;
     for (int frame = 0; frame < 150; ++frame) {
         const int parts = ShowChanged(scroll, frame);
@@ -697,6 +698,48 @@ TEST_F(WindowPartsTest, ALongLineThatScrollsInABoxWiderThanAPictureOfWhatLiesUnd
     }
     // Its pictures are made again only now and then, as a coin leaves a piece of the box that another did not reach.
     EXPECT_GE(composed, 100) << "of 120 frames";
+    EXPECT_EQ(device.PartsUnlikeWhole(), 0);
+    EXPECT_TRUE(ShowsAsIfDrawnWhole());
+}
+
+TEST_F(WindowPartsTest, ALongLineThatScrollsBesideTwinklesShowsInEveryFrameWhatWasPresented) {
+    GraphicsDevice& device = GraphicsDevice::Current();
+    // A long word that loops through a box across a line of the grid on which long areas are cut, whose last cells
+    // reach past the screen's edge, over a background and a card, with a twinkle beside it and one below it, as a long
+    // answer's result at rest has.
+    Fill({0, 0, 200, 200}, Color::FromRgb(0x67399F));
+    Fill({100, 130, 90, 40}, Color::FromRgb(0x9A6FD0));
+    const Handle<RectMask> box = Add<RectMask>({6, 140, 188, 30});
+    const Handle<GameObject> row = Place({-40, 3, 400, 24}, box);
+    for (int coin = 0; coin < 16; ++coin) {
+        if (coin % 8 < 6)
+            Add<Image>({25.f * static_cast<float>(coin), 0, 24, 24}, row)->SetSprite(Sprite::Load("coin"));
+    }
+    std::vector<Handle<Image>> twinkles;
+    for (const Rect rect : {Rect{30, 110, 18, 18}, Rect{168, 118, 16, 16}}) {
+        twinkles.push_back(Add<Image>(rect));
+        twinkles.back()->SetSprite(Sprite::Load("coin"));
+    }
+    const Vector3 start = row->GetTransform()->LocalPosition();
+    const auto change = [&](int frame) {
+        row->GetTransform()->SetLocalPosition(start -
+                                              Vector3(std::fmod(1.3f * static_cast<float>(frame), 200.f), 0, 0));
+        for (std::size_t at = 0; at < twinkles.size(); ++at) {
+            const float phase = 0.15f * static_cast<float>(frame) + 1.3f * static_cast<float>(at);
+            twinkles[at]->GetTransform()->SetLocalScale(0.55f + 0.45f * std::abs(std::sin(phase)));
+            twinkles[at]->GetTransform()->SetAngle(13.f * static_cast<float>(frame));
+        }
+    };
+    Renderer_.CheckFrames(true);
+    int composed = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        composed += ShowChanged(change, frame) > 0 ? 1 : 0;
+        // The two first frames are swapped in whole, which leaves nothing presented to read.
+        if (frame < 2) continue;
+        // A part shown past the window's edge is not shown at all, and leaves the last frame there.
+        ASSERT_EQ(ScreenIn(ReadWindow()), RgbOf(device.ReadPresented())) << "frame " << frame;
+    }
+    EXPECT_GT(composed, 75) << "of 150 frames";
     EXPECT_EQ(device.PartsUnlikeWhole(), 0);
     EXPECT_TRUE(ShowsAsIfDrawnWhole());
 }
