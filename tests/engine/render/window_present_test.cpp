@@ -690,7 +690,6 @@ TEST_F(WindowPartsTest, ALongLineThatScrollsInABoxWiderThanAPictureOfWhatLiesUnd
         row->GetTransform()->SetLocalPosition(start - Vector3(travelled, 0, 0));
     };
     Renderer_.CheckFrames(true);
-    if (std::getenv("DBGCF")) Renderer_.CheckFrames(true);
     int composed = 0;
     for (int frame = 0; frame < 150; ++frame) {
         const int parts = ShowChanged(scroll, frame);
