@@ -560,6 +560,27 @@ protected:
         ASSERT_TRUE(Open().Context().CanPutParts()) << NoSharedPixels;
         BuildGround();
     }
+
+    /// Coins that twinkle, one in each of the rectangles.
+    std::vector<Handle<Image>> AddTwinkles(std::initializer_list<Rect> rects) {
+        std::vector<Handle<Image>> twinkles;
+        for (const Rect& rect : rects) {
+            twinkles.push_back(Add<Image>(rect));
+            twinkles.back()->SetSprite(Sprite::Load("coin"));
+        }
+        return twinkles;
+    }
+
+    /// Pulses the twinkles as they turn, each a little after the one before it, from the least of their size to the
+    /// whole of it.
+    static void Pulse(const std::vector<Handle<Image>>& twinkles, int frame, float pace, float lag, float least,
+                      float turn) {
+        for (std::size_t at = 0; at < twinkles.size(); ++at) {
+            const float phase = pace * static_cast<float>(frame) + lag * static_cast<float>(at);
+            twinkles[at]->GetTransform()->SetLocalScale(least + (1 - least) * std::abs(std::sin(phase)));
+            twinkles[at]->GetTransform()->SetAngle(turn * static_cast<float>(frame));
+        }
+    }
 };
 
 TEST_F(WindowPartsTest, WhatPartsMadeOnTheProcessorLeftTheBackBufferWithoutIsDrawnAgainBeforeItIsShownOrRead) {
@@ -592,18 +613,9 @@ TEST_F(WindowPartsTest, WhatTheProcessorMadeOfDrawingsThatGoOnChangingIsDrawnAga
     GraphicsDevice& device = GraphicsDevice::Current();
     // Twinkles that pulse as they turn, so that the parts that the processor made of them in earlier frames reach past
     // their part in the frame that GL draws; one lies over the coin, and one over the bar that GL comes to draw.
-    std::vector<Handle<Image>> twinkles;
-    for (const Rect rect : {Rect{84, 94, 26, 26}, Rect{30, 150, 22, 22}, Rect{16, 14, 20, 20}}) {
-        twinkles.push_back(Add<Image>(rect));
-        twinkles.back()->SetSprite(Sprite::Load("coin"));
-    }
-    const auto pulse = [&](int frame) {
-        for (std::size_t at = 0; at < twinkles.size(); ++at) {
-            const float phase = 0.2f * static_cast<float>(frame) + 0.9f * static_cast<float>(at);
-            twinkles[at]->GetTransform()->SetLocalScale(0.6f + 0.4f * std::abs(std::sin(phase)));
-            twinkles[at]->GetTransform()->SetAngle(11.f * static_cast<float>(frame));
-        }
-    };
+    const std::vector<Handle<Image>> twinkles =
+        AddTwinkles({Rect{84, 94, 26, 26}, Rect{30, 150, 22, 22}, Rect{16, 14, 20, 20}});
+    const auto pulse = [&](int frame) { Pulse(twinkles, frame, 0.2f, 0.9f, 0.6f, 11.f); };
     Renderer_.CheckFrames(true);
     int frame = 0;
     for (int composedInARow = 0; composedInARow < 12; ++frame) {
@@ -714,20 +726,12 @@ TEST_F(WindowPartsTest, ALongLineThatScrollsBesideTwinklesShowsInEveryFrameWhatW
         if (coin % 8 < 6)
             Add<Image>({25.f * static_cast<float>(coin), 0, 24, 24}, row)->SetSprite(Sprite::Load("coin"));
     }
-    std::vector<Handle<Image>> twinkles;
-    for (const Rect rect : {Rect{30, 110, 18, 18}, Rect{168, 118, 16, 16}}) {
-        twinkles.push_back(Add<Image>(rect));
-        twinkles.back()->SetSprite(Sprite::Load("coin"));
-    }
+    const std::vector<Handle<Image>> twinkles = AddTwinkles({Rect{30, 110, 18, 18}, Rect{168, 118, 16, 16}});
     const Vector3 start = row->GetTransform()->LocalPosition();
     const auto change = [&](int frame) {
         row->GetTransform()->SetLocalPosition(start -
                                               Vector3(std::fmod(1.3f * static_cast<float>(frame), 200.f), 0, 0));
-        for (std::size_t at = 0; at < twinkles.size(); ++at) {
-            const float phase = 0.15f * static_cast<float>(frame) + 1.3f * static_cast<float>(at);
-            twinkles[at]->GetTransform()->SetLocalScale(0.55f + 0.45f * std::abs(std::sin(phase)));
-            twinkles[at]->GetTransform()->SetAngle(13.f * static_cast<float>(frame));
-        }
+        Pulse(twinkles, frame, 0.15f, 1.3f, 0.55f, 13.f);
     };
     Renderer_.CheckFrames(true);
     int composed = 0;
