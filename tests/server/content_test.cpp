@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/enum.h"
 #include "base/files.h"
 #include "base/lists.h"
 #include "base/strings.h"
@@ -154,6 +156,132 @@ TEST(ContentTest, ListsNoWordThatTheJudgeTakesForAnotherOfItsLetter) {
                 ExpectNoWordTakenForAnother(category, letter);
             }
         }
+    }
+}
+
+struct TypedAnswer {
+    std::string_view Language;
+    std::string_view Category;
+    std::string_view Text;
+    bool Accepted = true;
+};
+
+// What players type first, in both national standards, in the feminine and the plural, and forms that the judge's
+// endings cannot fold and so are listed as words of their own.
+constexpr TypedAnswer TypedAnswers[] = {
+    {"en", "animals", "butterflies"},
+    {"en", "transport", "lorry"},
+    {"en", "transport", "truck"},
+    {"en", "clothes", "trainers"},
+    {"en", "clothes", "sneakers"},
+    {"en", "jobs", "lorry driver"},
+    {"en", "food", "crisps"},
+    {"en", "household", "hob"},
+    {"en", "jobs", "policewoman"},
+    {"en", "household", "living room"},
+    {"pt", "transport", "autocarro"},
+    {"pt", "transport", "ônibus"},
+    {"pt", "household", "geladeira"},
+    {"pt", "household", "frigorífico"},
+    {"pt", "jobs", "professora"},
+    {"pt", "jobs", "juíza"},
+    {"pt", "animals", "leões"},
+    {"pt", "produce", "ananás"},
+    {"pt", "food", "batatas fritas"},
+    {"pt", "food", "massa"},
+    {"pt", "transport", "busão"},
+    {"pt", "household", "guarda-fatos"},
+    {"pt", "transport", "eléctrico"},
+    {"pt", "jobs", "cirurgiã"},
+    {"pt", "animals", "mandarim", false},
+    {"es", "transport", "coche"},
+    {"es", "transport", "carro"},
+    {"es", "produce", "palta"},
+    {"es", "produce", "aguacate"},
+    {"es", "clothes", "remera"},
+    {"es", "jobs", "mesera"},
+    {"es", "animals", "peces"},
+    {"es", "food", "pochoclo"},
+    {"es", "clothes", "calcetas"},
+    {"es", "household", "recámara"},
+    {"es", "clothes", "tapado"},
+    {"es", "transport", "patrulla"},
+    {"es", "cities", "Tenerife", false},
+    {"de", "produce", "Paradeiser"},
+    {"de", "produce", "Karfiol"},
+    {"de", "household", "Kasten"},
+    {"de", "household", "Polster"},
+    {"de", "transport", "Tram"},
+    {"de", "jobs", "Köchin"},
+    {"de", "animals", "Mäuse"},
+    {"de", "sports", "Ski"},
+    {"de", "household", "Küche"},
+    {"de", "food", "Poulet"},
+    {"de", "food", "Eier"},
+    {"de", "jobs", "Pflegerin"},
+    {"de", "clothes", "Finken"},
+    {"fr", "colors", "bleu"},
+    {"fr", "animals", "chevaux"},
+    {"fr", "jobs", "boulangère"},
+    {"fr", "household", "télé"},
+    {"fr", "household", "salle de bain"},
+    {"fr", "household", "cuiller"},
+    {"fr", "produce", "haricots verts"},
+    {"fr", "produce", "petits pois"},
+    {"fr", "produce", "pommes de terre"},
+    {"fr", "cities", "Montréal"},
+    {"fr", "clothes", "tuque"},
+    {"fr", "clothes", "gougounes"},
+    {"fr", "produce", "chicon"},
+    {"fr", "jobs", "présidente"},
+    {"it", "body", "dita"},
+    {"it", "body", "ginocchia"},
+    {"it", "jobs", "dottoressa"},
+    {"it", "produce", "pesche"},
+    {"it", "produce", "pesce", false},
+    {"it", "household", "tv"},
+    {"it", "animals", "somaro"},
+    {"it", "household", "soffitto"},
+    {"it", "transport", "pullman"},
+    {"it", "jobs", "scienziata"},
+    {"it", "clothes", "golf"},
+    {"ru", "produce", "картошка"},
+    {"ru", "cities", "Питер"},
+    {"ru", "cities", "Петербург"},
+    {"ru", "animals", "птица"},
+    {"ru", "food", "свинина"},
+    {"ru", "animals", "львица"},
+    {"ru", "animals", "котята"},
+    {"ru", "jobs", "артистка"},
+    {"ru", "jobs", "продавщица"},
+    {"ru", "body", "пальцы"},
+    {"ru", "body", "лёгкие"},
+    {"ru", "household", "стулья"},
+    {"ru", "household", "стиралка"},
+    {"ru", "transport", "велик"},
+    {"ru", "transport", "подлодка"},
+};
+
+/// The letter under which the judge files an answer: its initial, or else the initial without its accent.
+std::string LetterOf(const WordLists& lists, std::string_view answer) {
+    const std::vector<std::string> dealt = Lists::Select(lists.Letters, &WordLists::Letter::Text);
+    const std::string upper = Strings::ToUpper(answer);
+    const std::string initial = Strings::Substring(upper, 0, 1);
+    return Lists::Contains(dealt, initial) ? initial : Strings::Substring(Strings::RemoveAccents(upper), 0, 1);
+}
+
+TEST(ContentTest, JudgesTheAnswersThatNativePlayersType) {
+    std::map<std::string, WordLists> loaded;
+    for (const TypedAnswer& answer : TypedAnswers) {
+        const std::string language(answer.Language);
+        if (!loaded.contains(language)) loaded.emplace(language, WordLists::Load(ContentFile(language)));
+        const WordLists& lists = loaded.at(language);
+        const Guid id = StableId("category/" + language + "/" + std::string(answer.Category));
+        const auto category = std::ranges::find(lists.Categories, id, &Category::Id);
+        ASSERT_NE(category, lists.Categories.end()) << answer.Category;
+        const Verdict verdict = category->Judge(LetterOf(lists, answer.Text), answer.Text);
+        EXPECT_EQ(verdict == Verdict::Right || verdict == Verdict::Rare, answer.Accepted)
+            << language << " " << answer.Category << ": " << answer.Text << " is " << EnumName(verdict);
     }
 }
 
