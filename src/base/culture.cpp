@@ -3,10 +3,12 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
+#include <unicode/numberformatter.h>
 
 #include <memory>
 #include <mutex>
 
+#include "base/errors.h"
 #include "base/strings.h"
 
 namespace Velkor {
@@ -52,6 +54,20 @@ Culture Culture::Current() {
 void Culture::SetCurrent(Culture culture) {
     const std::lock_guard lock(currentMutex);
     current = std::move(culture);
+}
+
+std::string Culture::PriceText(std::string_view amount, std::string_view currency) const {
+    icu::UnicodeString code = icu::UnicodeString::fromUTF8(icu::StringPiece(currency.data(), currency.size()));
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::CurrencyUnit unit(code.getTerminatedBuffer(), status);
+    const icu::number::FormattedNumber price =
+        icu::number::NumberFormatter::withLocale(icu::Locale(Strings::Replace(Name, "-", "_").c_str()))
+            .unit(unit)
+            .formatDecimal(icu::StringPiece(amount.data(), amount.size()), status);
+    const icu::UnicodeString text = price.toString(status);
+    if (U_FAILURE(status))
+        throw FormatError("'" + std::string(amount) + " " + std::string(currency) + "' is no price.");
+    return ToUtf8(text);
 }
 
 std::string Culture::NativeLanguageName(std::string_view name) {

@@ -20,6 +20,10 @@ struct Culture {
     static Culture Current();
     static void SetCurrent(Culture culture);
 
+    /// An amount of a currency as this culture writes a price: "$5.99" in English, "5,99 $" in German. The amount is
+    /// decimal text such as "5.99", and the currency its ISO code.
+    std::string PriceText(std::string_view amount, std::string_view currency) const;
+
     /// The language of a culture's name, in its own words: "Deutsch" for "de-DE". Reads nothing of how the culture
     /// writes numbers and dates.
     static std::string NativeLanguageName(std::string_view name);

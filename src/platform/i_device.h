@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/callback.h"
+#include "base/culture.h"
 
 namespace Velkor::Platform {
 
@@ -31,6 +32,8 @@ public:
     virtual std::string LocaleLanguage() const = 0;
     virtual std::string LocaleCountry() const = 0;
     virtual std::string NetworkCountry() const = 0;
+    /// How the device writes numbers and dates for its user; the game's process starts in it.
+    virtual Culture LocaleCulture() const = 0;
 
     virtual int ApiLevel() const = 0;
     virtual std::string Model() const = 0;

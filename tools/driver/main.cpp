@@ -35,6 +35,8 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option_function<std::string>(
         "--size", [&options](const std::string& text) { options.Size = ParseSize(text); }, "The screen, as WxH pixels");
     app.add_option("--lang", options.Language, "The device's language")->capture_default_str();
+    app.add_option("--culture", options.CultureName,
+                   "How the device writes numbers and dates, as de-DE or C; as its language does by default");
     app.add_option("--out", options.Out, "Where pictures go")->capture_default_str();
     app.add_option("--scene", options.Scene, "Load this scene in place of the game");
     app.add_option("--assets", options.Assets, "One more asset folder")->allow_extra_args(false);

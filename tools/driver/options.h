@@ -17,6 +17,8 @@ struct Options {
     std::uint64_t Seed = 1;
     glm::ivec2 Size = Screen::ReferenceSize;
     std::string Language = "en";
+    /// How the device writes numbers and dates, as "de-DE"; empty for the way of its language, whatever the machine's.
+    std::string CultureName;
     std::filesystem::path Out = "build/drive";
     /// A scene to load in place of the game.
     std::string Scene;

@@ -34,7 +34,8 @@ Session::Session(Options options) : Options_(std::move(options)) {
     if (!Options_.InWindow) setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!Options_.InWindow && !Options_.RealTime) Clock_.emplace();
     Random::Shared() = Random(Options_.Seed);
-    Phone_ = New<Platform::SimulatedPhone>(Options_.Data, Platform::PhoneOptions{.Locale = Options_.Language});
+    Phone_ = New<Platform::SimulatedPhone>(
+        Options_.Data, Platform::PhoneOptions{.Locale = Options_.Language, .CultureName = Options_.CultureName});
     if (!Options_.Server.empty()) Phone_->SetServerUrl(Options_.Server);
     Host_ = MakeHost(Options_);
 }
@@ -195,7 +196,10 @@ void Session::AwaitFrameTime(TimeSpan frame) {
     FrameDue_ = std::max(FrameDue_ + interval, SteadyClock::now());
     RunBetweenFrames([this] { MainThread::RunUntil(FrameDue_); });
     if (!Window_) return;
-    // A window's frame loop takes its events in each frame.
+    // A window's frame loop takes its events in each frame. Their processor time is two system calls to read, the
+    // first of them right after the thread wakes, which a game in a window that is measured at rest must not pay for
+    // when nobody counts its frames.
+    if (FrameWatchers_.empty()) return Window_->PollEvents();
     const std::chrono::nanoseconds workedBefore = MainThread::ProcessorTime();
     Window_->PollEvents();
     WorkBetweenFrames_ += MainThread::ProcessorTime() - workedBefore;

@@ -2,6 +2,8 @@
 
 #include <sys/utsname.h>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 #include "base/files.h"
 #include "base/strings.h"
@@ -12,6 +14,20 @@ namespace {
 
 constexpr int PhoneApiLevel = 34;
 constexpr ScreenMetrics PhoneScreen{1080, 2340, 420};
+
+/// The first of the variables that is set, as the C library takes them.
+std::string_view FirstSet(std::initializer_list<const char*> variables) {
+    for (const char* variable : variables) {
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    }
+    return {};
+}
+
+/// "pt_BR" of "pt_BR.UTF-8@euro"; empty for the locales that name no language.
+std::string_view LocaleName(std::string_view locale) {
+    const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
+    return name == "C" || name == "POSIX" ? std::string_view() : name;
+}
 
 Guid LoadOrCreateId(const std::filesystem::path& file) {
     if (std::filesystem::exists(file)) {
@@ -24,20 +40,26 @@ Guid LoadOrCreateId(const std::filesystem::path& file) {
 
 }  // namespace
 
-DesktopDevice::DesktopDevice(const std::filesystem::path& folder, std::string_view locale)
-    : id_(LoadOrCreateId(folder / "device-id")) {
-    const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
-    const bool isUnset = name.empty() || name == "C" || name == "POSIX";
-    const auto codes = Strings::Split(isUnset ? "en_US" : Strings::Replace(name, "-", "_"), "_");
+DesktopDevice::DesktopDevice(const std::filesystem::path& folder, std::string_view locale, Culture culture)
+    : culture_(std::move(culture)), id_(LoadOrCreateId(folder / "device-id")) {
+    const std::string_view name = LocaleName(locale);
+    const auto codes = Strings::Split(name.empty() ? "en_US" : Strings::Replace(name, "-", "_"), "_");
     language_ = codes.front();
     if (codes.size() > 1) country_ = codes.back();
 }
 
 std::string DesktopDevice::SystemLocale() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* value = std::getenv(variable); value && *value) return value;
-    }
-    return {};
+    return std::string(FirstSet({"LC_ALL", "LC_MESSAGES", "LANG"}));
+}
+
+Culture DesktopDevice::SystemCulture() {
+    Culture culture = CultureOf(FirstSet({"LC_ALL", "LC_NUMERIC", "LANG"}));
+    culture.ShortDatePattern = CultureOf(FirstSet({"LC_ALL", "LC_TIME", "LANG"})).ShortDatePattern;
+    return culture;
+}
+
+Culture DesktopDevice::CultureOf(std::string_view locale) {
+    return Culture::FromName(LocaleName(locale));
 }
 
 int DesktopDevice::ApiLevel() const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/errors.h"
 #include "base/lists.h"
 #include "base/strings.h"
 #include "base/threads.h"
@@ -41,6 +42,11 @@ int RequiredWords(const std::string& usage) {
     return required.empty() ? 0 : Lists::Count(Strings::Split(required, " "));
 }
 
+Culture DeviceCulture(const PhoneOptions& options) {
+    if (!options.CultureName.empty()) return DesktopDevice::CultureOf(options.CultureName);
+    return options.Locale.empty() ? DesktopDevice::SystemCulture() : DesktopDevice::CultureOf(options.Locale);
+}
+
 }  // namespace
 
 /// A system of the stage, by whose end the phone learns that the game was closed.
@@ -64,7 +70,7 @@ SimulatedPhone::SimulatedPhone(const fs::path& folder, PhoneOptions options)
     if (environment_) Provide(typeid(IAppEnvironment), environment_);
     if (!Find<IDevice>()) {
         const std::string locale = options_.Locale.empty() ? DesktopDevice::SystemLocale() : options_.Locale;
-        Provide(typeid(IDevice), New<DesktopDevice>(folder_, locale));
+        Provide(typeid(IDevice), New<DesktopDevice>(folder_, locale, DeviceCulture(options_)));
     }
     AddOwnCommands();
     for (const Installer install : Installers()) install(*this);
@@ -96,6 +102,8 @@ void SimulatedPhone::StartApp() {
     AppRun& run = Stage::Current().System<AppRun>();
     run.Ended = Bind(this, &SimulatedPhone::OnAppStop);
     appRun_ = &run;
+    // A phone starts the game's process in the device's culture, which the boot captures as the device's own.
+    Culture::SetCurrent(Get<IDevice>()->LocaleCulture());
     Stage::Current().Phase(FramePhase::Input).Add(Bind(this, &SimulatedPhone::OnFrame));
     for (const Ref<StandIn>& standIn : standIns_) standIn->OnAppStart();
 }
@@ -110,6 +118,7 @@ void SimulatedPhone::OnFrame() {
 
 void SimulatedPhone::OnAppStop() {
     appRun_ = nullptr;
+    Culture::SetCurrent(Culture::Invariant());
     unanswered_.clear();
     for (const Ref<StandIn>& standIn : standIns_) standIn->OnAppStop();
 }
@@ -119,6 +128,12 @@ void SimulatedPhone::Later(Action<> action) {
 }
 
 void SimulatedPhone::SetServerUrl(std::string url) {
+    // Transfers refuse an address without its scheme, which the game could only take for being offline.
+    const std::string lower = Strings::ToLowerAscii(url);
+    if (!lower.starts_with("http://") && !lower.starts_with("https://")) {
+        throw ArgumentError("The server's address \"" + url +
+                            "\" lacks its http:// or https://, as in http://127.0.0.1:8750.");
+    }
     while (url.ends_with('/')) url.pop_back();
     serverUrl_ = std::move(url);
     if (environment_) environment_->SetBaseUrlOverride(serverUrl_);

@@ -26,6 +26,9 @@ struct PhoneOptions {
     bool Interactive = false;
     /// "pt-BR"; empty for the user's own.
     std::string Locale;
+    /// How numbers and dates are written, as "de-DE" or "C"; empty for the locale's way, or the user's own when the
+    /// locale is empty too.
+    std::string CultureName;
 };
 
 using Words = std::vector<std::string>;

@@ -4,6 +4,7 @@
 #include "platform/desktop/phone_words.h"
 #include "platform/desktop/simulated_phone.h"
 #include "platform/desktop/store_listing.h"
+#include "platform/i_device.h"
 #include "platform/i_store.h"
 
 namespace Velkor::Platform {
@@ -87,7 +88,7 @@ private:
     }
 
     StoreProduct Product(const std::string& productId) const {
-        StoreProduct product = ListedProduct(productId, Listing(productId));
+        StoreProduct product = ListedProduct(productId, Listing(productId), Get<IDevice>()->LocaleCulture());
         if (!product.AvailableToPurchase) return product;
         if (const auto transaction = Paid().Get(productId)) {
             product.TransactionId = *transaction;

@@ -8,10 +8,11 @@ TextMap FindListing(const std::vector<TextMap>& listings, const std::string& sto
     return Lists::FirstOrDefault(listings, [&](const TextMap& row) { return row.At("Id") == storeSpecificId; });
 }
 
-StoreProduct ListedProduct(const std::string& productId, const TextMap& listing) {
+StoreProduct ListedProduct(const std::string& productId, const TextMap& listing, const Culture& culture) {
     if (listing.empty()) return {.Id = productId};
     const std::string& price = listing.At("Usd");
-    return {productId, true, Decimal::Parse(price), "$" + price, "USD"};
+    const Decimal amount = Decimal::Parse(price);
+    return {productId, true, amount, culture.Name.empty() ? "$" + price : culture.PriceText(price, "USD"), "USD"};
 }
 
 }  // namespace Velkor::Platform

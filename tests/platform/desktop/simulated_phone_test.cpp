@@ -13,8 +13,10 @@
 #include "engine/window/window.h"
 #include "platform/desktop/web_page.h"
 #include "platform/i_app_environment.h"
+#include "platform/i_device.h"
 #include "platform/i_share_sheet.h"
 #include "platform/i_url_opener.h"
+#include "support/base/locale_variables.h"
 #include "support/tamsel/phone_fixture.h"
 #include "tamsel/jalvo/jalvo_converter.h"
 #include "tamsel/plugins/review/review_manager.h"
@@ -65,6 +67,32 @@ TEST_F(SimulatedPhoneTest, SpeaksTheLanguageOfItsLocaleWhateverTheApps) {
         Step();
         for (const std::string& word : words) EXPECT_TRUE(Shown(word)) << locale << ": " << word;
     }
+}
+
+TEST_F(SimulatedPhoneTest, StartsTheGameInTheCultureOfItsDevice) {
+    const struct {
+        PhoneOptions Options;
+        const char* Current;
+    } cases[] = {
+        {{.Locale = "de-DE"}, "de-DE"},
+        {{.Locale = "ru"}, "ru"},
+        {{.Locale = "en", .CultureName = "pt_BR.UTF-8"}, "pt-BR"},
+        {{.Locale = "de-DE", .CultureName = "C"}, ""},
+        {{}, "de-CH"},
+    };
+    // Read when the phone is given neither, as a program on this computer would.
+    const Testing::LocaleVariables user({"", "ru_RU.UTF-8", "de_CH.UTF-8", "", "fr_FR.UTF-8"});
+    for (const auto& [options, current] : cases) {
+        RestartStage();
+        EXPECT_EQ(Culture::Current().Name, "") << "with the game closed";
+        Phone = nullptr;
+        Phone = New<SimulatedPhone>(Folder.Path(), options);
+        EXPECT_EQ(Get<IDevice>()->LocaleCulture().Name, current);
+        Phone->StartApp();
+        EXPECT_EQ(Culture::Current().Name, current);
+    }
+    RestartStage();
+    EXPECT_EQ(Culture::Current().Name, "");
 }
 
 TEST(PhoneWordsTest, EveryLanguageHasEveryWordWithItsPlaceholders) {
@@ -169,6 +197,16 @@ TEST_F(SimulatedPhoneTest, OpensOnlyWebAndMailAddressesButAlwaysPausesAndResumes
         EXPECT_THAT(std::exchange(pauses, {}), ElementsAre(true, false));
     }
     EXPECT_THAT(Recorded("url"), ElementsAre("https://a.example", "mailto:a@b.example"));
+}
+
+// Transfers refuse an address without its scheme, so the game would only have said that it was offline.
+TEST_F(SimulatedPhoneTest, TakesOnlyAServerAddressWithItsScheme) {
+    Phone->SetServerUrl("HTTP://127.0.0.1:8750//");
+    EXPECT_EQ(Phone->ServerUrl(), "HTTP://127.0.0.1:8750");
+    for (const char* url : {"127.0.0.1:8750", "localhost:8750/", "ftp://127.0.0.1", "file:///tmp", ""}) {
+        EXPECT_THROW(Phone->SetServerUrl(url), ArgumentError) << url;
+    }
+    EXPECT_EQ(Phone->ServerUrl(), "HTTP://127.0.0.1:8750");
 }
 
 TEST_F(SimulatedPhoneTest, FailsTransfersWhileOffline) {

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "base/field_table.h"
+#include "base/format.h"
 #include "engine/text/text_label.h"
 #include "quillo/view/widgets/score_points_view.h"
 
@@ -31,7 +30,8 @@ Pontuacao SlotFilledBy(float points) {
 
 void ScoreView::SetScore(float score, bool isUpdate) {
     LastScoreIndex_ = static_cast<std::size_t>(score);
-    if (TotalText_) TotalText_->SetPlainText(fmt::format("{:g}", score));
+    // Halves show as a player writes them: 2.5, or 2,5 on a device whose culture writes a comma.
+    if (TotalText_) TotalText_->SetPlainText(Strings::From(score, {}, Culture::Current()));
     float pointsLeft = score;
     for (const auto& slot : ScorePointsViewList_) {
         slot->SetScore(SlotFilledBy(pointsLeft), isUpdate);

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "base/console.h"
+#include "base/culture.h"
+#include "platform/desktop/desktop_device.h"
 #include "quillo/domain/config/config.h"
 #include "quillo/domain/config/no_ads_config.h"
 #include "quillo/domain/feature/feature.h"
@@ -15,6 +17,7 @@
 #include "quillo/service/config/i_config_service.h"
 #include "quillo/service/feature/i_feature_service.h"
 #include "quillo/service/shop/i_quillo_shop_service.h"
+#include "quillo/service/text/i_text_service.h"
 #include "support/game/game_fixture.h"
 #include "tamsel/engine/scene/scene_manager.h"
 
@@ -127,6 +130,24 @@ TEST_F(LaunchSceneTest, WhatWasPaidInAnEarlierRunHoldsWhenTheConfigurationComesA
     const auto features = App().GetService<Service::IFeatureService>();
     EXPECT_TRUE(features->IsFeatureUnlocked(Domain::ToFeatureType(products[1]->GameMode)));
     EXPECT_EQ(App().GetService<Service::IAccountService>()->PlayerLocal()->Bank->Coins(), coins + products[2]->Coins);
+}
+
+// The game keeps the culture in which the device started it, for what it shows, and a reset keeps it too.
+TEST_F(LaunchSceneTest, ShowsNumbersInTheDevicesCultureThroughAReset) {
+    Platform::Set<Platform::IDevice>(
+        New<Platform::DesktopDevice>(Data.Path() / "phone", "de-DE", Platform::DesktopDevice::CultureOf("de-DE")));
+    const auto shown = [] {
+        return App().GetService<Service::ITextService>()->GetFormat(Service::TextKey::timer_remaining_time_days,
+                                                                    {2.5, 3});
+    };
+    Boot(1);
+    EXPECT_EQ(Culture::Current().Name, "de-DE");
+    EXPECT_EQ(shown(), "2,5T 3h");
+
+    App().ResetApp();
+    AwaitScreen("Navigation");
+    EXPECT_EQ(Culture::Current().Name, "de-DE");
+    EXPECT_EQ(shown(), "2,5T 3h");
 }
 
 }  // namespace
