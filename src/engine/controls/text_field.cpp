@@ -15,8 +15,8 @@
 
 namespace Velkor {
 
-FIELD_TABLE(TextField, (Selectable), (Label_, Optional), (Placeholder_, Optional), CharacterLimit, KeepsFocus,
-            SelectionColor_);
+FIELD_TABLE(TextField, (Selectable), (Label_, Optional), (Placeholder_, Optional), CharacterLimit, RefusedCharacters,
+            KeepsFocus, SelectionColor_);
 
 namespace {
 
@@ -123,7 +123,7 @@ bool TextField::Edit(const KeyInput& key) {
             if (key.Code == Key::Cut) Editor_.Insert("");
             return true;
         case Key::Paste:
-            Editor_.Insert(Clipboard::Text(), CharacterLimit);
+            InsertOffered(Clipboard::Text());
             return true;
         default:
             return false;
@@ -133,8 +133,16 @@ bool TextField::Edit(const KeyInput& key) {
 void TextField::OnText(const std::string& text) {
     const TextEditor before = Editor_;
     Composition_.clear();
-    Editor_.Insert(text, CharacterLimit);
+    InsertOffered(text);
     ReportChanges(before);
+}
+
+void TextField::InsertOffered(std::string_view text) {
+    std::u32string offered = Strings::ToUtf32(text);
+    const std::u32string refused = Strings::ToUtf32(RefusedCharacters);
+    std::erase_if(offered, [&refused](char32_t character) { return refused.find(character) != refused.npos; });
+    if (offered.empty() && !text.empty()) return;
+    Editor_.Insert(Strings::ToUtf8(offered), CharacterLimit);
 }
 
 void TextField::OnComposition(const std::string& text) {

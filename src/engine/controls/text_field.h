@@ -21,6 +21,8 @@ class TextField : public Selectable, public IDragHandler, public IPointerClickHa
 public:
     /// How many characters the player may enter; 0 for any number.
     int CharacterLimit = 0;
+    /// Characters that the player cannot enter, by typing, pasting or an input method; code may still set them.
+    std::string RefusedCharacters;
     /// Keeps the focus through Enter, Back and presses elsewhere, until code takes it away.
     bool KeepsFocus = false;
 
@@ -69,6 +71,8 @@ private:
 
     /// False for a key that does not edit.
     bool Edit(const KeyInput& key);
+    /// What the player offered, less the refused characters; nothing happens when nothing is left of it.
+    void InsertOffered(std::string_view text);
     void ReportChanges(const TextEditor& before);
     int PositionAt(const PointerEvent& event) const;
     /// In the label's space.

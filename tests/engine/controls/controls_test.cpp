@@ -5,6 +5,7 @@
 #include "engine/controls/text_field.h"
 #include "engine/controls/toggle.h"
 #include "engine/text/text_label.h"
+#include "engine/window/window.h"
 #include "support/engine/input_fixture.h"
 
 namespace Velkor {
@@ -125,6 +126,25 @@ TEST_F(ControlsTest, ComposedTextIsShownButOnlyCountsOnceItIsFinished) {
     Press({1, 1});
     Feed(TextInput{"lost"});
     EXPECT_THAT(heard, ElementsAre("selected", "caf", "café", "end"));
+}
+
+TEST_F(ControlsTest, AFieldLeavesOutWhatItRefusesFromTypingAndPastingButNotFromCode) {
+    const auto field = Show(Field)->GetComponent<TextField>();
+    field->RefusedCharacters = "<>";
+    field->CharacterLimit = 6;
+    std::vector<std::string> heard;
+    field->OnValueChanged.Add([&heard](std::string text) { heard.push_back(text); });
+
+    Tap(field);
+    Feed(TextInput{"<3 Ana>"});
+    PressKey(Key::SelectAll);
+    Feed(TextInput{">"});
+    Clipboard::SetText("<b>x");
+    PressKey(Key::End);
+    PressKey(Key::Paste);
+    EXPECT_THAT(heard, ElementsAre("3 Ana", "3 Anab"));
+    field->SetText("<Ana>");
+    EXPECT_EQ(field->Text(), "<Ana>");
 }
 
 TEST_F(ControlsTest, TheCaretStaysInViewAndThePointerSelects) {
