@@ -70,6 +70,9 @@ server=
 # The desktop's entry starts the installed program, with an icon at every size.
 entry=$prefix/share/applications/quillo.desktop
 grep -qxF "Exec=\"$prefix/bin/quillo\"" "$entry" || fail "the entry does not start the installed game: $(cat "$entry")"
+# The desktop tells which entry a window belongs to by its class on X11 and its application id on Wayland, which SDL
+# takes from the program's file name.
+grep -qxF "StartupWMClass=quillo" "$entry" || fail "the entry names another window class: $(grep StartupWMClass "$entry")"
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 fi
