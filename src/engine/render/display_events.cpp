@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <poll.h>
 
 // Last, since Xlib's macros would change what the headers above declare.
 #include <SDL_syswm.h>
@@ -32,10 +33,12 @@ int NoteResize(void*, void* event, char* argument) {
 
 DisplayEvents::DisplayEvents(void* x11, void* display, unsigned long window) : Display_(display), Window_(window) {
     if (!x11 || !display) return;
+    Connection_ = ConnectionNumber(static_cast<::Display*>(display));
     EventsQueued_ = reinterpret_cast<EventsQueued>(dlsym(x11, "XEventsQueued"));
     CheckIfEvent_ = reinterpret_cast<CheckIfEvent>(dlsym(x11, "XCheckIfEvent"));
     PeekEvent_ = reinterpret_cast<TakeEvent>(dlsym(x11, "XPeekEvent"));
     NextEvent_ = reinterpret_cast<TakeEvent>(dlsym(x11, "XNextEvent"));
+    NextRequest_ = reinterpret_cast<NextRequest>(dlsym(x11, "XNextRequest"));
     const auto queryExtension = reinterpret_cast<decltype(&XQueryExtension)>(dlsym(x11, "XQueryExtension"));
     int opcode = 0;
     int firstEvent = 0;
@@ -60,9 +63,24 @@ std::unique_ptr<DisplayEvents> DisplayEvents::Of(SDL_Window* window) {
 }
 
 bool DisplayEvents::HaveCome() {
+    // Asking whether the connection holds anything costs a fraction of a read that finds nothing, above all right after
+    // the process wakes for a frame. What Xlib read as it waited for an answer lies in its queue already, but what xcb
+    // read for another library lies in xcb's own until the next read.
+    if (EventsQueued_(Display_, QueuedAlready) == 0 && IsQuiet() && !IsReadable()) return false;
+    if (NextRequest_) RequestAtLastRead_ = NextRequest_(Display_);
     if (EventsQueued_(Display_, QueuedAfterReading) == 0) return false;
     DropNotesOfPixelsRead();
     return EventsQueued_(Display_, QueuedAlready) != 0;
+}
+
+bool DisplayEvents::IsQuiet() const {
+    return NextRequest_ && NextRequest_(Display_) == RequestAtLastRead_;
+}
+
+bool DisplayEvents::IsReadable() const {
+    pollfd connection{.fd = Connection_, .events = POLLIN, .revents = 0};
+    // A connection that cannot be looked at is read, as before.
+    return Connection_ < 0 || poll(&connection, 1, 0) != 0;
 }
 
 void DisplayEvents::DropNotesOfPixelsRead() {

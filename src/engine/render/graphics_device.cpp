@@ -710,7 +710,9 @@ bool GraphicsDevice::FindComposedTriangles(const DrawList& list, std::uint32_t s
             // A clear triangle, such as those of a graphic faded out, draws nothing whatever its shader.
             if (!IsShown(list, first)) continue;
             const bool isShared = !drawn.OwnProgram && !drawn.Picture && drawn.MaterialTextures.empty();
-            if (!isShared || !PartComposer::CanCompose(list, first, AtlasSide_)) return false;
+            if (!isShared || !PartComposer::CanCompose(list, first, AtlasSide_) ||
+                !Composer_.IsPlacedAsByGl(list, first))
+                return false;
             const PartComposer::TexelBox box = PartComposer::TexelsRead(list, first, AtlasSide_);
             if (!Composer_.Holds(box)) wanted.push_back(box);
             ComposedTriangles_.push_back(static_cast<std::uint32_t>(first));
@@ -919,6 +921,7 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
         if (Pending_ != Pending::Nothing || Kept_.Origin != origin || Kept_.Size != size) Kept_.IsDrawn = false;
         Kept_.Origin = origin;
         Kept_.Size = size;
+        Composer_.PlaceScreen({origin, size, Context_->DrawableSize().y});
     } else if (!BindKept(size)) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         Kept_.IsDrawn = false;

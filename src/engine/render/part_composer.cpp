@@ -149,6 +149,52 @@ struct Corner {
     std::int64_t Y = 0;
 };
 
+/// Whether the processor fuses a multiply and an add into one rounding, as the code that GL's rasteriser compiles for
+/// it then does in the viewport transform.
+bool FusesMultiplyAdd() {
+#if defined(__x86_64__)
+    static const bool fuses = __builtin_cpu_supports("fma");
+    return fuses;
+#else
+    return false;
+#endif
+}
+
+/// A vertex's place in normalised device coordinates along one axis, as canvas.vert works it out, and in the
+/// back buffer's pixels, as the viewport transform then puts it; its rows count from the top.
+struct Placed {
+    float Normalised = 0;
+    float InFramebuffer = 0;
+};
+Placed PlaceOnAxis(float position, int extent, float corner, bool isFlipped) {
+    // Each operation rounds to single precision on its own, as the shader's do.
+#pragma clang fp contract(off)
+    const float normalised = position / static_cast<float>(extent) * 2.f - 1.f;
+    const float half = static_cast<float>(extent) * 0.5f;
+    const float scale = isFlipped ? -half : half;
+    const float shift = isFlipped ? corner - half : half + corner;
+    const float placed = FusesMultiplyAdd() ? std::fma(normalised, scale, shift) : normalised * scale + shift;
+    return {normalised, placed};
+}
+
+/// Where GL's rasteriser puts a triangle's corner, in 256ths of a pixel from the screen's bottom left: the place that
+/// the vertex stage and the viewport give it, snapped to nearest even from the pixels' centres.
+Corner Snap(Vector2 position, const PartComposer::Viewport& viewport) {
+    if (viewport.Size.x <= 0 || viewport.Size.y <= 0) {
+        return {std::llround(static_cast<double>(position.x) * SubPixels),
+                std::llround(static_cast<double>(position.y) * SubPixels)};
+    }
+    const float across =
+        PlaceOnAxis(position.x, viewport.Size.x, static_cast<float>(viewport.Origin.x), false).InFramebuffer;
+    // The viewport's bottom lies this far below the back buffer's top.
+    const float bottom = static_cast<float>(viewport.Height) - static_cast<float>(viewport.Origin.y);
+    const float down = PlaceOnAxis(position.y, viewport.Size.y, bottom, true).InFramebuffer;
+    const std::int64_t x = std::llrint((across - 0.5f) * static_cast<float>(SubPixels));
+    const std::int64_t y = std::llrint((down - 0.5f) * static_cast<float>(SubPixels));
+    return {x - SubPixels * viewport.Origin.x + HalfPixel,
+            SubPixels * (viewport.Height - 1 - viewport.Origin.y) + HalfPixel - y};
+}
+
 /// Four values worked on at once, a pixel's channels or one channel of four pixels, with each lane's arithmetic the
 /// same as on its own.
 using Channels4 = float __attribute__((vector_size(16)));
@@ -1038,6 +1084,31 @@ PartComposer::TexelBox PartComposer::TexelsRead(const DrawList& list, std::size_
     return {glm::clamp(first, 0, atlasSide - 1), glm::clamp(last + 1, 1, atlasSide)};
 }
 
+bool PartComposer::IsPlacedAsByGl(const DrawList& list, std::size_t firstIndex) const {
+    if (Viewport_.Size.x <= 0 || Viewport_.Size.y <= 0) return true;
+    std::array<Vector2, 3> positions{};
+    bool isInside = true;
+    for (int corner = 0; corner < 3; ++corner) {
+        positions[corner] = list.Vertices[list.Indices[firstIndex + corner]].Position;
+        for (int axis = 0; axis < 2; ++axis) {
+            // GL keeps a corner whose normalised place lies within the viewport's, ends included.
+            const float normalised = PlaceOnAxis(positions[corner][axis], Viewport_.Size[axis], 0, false).Normalised;
+            isInside = isInside && normalised >= -1.f && normalised <= 1.f;
+        }
+    }
+    if (isInside) return true;
+    // Half of an upright box: one edge runs straight across and another straight up.
+    bool isAcross = false;
+    bool isUp = false;
+    for (int edge = 0; edge < 3; ++edge) {
+        const Vector2& from = positions[edge];
+        const Vector2& to = positions[(edge + 1) % 3];
+        isAcross = isAcross || from.y == to.y;
+        isUp = isUp || from.x == to.x;
+    }
+    return isAcross && isUp;
+}
+
 bool PartComposer::HasWideInstructions() {
 #if defined(__x86_64__)
     static const bool has = __builtin_cpu_supports("avx2");
@@ -1113,8 +1184,7 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
         vertices[corner] = &list.Vertices[list.Indices[firstIndex + corner]];
         const Vector2 position = vertices[corner]->Position;
         if (!std::isfinite(position.x + position.y)) return;
-        corners[corner] = {std::llround(static_cast<double>(position.x) * SubPixels),
-                           std::llround(static_cast<double>(position.y) * SubPixels)};
+        corners[corner] = Snap(position, Viewport_);
     }
     std::int64_t doubled = Edge(corners[0], corners[1], corners[2].X, corners[2].Y);
     if (doubled == 0) return;

@@ -36,8 +36,9 @@ public:
 
     /// The most texels of the atlas that a composed triangle's sprite may move by from one pixel to the next. A sprite
     /// squashed further, as a flap of the flip clock is while it turns, reads texels so far apart that the hair by
-    /// which a pixel's place here may differ from GL's picks visibly other ones. Those are left to GL.
-    static constexpr int MostTexelsPerPixel = 16;
+    /// which a pixel's place here may differ from GL's picks visibly other ones: a digit squashed to a twelfth of its
+    /// height came out 5 levels unlike. Those are left to GL.
+    static constexpr int MostTexelsPerPixel = 4;
 
     /// Whether the triangle that begins at `firstIndex` is drawn here as GL draws it: by the plain shader, from the
     /// atlas of that side, read at most MostTexelsPerPixel apart, or from no sprite, or as a rounded box of the design
@@ -45,6 +46,24 @@ public:
     static bool CanCompose(const DrawList& list, std::size_t firstIndex, int atlasSide);
     /// The texels that a triangle that can be composed may read from an atlas of that side; empty when it reads none.
     static TexelBox TexelsRead(const DrawList& list, std::size_t firstIndex, int atlasSide);
+
+    /// Where the screen lies in the window's back buffer, in which GL draws what the composer must match: the corner
+    /// and the size of its viewport, and the back buffer's height. GL's rasteriser snaps a triangle's corners where its
+    /// vertex stage and viewport put them in single precision, and a corner a hair off where it lies decides whether a
+    /// turned edge covers a pixel's centre; without a viewport, corners are snapped where they lie.
+    struct Viewport {
+        glm::ivec2 Origin{0};
+        glm::ivec2 Size{0};
+        int Height = 0;
+
+        bool operator==(const Viewport&) const = default;
+    };
+    void PlaceScreen(const Viewport& viewport) { Viewport_ = viewport; }
+    /// Whether GL draws the triangle with the corners that the composer gives it. One that reaches past the viewport is
+    /// cut by GL's clipping, whose new corners lie a hair off its edges; that changes no pixel's cover along an edge
+    /// that runs straight across or up, and along the diagonal of an upright box the box's other half takes what
+    /// this one does not, but a turned edge would cover other centres than here.
+    bool IsPlacedAsByGl(const DrawList& list, std::size_t firstIndex) const;
 
     /// Forgets every copy, and takes the atlas's side, for an atlas made anew.
     void StartAtlas(int side);
@@ -82,6 +101,7 @@ private:
                          std::vector<std::uint8_t>& pixels) const;
 
     int AtlasSide_ = 0;
+    Viewport Viewport_;
     std::vector<Copy> Copies_;
     struct BoxHash {
         std::size_t operator()(const TexelBox& box) const;

@@ -23,6 +23,9 @@ constexpr float FaintestVisibleOpacity = 1.f / 512;
 /// card. Captures up to this many pixels are kept, this many of them.
 constexpr long long LargestKeptCapture = 256 * 256;
 constexpr std::size_t MostKeptCaptures = 8;
+/// Where graphics that moved under one mask changed in places that lie apart, those are taken as one area while that
+/// holds at most this many times their pixels.
+constexpr long long MostJoinedPerChanged = 2;
 
 /// Each term only grows, so the sum changes whenever one of them does.
 std::uint64_t VisibleRevision() {
@@ -361,6 +364,7 @@ std::optional<bool> Renderer::PaintChanges(const std::vector<DrawnGraphic>& grap
     Painter painter(Alone_, false, IsScrolling(), true);
     bool wantsAnother = false;
     bool spliced = true;
+    Moved_.clear();
     for (const std::size_t i : *changed) {
         if (!spliced) break;
         const DrawnGraphic& graphic = graphics[i];
@@ -374,12 +378,13 @@ std::optional<bool> Renderer::PaintChanges(const std::vector<DrawnGraphic>& grap
         }
         const bool painted = PaintGraphic(painter, Alone_, graphic);
         const bool wants = graphic.Where.Opacity >= FaintestVisibleOpacity && painter.GraphicWantsAnotherFrame();
-        spliced = Splice(run);
+        spliced = Splice(run, IsMovedUnderMask(graphic, Painted_[i]) ? &MovedUnder(graphic.Where.Clip) : nullptr);
         run.Revision = revision;
         run.MustPaintAgain = !painted || painter.GraphicWantsAnotherFrame();
         wantsAnother |= wants;
     }
     painter.Finish();
+    NoteMoved();
     if (spliced && !Atlas::Instance().HasOverflowed()) return wantsAnother;
     // What was spliced stays in the list, and in what it is known to have changed, until it is painted whole.
     painter.ForgetSizes();
@@ -387,7 +392,33 @@ std::optional<bool> Renderer::PaintChanges(const std::vector<DrawnGraphic>& grap
     return std::nullopt;
 }
 
-bool Renderer::Splice(PaintedRun& run) {
+bool Renderer::IsMovedUnderMask(const DrawnGraphic& graphic, const DrawnGraphic& painted) {
+    const Vector2 screen(Screen::Current().Size());
+    return !(graphic.Where == painted.Where) && graphic.Where.Clip == painted.Where.Clip &&
+           graphic.Where.Clip.Bounds != Vector4(0, 0, screen.x, screen.y);
+}
+
+ChangedAreas& Renderer::MovedUnder(const ClipArea& clip) {
+    const auto group = std::ranges::find(Moved_, clip, &MovedGroup::Clip);
+    return group != Moved_.end() ? group->Changed : Moved_.emplace_back(MovedGroup{clip, {}}).Changed;
+}
+
+void Renderer::NoteMoved() {
+    for (const MovedGroup& group : Moved_) {
+        PixelArea joined;
+        for (const PixelArea& area : group.Changed.Areas()) joined.Include(area);
+        if (joined.Pixels() > MostJoinedPerChanged * group.Changed.Pixels()) {
+            NoteChanges(group.Changed);
+            continue;
+        }
+        ChangedAreas one;
+        one.Include(joined);
+        NoteChanges(one);
+    }
+    Moved_.clear();
+}
+
+bool Renderer::Splice(PaintedRun& run, ChangedAreas* moved) {
     const DrawList& alone = Alone_;
     const int batchesBefore = run.BatchBefore >= 0 ? 1 : 0;
     if (alone.Items.size() != run.EndItem - run.FirstItem || alone.Vertices.size() != run.EndVertex - run.FirstVertex ||
@@ -456,7 +487,11 @@ bool Renderer::Splice(PaintedRun& run) {
     }
     if (changed.Areas().empty()) return true;
     IsUnlikeDrawn_ = true;
-    NoteChanges(changed);
+    if (!moved) {
+        NoteChanges(changed);
+        return true;
+    }
+    for (const PixelArea& area : changed.Areas()) moved->Include(area);
     return true;
 }
 

@@ -89,8 +89,19 @@ private:
     std::optional<bool> PaintChanges(const std::vector<DrawnGraphic>& graphics);
     /// The graphics to paint again, by their places in the order; nothing when the whole screen should be.
     std::optional<std::vector<std::size_t>> FindChanges(const std::vector<DrawnGraphic>& graphics) const;
-    /// Puts the graphic painted alone into the list in place of its run; false when it no longer fits there.
-    bool Splice(PaintedRun& run);
+    /// Puts the graphic painted alone into the list in place of its run; false when it no longer fits there. Where it
+    /// changed goes into `moved` when given, or else into what the frame changed.
+    bool Splice(PaintedRun& run, ChangedAreas* moved);
+    /// Whether the graphic moved since it was painted, under a mask that stayed where it was.
+    static bool IsMovedUnderMask(const DrawnGraphic& graphic, const DrawnGraphic& painted);
+    /// Where the graphics that moved under that mask changed in this frame.
+    ChangedAreas& MovedUnder(const ClipArea& clip);
+    /// Brings where the graphics that moved under each mask changed into what the frame changed, as one area where
+    /// that adds little: a line that slides through its box changes all along it, and so does its copy that follows
+    /// it, but the gap between them leaves a sliver of the copy apart as it comes in, which grows with every frame. A
+    /// sliver on its own would have its picture of what lies beneath it made again as it grows, and be joined to those
+    /// of other lines far away in a frame with too many areas.
+    void NoteMoved();
     /// A whole paint before the frame, which leaves the graphics as they were; nothing when it changed the atlas.
     std::optional<std::pair<DrawList, bool>> PaintForComparison(const std::vector<DrawnGraphic>& graphics) const;
     /// Brings the changes since the last build whole into those not yet drawn.
@@ -139,6 +150,12 @@ private:
     std::optional<Sources> PaintedFrom_;
     /// One graphic painted alone, beginning in the batch that it began in.
     DrawList Alone_;
+    /// Where the graphics that moved under each mask changed, while a frame repaints what changed.
+    struct MovedGroup {
+        ClipArea Clip;
+        ChangedAreas Changed;
+    };
+    std::vector<MovedGroup> Moved_;
 
     /// What the window shows, and how it was drawn.
     struct DrawnFrame {

@@ -14,6 +14,12 @@
 namespace Velkor {
 namespace {
 
+/// The image is as wide as this and as high as the pixels that it must hold need; the parts' own widths lay them out.
+constexpr int ImageWidth = 1024;
+/// The image holds this many puts of the same size one after the other, up to a limit, and always one whole.
+constexpr std::size_t FramesApart = 8;
+constexpr std::size_t MostPixelsApart = std::size_t{1} << 20;
+
 /// Set while the display is first asked to share memory, which it refuses with an error rather than an answer.
 bool wasRefused = false;
 
@@ -57,6 +63,8 @@ struct WindowPixels::State {
     XShmSegmentInfo Segment{};
     /// The number of the request that last put the image, after which the display tells that it has read it.
     unsigned long LastPut = 0;
+    /// Where in the image, in pixels, the next put starts.
+    std::size_t Next = 0;
     int Shifts[3] = {};
     /// Whether red, green and blue lie at 16, 8 and 0, where a pixel read whole holds them at 0, 8 and 16.
     bool IsReversed = false;
@@ -107,7 +115,7 @@ std::unique_ptr<WindowPixels> WindowPixels::Open(void* x11, void* display, unsig
     state->Context = state->CreateGC(state->Connection, window, 0, nullptr);
     std::unique_ptr<WindowPixels> pixels(new WindowPixels(std::move(state)));
     // A display on another machine shares no memory, which is only found out by trying.
-    if (!pixels->Reserve(64, 64)) return nullptr;
+    if (!pixels->Reserve(ImageWidth)) return nullptr;
     return pixels;
 }
 
@@ -119,13 +127,13 @@ WindowPixels::~WindowPixels() {
     dlclose(State_->Extensions);
 }
 
-bool WindowPixels::Reserve(int width, int height) {
+bool WindowPixels::Reserve(std::size_t pixels) {
     State& state = *State_;
-    if (state.Image && state.Image->width >= width && state.Image->height >= height) return true;
-    if (state.Image) {
-        width = std::max(width, state.Image->width);
-        height = std::max(height, state.Image->height);
-    }
+    const std::size_t held = state.Image ? static_cast<std::size_t>(state.Image->width) * state.Image->height : 0;
+    if (held >= pixels) return true;
+    pixels = std::max(pixels, 2 * held);
+    const int width = ImageWidth;
+    const int height = static_cast<int>((pixels + ImageWidth - 1) / ImageWidth);
     Release();
     XImage* const image =
         state.CreateImage(state.Connection, state.Kind, static_cast<unsigned>(state.Depth), ZPixmap, nullptr,
@@ -178,30 +186,35 @@ void WindowPixels::Release() {
 }
 
 bool WindowPixels::Put(const std::vector<ComposedPart>& parts, int height) {
-    // The parts are laid one above the other in the image, and each is put from its own rows.
-    int width = 0;
-    int rows = 0;
+    // The parts lie one after the other in the image, each in rows of its own width.
+    std::size_t pixels = 0;
+    const ComposedPart* last = nullptr;
     for (const ComposedPart& part : parts) {
         if (part.Area.IsEmpty()) continue;
-        width = std::max(width, part.Area.Max.x - part.Area.Min.x);
-        rows += part.Area.Max.y - part.Area.Min.y;
+        pixels += static_cast<std::size_t>(part.Area.Pixels());
+        last = &part;
     }
-    if (width == 0 || rows == 0) return true;
+    if (!last) return true;
     State& state = *State_;
     // The image is written again only once the display has read it. The last put asked it to say so with an event,
     // which the window's events have most likely taken in since; only a display that has not is waited for.
     if (state.LastPut != 0 && state.LastProcessed(state.Connection) < state.LastPut)
         state.Sync(state.Connection, False);
-    if (!Reserve(width, rows)) return false;
-    XImage& image = *state.Image;
-    int top = 0;
+    if (!Reserve(std::max(pixels, std::min(pixels * FramesApart, MostPixelsApart)))) return false;
+    // Each put goes on from where the last one ended, round the image: memory that the display read a frame ago is
+    // still held in its side of the processor's caches, and costs more to write than memory that it read some frames
+    // before.
+    const std::size_t held = static_cast<std::size_t>(state.Image->width) * state.Image->height;
+    if (state.Next + pixels > held) state.Next = 0;
+    auto* next = reinterpret_cast<std::uint32_t*>(state.Image->data) + state.Next;
+    state.Next += pixels;
     for (const ComposedPart& part : parts) {
         if (part.Area.IsEmpty()) continue;
         const glm::ivec2 extent = part.Area.Max - part.Area.Min;
-        for (int row = 0; row < extent.y; ++row) {
-            // The part's rows run from its bottom, the image's from its top.
-            auto* const target = reinterpret_cast<std::uint32_t*>(
-                image.data + static_cast<std::size_t>(top + extent.y - 1 - row) * image.bytes_per_line);
+        // The image's rows run from its top, the part's from its bottom; each part's rows lie one after the other, as
+        // long as the part is wide.
+        std::uint32_t* target = next;
+        for (int row = extent.y - 1; row >= 0; --row, target += extent.x) {
             const std::uint8_t* source = &part.Pixels[static_cast<std::size_t>(row) * extent.x * 4];
             if (state.IsReversed) {
                 // Red, green and blue from the top byte down, as most displays keep them: the same bytes the other
@@ -218,11 +231,17 @@ bool WindowPixels::Put(const std::vector<ComposedPart>& parts, int height) {
                             std::uint32_t{source[2]} << state.Shifts[2];
             }
         }
-        top += extent.y;
+        // The display finds the part by its offset in the shared memory, in rows as wide as the image it is given.
+        XImage own = *state.Image;
+        own.width = extent.x;
+        own.height = extent.y;
+        own.bytes_per_line = extent.x * static_cast<int>(sizeof *next);
+        own.data = reinterpret_cast<char*>(next);
+        next += static_cast<std::size_t>(extent.x) * extent.y;
         // Only the last put, which the display reads after the others, tells when it is done.
-        state.PutImage(state.Connection, state.Target, state.Context, &image, 0, top - extent.y, part.Area.Min.x,
+        state.PutImage(state.Connection, state.Target, state.Context, &own, 0, 0, part.Area.Min.x,
                        height - part.Area.Max.y, static_cast<unsigned>(extent.x), static_cast<unsigned>(extent.y),
-                       top == rows);
+                       &part == last);
     }
     state.LastPut = state.FollowingRequest(state.Connection) - 1;
     state.Flush(state.Connection);

@@ -35,8 +35,8 @@ private:
     /// The display's functions and what the display shares with the process, in the display's own types.
     struct State;
     explicit WindowPixels(std::unique_ptr<State> state);
-    /// Makes the shared image at least this large; false when the display refuses it.
-    bool Reserve(int width, int height);
+    /// Makes the shared image hold at least this many pixels; false when the display refuses it.
+    bool Reserve(std::size_t pixels);
     void Release();
 
     std::unique_ptr<State> State_;

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -6,19 +7,23 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 
+#include "base/random.h"
 #include "engine/assets/assets.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/display_events.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
+#include "engine/render/part_composer.h"
 #include "engine/render/rect_mask.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text_label.h"
@@ -204,6 +209,16 @@ protected:
         SDL_ShowWindow(device.Context().NativeWindow());
         return device;
     }
+
+    /// A window opened on the display, its connection and native window, and what watches its events, with SDL's
+    /// queue emptied of what came as it opened.
+    struct WatchedWindow {
+        SDL_Window* Window = nullptr;
+        ::Display* Display = nullptr;
+        ::Window Native = 0;
+        std::unique_ptr<DisplayEvents> Events;
+    };
+    WatchedWindow OpenWatched();
 
     /// A rounded, faded mask over a background, a sparkle that moves and turns across it, and one far off that fades.
     void BuildScene() {
@@ -552,6 +567,87 @@ TEST_F(WindowPresentTest, PartsMadeOnTheProcessorLookAsGlDrawsThem) {
     }
 }
 
+// A turned edge that passes a hair from a pixel's centre covers it or not as its corners fall in single precision
+// through GL's vertex stage and viewport, which the thin lines of a turning wheel meet in many frames.
+TEST_F(WindowPresentTest, TurnedTrianglesMadeOnTheProcessorCoverThePixelsThatGlCovers) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    // The screen lies off the back buffer's corner, and the back buffer is taller than it.
+    constexpr glm::ivec2 window(420, 720);
+    constexpr glm::ivec2 origin(7, 5);
+    constexpr glm::ivec2 screen(400, 700);
+    GraphicsDevice& device = Open(window);
+    PartComposer composer;
+    composer.PlaceScreen({origin, screen, window.y});
+
+    const Shader& plain = *Shader::Find("UI/Default");
+    DrawList list;
+    DrawItem item;
+    item.ShaderIndex = static_cast<float>(plain.Index);
+    item.Clip = {-1e5f, -1e5f, 1e5f, 1e5f};
+    const int tint = plain.FindProperty(PropertyId("_Color"))->Slot;
+    for (int channel = 0; channel < 4; ++channel) item.Properties[tint + channel] = 1;
+    list.Items.push_back(item);
+    list.Batches.emplace_back();
+    const auto addQuad = [&](DrawList& to, const std::array<Vector2, 4>& corners, std::array<std::uint8_t, 4> color) {
+        const auto first = static_cast<std::uint32_t>(to.Vertices.size());
+        for (const Vector2& corner : corners) to.Vertices.push_back({.Position = corner, .Color = color});
+        for (const std::uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u}) to.Indices.push_back(first + corner);
+        return to.Indices.size() - 6;
+    };
+    const auto line = [](Vector2 centre, float angle, float length, float width) {
+        const Vector2 along = Vector2(std::cos(angle), std::sin(angle)) * length;
+        const Vector2 across = Vector2(-std::sin(angle), std::cos(angle)) * width;
+        return std::array<Vector2, 4>{centre - along - across, centre + along - across, centre - along + across,
+                                      centre + along + across};
+    };
+    Random random(2713);
+    // Faint lines of one colour, as a wheel's segment lines are, which cross one another.
+    for (int drawn = 0; drawn < 1500; ++drawn) {
+        const Vector2 centre(random.Range(80.f, 320.f), random.Range(80.f, 620.f));
+        addQuad(list, line(centre, random.Range(0.f, 6.3f), random.Range(5.f, 75.f), random.Range(0.4f, 2.f)),
+                {255, 240, 200, 41});
+    }
+    // Upright boxes that reach past the screen, which GL clips.
+    for (int drawn = 0; drawn < 6; ++drawn) {
+        const Vector2 low(random.Range(-200.f, 300.f), random.Range(-200.f, 600.f));
+        const Vector2 high = low + Vector2(random.Range(100.f, 500.f), random.Range(100.f, 500.f));
+        addQuad(list, {low, Vector2(high.x, low.y), Vector2(low.x, high.y), high}, {120, 200, 255, 60});
+    }
+    std::vector<std::uint32_t> triangles;
+    for (std::uint32_t first = 0; first < list.Indices.size(); first += 3) {
+        ASSERT_TRUE(composer.IsPlacedAsByGl(list, first)) << "triangle " << first / 3;
+        triangles.push_back(first);
+    }
+    // A turned line that reaches past the screen is clipped otherwise than the processor draws it: it is left to GL.
+    DrawList clipped = list;
+    const std::size_t turned = addQuad(clipped, line({390, 300}, 0.3f, 40, 2), {255, 255, 255, 41});
+    EXPECT_FALSE(composer.IsPlacedAsByGl(clipped, turned));
+    EXPECT_FALSE(composer.IsPlacedAsByGl(clipped, turned + 3));
+
+    const Color background = Color::FromRgb(0x204060);
+    device.Present(list, origin, screen, background, std::nullopt);
+    const Bitmap drawn = device.ReadPresented();
+    ASSERT_EQ(glm::ivec2(drawn.Width, drawn.Height), screen);
+    const std::array<std::uint8_t, 4> ground = background.ToBytes();
+    std::vector<std::uint8_t> made;
+    for (int pixel = 0; pixel < screen.x * screen.y; ++pixel) made.insert(made.end(), ground.begin(), ground.end());
+    composer.Compose(list, triangles, {{0, 0}, screen}, made);
+
+    int unlike = 0;
+    for (int y = 0; y < screen.y; ++y) {
+        for (int x = 0; x < screen.x; ++x) {
+            // The picture's rows run from its top, the composer's from the bottom.
+            const std::uint8_t* const gl = &drawn.Pixels[((screen.y - 1 - y) * screen.x + x) * 4];
+            const std::uint8_t* const here = &made[(y * screen.x + x) * 4];
+            const bool isAlike = std::abs(gl[0] - here[0]) <= GraphicsDevice::PartsComposedWithin &&
+                                 std::abs(gl[1] - here[1]) <= GraphicsDevice::PartsComposedWithin &&
+                                 std::abs(gl[2] - here[2]) <= GraphicsDevice::PartsComposedWithin;
+            if (!isAlike && ++unlike <= 5) ADD_FAILURE() << "unlike at " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(unlike, 0);
+}
+
 /// For the parts that the processor makes: a window that takes them, over the ground.
 class WindowPartsTest : public WindowPresentTest {
 protected:
@@ -805,6 +901,15 @@ TEST_F(WindowPartsTest, ADigitSquashedToAPixelOrTwoLooksAsGlDrawsIt) {
     for (int frame = 0; frame < 80; ++frame) ShowChanged(turn, frame);
     EXPECT_EQ(device.PartsUnlikeWhole(), 0);
 
+    // Later in its turn, squashed to a tenth or so of its height, where a pixel's centre still reads texels apart.
+    const auto fold = [&](int frame) {
+        digit->GetTransform()->SetLocalScale({1, 0.06f + 0.011f * static_cast<float>(frame % 13), 1});
+        digit->GetTransform()->SetLocalPosition(
+            {0.29f * static_cast<float>(frame % 17), 0.173f * static_cast<float>(frame % 11), 0});
+    };
+    for (int frame = 0; frame < 150; ++frame) ShowChanged(fold, frame);
+    EXPECT_EQ(device.PartsUnlikeWhole(), 0);
+
     // At its own size it is made on the processor again.
     digit->GetTransform()->SetLocalScale(1);
     const auto tint = [&](int frame) { digit->SetColor(Color::White.WithAlpha(0.5f + 0.1f * (frame % 4))); };
@@ -889,13 +994,32 @@ std::pair<::Display*, ::Window> NativeOf(SDL_Window* window) {
     return {info.info.x11.display, info.info.x11.window};
 }
 
+WindowPresentTest::WatchedWindow WindowPresentTest::OpenWatched() {
+    WatchedWindow watched;
+    watched.Window = Open().Context().NativeWindow();
+    std::tie(watched.Display, watched.Native) = NativeOf(watched.Window);
+    watched.Events = DisplayEvents::Of(watched.Window);
+    SDL_PumpEvents();
+    return watched;
+}
+
+/// Has another client give the window a size, and waits until the display has sent word of it on the game's own
+/// connection, where nothing has read it yet.
+void ResizeFromAnotherClient(::Display* display, ::Window native, glm::ivec2 size) {
+    ::Display* const other = XOpenDisplay(nullptr);
+    ASSERT_TRUE(other);
+    XResizeWindow(other, native, size.x, size.y);
+    XSync(other, False);
+    XCloseDisplay(other);
+    pollfd connection{.fd = ConnectionNumber(display), .events = POLLIN, .revents = 0};
+    ASSERT_EQ(poll(&connection, 1, 10'000), 1) << "The display sent nothing.";
+}
+
 TEST_F(WindowPresentTest, AResizeThatTheDisplaySentIsFoundBeforeSdlTakesItUp) {
     ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
-    SDL_Window* const window = Open().Context().NativeWindow();
-    const auto [display, native] = NativeOf(window);
-    const std::unique_ptr<DisplayEvents> events = DisplayEvents::Of(window);
+    const WatchedWindow watched = OpenWatched();
+    const auto& [window, display, native, events] = watched;
     ASSERT_TRUE(events);
-    SDL_PumpEvents();
     EXPECT_FALSE(events->HaveCome());
     EXPECT_FALSE(events->IsResizePending(WindowSize));
 
@@ -912,6 +1036,55 @@ TEST_F(WindowPresentTest, AResizeThatTheDisplaySentIsFoundBeforeSdlTakesItUp) {
     SDL_GetWindowSize(window, &size.x, &size.y);
     EXPECT_EQ(size, WindowSize + glm::ivec2(30, 10));
     EXPECT_FALSE(events->IsResizePending(size));
+}
+
+TEST_F(WindowPresentTest, WhatTheDisplaySentIsFoundWhileNothingHasReadItFromTheConnection) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    const WatchedWindow watched = OpenWatched();
+    const auto& [window, display, native, events] = watched;
+    ASSERT_TRUE(events);
+    ASSERT_FALSE(events->HaveCome());
+
+    // Another client resizes the window, so that the game's own connection has read nothing of what it is sent.
+    ResizeFromAnotherClient(display, native, WindowSize + glm::ivec2(30, 10));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(XEventsQueued(display, QueuedAlready), 0);
+    EXPECT_TRUE(events->HaveCome());
+    EXPECT_TRUE(events->IsResizePending(WindowSize));
+}
+
+// A GL driver may speak to the display through xcb on the game's own connection. What came while it waited for an
+// answer then lies in xcb's queue: the connection holds nothing more to read, and Xlib's queue does not hold it yet.
+TEST_F(WindowPresentTest, AResizeThatTheGraphicsDriverTookInOnTheConnectionIsFound) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    const WatchedWindow watched = OpenWatched();
+    const auto& [window, display, native, events] = watched;
+    ASSERT_TRUE(events);
+    ASSERT_FALSE(events->IsResizePending(WindowSize));
+
+    ResizeFromAnotherClient(display, native, WindowSize + glm::ivec2(30, 10));
+    ASSERT_FALSE(HasFatalFailure());
+    pollfd connection{.fd = ConnectionNumber(display), .events = POLLIN, .revents = 0};
+
+    using Connection = void* (*)(::Display*);
+    using Ask = unsigned (*)(void*, std::uint32_t);
+    using Answer = void* (*)(void*, unsigned, void**);
+    void* const xlibXcb = dlopen("libX11-xcb.so.1", RTLD_NOW);
+    void* const xcb = dlopen("libxcb.so.1", RTLD_NOW);
+    ASSERT_TRUE(xlibXcb && xcb) << dlerror();
+    const auto connectionOf = reinterpret_cast<Connection>(dlsym(xlibXcb, "XGetXCBConnection"));
+    const auto askGeometry = reinterpret_cast<Ask>(dlsym(xcb, "xcb_get_geometry"));
+    const auto geometry = reinterpret_cast<Answer>(dlsym(xcb, "xcb_get_geometry_reply"));
+    ASSERT_TRUE(connectionOf && askGeometry && geometry);
+    void* const onXcb = connectionOf(display);
+    std::free(geometry(onXcb, askGeometry(onXcb, static_cast<std::uint32_t>(native)), nullptr));
+    dlclose(xcb);
+    dlclose(xlibXcb);
+    ASSERT_EQ(poll(&connection, 1, 0), 0) << "The answer's wait read what the display had sent.";
+    ASSERT_EQ(XEventsQueued(display, QueuedAlready), 0);
+
+    EXPECT_TRUE(events->IsResizePending(WindowSize));
+    EXPECT_TRUE(events->HaveCome());
 }
 
 TEST_F(WindowPresentTest, TheDisplaysNotesThatItHasReadPixelsPutOnTheWindowAreNothingForSdlToTakeUp) {
