@@ -51,9 +51,11 @@ std::string Quoted(const std::string& argument) {
     return quoted + "'";
 }
 
-/// Runs this program again with those arguments, by way of `wrapper` if there is one. Throws with the end of its output
-/// when it fails.
-Lines RunMeasurement(const std::vector<std::string>& arguments, const std::vector<std::string>& wrapper = {}) {
+/// Runs this program again with those arguments and the seed, by way of `wrapper` if there is one. Throws with the end
+/// of its output when it fails.
+Lines RunMeasurement(std::vector<std::string> arguments, std::uint64_t seed,
+                     const std::vector<std::string>& wrapper = {}) {
+    arguments.insert(arguments.end(), {"--seed", std::to_string(seed)});
     std::string command;
     for (const std::string& word : wrapper) command += Quoted(word) + " ";
     command += Quoted(std::filesystem::read_symlink("/proc/self/exe").string());
@@ -209,8 +211,8 @@ void PrintDetails(const Figures& figures) {
 int MeasureBudgets(const BudgetOptions& options) {
     const bool hasTour = std::filesystem::exists(options.Tour);
     const std::string memorySource = hasTour ? "tour" : "walk";
-    fmt::print("{} runs on {} processors; load average before: {}\n", options.Runs, std::thread::hardware_concurrency(),
-               LoadAverage());
+    fmt::print("{} runs on {} processors, seed {}; load average before: {}\n", options.Runs,
+               std::thread::hardware_concurrency(), options.Seed, LoadAverage());
     if (!hasTour) fmt::print("There is no tour at {}: memory is measured after the walk.\n", options.Tour.string());
     const std::vector<std::string> display = DisplayWrapper();
     fmt::print("Screens at rest are measured in a window on {}.\n",
@@ -220,21 +222,24 @@ int MeasureBudgets(const BudgetOptions& options) {
     Figures figures;
     try {
         for (int run = 1; run <= options.Runs; ++run) {
-            Collect(RunMeasurement({"--empty-window"}), "empty", figures);
+            Collect(RunMeasurement({"--empty-window"}, options.Seed), "empty", figures);
             const TemporaryFolder walker;
-            Collect(RunMeasurement({"--play", options.Walk.string(), "--data", walker.Path().string()}), "walk",
-                    figures);
+            Collect(RunMeasurement({"--play", options.Walk.string(), "--data", walker.Path().string()}, options.Seed),
+                    "walk", figures);
             const TemporaryFolder player;
-            RunMeasurement({"--play-in-real-time", options.Prepare.string(), "--data", player.Path().string()});
-            Collect(RunMeasurement({"--play-in-real-time", options.Start.string(), "--data", player.Path().string()}),
+            RunMeasurement({"--play-in-real-time", options.Prepare.string(), "--data", player.Path().string()},
+                           options.Seed);
+            Collect(RunMeasurement({"--play-in-real-time", options.Start.string(), "--data", player.Path().string()},
+                                   options.Seed),
                     "start", figures);
-            Collect(
-                RunMeasurement({"--play-in-window", options.Rest.string(), "--data", player.Path().string()}, display),
-                "rest", figures);
+            Collect(RunMeasurement({"--play-in-window", options.Rest.string(), "--data", player.Path().string()},
+                                   options.Seed, display),
+                    "rest", figures);
             if (hasTour) {
                 const TemporaryFolder tourPlayer;
-                Collect(RunMeasurement({"--play", options.Tour.string(), "--data", tourPlayer.Path().string()}), "tour",
-                        figures);
+                Collect(RunMeasurement({"--play", options.Tour.string(), "--data", tourPlayer.Path().string()},
+                                       options.Seed),
+                        "tour", figures);
             }
             fmt::print("Run {} done; load average: {}\n", run, LoadAverage());
             std::fflush(stdout);

@@ -5,11 +5,15 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/clock.h"
 #include "engine/assets/assets.h"
 #include "engine/controls/scroll_rect.h"
 #include "engine/input/event_system.h"
+#include "engine/render/part_composer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/scene/stage.h"
 #include "engine/text/text_label.h"
 
@@ -115,11 +119,89 @@ void ClonePage(benchmark::State& state, const char* page) {
     }
 }
 
+/// A line of glyphs to be made on the processor over what lies beneath it, as a long answer that slides through its
+/// box is in every frame at rest: upright quads a texel to a pixel, each reading its own copy of the atlas's texels,
+/// white and as opaque as their coverage.
+class GlyphLine {
+public:
+    static constexpr int AtlasSide = 2048;
+    static constexpr glm::ivec2 Glyph{20, 28};
+    static constexpr int Glyphs = 12;
+    static constexpr int Channels = 4;
+
+    GlyphLine() {
+        const Shader& plain = *Shader::Find("UI/Default");
+        DrawItem& item = List.Items.emplace_back();
+        item.ShaderIndex = static_cast<float>(plain.Index);
+        item.Source = DrawItem::AtlasSource;
+        item.SpriteRect = {0, 0, 1, 1};
+        item.Clip = {0, 0, 1e5f, 1e5f};
+        const int color = plain.FindProperty(PropertyId("_Color"))->Slot;
+        std::fill_n(item.Properties.begin() + color, 4, 1.f);
+        Composer.StartAtlas(AtlasSide);
+        for (int glyph = 0; glyph < Glyphs; ++glyph) AddGlyph(glyph);
+    }
+
+    /// Whether the copies hold all that the triangles read.
+    bool IsHeld() const {
+        return std::ranges::all_of(Triangles, [&](std::uint32_t first) {
+            return Composer.Holds(PartComposer::TexelsRead(List, first, AtlasSide));
+        });
+    }
+
+    DrawList List;
+    std::vector<std::uint32_t> Triangles;
+    PartComposer Composer;
+    const PixelArea Area{{0, 0}, {Glyphs * (Glyph.x - 2) + 2, Glyph.y}};
+
+private:
+    void AddGlyph(int glyph) {
+        // The sampling at a glyph's edges reads the texels around it too, which the atlas holds for it.
+        const glm::ivec2 texel(2 + glyph * (Glyph.x + 4), 2);
+        const PartComposer::TexelBox box{texel - 2, texel + Glyph + 2};
+        std::vector<std::uint8_t> texels(static_cast<std::size_t>(box.Pixels() * Channels));
+        for (auto pixel = texels.begin(); pixel != texels.end(); pixel += Channels) {
+            Coverage_ = Coverage_ * 1103515245u + 12345u;
+            std::fill_n(pixel, Channels, static_cast<std::uint8_t>((Coverage_ >> 16) % 3 == 0 ? 0 : Coverage_ >> 24));
+        }
+        Composer.Keep(box, std::move(texels));
+
+        // Neighbours overlap a little, as glyphs' rims do.
+        const Vector2 at(static_cast<float>(glyph * (Glyph.x - 2)), 0);
+        const auto first = static_cast<std::uint32_t>(List.Vertices.size());
+        for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+            const Vector2 uv = (Vector2(texel) + corner * Vector2(Glyph)) / static_cast<float>(AtlasSide);
+            List.Vertices.push_back({at + corner * Vector2(Glyph), {uv, 0, 0}, {}, {}, {40, 20, 60, 255}, 0});
+        }
+        for (const std::uint32_t index : {0U, 1U, 2U, 2U, 3U, 0U}) List.Indices.push_back(first + index);
+        for (const std::uint32_t triangle : {6U, 3U})
+            Triangles.push_back(static_cast<std::uint32_t>(List.Indices.size()) - triangle);
+    }
+
+    std::uint32_t Coverage_ = 1;
+};
+
+/// With AVX2 when the argument is 1, with the plain loops when it is 0.
+void ComposeLineOfGlyphs(benchmark::State& state) {
+    GlyphLine line;
+    if (!line.IsHeld()) return state.SkipWithError("A glyph's texels are not held.");
+    line.Composer.UseWideInstructions(state.range(0) != 0);
+    const std::vector<std::uint8_t> under(static_cast<std::size_t>(line.Area.Pixels() * GlyphLine::Channels), 128);
+    std::vector<std::uint8_t> pixels;
+    for (auto _ : state) {
+        pixels = under;
+        line.Composer.Compose(line.List, line.Triangles, line.Area, pixels);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    state.SetItemsProcessed(state.iterations() * line.Area.Pixels());
+}
+
 BENCHMARK(StillListFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DraggedListFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameThatChangesOneRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CloneRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillListAndShowIt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComposeLineOfGlyphs)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClonePage, Home, "templates/home/home_page")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClonePage, Ranking, "templates/ranking/page")->Unit(benchmark::kMicrosecond);
 

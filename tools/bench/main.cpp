@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
     app.add_option("--runs", budgets.Runs, "How many times to measure each figure")->capture_default_str();
     app.add_option("--walk", budgets.Walk, "The script whose frames are measured")->capture_default_str();
     app.add_option("--tour", budgets.Tour, "The script after which memory is measured")->capture_default_str();
+    app.add_option("--seed", budgets.Seed,
+                   "Seeds the game and its server, which then deal the same rounds in every run; another seed deals "
+                   "others")
+        ->capture_default_str();
     app.add_flag("--engine", engine, "Run the engine's benchmarks instead; the options that follow are theirs");
 
     // The benchmark runs itself in these modes, one process for each measurement.
@@ -45,9 +49,9 @@ int main(int argc, char** argv) {
         }
         if (!app.remaining().empty()) throw CLI::ExtrasError(app.remaining());
         if (emptyWindow) return MeasureEmptyWindow();
-        if (!play.empty()) return PlayMeasured(play, data, frameLog);
-        if (!playInRealTime.empty()) return PlayMeasuredInRealTime(playInRealTime, data);
-        if (!playInWindow.empty()) return PlayMeasuredInWindow(playInWindow, data);
+        if (!play.empty()) return PlayMeasured(play, data, budgets.Seed, frameLog);
+        if (!playInRealTime.empty()) return PlayMeasuredInRealTime(playInRealTime, data, budgets.Seed);
+        if (!playInWindow.empty()) return PlayMeasuredInWindow(playInWindow, data, budgets.Seed);
         return MeasureBudgets(budgets);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -15,12 +15,13 @@ namespace {
 
 enum class Clock { Virtual, Real, Window };
 
-int Play(const std::filesystem::path& script, const std::filesystem::path& data, Clock clock,
+int Play(const std::filesystem::path& script, const std::filesystem::path& data, std::uint64_t seed, Clock clock,
          const std::filesystem::path& frameLog = {}) {
     const auto meter = New<GameMeter>();
     if (!frameLog.empty()) meter->LogFramesTo(frameLog);
     SetMeter(meter);
     Drive::Session session(Drive::Options{.Data = data,
+                                          .Seed = seed,
                                           .Out = data / "pictures",
                                           .InWindow = clock == Clock::Window,
                                           .KeepsWindowOpen = false,
@@ -42,17 +43,17 @@ int Play(const std::filesystem::path& script, const std::filesystem::path& data,
 
 }  // namespace
 
-int PlayMeasured(const std::filesystem::path& script, const std::filesystem::path& data,
+int PlayMeasured(const std::filesystem::path& script, const std::filesystem::path& data, std::uint64_t seed,
                  const std::filesystem::path& frameLog) {
-    return Play(script, data, Clock::Virtual, frameLog);
+    return Play(script, data, seed, Clock::Virtual, frameLog);
 }
 
-int PlayMeasuredInRealTime(const std::filesystem::path& script, const std::filesystem::path& data) {
-    return Play(script, data, Clock::Real);
+int PlayMeasuredInRealTime(const std::filesystem::path& script, const std::filesystem::path& data, std::uint64_t seed) {
+    return Play(script, data, seed, Clock::Real);
 }
 
-int PlayMeasuredInWindow(const std::filesystem::path& script, const std::filesystem::path& data) {
-    return Play(script, data, Clock::Window);
+int PlayMeasuredInWindow(const std::filesystem::path& script, const std::filesystem::path& data, std::uint64_t seed) {
+    return Play(script, data, seed, Clock::Window);
 }
 
 int MeasureEmptyWindow() {

@@ -21,6 +21,7 @@ struct TestDevice : Platform::IDevice {
     std::string LocaleLanguage() const override { return Language; }
     std::string LocaleCountry() const override { return Country; }
     std::string NetworkCountry() const override { return Network; }
+    Culture LocaleCulture() const override { return DeviceCulture; }
     int ApiLevel() const override { return 34; }
     std::string Model() const override { return "Test phone"; }
     std::string ProductName() const override { return "test"; }
@@ -32,6 +33,7 @@ struct TestDevice : Platform::IDevice {
     std::string Language = "en";
     std::string Country = "US";
     std::string Network;
+    Culture DeviceCulture;
     Platform::ScreenMetrics Metrics{1080, 2340, 420};
     int Mode = NightModeOff;
 };
