@@ -1,6 +1,7 @@
 #include "base/culture.h"
 
 #include <unicode/dcfmtsym.h>
+#include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
@@ -43,6 +44,14 @@ Culture Culture::FromName(std::string_view name) {
     culture.DecimalSeparator = ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
     culture.GroupSeparator = ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
     culture.ShortDatePattern = ToUtf8(dates->getBestPattern(u"yMd", status));
+    // "j" is the hour of the culture's own clock, of 12 or 24 hours.
+    culture.LongTimePattern = ToUtf8(dates->getBestPattern(u"jms", status));
+    const icu::DateFormatSymbols periods(locale, status);
+    int count = 0;
+    const icu::UnicodeString* halves = periods.getAmPmStrings(count);
+    if (U_FAILURE(status) || count < 2) return culture;
+    culture.AmDesignator = ToUtf8(halves[0]);
+    culture.PmDesignator = ToUtf8(halves[1]);
     return culture;
 }
 

@@ -11,6 +11,10 @@ struct Culture {
     std::string DecimalSeparator = ".";
     std::string GroupSeparator = ",";
     std::string ShortDatePattern = "MM/dd/yyyy";
+    /// The time of day with its seconds, on the culture's clock: "h:mm:ss a" where a names the half of the day.
+    std::string LongTimePattern = "HH:mm:ss";
+    std::string AmDesignator = "AM";
+    std::string PmDesignator = "PM";
 
     static const Culture& Invariant();
     /// Takes "pt", "pt-BR" or "pt_BR".

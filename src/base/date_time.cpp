@@ -159,17 +159,20 @@ std::string DateTime::ToString() const {
     return ShortestIsoText(*this) + KindSuffix(*this);
 }
 
-std::string DateTime::ToString(std::string_view pattern) const {
+std::string DateTime::ToString(std::string_view pattern, std::string_view am, std::string_view pm) const {
     if (pattern == "o" || pattern == "O") return ToString(AllDigits) + KindSuffix(*this);
-    return Detail::FormatTimePattern(pattern, Ticks_, [this](char letter, int run) -> std::optional<int> {
+    constexpr int HalfDay = 12;
+    const auto component = [this](char letter, int run) -> std::optional<int> {
         if (letter == 'y') return run == 2 ? Year() % 100 : Year();
         if (letter == 'M') return Month();
         if (letter == 'd') return Day();
         if (letter == 'H') return Hour();
+        if (letter == 'h') return Hour() % HalfDay == 0 ? HalfDay : Hour() % HalfDay;
         if (letter == 'm') return Minute();
         if (letter == 's') return Second();
         return std::nullopt;
-    });
+    };
+    return Detail::FormatTimePattern(pattern, Ticks_, component, Hour() < HalfDay ? am : pm);
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {

@@ -60,8 +60,9 @@ public:
 
     /// ISO 8601 with the kind's suffix, and a fraction only when it is not zero.
     std::string ToString() const;
-    /// By a pattern of y, M, d, H, m, s and f; "o" alone is ISO 8601 with all seven digits of the fraction.
-    std::string ToString(std::string_view pattern) const;
+    /// By a pattern of y, M, d, H, h (the hour on a clock of 12), m, s, f and a (`am` or `pm`, by the half of the day);
+    /// "o" alone is ISO 8601 with all seven digits of the fraction.
+    std::string ToString(std::string_view pattern, std::string_view am = "AM", std::string_view pm = "PM") const;
 
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + -span; }

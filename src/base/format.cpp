@@ -83,7 +83,9 @@ struct Formatter {
     std::string operator()(TimeSpan span) const {
         return Specifier.empty() ? span.ToString() : span.ToString(Specifier);
     }
-    std::string operator()(DateTime date) const { return date.ToString(DatePattern()); }
+    std::string operator()(DateTime date) const {
+        return date.ToString(DatePattern(), Style.AmDesignator, Style.PmDesignator);
+    }
 
     std::string operator()(std::int64_t number) const {
         if (Specifier.empty()) return std::to_string(number);
@@ -99,7 +101,8 @@ struct Formatter {
     }
 
     std::string DatePattern() const {
-        if (Specifier.empty()) return Style.ShortDatePattern + " HH:mm:ss";
+        // The general form, as a date shows without a pattern.
+        if (Specifier.empty()) return Style.ShortDatePattern + " " + Style.LongTimePattern;
         return Specifier == "d" ? Style.ShortDatePattern : std::string(Specifier);
     }
 };

@@ -51,8 +51,8 @@ public:
     ~FormatArgument();
 
     /// Numbers take "D2", "N0", "F1", "X2" or a picture such as "000", "0.#" or "#,##0"; without a specifier a double
-    /// shows 15 significant digits and a float 7. Dates take a pattern or "d" (the culture's short date), spans a
-    /// pattern.
+    /// shows 15 significant digits and a float 7. Dates take a pattern or "d" (the culture's short date), and show
+    /// without one in the culture's short date and long time; spans take a pattern.
     std::string ToString(std::string_view specifier = {}, const Culture& culture = Culture::Invariant()) const;
 
 private:

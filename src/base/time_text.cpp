@@ -7,7 +7,8 @@
 namespace Velkor::Detail {
 
 std::string FormatTimePattern(std::string_view pattern, std::int64_t ticks,
-                              const std::function<std::optional<int>(char, int)>& component) {
+                              const std::function<std::optional<int>(char, int)>& component,
+                              std::optional<std::string_view> dayPeriod) {
     std::string text;
     while (!pattern.empty()) {
         const char letter = pattern.front();
@@ -18,6 +19,8 @@ std::string FormatTimePattern(std::string_view pattern, std::int64_t ticks,
         } else if (letter == '\'') {
             run = std::min(pattern.find('\'', 1), pattern.size()) + 1;
             text += pattern.substr(1, run - 2);
+        } else if (letter == 'a' && dayPeriod) {
+            text += *dayPeriod;
         } else if (letter == 'f') {
             text += fmt::format("{:07}", std::abs(ticks % TimeSpan::TicksPerSecond)).substr(0, run);
         } else if (const std::optional<int> value = component(letter, static_cast<int>(run))) {

@@ -10,9 +10,11 @@
 namespace Velkor::Detail {
 
 /// Writes a pattern: each run of a letter for which `component` has a value becomes that value, padded to the run's
-/// length. A run of 'f' gives the first digits of the second's fraction in `ticks`.
+/// length. A run of 'f' gives the first digits of the second's fraction in `ticks`, and one of 'a' the half of the day,
+/// when it is given.
 std::string FormatTimePattern(std::string_view pattern, std::int64_t ticks,
-                              const std::function<std::optional<int>(char letter, int run)>& component);
+                              const std::function<std::optional<int>(char letter, int run)>& component,
+                              std::optional<std::string_view> dayPeriod = std::nullopt);
 
 /// Takes pieces off the front of a text, and remembers whether one was missing.
 class TimeScanner {

@@ -30,6 +30,22 @@ TEST(Format, WritesNumbersSpansAndDates) {
     EXPECT_THROW(Format("{0", 0), FormatError);
 }
 
+// Without a pattern a date shows in the culture's general form: its short date and its long time, on a clock of 12 or
+// 24 hours as the culture keeps it.
+TEST(Format, WritesADateInTheGeneralFormOfTheCulture) {
+    const DateTime afternoon(2025, 3, 9, 14, 7, 6);
+    const DateTime midnight(2025, 3, 9, 0, 5, 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {Format("{0} {1:h:mm a}", afternoon, midnight), "03/09/2025 14:07:06 12:05 AM"},
+        {Format(Culture::FromName("en-US"), "{0} {1}", afternoon, midnight),
+         "3/9/2025 2:07:06 PM 3/9/2025 12:05:00 AM"},
+        {Format(Culture::FromName("de-DE"), "{0}", afternoon), "9.3.2025 14:07:06"},
+        {Format(Culture::FromName("ru-RU"), "{0}", midnight), "09.03.2025 00:05:00"},
+        {Format(Culture::FromName("en-US"), "{0:'at' h 'a' a}", afternoon), "at 2 a PM"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(Strings::Replace(actual, "\u202f", " "), expected);
+}
+
 TEST(Parsing, RoundTripsAndRefusesWhatIsMalformed) {
     for (const char* text : {"00:00:08", "-3.04:05:06.0000070", "10675199.02:48:05.4775807"}) {
         EXPECT_EQ(TimeSpan::Parse(text).ToString(), text);

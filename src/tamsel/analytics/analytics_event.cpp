@@ -69,7 +69,7 @@ Ref<AnalyticsEvent> AnalyticsEvent::ToAttributionAdRevenue(bool send) {
 std::string AnalyticsEvent::ToString() const {
     std::string text = "AnalyticsEvent: {\n";
     text += Strings::Format("    Name: '{0}',\n", Name);
-    text += Strings::Format(Culture::Current(), "    Date: '{0:d} {0:HH:mm:ss}',\n", Date);
+    text += Strings::Format(Culture::Current(), "    Date: '{0}',\n", Date);
     if (parameters_.empty()) return text + "    Parameters: {}\n}";
 
     text += "    Parameters: {\n";

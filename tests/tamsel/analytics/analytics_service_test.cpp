@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
+#include "base/culture.h"
+#include "base/scope_guard.h"
+#include "base/strings.h"
 #include "tamsel/analytics/analytics_event.h"
 
 namespace Velkor::Tamsel::Analytics {
@@ -48,6 +51,17 @@ TEST(AnalyticsEvent, ShowsItsParametersInOrder) {
               "    }\n"
               "}");
     EXPECT_THAT(AnalyticsEvent("ad_show").ToString(), EndsWith("',\n    Parameters: {}\n}"));
+}
+
+TEST(AnalyticsEvent, ShowsItsDateInTheGeneralFormOfTheDevicesCulture) {
+    const VirtualClock clock(DateTime(2025, 1, 15, 16, 4, 5, DateTimeKind::Utc));
+    const ScopeGuard restore([] { Culture::SetCurrent(Culture::Invariant()); });
+    for (const auto& [culture, shown] :
+         {std::pair{"", "01/15/2025 16:04:05"}, {"en-US", "1/15/2025 4:04:05 PM"}, {"de-DE", "15.1.2025 16:04:05"}}) {
+        Culture::SetCurrent(Culture::FromName(culture));
+        const std::string text = Strings::Replace(AnalyticsEvent("ad_show").ToString(), "\u202f", " ");
+        EXPECT_THAT(text, HasSubstr("\n    Date: '" + std::string(shown) + "',\n")) << culture;
+    }
 }
 
 struct NotingSink : IAnalyticsSink {
