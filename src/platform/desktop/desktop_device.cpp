@@ -54,7 +54,11 @@ std::string DesktopDevice::SystemLocale() {
 
 Culture DesktopDevice::SystemCulture() {
     Culture culture = CultureOf(FirstSet({"LC_ALL", "LC_NUMERIC", "LANG"}));
-    culture.ShortDatePattern = CultureOf(FirstSet({"LC_ALL", "LC_TIME", "LANG"})).ShortDatePattern;
+    Culture times = CultureOf(FirstSet({"LC_ALL", "LC_TIME", "LANG"}));
+    culture.ShortDatePattern = std::move(times.ShortDatePattern);
+    culture.LongTimePattern = std::move(times.LongTimePattern);
+    culture.AmDesignator = std::move(times.AmDesignator);
+    culture.PmDesignator = std::move(times.PmDesignator);
     return culture;
 }
 

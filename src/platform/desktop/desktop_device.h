@@ -17,8 +17,8 @@ public:
 
     /// The locale in which the user wants messages.
     static std::string SystemLocale();
-    /// How the user wants numbers written (LC_ALL, LC_NUMERIC, LANG) and, from LC_ALL, LC_TIME and LANG, dates. The
-    /// process's own C locale is left alone: parsing and writing stored text rely on it.
+    /// How the user wants numbers written (LC_ALL, LC_NUMERIC, LANG) and, from LC_ALL, LC_TIME and LANG, dates and
+    /// times. The process's own C locale is left alone: parsing and writing stored text rely on it.
     static Culture SystemCulture();
     /// The culture of a locale such as "de_DE.UTF-8"; "C", "POSIX" and "" are the invariant culture.
     static Culture CultureOf(std::string_view locale);

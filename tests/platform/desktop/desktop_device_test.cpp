@@ -44,22 +44,22 @@ TEST(DesktopDeviceTest, ReadsTheLocaleAndKeepsItsIdentity) {
 }
 
 TEST(DesktopDeviceTest, TakesItsCultureFromTheVariablesThatAProgramReads) {
-    const DateTime ninthOfMarch(2025, 3, 9);
+    const DateTime ninthOfMarch(2025, 3, 9, 14, 5, 0);
     // The variables in the order of LocaleVariables::Names: LC_ALL, LC_MESSAGES, LC_NUMERIC, LC_TIME, LANG.
     const std::pair<Testing::LocaleVariables::Values, const char*> cases[] = {
-        {{"", "", "", "", "de_DE.UTF-8"}, "de-DE 1.234,5 9.3.2025"},
-        {{"", "", "", "", "ru_RU.UTF-8"}, "ru-RU 1 234,5 09.03.2025"},
-        {{"C.UTF-8", "", "", "", "de_DE.UTF-8"}, " 1,234.5 03/09/2025"},
-        {{"", "", "", "", "POSIX"}, " 1,234.5 03/09/2025"},
-        {{"", "", "", "", ""}, " 1,234.5 03/09/2025"},
-        {{"", "de_DE.UTF-8", "pt_BR.UTF-8", "", "en_US.UTF-8"}, "pt-BR 1.234,5 3/9/2025"},
-        {{"", "", "", "de_DE@euro", "en_GB"}, "en-GB 1,234.5 9.3.2025"},
+        {{"", "", "", "", "de_DE.UTF-8"}, "de-DE 1.234,5 9.3.2025 14:05:00"},
+        {{"", "", "", "", "ru_RU.UTF-8"}, "ru-RU 1 234,5 09.03.2025 14:05:00"},
+        {{"C.UTF-8", "", "", "", "de_DE.UTF-8"}, " 1,234.5 03/09/2025 14:05:00"},
+        {{"", "", "", "", "POSIX"}, " 1,234.5 03/09/2025 14:05:00"},
+        {{"", "", "", "", ""}, " 1,234.5 03/09/2025 14:05:00"},
+        {{"", "de_DE.UTF-8", "pt_BR.UTF-8", "", "en_US.UTF-8"}, "pt-BR 1.234,5 3/9/2025 2:05:00 PM"},
+        {{"", "", "", "de_DE@euro", "en_GB"}, "en-GB 1,234.5 9.3.2025 14:05:00"},
     };
     for (const auto& [values, shown] : cases) {
         const Testing::LocaleVariables variables(values);
         const Culture culture = DesktopDevice::SystemCulture();
-        const std::string text = Strings::Format(culture, "{0} {1:N1} {2:d}", culture.Name, 1234.5, ninthOfMarch);
-        EXPECT_EQ(Strings::Replace(text, "\u00a0", " "), shown) << values.back();
+        const std::string text = Strings::Format(culture, "{0} {1:N1} {2}", culture.Name, 1234.5, ninthOfMarch);
+        EXPECT_EQ(Strings::Replace(Strings::Replace(text, "\u00a0", " "), "\u202f", " "), shown) << values.back();
     }
 }
 
