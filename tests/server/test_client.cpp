@@ -2,10 +2,23 @@
 
 #include <httplib.h>
 
+#include <chrono>
+
 #include "base/lists.h"
 #include "base/strings.h"
 
 namespace Velkor::Server {
+namespace {
+
+/// A client that waits as long as a slow build on a busy machine may take: the first request in a language reads its
+/// categories, which takes seconds under the sanitizers, past the library's usual five.
+httplib::Client ClientOf(const std::string& url) {
+    httplib::Client client(url);
+    client.set_read_timeout(std::chrono::seconds(60));
+    return client;
+}
+
+}  // namespace
 
 Json ServerTest::Phone::Try(const std::string& route, Json fields) const {
     if (!Token.empty()) fields["token"] = Token;
@@ -75,14 +88,14 @@ std::string ServerTest::Switch(const std::string& line) {
 }
 
 ServerTest::Reply ServerTest::Post(const std::string& path, const std::string& body) const {
-    const httplib::Result result = httplib::Client(server_->BaseUrl()).Post(path, body, "application/json");
+    const httplib::Result result = ClientOf(server_->BaseUrl()).Post(path, body, "application/json");
     if (!result) return {};
     return {result->status, result->body, result->get_header_value("vlkr-response")};
 }
 
 ServerTest::Reply ServerTest::Get(const std::string& pathOrUrl) const {
     const httplib::Result result =
-        httplib::Client(server_->BaseUrl()).Get(Strings::Replace(pathOrUrl, server_->BaseUrl(), ""));
+        ClientOf(server_->BaseUrl()).Get(Strings::Replace(pathOrUrl, server_->BaseUrl(), ""));
     if (!result) return {};
     return {result->status, result->body};
 }
