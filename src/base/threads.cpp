@@ -1,10 +1,14 @@
 #include "base/threads.h"
 
+#include <linux/futex.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <climits>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -26,6 +30,11 @@ struct MainQueue {
     std::condition_variable Changed;
     std::deque<Action<>> Actions;
     int BackgroundCount = 0;
+    /// Counts the posts, for the main thread to sleep on between frames. A condition variable would take the queue's
+    /// lock again as it wakes, marked as contended, and so end every frame's wait with a second system call.
+    std::atomic<std::uint32_t> Posts = 0;
+    /// Whether the main thread sleeps on Posts, or is about to: only then does a post wake it.
+    std::atomic<bool> Sleeping = false;
 };
 
 /// Never freed: other threads may still post while the process exits.
@@ -78,6 +87,21 @@ private:
 /// Only the main thread drains, so only it touches this.
 std::chrono::nanoseconds postedWork{};
 
+bool HasActions(MainQueue& queue) {
+    const std::lock_guard lock(queue.Mutex);
+    return !queue.Actions.empty();
+}
+
+/// Sleeps while the posts still number `seen`, until the time on the steady clock, which is the system's monotonic one.
+void SleepOnPosts(MainQueue& queue, std::uint32_t seen, std::chrono::steady_clock::time_point deadline) {
+    const auto sinceEpoch = deadline.time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
+    const timespec until{.tv_sec = seconds.count(),
+                         .tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds).count()};
+    // Ends early when interrupted, woken or the count has moved on, and the caller looks again.
+    syscall(SYS_futex, &queue.Posts, FUTEX_WAIT_BITSET_PRIVATE, seen, &until, nullptr, FUTEX_BITSET_MATCH_ANY);
+}
+
 }  // namespace
 
 std::chrono::nanoseconds MainThread::PostedWorkTime() {
@@ -108,9 +132,16 @@ bool MainThread::IsCurrent() {
 }
 
 void MainThread::Post(Action<> action) {
-    const std::lock_guard lock(Queue().Mutex);
-    Queue().Actions.push_back(std::move(action));
-    Queue().Changed.notify_all();
+    MainQueue& queue = Queue();
+    {
+        const std::lock_guard lock(queue.Mutex);
+        queue.Actions.push_back(std::move(action));
+        queue.Changed.notify_all();
+    }
+    // The main thread says that it sleeps before it reads the count and looks at the queue: either it finds this
+    // action, or this finds it sleeping, or about to, on a count that has moved on.
+    queue.Posts.fetch_add(1);
+    if (queue.Sleeping.load()) syscall(SYS_futex, &queue.Posts, FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
 }
 
 bool MainThread::Drain() {
@@ -135,8 +166,13 @@ void MainThread::RunUntil(std::chrono::steady_clock::time_point deadline) {
     MainQueue& queue = Queue();
     for (;;) {
         Drain();
-        std::unique_lock lock(queue.Mutex);
-        if (!queue.Changed.wait_until(lock, deadline, [&] { return !queue.Actions.empty(); })) return;
+        queue.Sleeping.store(true);
+        const std::uint32_t seen = queue.Posts.load();
+        const bool idle = !HasActions(queue);
+        const bool due = std::chrono::steady_clock::now() >= deadline;
+        if (idle && !due) SleepOnPosts(queue, seen, deadline);
+        queue.Sleeping.store(false);
+        if (idle && due) return;
     }
 }
 

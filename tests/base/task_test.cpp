@@ -125,6 +125,21 @@ TEST(Threads, TheWaitBetweenFramesLeavesNothingQueuedWhenItEnds) {
     EXPECT_FALSE(worker.Result());
 }
 
+// A wake that went astray would leave each answer of the chain for the end of the wait, which comes long after.
+TEST(Threads, AnswersThatComeWhileTheMainThreadWaitsBetweenFramesAreTakenUpAsTheyCome) {
+    constexpr int Rounds = 10;
+    int answered = 0;
+    std::function<void()> ask = [&] {
+        RunOnWorker([] {}).WhenDone([&] {
+            if (++answered < Rounds) ask();
+        });
+    };
+    ask();
+    MainThread::RunUntil(std::chrono::steady_clock::now() + std::chrono::seconds(1));
+    EXPECT_EQ(answered, Rounds);
+    ASSERT_TRUE(MainThread::Settle());
+}
+
 TEST(Threads, SettlingGivesWayToWorkThatWaitsForTheClockAndWaitsForTheRest) {
     std::optional<BackgroundWork> work;
     work.emplace();
