@@ -1,11 +1,16 @@
 #include "engine/render/window_pixels.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xlibint.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <dlfcn.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+
+// The library's own header for those who send it requests, which also defines these.
+#undef min
+#undef max
 
 #include <algorithm>
 #include <bit>
@@ -17,8 +22,12 @@ namespace {
 /// The image is as wide as this and as high as the pixels that it must hold need; the parts' own widths lay them out.
 constexpr int ImageWidth = 1024;
 /// The image holds this many puts of the same size one after the other, up to a limit, and always one whole.
-constexpr std::size_t FramesApart = 8;
+constexpr std::size_t FramesApart = 32;
 constexpr std::size_t MostPixelsApart = std::size_t{1} << 20;
+/// The display is asked to tell that it has read what was put only by a put that reaches the end of one of this many
+/// equal sections of the image: it has then read all that was put before in that section. Each note that it sends is
+/// a read or two of the connection, which at rest, with a put in every frame, would be most of a frame's system calls.
+constexpr std::size_t Sections = 4;
 
 /// Set while the display is first asked to share memory, which it refuses with an error rather than an answer.
 bool wasRefused = false;
@@ -44,6 +53,8 @@ struct WindowPixels::State {
     decltype(&XFreeGC) FreeGC = nullptr;
     decltype(&XSync) Sync = nullptr;
     decltype(&XFlush) Flush = nullptr;
+    /// What XFlush does before it reads all that the connection holds; null where the library does not offer it.
+    decltype(&_XSend) Send = nullptr;
     decltype(&XNextRequest) FollowingRequest = nullptr;
     decltype(&XLastKnownRequestProcessed) LastProcessed = nullptr;
     decltype(&XSetErrorHandler) SetErrorHandler = nullptr;
@@ -61,8 +72,11 @@ struct WindowPixels::State {
     GC Context = nullptr;
     XImage* Image = nullptr;
     XShmSegmentInfo Segment{};
-    /// The number of the request that last put the image, after which the display tells that it has read it.
-    unsigned long LastPut = 0;
+    /// For each section of the image, the number of the request that last put pixels from it; 0 for none since the
+    /// image was made.
+    unsigned long SectionLastPut[Sections] = {};
+    /// How many sections, from the first, this round of puts has begun to write.
+    std::size_t SectionsEntered = 0;
     /// Where in the image, in pixels, the next put starts.
     std::size_t Next = 0;
     int Shifts[3] = {};
@@ -89,6 +103,7 @@ std::unique_ptr<WindowPixels> WindowPixels::Open(void* x11, void* display, unsig
         find(extensions, state->QueryExtension, "XShmQueryExtension") &&
         find(extensions, state->CreateImage, "XShmCreateImage") && find(extensions, state->Attach, "XShmAttach") &&
         find(extensions, state->Detach, "XShmDetach") && find(extensions, state->PutImage, "XShmPutImage");
+    find(x11, state->Send, "_XSend");
     state->Connection = static_cast<Display*>(display);
     state->Target = window;
     XWindowAttributes attributes{};
@@ -166,6 +181,9 @@ bool WindowPixels::Reserve(std::size_t pixels) {
     // Freed once both sides have let go of it.
     shmctl(state.Segment.shmid, IPC_RMID, nullptr);
     state.Image = image;
+    state.Next = 0;
+    state.SectionsEntered = 0;
+    std::ranges::fill(state.SectionLastPut, 0);
     if (!wasRefused) return true;
     shmdt(state.Segment.shmaddr);
     image->data = nullptr;
@@ -196,18 +214,29 @@ bool WindowPixels::Put(const std::vector<ComposedPart>& parts, int height) {
     }
     if (!last) return true;
     State& state = *State_;
-    // The image is written again only once the display has read it. The last put asked it to say so with an event,
-    // which the window's events have most likely taken in since; only a display that has not is waited for.
-    if (state.LastPut != 0 && state.LastProcessed(state.Connection) < state.LastPut)
-        state.Sync(state.Connection, False);
     if (!Reserve(std::max(pixels, std::min(pixels * FramesApart, MostPixelsApart)))) return false;
     // Each put goes on from where the last one ended, round the image: memory that the display read a frame ago is
     // still held in its side of the processor's caches, and costs more to write than memory that it read some frames
     // before.
     const std::size_t held = static_cast<std::size_t>(state.Image->width) * state.Image->height;
-    if (state.Next + pixels > held) state.Next = 0;
+    if (state.Next + pixels > held) {
+        state.Next = 0;
+        state.SectionsEntered = 0;
+    }
+    const std::size_t sectionPixels = (held + Sections - 1) / Sections;
+    const std::size_t firstSection = state.Next / sectionPixels;
+    const std::size_t lastSection = (state.Next + pixels - 1) / sectionPixels;
+    // A section is written again, from its start on, only once the display has read what was put from it in the last
+    // round. Its last put then, or a later one, asked the display to say so, which the window's events have most
+    // likely taken in since; only a display that has not is waited for.
+    for (std::size_t section = std::max(firstSection, state.SectionsEntered); section <= lastSection; ++section) {
+        const unsigned long written = state.SectionLastPut[section];
+        if (written != 0 && state.LastProcessed(state.Connection) < written) state.Sync(state.Connection, False);
+    }
+    state.SectionsEntered = lastSection + 1;
     auto* next = reinterpret_cast<std::uint32_t*>(state.Image->data) + state.Next;
     state.Next += pixels;
+    const bool endsSection = lastSection != firstSection || state.Next % sectionPixels == 0 || state.Next == held;
     for (const ComposedPart& part : parts) {
         if (part.Area.IsEmpty()) continue;
         const glm::ivec2 extent = part.Area.Max - part.Area.Min;
@@ -238,14 +267,27 @@ bool WindowPixels::Put(const std::vector<ComposedPart>& parts, int height) {
         own.bytes_per_line = extent.x * static_cast<int>(sizeof *next);
         own.data = reinterpret_cast<char*>(next);
         next += static_cast<std::size_t>(extent.x) * extent.y;
-        // Only the last put, which the display reads after the others, tells when it is done.
+        // Only the last put, which the display reads after the others, may ask it to tell when it is done.
         state.PutImage(state.Connection, state.Target, state.Context, &own, 0, 0, part.Area.Min.x,
                        height - part.Area.Max.y, static_cast<unsigned>(extent.x), static_cast<unsigned>(extent.y),
-                       &part == last);
+                       &part == last && endsSection);
     }
-    state.LastPut = state.FollowingRequest(state.Connection) - 1;
-    state.Flush(state.Connection);
+    const unsigned long put = state.FollowingRequest(state.Connection) - 1;
+    std::fill(&state.SectionLastPut[firstSection], &state.SectionLastPut[lastSection] + 1, put);
+    Send(state);
     return true;
+}
+
+void WindowPixels::Send(State& state) {
+    // XFlush goes on to read all that the display has sent, which is nothing as a rule, or a note of pixels read that
+    // the window's events take in next frame as they look for events anyway.
+    if (!state.Send) {
+        state.Flush(state.Connection);
+        return;
+    }
+    LockDisplay(state.Connection);
+    state.Send(state.Connection, nullptr, 0);
+    UnlockDisplay(state.Connection);
 }
 
 }  // namespace Velkor

@@ -27,8 +27,8 @@ public:
     ~WindowPixels();
 
     /// Puts each part over what the window shows, in a window `height` pixels high. It does not wait for the display to
-    /// take them: the next put does, if the display has not said so by then. False, with nothing put, when the display
-    /// refuses the shared memory that they need.
+    /// take them: a later put that writes their memory again does, if the display has not said so by then. False, with
+    /// nothing put, when the display refuses the shared memory that they need.
     bool Put(const std::vector<ComposedPart>& parts, int height);
 
 private:
@@ -38,6 +38,8 @@ private:
     /// Makes the shared image hold at least this many pixels; false when the display refuses it.
     bool Reserve(std::size_t pixels);
     void Release();
+    /// Sends the requests made so far to the display.
+    static void Send(State& state);
 
     std::unique_ptr<State> State_;
 };

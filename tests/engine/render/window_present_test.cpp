@@ -1126,6 +1126,34 @@ TEST_F(WindowPresentTest, TheDisplaysNotesThatItHasReadPixelsPutOnTheWindowAreNo
     EXPECT_TRUE(events->IsResizePending(WindowSize));
 }
 
+// Each note is a read or two of the connection for the window's events. The display needs to be asked for one only
+// before the memory of what it was put is written again, and the memory holds many frames' parts.
+TEST_F(WindowPartsTest, TheDisplayIsAskedToTellThatItHasReadPixelsPutOnTheWindowOnlyNowAndThen) {
+    GraphicsDevice& device = GraphicsDevice::Current();
+    const auto [display, native] = NativeOf(device.Context().NativeWindow());
+    int opcode = 0;
+    int firstEvent = 0;
+    int firstError = 0;
+    ASSERT_TRUE(XQueryExtension(display, "MIT-SHM", &opcode, &firstEvent, &firstError));
+    const std::vector<Handle<Image>> twinkles = AddTwinkles({Rect{84, 94, 26, 26}, Rect{30, 150, 22, 22}});
+    int puts = 0;
+    int notes = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        puts += ShowChanged([&](int at) { Pulse(twinkles, at, 0.15f, 1.3f, 0.55f, 13.f); }, frame) > 0 ? 1 : 0;
+        // The display's answer comes after its note that it has read what was put.
+        XSync(display, False);
+        for (XEvent note; XCheckTypedEvent(display, firstEvent + ShmCompletion, &note);) ++notes;
+        if (frame % 20 == 19) {
+            EXPECT_EQ(ScreenIn(ReadWindow()), RgbOf(device.ReadPresented())) << "frame " << frame;
+        }
+    }
+    ASSERT_GT(puts, 150) << "of 200 frames";
+    EXPECT_GT(notes, 0);
+    EXPECT_LE(notes, puts / 4);
+    EXPECT_EQ(device.PartsUnlikeWhole(), 0);
+    EXPECT_TRUE(ShowsAsIfDrawnWhole());
+}
+
 TEST_F(WindowPresentTest, AWindowAtRestTakesUpWhatTheDisplaySendsInTheNextFrame) {
     ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
     const auto window = New<Window>("Quillo", glm::ivec2(300, 400));
