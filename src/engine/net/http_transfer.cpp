@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,6 +22,8 @@ constexpr const char* Protocols = "http,https";
 constexpr long MaxRedirects = 10;
 constexpr int FirstErrorStatus = 400;
 constexpr int PollMilliseconds = 250;
+/// With no transfer under way there is nothing to look after: only a new transfer, or the end, wakes the thread.
+constexpr int IdleMilliseconds = std::numeric_limits<int>::max();
 /// On the system's clock, a transfer that has been silent for this long stops counting as work under way, so that a
 /// wait for that work does not hang on a server that has stopped answering. Under a virtual clock, which stands still
 /// while there is such work, it counts until it ends: a slow answer, which a busy machine may take longer than this to
@@ -217,7 +220,7 @@ private:
             ReportFinished();
             CloseIf([](const HttpJob& job) { return job.Aborted.load(); });
             for (const auto& job : active_) job->CheckPatience();
-            curl_multi_poll(multi_, nullptr, 0, PollMilliseconds, nullptr);
+            curl_multi_poll(multi_, nullptr, 0, active_.empty() ? IdleMilliseconds : PollMilliseconds, nullptr);
         }
         CloseIf([](const HttpJob&) { return true; });
     }
