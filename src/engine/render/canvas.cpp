@@ -163,15 +163,21 @@ float Canvas::ScaleFactor() const {
 }
 
 Viewpoint Canvas::View() const {
-    const Canvas& root = *RootCanvas();
-    const bool hasCamera = root.WorldCamera_ && root.RenderMode_ != RenderMode::ScreenSpaceOverlay;
-    return hasCamera ? root.WorldCamera_->View() : Viewpoint::Main();
+    return RootCanvas()->RootView();
 }
 
 Handle<Camera> Canvas::OffscreenCamera() const {
-    const Canvas& root = *RootCanvas();
-    const bool hasCamera = root.WorldCamera_ && root.RenderMode_ != RenderMode::ScreenSpaceOverlay;
-    return hasCamera && root.WorldCamera_->HasTarget() ? root.WorldCamera_ : nullptr;
+    return RootCanvas()->RootOffscreenCamera();
+}
+
+Viewpoint Canvas::RootView() const {
+    const bool hasCamera = WorldCamera_ && RenderMode_ != RenderMode::ScreenSpaceOverlay;
+    return hasCamera ? WorldCamera_->View() : Viewpoint::Main();
+}
+
+Handle<Camera> Canvas::RootOffscreenCamera() const {
+    const bool hasCamera = WorldCamera_ && RenderMode_ != RenderMode::ScreenSpaceOverlay;
+    return hasCamera && WorldCamera_->HasTarget() ? WorldCamera_ : nullptr;
 }
 
 void Canvas::Fit() {

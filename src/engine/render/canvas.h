@@ -48,6 +48,10 @@ public:
     Viewpoint View() const;
     /// The camera into whose texture the canvas is drawn; null when it shows on the screen.
     Handle<Camera> OffscreenCamera() const;
+    /// View() and OffscreenCamera() of a canvas that is known to be a root one, as a walk down the tree knows, which
+    /// spares climbing to the top to find that out.
+    Viewpoint RootView() const;
+    Handle<Camera> RootOffscreenCamera() const;
 
     /// Sizes and places a root canvas. It happens by itself whenever the screen, the camera or the scaler changes.
     void Fit();

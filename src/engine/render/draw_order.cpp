@@ -216,8 +216,8 @@ private:
     bool RootCanvasesHold(const Entered& was) const {
         for (std::uint32_t i = was.FirstRoot; i < was.EndRoot; ++i) {
             const RootCanvas& root = Was_->RootCanvases[i];
-            const bool shows = root.Source->OffscreenCamera().Get() == Camera_;
-            if (shows != root.Shows || (shows && root.Source->View() != root.View)) return false;
+            const bool shows = root.Source->RootOffscreenCamera().Get() == Camera_;
+            if (shows != root.Shows || (shows && root.Source->RootView() != root.View)) return false;
         }
         return true;
     }
@@ -287,8 +287,9 @@ private:
         if (!canvas.IsEnabled()) return false;
         const bool isRoot = !context.IsUnderCanvas;
         if (isRoot) {
-            const bool shows = canvas.OffscreenCamera().Get() == Camera_;
-            if (shows) context.View = canvas.View();
+            // Nothing above it in the walk holds a canvas, so it is its own root.
+            const bool shows = canvas.RootOffscreenCamera().Get() == Camera_;
+            if (shows) context.View = canvas.RootView();
             if (Was_) Now_->RootCanvases.push_back({.Source = &canvas, .Shows = shows, .View = context.View});
             if (!shows) return false;
         }
