@@ -7,21 +7,6 @@
 namespace Velkor {
 namespace {
 
-/// How many records and batches the first of these triangles name.
-std::pair<std::uint32_t, std::uint32_t> Named(const std::vector<AreaFootprint::Triangle>& triangles,
-                                              std::size_t count) {
-    std::uint32_t items = 0;
-    std::uint32_t batches = 0;
-    for (std::size_t place = 0; place < count; ++place) {
-        const AreaFootprint::Triangle& triangle = triangles[place];
-        batches = std::max(batches, triangle.Batch + 1);
-        for (const DrawVertex& corner : triangle.Corners) {
-            if (corner.Item != AreaFootprint::NoPlace) items = std::max(items, corner.Item + 1);
-        }
-    }
-    return {items, batches};
-}
-
 /// Whether two triangles or records are the same to the bit, which is all that drawing them reads; comparing their
 /// numbers one by one costs several times as much.
 template <class Drawn>
@@ -45,7 +30,7 @@ std::size_t AreaFootprint::AlikeFrom(const AreaFootprint& other, std::size_t fro
     // Alike until here, the two number the records and batches that they have met alike too, by where each first
     // appears; so each needs comparing only where it first appears.
     from = std::min(from, common);
-    auto [itemsMet, batchesMet] = Named(Triangles, from);
+    auto [itemsMet, batchesMet] = NamedBy(from);
     for (std::size_t place = from; place < common; ++place) {
         const Triangle& mine = Triangles[place];
         if (!IsSame(mine, other.Triangles[place - triangles])) return place;
@@ -66,18 +51,19 @@ std::size_t AreaFootprint::Remake(const DrawList& list, const PixelArea& area, c
                                   std::vector<std::uint32_t>& places, std::uint32_t from, AreaFootprint& before) {
     from -= from % 3;
     const std::size_t kept = CountBefore(from);
-    const auto [items, batches] = Named(Triangles, kept);
+    const auto [items, batches] = NamedBy(kept);
     // Those that it keeps name the first records and batches; the rest were first named by the triangles after them.
     before.Triangles.assign(Triangles.begin() + static_cast<std::ptrdiff_t>(kept), Triangles.end());
     before.Items.assign(Items.begin() + items, Items.end());
     before.Batches.assign(Batches.begin() + batches, Batches.end());
-    Make(list, area, areas, places, from);
+    MakeFrom(list, area, areas, places, from, kept);
     return AlikeFrom(before, kept, kept, items, batches);
 }
 
 void AreaFootprint::Truncate(std::size_t triangles) {
     Triangles.resize(std::min(Triangles.size(), triangles));
     Firsts.resize(Triangles.size());
+    NamedUpTo.resize(Triangles.size());
 }
 
 std::size_t AreaFootprint::CountBefore(std::uint32_t index) const {
@@ -86,12 +72,17 @@ std::size_t AreaFootprint::CountBefore(std::uint32_t index) const {
 
 void AreaFootprint::Make(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
                          std::vector<std::uint32_t>& places, std::uint32_t from) {
-    // What it keeps names the records and batches that come first.
     from -= from % 3;
-    const std::size_t kept = CountBefore(from);
-    const auto [items, batches] = Named(Triangles, kept);
+    MakeFrom(list, area, areas, places, from, CountBefore(from));
+}
+
+void AreaFootprint::MakeFrom(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
+                             std::vector<std::uint32_t>& places, std::uint32_t from, std::size_t kept) {
+    // What it keeps names the records and batches that come first.
+    const auto [items, batches] = NamedBy(kept);
     Triangles.resize(kept);
     Firsts.resize(kept);
+    NamedUpTo.resize(kept);
     Items.resize(items);
     ItemSources.resize(items);
     Batches.resize(batches);
@@ -136,6 +127,7 @@ void AreaFootprint::Make(const DrawList& list, const PixelArea& area, const Tria
                 triangle.Corners[corner] = vertex;
             }
             Firsts.push_back(static_cast<std::uint32_t>(first));
+            NamedUpTo.push_back({static_cast<std::uint32_t>(Items.size()), static_cast<std::uint32_t>(Batches.size())});
         }
     }
     for (const std::uint32_t source : ItemSources) places[source] = NoPlace;

@@ -36,6 +36,15 @@ struct AreaFootprint {
     /// Where each triangle begins among the list's indices, and where each record lies among the list's.
     std::vector<std::uint32_t> Firsts;
     std::vector<std::uint32_t> ItemSources;
+    /// How many records and batches the triangles up to each, and it, name: those first named after it come later in
+    /// Items and Batches.
+    struct Named {
+        std::uint32_t Items = 0;
+        std::uint32_t Batches = 0;
+
+        bool operator==(const Named&) const = default;
+    };
+    std::vector<Named> NamedUpTo;
 
     /// Makes it that of the list's triangles that touch the area, keeping those of its own that begin before `from`:
     /// they must be the list's that do. `places`, kept from one footprint to the next so as not to be made anew, is
@@ -55,6 +64,11 @@ struct AreaFootprint {
     bool operator==(const AreaFootprint&) const = default;
 
 private:
+    /// What the first `count` triangles name.
+    Named NamedBy(std::size_t count) const { return count == 0 ? Named{} : NamedUpTo[count - 1]; }
+    /// Make, given the first of the index and how many triangles that keeps.
+    void MakeFrom(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
+                  std::vector<std::uint32_t>& places, std::uint32_t from, std::size_t kept);
     /// How many triangles from the first this has alike with the other, given that the first `from` are, where the
     /// other holds only what comes from its `triangles`th triangle, `items`th record and `batches`th batch on.
     std::size_t AlikeFrom(const AreaFootprint& other, std::size_t from, std::size_t triangles, std::uint32_t items,
