@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "base/field_table.h"
 #include "base/logging.h"
+#include "base/quick_cast.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 
@@ -111,12 +112,18 @@ FIELD_TABLE(CanvasScaler, (Component), ReferenceResolution_, UiScaleMode_, Scree
             ReferencePixelsPerUnit);
 
 Handle<Canvas> Canvas::RootOf(const AnyObject& object) {
-    std::vector<const GameObject*> path;
-    for (const GameObject* each = object->GetObject(); each; each = each->ParentObject()) path.push_back(each);
-    for (auto each = path.rbegin(); each != path.rend(); ++each) {
-        if (const Handle<Canvas> canvas = (*each)->GetComponent<Canvas>()) return canvas;
+    // The first canvas of the highest object that has one, which is the last met on the way up. Graphics ask for it
+    // whenever their meshes are built, so the climb makes no list and calls nothing for each component.
+    Canvas* root = nullptr;
+    for (const GameObject* each = object->GetObject(); each; each = each->ParentObject()) {
+        for (const Ref<Component>& component : each->Components()) {
+            if (Canvas* const canvas = QuickCast<Canvas>(component.Get())) {
+                root = canvas;
+                break;
+            }
+        }
     }
-    return nullptr;
+    return root;
 }
 
 void Canvas::FitAll() {
