@@ -446,8 +446,12 @@ bool Renderer::Splice(PaintedRun& run, ChangedAreas* moved) {
         if (index >= alone.Vertices.size()) return false;
     }
 
-    // Where it looks different: the triangles that changed, both as they were and as they are.
-    const auto sameItem = [&](std::uint32_t item) { return alone.Items[item] == List_.Items[run.FirstItem + item]; };
+    // Where it looks different: the triangles that changed, both as they were and as they are. Its few records are
+    // compared once, rather than at every corner that names one.
+    SameItems_.resize(alone.Items.size());
+    for (std::size_t item = 0; item < alone.Items.size(); ++item)
+        SameItems_[item] = alone.Items[item] == List_.Items[run.FirstItem + item];
+    const auto sameItem = [&](std::uint32_t item) { return SameItems_[item] != 0; };
     const auto sameVertex = [&](std::uint32_t vertex) {
         DrawVertex is = alone.Vertices[vertex];
         is.Item += run.FirstItem;

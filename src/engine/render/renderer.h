@@ -148,8 +148,9 @@ private:
         bool operator==(const Sources&) const = default;
     };
     std::optional<Sources> PaintedFrom_;
-    /// One graphic painted alone, beginning in the batch that it began in.
+    /// One graphic painted alone, beginning in the batch that it began in, and which of its records are as they were.
     DrawList Alone_;
+    std::vector<char> SameItems_;
     /// Where the graphics that moved under each mask changed, while a frame repaints what changed.
     struct MovedGroup {
         ClipArea Clip;
