@@ -17,11 +17,14 @@
 #include "quillo/domain/home/screen_status.h"
 #include "quillo/domain/ladder/ladder.h"
 #include "quillo/domain/ladder/partida_ladder.h"
+#include "quillo/domain/player/player_bank.h"
+#include "quillo/domain/player/player_local.h"
 #include "quillo/domain/premio/premiacao_recebida.h"
 #include "quillo/engine/alert/connection_error_alert_controller.h"
 #include "quillo/engine/audio/i_audio_manager.h"
 #include "quillo/engine/general/button_controller.h"
 #include "quillo/engine/text/text_controller.h"
+#include "quillo/service/account/i_account_service.h"
 #include "quillo/service/ads/i_quillo_ad_service.h"
 #include "quillo/service/analytics/i_quillo_analytics_service.h"
 #include "quillo/service/home/i_screen_status_service.h"
@@ -112,9 +115,16 @@ void LadderScene::ShowHeader() {
     HeaderController()
         ->Setup<HeaderSetupWithBackCoinsAndGems>()
         .WithLogo()
-        .WithPremiacao(WonLastMatch() ? SceneData()->LastRoundInfo->PremiacaoRecebida : nullptr)
+        .WithPremiacao(WonLastMatch() ? RoundPrizeOnTheWallet() : nullptr)
         .WithBack(Bind(this, &LadderScene::OnBackClick))
         .Show();
+}
+
+// The round's prize counts from the balances of its own answer, but a level that the round or its doubled XP brought
+// has been collected on the XP road since, so the header counts the prize up to what the wallet holds now.
+Ref<Domain::PremiacaoRecebida> LadderScene::RoundPrizeOnTheWallet() const {
+    const Domain::PlayerBank& wallet = *GetService<IAccountService>()->PlayerLocal()->Bank;
+    return SceneData()->LastRoundInfo->PremiacaoRecebida->EndingAt(wallet.Vidas(), wallet.Coins(), wallet.Gems());
 }
 
 void LadderScene::AddStep(int index) {

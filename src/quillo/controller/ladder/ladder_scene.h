@@ -9,6 +9,7 @@
 namespace Velkor::Quillo::Domain {
 class Despesa;
 class Premiacao;
+class PremiacaoRecebida;
 class Step;
 }  // namespace Velkor::Quillo::Domain
 
@@ -66,6 +67,7 @@ private:
 
     // What follows a win.
     bool WonLastMatch() const;
+    Ref<Domain::PremiacaoRecebida> RoundPrizeOnTheWallet() const;
     bool ReachedTheTop() const;
     void ShowPrize();
     void StartAnimations();

@@ -2,7 +2,19 @@
 
 #include "quillo/domain/util/xp_fraction.h"
 
+#include <algorithm>
+
 namespace Velkor::Quillo::Domain {
+namespace {
+
+Ref<IPremiacaoCalculadaQuantidade> EndingAt(const IPremiacaoCalculadaQuantidade& amount, int balance) {
+    auto moved = New<IPremiacaoCalculadaQuantidade>();
+    moved->QuantidadeFinal = balance;
+    moved->QuantidadeInicial = std::max(balance - amount.Variacao(), 0);
+    return moved;
+}
+
+}  // namespace
 
 float PremiacaoProgressaoXpInfo::PorcentagemInicial() const {
     return XpFraction(XpInicial, XpCompleto);
@@ -27,5 +39,11 @@ PremiacaoRecebida::PremiacaoRecebida(const std::vector<Ref<Premio>>& premios,
       CalculoMoedas(NotNull(calculoMoedas, "calculoMoedas")),
       CalculoGemas(NotNull(calculoGemas, "calculoGemas")),
       ProgressaoPremiacaoProgressaoXp(NotNull(progressaoXp, "progressaoPremiacaoProgressaoXp")) {}
+
+Ref<PremiacaoRecebida> PremiacaoRecebida::EndingAt(int vidas, int moedas, int gemas) const {
+    return New<PremiacaoRecebida>(Premios, Collectibles, Domain::EndingAt(*CalculoVidas, vidas),
+                                  Domain::EndingAt(*CalculoMoedas, moedas), Domain::EndingAt(*CalculoGemas, gemas),
+                                  ProgressaoPremiacaoProgressaoXp);
+}
 
 }  // namespace Velkor::Quillo::Domain

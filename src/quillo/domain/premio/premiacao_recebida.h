@@ -52,6 +52,10 @@ public:
                       Ref<IPremiacaoCalculadaQuantidade> calculoVidas, Ref<IPremiacaoCalculadaQuantidade> calculoMoedas,
                       Ref<IPremiacaoCalculadaQuantidade> calculoGemas, Ref<PremiacaoProgressaoXp> progressaoXp);
 
+    /// The same prize, its amounts moved so that each ends at the balance given: what reached the wallet after it (a
+    /// level's prize collected on the XP road) is then counted as already there, and only this prize is counted up.
+    Ref<PremiacaoRecebida> EndingAt(int vidas, int moedas, int gemas) const;
+
     Ref<IPremiacaoCalculadaQuantidade> CalculoVidas;
     Ref<IPremiacaoCalculadaQuantidade> CalculoMoedas;
     Ref<IPremiacaoCalculadaQuantidade> CalculoGemas;
