@@ -7,15 +7,29 @@
 
 namespace Velkor::Quillo::View {
 
-FIELD_TABLE(TitleClearance, (Component), Picture_, Clearance_);
+// A screen may take any of the three out of its dialog.
+FIELD_TABLE(TitleClearance, (Component), (Title_, Optional), (Picture_, Optional), (CloseButton_, Optional),
+            Clearance_);
 
 void TitleClearance::OnStart() {
-    if (Picture_->ActiveSelf()) return;
-    const Handle<TextLabel> label = GetComponent<TextLabel>();
-    Vector4 margin = label->Margin();
-    margin.x = std::max(margin.x, Clearance_);
-    margin.z = std::max(margin.z, Clearance_);
-    label->SetMargin(margin);
+    if (!Title_) return;
+    AuthoredMargin_ = Title_->Margin();
+    Arrange();
+}
+
+void TitleClearance::OnChildrenChanged() {
+    if (HasStarted() && Title_) Arrange();
+}
+
+void TitleClearance::Arrange() {
+    Vector4 margin = AuthoredMargin_;
+    const bool besideButton = CloseButton_ && CloseButton_->ActiveSelf();
+    const bool belowPicture = Picture_ && Picture_->ActiveSelf();
+    if (besideButton && !belowPicture) {
+        margin.x = std::max(margin.x, Clearance_);
+        margin.z = std::max(margin.z, Clearance_);
+    }
+    Title_->SetMargin(margin);
 }
 
 }  // namespace Velkor::Quillo::View

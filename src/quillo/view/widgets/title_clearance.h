@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
 namespace Velkor {
@@ -9,18 +10,25 @@ class TextLabel;
 namespace Velkor::Quillo::View {
 
 /// Keeps a dialog's title clear of the close button in its top corner. A title that stands beside the button keeps
-/// the button's width and a step on either side, so that it stays centred; one that a picture puts below the button has
-/// the whole width of the dialog, less the margins that it was given.
+/// the button's width and a step on either side, so that it stays centred; one that a picture puts below the button,
+/// or that has no button beside it, has the whole width of the dialog, less the margins that it was given. It sits on
+/// the dialog, whose picture and button may come and go as its layout changes.
 class TitleClearance : public Component {
     REFLECTED(TitleClearance);
 
 protected:
     void OnStart() override;
+    void OnChildrenChanged() override;
 
 private:
+    void Arrange();
+
+    Handle<TextLabel> Title_;
     Handle<GameObject> Picture_;
+    Handle<GameObject> CloseButton_;
     /// Each side, in layout units.
     float Clearance_ = 0;
+    Vector4 AuthoredMargin_{0};
 };
 
 }  // namespace Velkor::Quillo::View

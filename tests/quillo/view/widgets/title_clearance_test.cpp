@@ -5,27 +5,45 @@ namespace {
 
 class DialogTitleTest : public WidgetFixture {
 protected:
-    /// The title's lines in a dialog that can be closed, with or without a picture above the title, and with the
-    /// margins that a screen may give it.
-    std::size_t TitleLines(bool withPicture, const std::string& margins = "") {
-        const std::string picture = withPicture ? "picture: mascot_happy, " : "";
+    /// A dialog with that title and settings, such as "picture: mascot_happy" or "closable: false", and with the
+    /// margins that a screen may give its title.
+    Handle<GameObject> ShowDialog(const std::string& settings, const std::string& margins = "") {
         const std::string label = margins.empty() ? "" : ", TextLabel: {Margin: " + margins + "}";
         const Handle<GameObject> dialog =
-            Show("{use: templates/kit/dialog, " + picture + "with: {Title: {active: true, text: \"" +
+            Show("{use: templates/kit/dialog, " + settings + ", with: {Title: {active: true, text: \"" +
                  std::string(Title) + "\"" + label + "}}}");
         Step();
+        return dialog;
+    }
+
+    static std::size_t TitleLines(const Handle<GameObject>& dialog) {
         return dialog->FindChild("Title")->GetComponent<TextLabel>()->Layout().Lines.size();
     }
 
     static constexpr const char* Title = "Change Language?";
 };
 
-// Beside the close button the title keeps clear of it and wraps; a picture puts it below the button, where it has the
-// dialog's whole width.
+// Beside the close button the title keeps clear of it and wraps. A picture puts it below the button, and a dialog may
+// have no button at all; there it has the dialog's whole width.
 TEST_F(DialogTitleTest, KeepsClearOfTheCloseButtonOnlyBesideIt) {
-    EXPECT_EQ(TitleLines(false), 2u);
-    EXPECT_EQ(TitleLines(true), 1u);
-    EXPECT_EQ(TitleLines(true, "[120, 0, 120, 0]"), 2u) << "the margins a screen gives its title stay";
+    EXPECT_EQ(TitleLines(ShowDialog("closable: true")), 2u);
+    EXPECT_EQ(TitleLines(ShowDialog("picture: mascot_happy")), 1u);
+    EXPECT_EQ(TitleLines(ShowDialog("closable: false")), 1u);
+    EXPECT_EQ(TitleLines(ShowDialog("remove: [CloseButton]")), 1u);
+    EXPECT_EQ(TitleLines(ShowDialog("picture: mascot_happy", "[120, 0, 120, 0]")), 2u)
+        << "the margins a screen gives its title stay";
+}
+
+// A dialog whose layout brings its picture in later, as a report's thanks do, gives its title the room back, and takes
+// it again when the picture goes.
+TEST_F(DialogTitleTest, FollowsThePictureAsItComesAndGoes) {
+    const Handle<GameObject> dialog = ShowDialog("closable: true");
+    dialog->FindChild("Art")->SetActive(true);
+    Step();
+    EXPECT_EQ(TitleLines(dialog), 1u);
+    dialog->FindChild("Art")->SetActive(false);
+    Step();
+    EXPECT_EQ(TitleLines(dialog), 2u);
 }
 
 }  // namespace
