@@ -132,6 +132,12 @@ std::array<Vector2, 4> Corners(const Rect& rect) {
     return {rect.Min(), Vector2(rect.X, rect.YMax()), rect.Max(), Vector2(rect.XMax(), rect.Y)};
 }
 
+/// The band that runs through an area of a text, level with it, as far along its lines as a box could lie.
+Rect AlongTheLine(const Rect& area) {
+    constexpr float Far = 1e6f;
+    return Rect::FromMinMax({-Far, area.Y}, {Far, area.YMax()});
+}
+
 /// The pixels of a glyph, seen from its pen.
 Rect InkOf(const Atlas::Region& region) {
     const Vector2 min(region.Bearing.x, region.Bearing.y - region.Size.y);
@@ -168,13 +174,12 @@ public:
     }
 
 private:
-    /// Whether a glyph that is hidden lies to one side of a part of its line that is shown, as the glyphs of a line
-    /// that slides through its box come and go at the box's ends.
+    /// Whether a glyph that is hidden lies to one side of what its box shows, level with it, as the glyphs of a line
+    /// that slides through its box do while they come and go at the box's ends, or while the whole line waits beyond
+    /// one of them to come in. Its place is kept wherever the line is along its way, so that their number stays the
+    /// same.
     bool IsBesideShownLine(const Rect& reach) const {
-        if (Painter_.IsStill()) return false;
-        const Rect& bounds = Layout_.Bounds;
-        return Painter_.IsVisible(Rect::FromMinMax({std::min(bounds.X, reach.X), reach.Y},
-                                                   {std::max(bounds.XMax(), reach.XMax()), reach.YMax()}));
+        return !Painter_.IsStill() && Painter_.IsVisible(AlongTheLine(reach));
     }
 
     /// A clear quad of no size at the glyph's pen, which keeps the number of the text's quads as glyphs come and go, so
@@ -251,7 +256,10 @@ private:
 }  // namespace
 
 void PaintText(Painter& painter, const TextLayout& layout, const TextBrush& brush) {
-    if (painter.IsVisible(layout.Bounds.Inset(Vector4(-layout.FontSize)))) TextPainter(painter, layout, brush).Paint();
+    const Rect reach = layout.Bounds.Inset(Vector4(-layout.FontSize));
+    // A line wholly beyond an end of its box keeps the places of its glyphs too.
+    if (painter.IsVisible(reach) || (!painter.IsStill() && painter.IsVisible(AlongTheLine(reach))))
+        TextPainter(painter, layout, brush).Paint();
 }
 
 }  // namespace Velkor
