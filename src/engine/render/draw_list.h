@@ -119,6 +119,8 @@ public:
 
     void Include(PixelArea area);
     void ClampTo(glm::ivec2 size);
+    /// Holds nothing again, keeping its memory.
+    void Clear() { Areas_.clear(); }
     const std::vector<PixelArea>& Areas() const { return Areas_; }
     long long Pixels() const;
 

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -229,13 +230,24 @@ bool Renderer::DrawBuiltFrame(glm::ivec2 origin, bool always) {
     const bool draws = drawsWhole || Atlas::Instance().HasChanges() || IsUnlikeDrawn_;
     if (draws) {
         // The device draws again only where the list has changed, unless the pictures it draws from have.
-        std::optional<ChangedAreas> changed = drawsWhole ? std::nullopt : Unseen_;
+        std::optional<ChangedAreas>& changed = ToDraw_;
+        if (drawsWhole || !Unseen_) {
+            changed.reset();
+        } else if (changed) {
+            *changed = *Unseen_;
+        } else {
+            changed.emplace(*Unseen_);
+        }
         if (changed) changed->ClampTo(frame.Size);
         GraphicsDevice& device = GraphicsDevice::Current();
         device.CheckParts(ChecksFrames_);
         const int unlikeBefore = device.PartsUnlikeWhole();
         device.Present(List_, origin, frame.Size, frame.Background, changed, Rewritten_ ? &*Rewritten_ : nullptr);
-        Rewritten_.emplace();
+        if (Rewritten_) {
+            Rewritten_->clear();
+        } else {
+            Rewritten_.emplace();
+        }
         if (device.PartsUnlikeWhole() != unlikeBefore) {
             ++FramesUnlikeWhole_;
             Log::E(this,
@@ -244,7 +256,11 @@ bool Renderer::DrawBuiltFrame(glm::ivec2 origin, bool always) {
         Drawn_ = frame;
         ++DrawnFrames_;
     }
-    Unseen_.emplace();
+    if (Unseen_) {
+        Unseen_->Clear();
+    } else {
+        Unseen_.emplace();
+    }
     IsUnlikeDrawn_ = false;
     if (const Handle<Camera> camera = Camera::Main()) Camera::FinishedRendering().Invoke(camera);
     return draws;
@@ -276,9 +292,16 @@ void Renderer::SettleChanges(glm::ivec2 size) {
 }
 
 void Renderer::NoteChanges(const std::optional<ChangedAreas>& changes) {
+    if (!changes) {
+        Unseen_.reset();
+        return;
+    }
+    NoteChanges(*changes);
+}
+
+void Renderer::NoteChanges(const ChangedAreas& changes) {
     if (!Unseen_) return;
-    if (!changes) return Unseen_.reset();
-    for (const PixelArea& area : changes->Areas()) Unseen_->Include(area);
+    for (const PixelArea& area : changes.Areas()) Unseen_->Include(area);
 }
 
 bool Renderer::Paint(DrawList& list, const std::vector<DrawnGraphic>& graphics, bool isStill, bool isScreen,
@@ -329,20 +352,18 @@ bool Renderer::Paint(DrawList& list, const std::vector<DrawnGraphic>& graphics, 
     return wantsAnother;
 }
 
-std::optional<std::vector<std::size_t>> Renderer::FindChanges(const std::vector<DrawnGraphic>& graphics) const {
+bool Renderer::FindChanges(const std::vector<DrawnGraphic>& graphics, std::vector<std::size_t>& changed) const {
+    changed.clear();
     const Atlas& atlas = Atlas::Instance();
-    if (!PaintedFrom_ || atlas.HasOverflowed() || graphics.size() != Painted_.size()) return std::nullopt;
-    if (*PaintedFrom_ != Sources{atlas.Generation(), Material::ChangeCount(), Texture::LatestVersion()}) {
-        return std::nullopt;
-    }
+    if (!PaintedFrom_ || atlas.HasOverflowed() || graphics.size() != Painted_.size()) return false;
+    if (*PaintedFrom_ != Sources{atlas.Generation(), Material::ChangeCount(), Texture::LatestVersion()}) return false;
     // A graphic's revision lies with the graphic, wherever that is in memory, so only those listed as revised are read.
     const auto mayBeRevised = [this](const Graphic* graphic) {
         return !KnowsRevised_ || std::ranges::binary_search(Revised_, graphic);
     };
-    std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < graphics.size(); ++i) {
         const DrawnGraphic& graphic = graphics[i];
-        if (graphic.Source != Painted_[i].Source) return std::nullopt;
+        if (graphic.Source != Painted_[i].Source) return false;
         const PaintedRun& run = Runs_[i];
         if (run.MustPaintAgain || !(graphic.Where == Painted_[i].Where) ||
             (mayBeRevised(graphic.Source) && run.Revision != graphic.Source->Revision())) {
@@ -350,22 +371,20 @@ std::optional<std::vector<std::size_t>> Renderer::FindChanges(const std::vector<
         }
     }
     // Most of the screen is as cheap to paint whole, which also shows how much of the atlas it needs now.
-    if (changed.size() > graphics.size() / 2) return std::nullopt;
-    return changed;
+    return changed.size() <= graphics.size() / 2;
 }
 
 std::optional<bool> Renderer::PaintChanges(const std::vector<DrawnGraphic>& graphics) {
     KnowsRevised_ = Graphic::TakeRevised(Revised_);
     std::ranges::sort(Revised_);
-    const std::optional<std::vector<std::size_t>> changed = FindChanges(graphics);
-    if (!changed) return std::nullopt;
+    if (!FindChanges(graphics, Changed_)) return std::nullopt;
     // Without a frame drawn since the last whole paint, the changes are found before the list changes further.
     if (HasBase_) SettleChanges(Screen::Current().Size());
     Painter painter(Alone_, false, IsScrolling(), true);
     bool wantsAnother = false;
     bool spliced = true;
-    Moved_.clear();
-    for (const std::size_t i : *changed) {
+    MovedGroups_ = 0;
+    for (const std::size_t i : Changed_) {
         if (!spliced) break;
         const DrawnGraphic& graphic = graphics[i];
         PaintedRun& run = Runs_[i];
@@ -399,23 +418,28 @@ bool Renderer::IsMovedUnderMask(const DrawnGraphic& graphic, const DrawnGraphic&
 }
 
 ChangedAreas& Renderer::MovedUnder(const ClipArea& clip) {
-    const auto group = std::ranges::find(Moved_, clip, &MovedGroup::Clip);
-    return group != Moved_.end() ? group->Changed : Moved_.emplace_back(MovedGroup{clip, {}}).Changed;
+    const auto used = std::span(Moved_).first(MovedGroups_);
+    if (const auto group = std::ranges::find(used, clip, &MovedGroup::Clip); group != used.end()) return group->Changed;
+    if (MovedGroups_ == Moved_.size()) Moved_.emplace_back();
+    MovedGroup& group = Moved_[MovedGroups_++];
+    group.Clip = clip;
+    group.Changed.Clear();
+    return group.Changed;
 }
 
 void Renderer::NoteMoved() {
-    for (const MovedGroup& group : Moved_) {
+    for (const MovedGroup& group : std::span(Moved_).first(MovedGroups_)) {
         PixelArea joined;
         for (const PixelArea& area : group.Changed.Areas()) joined.Include(area);
         if (joined.Pixels() > MostJoinedPerChanged * group.Changed.Pixels()) {
             NoteChanges(group.Changed);
             continue;
         }
-        ChangedAreas one;
-        one.Include(joined);
-        NoteChanges(one);
+        Joined_.Clear();
+        Joined_.Include(joined);
+        NoteChanges(Joined_);
     }
-    Moved_.clear();
+    MovedGroups_ = 0;
 }
 
 bool Renderer::Splice(PaintedRun& run, ChangedAreas* moved) {
@@ -457,7 +481,8 @@ bool Renderer::Splice(PaintedRun& run, ChangedAreas* moved) {
         is.Item += run.FirstItem;
         return is == List_.Vertices[run.FirstVertex + vertex] && sameItem(alone.Vertices[vertex].Item);
     };
-    ChangedAreas changed;
+    ChangedAreas& changed = Spliced_;
+    changed.Clear();
     bool isUnlike = false;
     for (std::uint32_t first = 0; first < alone.Indices.size(); first += 3) {
         bool isSame = true;

@@ -87,8 +87,9 @@ private:
     /// Repaints in the list only the graphics that may look different from when it was built. Nothing when that cannot
     /// be done: then the whole screen is painted again.
     std::optional<bool> PaintChanges(const std::vector<DrawnGraphic>& graphics);
-    /// The graphics to paint again, by their places in the order; nothing when the whole screen should be.
-    std::optional<std::vector<std::size_t>> FindChanges(const std::vector<DrawnGraphic>& graphics) const;
+    /// Puts into `changed` the graphics to paint again, by their places in the order; false when the whole screen
+    /// should be painted.
+    bool FindChanges(const std::vector<DrawnGraphic>& graphics, std::vector<std::size_t>& changed) const;
     /// Puts the graphic painted alone into the list in place of its run; false when it no longer fits there. Where it
     /// changed goes into `moved` when given, or else into what the frame changed.
     bool Splice(PaintedRun& run, ChangedAreas* moved);
@@ -107,6 +108,7 @@ private:
     /// Brings the changes since the last build whole into those not yet drawn.
     void SettleChanges(glm::ivec2 size);
     void NoteChanges(const std::optional<ChangedAreas>& changes);
+    void NoteChanges(const ChangedAreas& changes);
     Bitmap Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 size, Color background);
     bool IsScrolling() const;
 
@@ -151,12 +153,18 @@ private:
     /// One graphic painted alone, beginning in the batch that it began in, and which of its records are as they were.
     DrawList Alone_;
     std::vector<char> SameItems_;
-    /// Where the graphics that moved under each mask changed, while a frame repaints what changed.
+    /// Where the graphics that moved under each mask changed, while a frame repaints what changed: the first
+    /// MovedGroups_, the rest kept for their memory, as are the other lists that a frame at rest fills again.
     struct MovedGroup {
         ClipArea Clip;
         ChangedAreas Changed;
     };
     std::vector<MovedGroup> Moved_;
+    std::size_t MovedGroups_ = 0;
+    std::vector<std::size_t> Changed_;
+    ChangedAreas Spliced_;
+    ChangedAreas Joined_;
+    std::optional<ChangedAreas> ToDraw_;
 
     /// What the window shows, and how it was drawn.
     struct DrawnFrame {
