@@ -23,6 +23,11 @@ std::string ToUtf8(const icu::UnicodeString& text) {
     return text.toUTF8String(result);
 }
 
+/// ICU's locale of a culture's name, "pt-BR" or "pt_BR".
+icu::Locale LocaleOf(std::string_view name) {
+    return icu::Locale(Strings::Replace(name, "-", "_").c_str());
+}
+
 }  // namespace
 
 const Culture& Culture::Invariant() {
@@ -33,7 +38,7 @@ const Culture& Culture::Invariant() {
 Culture Culture::FromName(std::string_view name) {
     if (name.empty()) return Invariant();
     Culture culture{.Name = Strings::Replace(name, "_", "-")};
-    const icu::Locale locale(Strings::Replace(name, "-", "_").c_str());
+    const icu::Locale locale = LocaleOf(name);
 
     UErrorCode status = U_ZERO_ERROR;
     const icu::DecimalFormatSymbols symbols(locale, status);
@@ -70,7 +75,7 @@ std::string Culture::PriceText(std::string_view amount, std::string_view currenc
     UErrorCode status = U_ZERO_ERROR;
     const icu::CurrencyUnit unit(code.getTerminatedBuffer(), status);
     const icu::number::FormattedNumber price =
-        icu::number::NumberFormatter::withLocale(icu::Locale(Strings::Replace(Name, "-", "_").c_str()))
+        icu::number::NumberFormatter::withLocale(LocaleOf(Name))
             .unit(unit)
             .formatDecimal(icu::StringPiece(amount.data(), amount.size()), status);
     const icu::UnicodeString text = price.toString(status);
@@ -80,7 +85,7 @@ std::string Culture::PriceText(std::string_view amount, std::string_view currenc
 }
 
 std::string Culture::NativeLanguageName(std::string_view name) {
-    const icu::Locale locale(Strings::Replace(name, "-", "_").c_str());
+    const icu::Locale locale = LocaleOf(name);
     icu::UnicodeString shown;
     return ToUtf8(locale.getDisplayLanguage(locale, shown));
 }
