@@ -37,12 +37,7 @@ public:
         return CompletedTask();
     }
 
-    void OnBackClick() override {
-        LigaResultadoModalController_->Hide(Bind(this, [this] {
-            Close();
-            HeaderController()->HighlightCurrencies(false);
-        }));
-    }
+    void OnBackClick() override { LigaResultadoModalController_->Hide(Bind(this, &LigaResultadoScene::Close)); }
 
 private:
     Handle<LigaResultadoModalController> TemplateFor(const Domain::LigaResultado& resultado) const {
@@ -63,7 +58,11 @@ private:
 
     void OnCollectClick() { LigaResultadoModalController_->Collect(Bind(this, &LigaResultadoScene::Close)); }
     void DeeplinkForceClose(const Ref<DeeplinkOverlaySceneDataResult>&) override { OnBackClick(); }
-    void Close() { PopOverlay(New<LigaResultadoResult>()); }
+    // Either way out ends the lift of the counters that the prize flew to, or their plus buttons stay dead.
+    void Close() {
+        PopOverlay(New<LigaResultadoResult>());
+        HeaderController()->HighlightCurrencies(false);
+    }
 
     Handle<RectTransform> ModalControllerHolder_;
     Handle<LigaResultadoModalController> RelegatedTemplate_;
