@@ -17,6 +17,10 @@ void TitleClearance::OnStart() {
     Arrange();
 }
 
+void TitleClearance::OnEnable() {
+    if (HasStarted() && Title_) Arrange();
+}
+
 void TitleClearance::OnChildrenChanged() {
     if (HasStarted() && Title_) Arrange();
 }

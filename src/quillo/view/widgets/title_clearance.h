@@ -18,6 +18,9 @@ class TitleClearance : public Component {
 
 protected:
     void OnStart() override;
+    /// A dialog that is built ahead may lose or gain its picture while it is hidden, when its children's changes reach
+    /// no one.
+    void OnEnable() override;
     void OnChildrenChanged() override;
 
 private:

@@ -46,5 +46,15 @@ TEST_F(DialogTitleTest, FollowsThePictureAsItComesAndGoes) {
     EXPECT_EQ(TitleLines(dialog), 2u);
 }
 
+// A screen built ahead sets its layout while it is hidden: the title follows once the dialog shows.
+TEST_F(DialogTitleTest, FollowsThePictureThatWentWhileHidden) {
+    const Handle<GameObject> dialog = ShowDialog("picture: mascot_happy");
+    dialog->SetActive(false);
+    dialog->FindChild("Art")->SetActive(false);
+    dialog->SetActive(true);
+    Step();
+    EXPECT_EQ(TitleLines(dialog), 2u);
+}
+
 }  // namespace
 }  // namespace Velkor::Quillo::View
