@@ -656,7 +656,7 @@ void GraphicsDevice::KeepUnder(Under& under, unsigned target, glm::ivec2 origin)
     glBlitFramebuffer(from.x, from.y, from.x + extent.x, from.y + extent.y, corner.x, corner.y, corner.x + extent.x,
                       corner.y + extent.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
-    ++under.Picture;
+    under.InSlot = ++under.Picture;
     if (Context_->CanPutParts()) UndersToRead_.emplace_back(under.Slot, under.Picture);
 }
 
@@ -699,23 +699,22 @@ void GraphicsDevice::ReadTexels(const std::vector<PartComposer::TexelBox>& boxes
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
 }
 
-bool GraphicsDevice::FindComposedTriangles(const DrawList& list, std::uint32_t split, const PixelArea& area,
-                                           std::vector<PartComposer::TexelBox>& wanted) {
+bool GraphicsDevice::FindComposedTriangles(const DrawList& list, std::uint32_t first, std::uint32_t end,
+                                           const PixelArea& area, std::vector<PartComposer::TexelBox>& wanted) {
     for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
         const DrawBatch& drawn = list.Batches[batch];
-        const std::size_t begin = std::max<std::size_t>(drawn.FirstIndex, split);
-        const std::size_t end = list.BatchEnd(batch);
-        for (std::size_t first = Areas_.NextTouching(begin, end, area); first + 3 <= end;
-             first = Areas_.NextTouching(first + 3, end, area)) {
+        const std::size_t begin = std::max<std::size_t>(drawn.FirstIndex, first);
+        const std::size_t batchEnd = std::min<std::size_t>(list.BatchEnd(batch), end);
+        for (std::size_t at = Areas_.NextTouching(begin, batchEnd, area); at + 3 <= batchEnd;
+             at = Areas_.NextTouching(at + 3, batchEnd, area)) {
             // A clear triangle, such as those of a graphic faded out, draws nothing whatever its shader.
-            if (!IsShown(list, first)) continue;
+            if (!IsShown(list, at)) continue;
             const bool isShared = !drawn.OwnProgram && !drawn.Picture && drawn.MaterialTextures.empty();
-            if (!isShared || !PartComposer::CanCompose(list, first, AtlasSide_) ||
-                !Composer_.IsPlacedAsByGl(list, first))
+            if (!isShared || !PartComposer::CanCompose(list, at, AtlasSide_) || !Composer_.IsPlacedAsByGl(list, at))
                 return false;
-            const PartComposer::TexelBox box = PartComposer::TexelsRead(list, first, AtlasSide_);
+            const PartComposer::TexelBox box = PartComposer::TexelsRead(list, at, AtlasSide_);
             if (!Composer_.Holds(box)) wanted.push_back(box);
-            ComposedTriangles_.push_back(static_cast<std::uint32_t>(first));
+            ComposedTriangles_.push_back(static_cast<std::uint32_t>(at));
         }
     }
     return true;
@@ -726,54 +725,63 @@ void GraphicsDevice::ReadTexelsAhead(const DrawList& list) {
     // come: what it will read of the atlas is read in this frame, which GL draws anyway.
     std::vector<PartComposer::TexelBox> wanted;
     std::vector<PartComposer::TexelBox> part;
+    const auto end = static_cast<std::uint32_t>(list.Indices.size());
     for (const PartPlan& plan : Plans_) {
         if (plan.How == PartPlan::Kind::Whole) continue;
         part.clear();
-        if (FindComposedTriangles(list, plan.Split, plan.Area, part))
+        if (FindComposedTriangles(list, plan.Split, end, plan.Area, part))
             wanted.insert(wanted.end(), part.begin(), part.end());
     }
     ComposedTriangles_.clear();
     if (!wanted.empty()) ReadTexels(wanted);
 }
 
-bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
+bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color background) {
     if (!Context_->CanPutParts() || Plans_.empty()) return false;
-    const bool isReady = Stale_.Parts().size() < MostStaleParts &&
-                         std::ranges::all_of(
-                             Plans_,
-                             [&](const PartPlan& plan) {
-                                 const Under* const under =
-                                     plan.How == PartPlan::Kind::OverUnder ? &Unders_[plan.Under] : nullptr;
-                                 return under && under->PixelsOf == under->Picture && !under->Pixels.empty();
-                             });
-    if (!isReady) {
+    // A part drawn over an under-picture needs the processor's copy of it; one that makes its picture, or is drawn
+    // whole, is made from the background up.
+    const auto isReady = [&](const PartPlan& plan) {
+        if (plan.How != PartPlan::Kind::OverUnder) return true;
+        const Under& under = Unders_[plan.Under];
+        return under.PixelsOf == under.Picture && !under.Pixels.empty();
+    };
+    if (Stale_.Parts().size() >= MostStaleParts || !std::ranges::all_of(Plans_, isReady)) {
         ReadTexelsAhead(list);
         return false;
     }
     ComposedTriangles_.clear();
+    const auto end = static_cast<std::uint32_t>(list.Indices.size());
+    // For each part, where the triangles of its under-picture begin among ComposedTriangles_, and where those drawn
+    // over it, or over the background, do; the end last.
     std::vector<std::size_t> starts;
     std::vector<PixelArea> made;
     std::vector<PartComposer::TexelBox> wanted;
     for (const PartPlan& plan : Plans_) {
-        starts.push_back(ComposedTriangles_.size());
-        // A part that no stale part can take in is made larger, inside its under-picture, until it holds those that it
-        // overlaps there, so that a drawing that changes in one place leaves one stale part rather than one for each
-        // of its sizes.
+        const bool isOverUnder = plan.How == PartPlan::Kind::OverUnder;
+        // A part that no stale part can take in is made larger until it holds those that it overlaps, so that a drawing
+        // that changes in one place leaves one stale part rather than one for each of its sizes: inside its
+        // under-picture, whose copy it starts from, or, drawn whole, as far as a picture's largest.
         PixelArea area = plan.Area;
-        if (Stale_.Holding(area) < 0) {
+        if (plan.How != PartPlan::Kind::MakesUnder && Stale_.Holding(area) < 0) {
             for (bool grew = true; grew;) {
                 grew = false;
                 for (const ComposedPart& part : Stale_.Parts()) {
-                    if (!part.Area.Overlaps(area) || area.Holds(part.Area) ||
-                        !Unders_[plan.Under].Area.Holds(part.Area))
-                        continue;
-                    area.Include(part.Area);
+                    if (!part.Area.Overlaps(area) || area.Holds(part.Area)) continue;
+                    PixelArea joined = area;
+                    joined.Include(part.Area);
+                    if (isOverUnder ? !Unders_[plan.Under].Area.Holds(part.Area) : !FitsUnder(joined)) continue;
+                    area = joined;
                     grew = true;
                 }
             }
         }
         made.push_back(area);
-        if (!FindComposedTriangles(list, plan.Split, area, wanted)) return false;
+        starts.push_back(ComposedTriangles_.size());
+        if (plan.How == PartPlan::Kind::MakesUnder && !FindComposedTriangles(list, 0, plan.Split, area, wanted))
+            return false;
+        starts.push_back(ComposedTriangles_.size());
+        const std::uint32_t first = plan.How == PartPlan::Kind::Whole ? 0 : plan.Split;
+        if (!FindComposedTriangles(list, first, end, area, wanted)) return false;
     }
     starts.push_back(ComposedTriangles_.size());
     if (!wanted.empty()) {
@@ -786,14 +794,34 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
         if (!holdsAll) return false;
     }
     RecyclePending();
+    const std::array<std::uint8_t, 4> ground =
+        Color{background.R * background.A, background.G * background.A, background.B * background.A, background.A}
+            .ToBytes();
+    const auto fill = [&](const PixelArea& area, std::vector<std::uint8_t>& pixels) {
+        pixels.resize(static_cast<std::size_t>(area.Pixels()) * Bitmap::BytesPerPixel);
+        for (std::size_t at = 0; at < pixels.size(); at += Bitmap::BytesPerPixel)
+            std::memcpy(&pixels[at], ground.data(), ground.size());
+    };
+    const auto triangles = [&](std::size_t from) {
+        return std::span(ComposedTriangles_.data() + starts[from], starts[from + 1] - starts[from]);
+    };
     for (std::size_t part = 0; part < Plans_.size(); ++part) {
         const PartPlan& plan = Plans_[part];
         const PixelArea& area = made[part];
-        const Under& under = Unders_[plan.Under];
         std::vector<std::uint8_t> pixels = Stale_.Spare();
-        CopyOut(under.Pixels, under.Area, area, pixels);
-        const std::span triangles(ComposedTriangles_.data() + starts[part], starts[part + 1] - starts[part]);
-        Composer_.Compose(list, triangles, area, pixels);
+        if (plan.How == PartPlan::Kind::Whole) {
+            fill(area, pixels);
+        } else {
+            Under& under = Unders_[plan.Under];
+            if (plan.How == PartPlan::Kind::MakesUnder) {
+                // The picture is made here, and kept as the processor's copy; GL's slot for it lacks it.
+                fill(under.Area, under.Pixels);
+                Composer_.Compose(list, triangles(2 * part), under.Area, under.Pixels);
+                under.PixelsOf = ++under.Picture;
+            }
+            CopyOut(under.Pixels, under.Area, area, pixels);
+        }
+        Composer_.Compose(list, triangles(2 * part + 1), area, pixels);
         // Only the changed part goes onto the window, which shows the rest of what was made already.
         std::vector<std::uint8_t> shown;
         if (area == plan.Area) {
@@ -809,6 +837,27 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin) {
     }
     PartsComposed_ = static_cast<int>(Plans_.size());
     return true;
+}
+
+void GraphicsDevice::DrawOverUndersInSlots() {
+    // A picture that the processor made is not in GL's slot for it. The part makes it there again, as the list has it
+    // up to the same split, where the picture's area overlaps no other part, since parts are drawn in any order; or
+    // else it is drawn whole.
+    for (PartPlan& plan : Plans_) {
+        if (plan.How != PartPlan::Kind::OverUnder) continue;
+        const Under& under = Unders_[plan.Under];
+        if (under.InSlot == under.Picture) continue;
+        --PartsOverUnder_;
+        const bool isAlone = std::ranges::none_of(
+            Plans_, [&](const PartPlan& other) { return &other != &plan && other.Area.Overlaps(under.Area); });
+        if (!isAlone) {
+            plan = PartPlan::Whole(plan.Changed);
+            continue;
+        }
+        Redrawn_ += under.Area.Pixels() - plan.Area.Pixels();
+        plan.Area = under.Area;
+        plan.How = PartPlan::Kind::MakesUnder;
+    }
 }
 
 void GraphicsDevice::RecyclePending() {
@@ -964,7 +1013,7 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
         PlanParts(list, areas->Areas(), rewritten);
         Redrawn_ = 0;
         for (const PartPlan& plan : Plans_) Redrawn_ += plan.Area.Pixels();
-        if (inWindow && ComposeParts(list, origin)) {
+        if (inWindow && ComposeParts(list, origin, background)) {
             // Nothing for GL to do: the parts go straight to the window, and the back buffer lacks them till the next
             // frame that GL draws.
             Kept_.Background = background;
@@ -973,6 +1022,7 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
             Pending_ = Pending::Put;
             return;
         }
+        DrawOverUndersInSlots();
         for (const ComposedPart& part : Stale_.Parts()) {
             // A part of the frame draws the whole of its area again.
             if (std::ranges::any_of(Plans_, [&](const PartPlan& plan) { return plan.Area.Holds(part.Area); })) continue;

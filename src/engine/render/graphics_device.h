@@ -150,9 +150,11 @@ private:
         bool IsUsed = false;
         int InVain = 0;
         std::uint64_t LastUsed = 0;
-        /// Counts the pictures made, and says which of them the processor's copy is of, for parts made there.
+        /// Counts the pictures made, and says which of them the processor's copy is of, for parts made there, and which
+        /// GL's slot holds: one that the processor made is not there.
         std::uint64_t Picture = 0;
         std::uint64_t PixelsOf = 0;
+        std::uint64_t InSlot = 0;
         std::vector<std::uint8_t> Pixels;
 
         /// Forgets what the picture holds, which is then made anew when a frame calls for it.
@@ -198,10 +200,14 @@ private:
     void KeepUnder(Under& under, unsigned target, glm::ivec2 origin);
     /// Reads into the processor's copies the under-pictures made in the last frame, once it is drawn.
     void ReadUnders();
-    /// Makes each planned part on the processor over its under-picture and readies it to be put onto the window, when
-    /// every part is drawn over one and all that they draw over it is made by the plain shader from held texels. The
-    /// texels that are not held are read, for the frames to come. False when the parts are for GL to draw.
-    bool ComposeParts(const DrawList& list, glm::ivec2 origin);
+    /// Makes each planned part on the processor and readies it to be put onto the window, when all that the parts draw
+    /// is made by the plain shader or the rounded box from held texels: over its under-picture's copy, over one that it
+    /// makes there first from the triangles below its split over the background, or whole over the background. The
+    /// texels that are not held are read. False when the parts are for GL to draw.
+    bool ComposeParts(const DrawList& list, glm::ivec2 origin, Color background);
+    /// Makes each part planned over an under-picture that GL's slot lacks, since the processor made it, make it there
+    /// again, or be drawn whole.
+    void DrawOverUndersInSlots();
     void ReadTexels(const std::vector<PartComposer::TexelBox>& boxes);
     /// Reads the texels that the parts made or drawn over under-pictures in a frame that GL draws will read once they
     /// are made on the processor.
@@ -211,9 +217,10 @@ private:
     void CheckFootprint(const DrawList& list, const Under& under);
     /// Compares each part made on the processor with GL's drawing of it from every triangle of the list.
     void CheckComposedParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background);
-    /// Whether the triangles that touch an area of a part drawn over its under-picture, from its split on, are all for
-    /// the processor, as ComposedTriangles_.
-    bool FindComposedTriangles(const DrawList& list, std::uint32_t split, const PixelArea& area,
+    /// Whether the triangles that touch an area and begin from `first` up to `end` among the list's indices are all for
+    /// the processor, which it appends to ComposedTriangles_, and the texels that they read and it does not hold to
+    /// `wanted`.
+    bool FindComposedTriangles(const DrawList& list, std::uint32_t first, std::uint32_t end, const PixelArea& area,
                                std::vector<PartComposer::TexelBox>& wanted);
     /// Keeps the buffers of the parts put for those to come, and forgets the parts.
     void RecyclePending();

@@ -325,11 +325,17 @@ TEST_F(WindowPresentTest, AWindowShownOnlyWhereItsFrameChangedLooksAsIfItWereSho
         EXPECT_GT(parts.size(), 1u);
         EXPECT_LT(PixelsOf(parts), Size.x * Size.y / 8) << "What lies between the sparkles is not shown again.";
         const std::vector<std::uint8_t> shown = ReadWindow();
+        const bool isComposed = device.LastPartsComposed() > 0;
 
         EXPECT_TRUE(Renderer_.DrawBuiltFrame(Origin, true));
         device.Show();
         EXPECT_TRUE(device.LastShownParts().empty());
-        EXPECT_EQ(shown, ReadWindow()) << "after frame " << frame + 1;
+        // Parts that GL draws are the very pixels of the whole; those made on the processor lie within a few levels.
+        if (isComposed) {
+            EXPECT_TRUE(AreWithinComposedBound(shown, ReadWindow())) << "after frame " << frame + 1;
+        } else {
+            EXPECT_EQ(shown, ReadWindow()) << "after frame " << frame + 1;
+        }
     }
     EXPECT_GT(overUnder, 0) << "The sparkle that fades in place is drawn over a picture of what lies under it.";
 }
@@ -344,12 +350,14 @@ TEST_F(WindowPresentTest, APictureTakenBetweenAWindowsFramesShowsWhatTheWindowSh
     ASSERT_EQ(shown.size(), static_cast<std::size_t>(Size.x * Size.y * 3));
 
     // A picture is drawn into a framebuffer of its own, whose rows GL keeps the other way up from the window's, and the
-    // mask's clipping must come out the same in both.
-    EXPECT_EQ(RgbOf(Renderer_.CaptureScreen()), shown) << "the first picture after the window's frames";
-    EXPECT_EQ(RgbOf(Renderer_.CaptureScreen()), shown) << "the next one";
+    // mask's clipping must come out the same in both, within what parts made on the processor may lie from GL's.
+    EXPECT_TRUE(AreWithinComposedBound(RgbOf(Renderer_.CaptureScreen()), shown))
+        << "the first picture after the window's frames";
+    const std::vector<std::uint8_t> picture = RgbOf(Renderer_.CaptureScreen());
+    EXPECT_TRUE(AreWithinComposedBound(picture, shown)) << "the next one";
     EXPECT_TRUE(Renderer_.DrawBuiltFrame({0, 0}, true));
     device.Show();
-    EXPECT_EQ(ReadWindow(Size), shown) << "the window's first frame after the pictures";
+    EXPECT_EQ(ReadWindow(Size), picture) << "the window's first frame after the pictures";
 }
 
 TEST_F(WindowPresentTest, AWindowWhoseGlShowsItOnlyWholeLooksAsIfItsFramesWereDrawnWhole) {
@@ -732,6 +740,9 @@ TEST_F(WindowPartsTest, WhatTheProcessorMadeOfDrawingsThatGoOnChangingIsDrawnAga
         EXPECT_EQ(ShowChanged(tint, frame), 0) << "frame " << frame;
         EXPECT_EQ(device.PartsUnlikeWhole(), 0) << "frame " << frame;
         EXPECT_EQ(ScreenIn(ReadWindow()), RgbOf(device.ReadPresented())) << "frame " << frame;
+        // The processor made the twinkles' pictures, which GL lacked: the first of these frames made them for GL, and
+        // the next, in which the bar's own picture is made, draws the twinkles over them.
+        if (frame == end - 2) EXPECT_GT(device.LastPartsDrawnOverUnder(), 0);
     }
     for (const int end = frame + 30; frame < end; ++frame) ShowChanged(pulse, frame);
     EXPECT_EQ(ShowChanged(tint, frame++), 0);
@@ -779,6 +790,36 @@ TEST_F(WindowPartsTest, TwinklesThatGoOnChangingInPlaceAreMadeOnTheProcessorInEv
         }
     }
     EXPECT_EQ(device.PartsUnlikeWhole(), 0);
+    EXPECT_TRUE(ShowsAsIfDrawnWhole());
+}
+
+TEST_F(WindowPartsTest, TwinklesThatScaleAndTurnOverAStillScreenNeedNoFrameDrawnByGlOnceItIsAtRest) {
+    GraphicsDevice& device = GraphicsDevice::Current();
+    // A card of the design system's rounded box with a word on it, as a result's rows are, and twinkles that grow,
+    // shrink and turn: over the card's corner, over the word, and two close by, as a crown's are, whose parts outgrow
+    // their pictures, join and come apart again.
+    const Handle<RoundedBox> card = Add<RoundedBox>({20, 120, 150, 50});
+    const auto solid = New<Material>("DesignSystem/UI/Solid");
+    for (const char* corner : {"_CornerRoundTopLeft", "_CornerRoundTopRight", "_CornerRoundBottomLeft"})
+        solid->SetFloat(corner, 12);
+    card->SetMaterial(solid);
+    card->SetColor(Color::FromRgb(0xFFE8EC));
+    const Handle<TextLabel> word = Add<TextLabel>({30, 125, 130, 40});
+    word->SetText("Fiddlehead");
+    word->SetColor(Color::FromRgb(0x2B1740));
+    const std::vector<Handle<Image>> twinkles =
+        AddTwinkles({Rect{158, 158, 22, 22}, Rect{70, 132, 18, 18}, Rect{120, 40, 20, 20}, Rect{141, 50, 16, 16}});
+    const auto pulse = [&](int frame) { Pulse(twinkles, frame, 0.15f, 1.3f, 0.35f, 13.f); };
+    // The frame checks hold each part made on the processor to the same part drawn whole by GL; the window must show
+    // those parts over what it showed before.
+    Renderer_.CheckFrames(true);
+    // The first two frames are drawn whole, the second since the first was swapped in.
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(ShowChanged(pulse, frame), 0) << "frame " << frame;
+    for (int frame = 2; frame < 150; ++frame) {
+        ASSERT_GT(ShowChanged(pulse, frame), 0) << "frame " << frame;
+        ASSERT_EQ(device.PartsUnlikeWhole(), 0) << "frame " << frame;
+        ASSERT_EQ(ScreenIn(ReadWindow()), RgbOf(device.ReadPresented())) << "frame " << frame;
+    }
     EXPECT_TRUE(ShowsAsIfDrawnWhole());
 }
 
@@ -843,7 +884,7 @@ TEST_F(WindowPartsTest, ALongLineThatScrollsBesideTwinklesShowsInEveryFrameWhatW
     EXPECT_TRUE(ShowsAsIfDrawnWhole());
 }
 
-TEST_F(WindowPartsTest, ADrawingThatStartsToChangeCostsGlOneFrameWhereItsPictureIsMadeThenGrowsOnTheProcessor) {
+TEST_F(WindowPartsTest, ADrawingThatStartsToChangeMakesItsPictureAndGrowsOnTheProcessor) {
     GraphicsDevice& device = GraphicsDevice::Current();
     // A crown that rests and then pulses: it grows past what it covered and read of the atlas before.
     const Handle<Image> crown = Add<Image>({120, 130, 30, 30});
@@ -857,7 +898,8 @@ TEST_F(WindowPartsTest, ADrawingThatStartsToChangeCostsGlOneFrameWhereItsPicture
     };
     for (int frame = 0; frame < 40; ++frame) ShowChanged(change, frame);
     ASSERT_GT(device.LastPartsComposed(), 0) << "The twinkle alone is made on the processor.";
-    EXPECT_EQ(ShowChanged(change, 40), 0) << "GL makes the crown's picture.";
+    EXPECT_EQ(ShowChanged(change, 40), 2) << "The processor makes the crown's picture.";
+    EXPECT_EQ(device.LastPartsDrawnOverUnder(), 1);
     for (int frame = 41; frame < 56; ++frame) {
         EXPECT_EQ(ShowChanged(change, frame), 2) << "frame " << frame;
         EXPECT_EQ(device.LastPartsDrawnOverUnder(), 2) << "frame " << frame;
