@@ -58,6 +58,10 @@ constexpr TimeSpan ProgramIdleSpan = TimeSpan::FromSeconds(2);
 /// the atlas's texels the processor keeps copies of, before a frame is drawn with GL again, or the copies are dropped.
 constexpr std::size_t MostStaleParts = 24;
 constexpr std::size_t MostHeldTexelBytes = std::size_t{4} << 20;
+/// The processor makes parts from the background up, whole or with their under-pictures, only as large as an
+/// under-picture each, and only so many pixels of them in a frame: beyond that, GL's rasteriser, which shades on
+/// several threads, keeps the frame short.
+constexpr long long MostPixelsFromBackground = 4LL * MostUnderSide * MostUnderSide;
 /// Buffers of parts made on the processor are kept for the parts to come when no larger than an under-picture's.
 constexpr std::size_t MostSparePixelBytes = std::size_t{MostUnderSide} * MostUnderSide * Bitmap::BytesPerPixel;
 
@@ -740,10 +744,14 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
     if (!Context_->CanPutParts() || Plans_.empty()) return false;
     // A part drawn over an under-picture needs the processor's copy of it; one that makes its picture, or is drawn
     // whole, is made from the background up.
+    long long fromBackground = 0;
     const auto isReady = [&](const PartPlan& plan) {
-        if (plan.How != PartPlan::Kind::OverUnder) return true;
-        const Under& under = Unders_[plan.Under];
-        return under.PixelsOf == under.Picture && !under.Pixels.empty();
+        if (plan.How == PartPlan::Kind::OverUnder) {
+            const Under& under = Unders_[plan.Under];
+            return under.PixelsOf == under.Picture && !under.Pixels.empty();
+        }
+        fromBackground += plan.Area.Pixels();
+        return FitsUnder(plan.Area) && fromBackground <= MostPixelsFromBackground;
     };
     if (Stale_.Parts().size() >= MostStaleParts || !std::ranges::all_of(Plans_, isReady)) {
         ReadTexelsAhead(list);
