@@ -279,6 +279,28 @@ private:
     std::int64_t RemainderStep_ = 0;
 };
 
+/// Where each of a triangle's pixels takes one texel whole: its sprite is moved only by whole texels from where it lies
+/// in the atlas, neither scaled nor turned, as a glyph's quad put on whole pixels is. Each pixel's centre then falls on
+/// a texel's centre, whose neighbours the filtering weighs by nothing, the next pixel along a row takes the next texel
+/// of the atlas's row, and the next row up takes the texels of the atlas's next or last row.
+struct WholeTexels {
+    bool Holds = false;
+    /// The texel, among the copy's, on whose centre the centre of the first row's pixel in the first column falls; it
+    /// may lie beyond them.
+    std::array<std::int64_t, 2> AtFirst{};
+    /// 1 or -1: how the texels' row changes from one row of pixels to the next up.
+    int RowStep = 1;
+    /// The copy's texels that a centre may take so: those that it holds of the sprite's, whose edge the sampling is
+    /// clamped to.
+    glm::ivec2 Low{0};
+    glm::ivec2 High{-1};
+};
+
+/// How far from a texel's centre, in texels, the place where a pixel is sampled may lie for the pixel to take the texel
+/// whole. Where GL and the filtering below sample is rounded by about a 10,000th of a texel in an atlas of 2048 anyway,
+/// and a neighbour weighed by less than this changes no byte by more than one level.
+constexpr double WholeTexelReach = 1.0 / 1024;
+
 /// What shading a triangle's pixels reads, held by value: the writes to the pixels are of bytes, which may alias
 /// anything reached through a pointer, and would have every value read again for each pixel.
 struct TriangleShading {
@@ -295,6 +317,10 @@ struct TriangleShading {
     glm::ivec2 LastTexel{0};
     int TexelRow = 0;
     const std::uint8_t* Texels = nullptr;
+    /// Where the pixels take their texels whole, which they do only where the corners share one colour.
+    WholeTexels Whole{};
+    /// That colour, from 0 to 1, tinted.
+    std::array<float, Channels> Tinted{};
 };
 
 // Vectors of eight lanes are passed only to functions that are inlined into those built for processors that have room
@@ -570,6 +596,50 @@ template <bool FromAtlas, bool IsMasked, int Count>
     }
 }
 
+/// ShadeRun for a run of pixels that take their texels whole, from `texels` on in the copy's row, from a triangle whose
+/// corners share one colour. What ShadeRun's sums give then comes to each texel's byte times the same numbers: the
+/// filtering's weight of 1 over 255 and the tinted colour, in the same order, with no share of a corner, texel place
+/// or filtering to work out. `Count` texels are read at once, as the pixels are.
+template <bool IsMasked, int Count>
+[[gnu::always_inline]] inline void ShadeWholeTexelRun(const TriangleShading& shading, const DrawItem& mask,
+                                                      const std::uint8_t* texels, int first, int y, int count,
+                                                      std::uint8_t* pixel) {
+    using Floats = FloatLanes<Count>;
+    using Wholes = WholeLanes<Count>;
+    const float centreY = static_cast<float>(y) + 0.5f;
+    Wholes lanes{};
+    for (int lane = 0; lane < Count; ++lane) lanes[lane] = lane;
+    const Floats one = SplatOf<Floats>(1.f);
+    for (int start = 0; start < count; start += Count, pixel += Count * Channels, texels += Count * Channels) {
+        const int shaded = std::min(Count, count - start);
+        Wholes read{};
+        if (shaded == Count) {
+            std::memcpy(&read, texels, sizeof read);
+        } else {
+            std::memcpy(&read, texels, static_cast<std::size_t>(shaded) * Channels);
+        }
+        // A clear texel adds nothing, whatever the tint; most of a glyph's are.
+        const Wholes isDrawn = (lanes < shaded) & (read != 0);
+        if (!IsAny(isDrawn)) continue;
+        Floats coverage = one;
+        if constexpr (IsMasked) {
+            for (int lane = 0; lane < shaded; ++lane)
+                coverage[lane] = MaskCoverage(mask, Vector2(static_cast<float>(first + start + lane) + 0.5f, centreY));
+        }
+        const Floats faded = shading.Opacity * coverage;
+        std::array<Wholes, Channels> front{};
+        for (int channel = 0; channel < Channels; ++channel) {
+            const Floats sample = ChannelOf(read, channel) * (1.f / 255.f);
+            const float tinted = shading.Tinted[channel];
+            Floats shade = channel < 3 ? sample * (tinted * shading.Tinted[3]) : sample * tinted * shading.Kept;
+            shade *= faded;
+            const Floats clamped = shade < 0.f ? Floats{} : (shade > 1.f ? one : shade);
+            front[channel] = __builtin_convertvector(clamped * 255.f + 0.5f, Wholes) & 0xFFFF;
+        }
+        BlendGroup<Count>(front, isDrawn, shaded, pixel);
+    }
+}
+
 /// Shades the pixels of a triangle's rows, from `fromY` up to `toY`, whose centres lie inside its edges, over `pixels`,
 /// the rows of `area`; the edges' functions start at the centre of the first row's pixel in column `fromX`. It and what
 /// it calls are inlined into each version of ShadeRows, which compiles them for the instructions that it may use.
@@ -593,6 +663,22 @@ template <bool FromAtlas, bool IsMasked, int Count>
         std::uint8_t* const pixel = pixels + (static_cast<std::size_t>(y - area.Min.y) * width +
                                               static_cast<std::size_t>(fromX + first - area.Min.x)) *
                                                  Channels;
+        if constexpr (FromAtlas) {
+            // A row whose texels all lie where the sampling is not clamped takes them whole.
+            const WholeTexels& whole = shading.Whole;
+            const std::int64_t column = whole.AtFirst[0] + first;
+            const std::int64_t row = whole.AtFirst[1] + whole.RowStep * static_cast<std::int64_t>(y - fromY);
+            if (whole.Holds && column >= whole.Low.x && column + (end - first) - 1 <= whole.High.x &&
+                row >= whole.Low.y && row <= whole.High.y) {
+                const std::uint8_t* const texels =
+                    shading.Texels + (static_cast<std::size_t>(row) * static_cast<std::size_t>(shading.TexelRow) +
+                                      static_cast<std::size_t>(column)) *
+                                         Channels;
+                ShadeWholeTexelRun<IsMasked, Count>(shading, mask, texels, fromX + static_cast<int>(first), y,
+                                                    static_cast<int>(end - first), pixel);
+                continue;
+            }
+        }
         ShadeRun<FromAtlas, IsMasked, Count>(shading, mask,
                                              {edges[0].At(first), edges[1].At(first), edges[2].At(first)},
                                              {edges[0].AlongRow(), edges[1].AlongRow(), edges[2].AlongRow()}, isExact,
@@ -1011,6 +1097,56 @@ void ShadeSolidRows(const SolidShading& given, const DrawItem& item, bool isMask
     ShadeSolidRowsOf(given, item, isMasked, edges, fromX, toX, fromY, toY, area, pixels);
 }
 
+/// Whether the pixels of a triangle, from its first row's pixel in column `fromX` over so many columns and rows, take
+/// their texels whole, and where. The places where they are sampled are worked out in doubles from the edges' exact
+/// functions, far closer than the hair by which WholeTexelReach lets them lie off the texels' centres.
+WholeTexels FindWholeTexels(const TriangleShading& shading, const std::array<EdgeWalk, 3>& edges, int columns,
+                            int rows) {
+    WholeTexels whole;
+    // A sprite's coordinates beyond canvas.frag's `inside` at a corner would leave some centres undrawn.
+    for (int corner = 0; corner < 3; ++corner) {
+        if (std::max(std::abs(shading.U[corner] - 0.5f), std::abs(shading.V[corner] - 0.5f)) > InsideReach)
+            return whole;
+    }
+    // The texel coordinates that the first centre is sampled at, as ShadeRun works them out, and their steps along a
+    // row and up a column.
+    glm::dvec2 atFirst(0);
+    glm::dvec2 alongRow(0);
+    glm::dvec2 upColumn(0);
+    for (int corner = 0; corner < 3; ++corner) {
+        const glm::dvec2 uv(shading.U[corner], shading.V[corner]);
+        atFirst += uv * (static_cast<double>(edges[corner].At(0)) * shading.PerArea);
+        alongRow += uv * (static_cast<double>(edges[corner].AlongRow()) * shading.PerArea);
+        upColumn += uv * (static_cast<double>(edges[corner].UpColumn()) * shading.PerArea);
+    }
+    const double side = static_cast<double>(shading.Side);
+    const glm::dvec2 scale = glm::dvec2(shading.Sprite.Span) * side;
+    atFirst = glm::dvec2(shading.Sprite.Corner) * side + atFirst * scale - 0.5;
+    alongRow *= scale;
+    upColumn *= scale;
+    // How far any centre of the triangle's rows and columns is sampled from the texel that it takes: the next along a
+    // row, and the next or the last up a column.
+    const glm::dvec2 nearest = glm::round(atFirst);
+    const double across = static_cast<double>(columns - 1);
+    const double up = static_cast<double>(rows - 1);
+    const double offX = std::abs(atFirst.x - nearest.x) + std::abs(alongRow.x - 1) * across + std::abs(upColumn.x) * up;
+    const double offY =
+        std::abs(atFirst.y - nearest.y) + std::abs(alongRow.y) * across + std::abs(std::abs(upColumn.y) - 1) * up;
+    constexpr double Far = 1 << 30;
+    if (!(offX <= WholeTexelReach && offY <= WholeTexelReach && std::abs(nearest.x) < Far && std::abs(nearest.y) < Far))
+        return whole;
+    whole.Holds = true;
+    whole.RowStep = upColumn.y > 0 ? 1 : -1;
+    whole.AtFirst = {static_cast<std::int64_t>(nearest.x) - shading.FirstTexel.x,
+                     static_cast<std::int64_t>(nearest.y) - shading.FirstTexel.y};
+    // The sampling is clamped to the centres of the sprite's edge texels, which ShadeRun works out in floats.
+    const glm::dvec2 low = glm::dvec2(shading.Sprite.Low * shading.Side - 0.5f);
+    const glm::dvec2 high = glm::dvec2(shading.Sprite.High * shading.Side - 0.5f);
+    whole.Low = glm::max(glm::ivec2(glm::ceil(low - WholeTexelReach)), shading.FirstTexel) - shading.FirstTexel;
+    whole.High = glm::min(glm::ivec2(glm::floor(high + WholeTexelReach)), shading.LastTexel) - shading.FirstTexel;
+    return whole;
+}
+
 }  // namespace
 
 bool PartComposer::CanCompose(const DrawList& list, std::size_t firstIndex, int atlasSide) {
@@ -1260,6 +1396,13 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
         const Corner& to = corners[(edge + 2) % 3];
         edges[edge] = EdgeWalk(Edge(from, to, fromX * SubPixels + HalfPixel, fromY * SubPixels + HalfPixel),
                                -(to.Y - from.Y) * SubPixels, (to.X - from.X) * SubPixels, OwnsEdge(from, to) ? -1 : 0);
+    }
+
+    const auto& color = vertices[0]->Color;
+    if (copy && UsesWholeTexels_ && vertices[1]->Color == color && vertices[2]->Color == color) {
+        shading.Whole = FindWholeTexels(shading, edges, toX - fromX, toY - fromY);
+        for (int channel = 0; channel < Channels; ++channel)
+            shading.Tinted[channel] = static_cast<float>(color[channel]) / 255.f * shading.Tint[channel];
     }
 
     if (isSolid) {

@@ -82,6 +82,13 @@ public:
     bool UsesWideInstructions() const { return UsesWide_; }
     void UseWideInstructions(bool use);
 
+    /// Whether pixels whose centres fall one to one on the centres of texels, as those of a glyph's quad put on whole
+    /// pixels do, take the texels straight, with none of the filtering, whose weights are then one and nothing but for
+    /// the rounding of where it samples. The filtering gives the same bytes but for a level here and there; turning
+    /// this off shows how far.
+    bool UsesWholeTexels() const { return UsesWholeTexels_; }
+    void UseWholeTexels(bool use) { UsesWholeTexels_ = use; }
+
     /// Draws these triangles of the list, given by where each begins among its indices, in that order over `pixels`:
     /// the premultiplied RGBA rows of `area` of the screen, from its bottom. Every texel that they read must be held.
     void Compose(const DrawList& list, std::span<const std::uint32_t> triangles, const PixelArea& area,
@@ -110,6 +117,7 @@ private:
     /// it, and there are hundreds of copies.
     std::unordered_map<TexelBox, std::size_t, BoxHash> Places_;
     bool UsesWide_ = HasWideInstructions();
+    bool UsesWholeTexels_ = true;
 
     static bool HasWideInstructions();
 };

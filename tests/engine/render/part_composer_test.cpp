@@ -45,13 +45,14 @@ public:
         for (std::size_t pixel = 0; pixel < Pixels_.size(); pixel += Channels)
             FillPremultiplied(Random_, &Pixels_[pixel]);
         const int shapes = Random_.Next(1, 11);
-        for (int shape = 0; shape < shapes; ++shape) AddShape();
+        for (int shape = 0; shape < shapes; ++shape) Random_.Chance(0.3) ? AddGlyph() : AddShape();
         for (std::uint32_t first = 0; first < List_.Indices.size(); first += 3) Offer(first);
     }
 
-    /// The pixels as the composer leaves them, with or without AVX2.
-    std::vector<std::uint8_t> Composed(bool wide) {
+    /// The pixels as the composer leaves them, with or without AVX2, and with or without taking texels whole.
+    std::vector<std::uint8_t> Composed(bool wide, bool wholeTexels = true) {
         Composer_.UseWideInstructions(wide);
+        Composer_.UseWholeTexels(wholeTexels);
         std::vector<std::uint8_t> pixels = Pixels_;
         Composer_.Compose(List_, Triangles_, Area_, pixels);
         return pixels;
@@ -116,6 +117,43 @@ private:
         if (quad) {
             for (const std::uint32_t index : {2U, 1U, 3U}) List_.Indices.push_back(first + index);
         }
+    }
+
+    /// A glyph's quad: a sprite of whole texels drawn one to one, mostly on whole pixels, upright or upside down as the
+    /// atlas keeps glyphs, and mostly in one colour, as text is.
+    void AddGlyph() {
+        const std::uint32_t item = static_cast<std::uint32_t>(List_.Items.size());
+        DrawItem glyph = PlainItem();
+        glyph.Source = DrawItem::AtlasSource;
+        const glm::ivec2 size(Random_.Next(1, std::min(40, Side_) + 1), Random_.Next(1, std::min(40, Side_) + 1));
+        const glm::ivec2 corner(Random_.Next(0, Side_ - size.x + 1), Random_.Next(0, Side_ - size.y + 1));
+        Vector4 rect = Vector4(corner, corner + size) / static_cast<float>(Side_);
+        if (Random_.Chance(0.5)) std::swap(rect.y, rect.w);
+        if (Random_.Chance(0.1)) std::swap(rect.x, rect.z);
+        glyph.SpriteRect = rect;
+        List_.Items.push_back(glyph);
+        Vector2 origin(
+            std::floor(Random_.Range(static_cast<float>(Area_.Min.x) - 24, static_cast<float>(Area_.Max.x))),
+            std::floor(Random_.Range(static_cast<float>(Area_.Min.y) - 24, static_cast<float>(Area_.Max.y))));
+        if (Random_.Chance(0.2)) origin += Vector2(Random_.Pick(std::vector{0.5f, Random_.Range(0.f, 1.f)}), 0);
+        const bool oneColor = Random_.Chance(0.85);
+        std::array<std::uint8_t, 4> color{};
+        const auto paint = [&] {
+            for (std::uint8_t& channel : color) channel = static_cast<std::uint8_t>(Random_.Next(256));
+        };
+        paint();
+        const std::uint32_t first = static_cast<std::uint32_t>(List_.Vertices.size());
+        const Vector2 squareUv[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+        for (const Vector2& uv : squareUv) {
+            DrawVertex vertex;
+            vertex.Position = origin + uv * Vector2(size);
+            vertex.Uv0 = Vector4(uv, 0, 0);
+            if (!oneColor) paint();
+            vertex.Color = color;
+            vertex.Item = item;
+            List_.Vertices.push_back(vertex);
+        }
+        for (const std::uint32_t index : {0U, 1U, 2U, 2U, 1U, 3U}) List_.Indices.push_back(first + index);
     }
 
     DrawItem WithMask(DrawItem item) {
@@ -225,6 +263,31 @@ TEST(PartComposerTest, TheRowsShadedWithAvx2AreByteForByteThoseOfThePlainLoops) 
     }
     // Most cases draw something, or the comparison would prove little.
     EXPECT_GT(drawn, Cases / 2);
+}
+
+// Pixels whose centres fall on texels' centres, one to one, as a glyph's do, take their texels straight, rather than
+// filter four of them with weights of one and nothing but for the rounding of where they are sampled: that may change
+// a level here and there, never more.
+TEST(PartComposerTest, PixelsThatTakeTheirTexelsWholeComeWithinALevelOfThoseFiltered) {
+    constexpr int Cases = 500;
+    int drawn = 0;
+    std::size_t bytes = 0;
+    std::size_t unlike = 0;
+    for (int seed = 1; seed <= Cases; ++seed) {
+        ComposerCase composed(static_cast<std::uint64_t>(seed));
+        for (const bool wide : {false, true}) {
+            const std::vector<std::uint8_t> whole = composed.Composed(wide);
+            const std::vector<std::uint8_t> filtered = composed.Composed(wide, false);
+            for (std::size_t at = 0; at < whole.size(); ++at) {
+                ASSERT_LE(std::abs(whole[at] - filtered[at]), 1) << "case " << seed << " byte " << at;
+                unlike += whole[at] != filtered[at] ? 1 : 0;
+            }
+            bytes += whole.size();
+            if (!wide && whole != composed.Before()) ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, Cases / 2);
+    EXPECT_LT(unlike, bytes / 100);
 }
 
 }  // namespace
