@@ -379,6 +379,26 @@ template <class Floats>
     return truncated + (__builtin_convertvector(truncated, Floats) > value);
 }
 
+/// MaskCoverage at the centres of `Count` pixels of a row, from column `first` on, with the same sums lane by lane: a
+/// rectangle's share is a row's times a column's. A rounded mask's share is worked out a pixel at a time, for the
+/// `shaded` pixels alone.
+template <int Count>
+[[gnu::always_inline]] inline FloatLanes<Count> MaskCoverageAt(const DrawItem& mask, int first, float centreY,
+                                                               int shaded) {
+    using Floats = FloatLanes<Count>;
+    Floats coverage = SplatOf<Floats>(1.f);
+    if (mask.RoundClip.z > mask.RoundClip.x) {
+        for (int lane = 0; lane < shaded; ++lane)
+            coverage[lane] = MaskCoverage(mask, Vector2(static_cast<float>(first + lane) + 0.5f, centreY));
+        return coverage;
+    }
+    Floats centreX{};
+    for (int lane = 0; lane < Count; ++lane) centreX[lane] = static_cast<float>(first + lane) + 0.5f;
+    const Floats across = Smaller(centreX - mask.Clip.x, mask.Clip.z - centreX) + 0.5f;
+    const float up = std::clamp(std::min(centreY - mask.Clip.y, mask.Clip.w - centreY) + 0.5f, 0.f, 1.f);
+    return Smaller(Larger(across, Floats{}), coverage) * up;
+}
+
 /// How many pixels of a run are shaded at once, unless the processor has room for more.
 constexpr int Lanes = 4;
 
@@ -578,10 +598,7 @@ template <bool FromAtlas, bool IsMasked, int Count>
             tinted[channel] = color * shading.Tint[channel];
         }
         Floats coverage = one;
-        if constexpr (IsMasked) {
-            for (int lane = 0; lane < shaded; ++lane)
-                coverage[lane] = MaskCoverage(mask, Vector2(static_cast<float>(first + start + lane) + 0.5f, centreY));
-        }
+        if constexpr (IsMasked) coverage = MaskCoverageAt<Count>(mask, first + start, centreY, shaded);
         const Floats faded = shading.Opacity * coverage;
         std::array<Wholes, Channels> front{};
         for (int channel = 0; channel < Channels; ++channel) {
@@ -622,10 +639,7 @@ template <bool IsMasked, int Count>
         const Wholes isDrawn = (lanes < shaded) & (read != 0);
         if (!IsAny(isDrawn)) continue;
         Floats coverage = one;
-        if constexpr (IsMasked) {
-            for (int lane = 0; lane < shaded; ++lane)
-                coverage[lane] = MaskCoverage(mask, Vector2(static_cast<float>(first + start + lane) + 0.5f, centreY));
-        }
+        if constexpr (IsMasked) coverage = MaskCoverageAt<Count>(mask, first + start, centreY, shaded);
         const Floats faded = shading.Opacity * coverage;
         std::array<Wholes, Channels> front{};
         for (int channel = 0; channel < Channels; ++channel) {
@@ -1009,10 +1023,7 @@ LaneVector<2> Shifted(const LaneVector<2>& point, Vector2 by) {
                 color[channel] += shading.Colors[corner][channel] * share;
         }
         Channels4 coverage = Splat(1.f);
-        if (isMasked) {
-            for (int lane = 0; lane < shaded; ++lane)
-                coverage[lane] = MaskCoverage(mask, Vector2(static_cast<float>(first + start + lane) + 0.5f, centreY));
-        }
+        if (isMasked) coverage = MaskCoverageAt<Lanes>(mask, first + start, centreY, shaded);
         const Channels4 faded = shading.Opacity * coverage;
         Whole4 isDrawn = (lanes < shaded) & (faded > 0.f);
         if (!IsAny(isDrawn)) continue;
