@@ -3,6 +3,8 @@
 #include "base/console.h"
 #include "engine/input/event_system.h"
 #include "engine/render/canvas.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "sample_app.h"
 #include "tamsel/engine/alert/alert_manager.h"
 #include "tamsel/engine/load/loading_manager.h"
@@ -227,6 +229,15 @@ TEST_F(SampleAppTest, PassesOnPausesUnlessTheyAreSkipped) {
     App()->SkipPauseOnce();
     for (const bool paused : {true, false, true, false}) Stage::Current().SetPaused(paused);
     EXPECT_THAT(TakeJournal(), ElementsAre("app DidPause", "home DidPause", "app DidResume", "home DidResume"));
+}
+
+// The main camera waits out a reset in the screen's scene, whose canvas follows the camera: were the camera inside the
+// canvas, each fit would move it and so call for another, on a screen whose scale rounds.
+TEST_F(SampleAppTest, AResetLeavesTheCanvasesFittedWhileTheScreenWaitsForTheNewBoot) {
+    Screen::Current().SetSize({720, 1280});
+    Renderer::Current().CheckFrames(true);
+    App()->ResetApp();
+    WaitForPage("home");
 }
 
 TEST_F(SampleAppTest, ResetsWithWorkInFlightAndLeavesNothingBehind) {

@@ -127,7 +127,10 @@ children:
 SceneManager: {InputBlocker: "@Blocker", VisibleOverlayTemplate: templates/sample/backdrop}
 children:
   - {name: Blocker, Canvas: {}})");
-    WriteAsset("scenes/page", "{Page: {}, Canvas: {}}");
+    WriteAsset("scenes/page", R"(
+Page: {}
+Canvas: {}
+CanvasScaler: {UiScaleMode: ScaleWithScreenSize, ReferenceResolution: [750, 1334], ScreenMatchMode: Expand})");
     Stage::Current().LoadScene("Bootstrapper");
     WaitForPage("home");
     TakeJournal();

@@ -456,7 +456,12 @@ Task<> SceneManager::DidResume() {
 Task<> SceneManager::ResetApp() {
     Resetting_ = true;
     OverlayScenes_.clear();
-    if (MainScene_) MainCamera_->SetParent(MainScene_, true);
+    if (MainScene_) {
+        // The camera goes with the screen, which stays in view until the boot has loaded anew. It lies among the roots
+        // of the screen's scene, not in the screen, whose canvas follows the camera: inside, each fit would move it.
+        MainCamera_->SetParent(MainScene_, true);
+        MainCamera_->SetParent(nullptr, true);
+    }
     Stage::Current().SceneLoaded.Remove(Bind(this, &SceneManager::SceneLoaded));
     return Stage::Current().LoadScene("Bootstrapper")->Finished();
 }
