@@ -390,7 +390,7 @@ void Switchboard::TellSecret(Arguments) {
     WithPlayer([&](const World& world, Account& player) {
         if (!player.SecretWord) throw InvalidOperationError("no secret word is being played");
         const Category& category = world.Data.CategoryOf(player.SecretWord->Category);
-        told_ = Lists::At(category.Alphabetical(), category.PositionOf(player.SecretWord->Secret)).Written();
+        told_ = category.Alphabetical(category.PositionOf(player.SecretWord->Secret)).Written();
     });
 }
 
@@ -398,12 +398,12 @@ void Switchboard::TellWordBesideSecret(Arguments arguments) {
     WithPlayer([&](const World& world, Account& player) {
         if (!player.SecretWord) throw InvalidOperationError("no secret word is being played");
         const Category& category = world.Data.CategoryOf(player.SecretWord->Category);
-        const int last = Lists::Count(category.Alphabetical()) - 1;
+        const int last = Lists::Count(category.Words()) - 1;
         const int secret = category.PositionOf(player.SecretWord->Secret);
         const int places = Number(arguments[0], -1000);
         // Past an end of the list, the word lies as many places the other way, so that it is never the secret.
         const int position = secret + places >= 0 && secret + places <= last ? secret + places : secret - places;
-        told_ = Lists::At(category.Alphabetical(), std::clamp(position, 0, last)).Written();
+        told_ = category.Alphabetical(std::clamp(position, 0, last)).Written();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "server/word_lists.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <set>
 
@@ -87,14 +88,22 @@ bool IsPluralOf(const std::u32string& plural, const std::u32string& word, std::s
     });
 }
 
-/// The word that has this key, or else its singular or plural.
-const Word* FindWord(std::span<const Word> words, const std::u32string& key, std::span<const PluralEnding> plurals) {
-    auto found = std::ranges::find(words, key, &Word::Key);
-    if (found == words.end()) {
-        found = std::ranges::find_if(words, [&](const Word& word) {
-            return IsPluralOf(key, word.Key, plurals) || IsPluralOf(word.Key, key, plurals);
+/// The first of the words that has this key, or else the first that is its singular or plural; `word` gives the word of
+/// an element of the list.
+template <std::ranges::random_access_range List, typename WordOf>
+auto FindWord(const List& words, const std::u32string& key, std::span<const PluralEnding> plurals, WordOf word) {
+    auto found = std::ranges::find_if(words, [&](const auto& element) { return word(element).Key == key; });
+    if (found == std::ranges::end(words)) {
+        found = std::ranges::find_if(words, [&](const auto& element) {
+            const std::u32string& listed = word(element).Key;
+            return IsPluralOf(key, listed, plurals) || IsPluralOf(listed, key, plurals);
         });
     }
+    return found;
+}
+
+const Word* FindWord(std::span<const Word> words, const std::u32string& key, std::span<const PluralEnding> plurals) {
+    const auto found = FindWord(words, key, plurals, [](const Word& word) -> const Word& { return word; });
     return found == words.end() ? nullptr : &*found;
 }
 
@@ -184,6 +193,7 @@ Guid StableId(std::string_view name) {
 
 void Category::SetWords(const std::vector<std::string>& words, const std::vector<std::string>& letters) {
     std::set<std::u32string> seen;
+    std::map<std::string, std::vector<Word>> byLetter;
     for (const std::string& entry : words) {
         const std::string text = Strings::ToUpper(Strings::Trim(entry));
         Word word{text, Strings::RemoveAccents(text), KeyOf(text)};
@@ -191,23 +201,35 @@ void Category::SetWords(const std::vector<std::string>& words, const std::vector
         // An accented initial is filed under its plain letter, unless the alphabet counts it as a letter of its own.
         const std::string initial = Strings::Substring(text, 0, 1);
         word.Letter = Lists::Contains(letters, initial) ? initial : Strings::ToUtf8(word.Key.front());
-        byLetter_[word.Letter].push_back(word);
+        byLetter[word.Letter].push_back(std::move(word));
     }
-    for (auto& [letter, list] : byLetter_) {
+    words_.clear();
+    words_.reserve(seen.size());
+    byLetter_.clear();
+    for (auto& [letter, list] : byLetter) {
         const auto common = static_cast<std::size_t>(CeilToInt(CommonShare * static_cast<double>(list.size())));
         for (std::size_t i = std::max(AlwaysCommon, common); i < list.size(); ++i) list[i].IsRare = true;
-        Lists::Append(alphabetical_, list);
+        byLetter_[letter] = Run{words_.size(), list.size()};
+        std::ranges::move(list, std::back_inserter(words_));
     }
-    std::ranges::sort(alphabetical_, {}, &Word::Plain);
+    alphabetical_.resize(words_.size());
+    std::iota(alphabetical_.begin(), alphabetical_.end(), std::uint32_t{0});
+    std::ranges::sort(alphabetical_, {},
+                      [this](std::uint32_t word) -> const std::string& { return words_[word].Plain; });
 }
 
 std::span<const Word> Category::WordsOf(const std::string& letter) const {
     const auto found = byLetter_.find(letter);
-    return found == byLetter_.end() ? std::span<const Word>() : found->second;
+    if (found == byLetter_.end()) return {};
+    return std::span<const Word>(words_).subspan(found->second.First, found->second.Count);
+}
+
+const Word& Category::Alphabetical(int position) const {
+    return words_[Lists::At(alphabetical_, position)];
 }
 
 bool Category::HasOnlySingleWords() const {
-    return !Lists::Any(alphabetical_, [](const Word& word) { return Strings::Contains(word.Text, " "); });
+    return !Lists::Any(words_, [](const Word& word) { return Strings::Contains(word.Text, " "); });
 }
 
 Verdict Category::Judge(const std::string& letter, std::string_view answer) const {
@@ -230,8 +252,9 @@ const Word* Category::Closest(const std::string& letter, std::string_view answer
 }
 
 int Category::PositionOf(std::string_view guess) const {
-    const Word* word = FindWord(alphabetical_, KeyOf(guess), PluralsOf(Language));
-    return word ? static_cast<int>(word - alphabetical_.data()) : -1;
+    const auto found = FindWord(alphabetical_, KeyOf(guess), PluralsOf(Language),
+                                [this](std::uint32_t word) -> const Word& { return words_[word]; });
+    return found == alphabetical_.end() ? -1 : static_cast<int>(found - alphabetical_.begin());
 }
 
 WordLists WordLists::Load(const std::filesystem::path& file) {

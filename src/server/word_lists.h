@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <span>
@@ -49,7 +50,10 @@ public:
 
     /// The most common first.
     std::span<const Word> WordsOf(const std::string& letter) const;
-    const std::vector<Word>& Alphabetical() const { return alphabetical_; }
+    /// Every word, those of each letter together.
+    std::span<const Word> Words() const { return words_; }
+    /// The word at that place in the alphabetical list, which PositionOf() gives.
+    const Word& Alphabetical(int position) const;
     bool HasOnlySingleWords() const;
 
     Verdict Judge(const std::string& letter, std::string_view answer) const;
@@ -59,8 +63,16 @@ public:
     int PositionOf(std::string_view guess) const;
 
 private:
-    std::map<std::string, std::vector<Word>> byLetter_;
-    std::vector<Word> alphabetical_;
+    struct Run {
+        std::size_t First = 0;
+        std::size_t Count = 0;
+    };
+
+    // A server may hold the words of every language, so each word is held once: the runs of its letters lie in this
+    // list one after another, and the alphabetical list names places in it.
+    std::vector<Word> words_;
+    std::map<std::string, Run> byLetter_;
+    std::vector<std::uint32_t> alphabetical_;
 };
 
 /// The categories and letters of one language.

@@ -79,7 +79,7 @@ TEST(ContentTest, ListsEachWordOnceInACategory) {
         const WordLists lists = WordLists::Load(ContentFile(language));
         for (std::size_t i = 0; i < lists.Categories.size(); ++i) {
             const auto listed = Strings::Split(categories.at(i).at("words").get<std::string>(), ",");
-            EXPECT_EQ(Lists::Count(lists.Categories[i].Alphabetical()), Lists::Count(listed))
+            EXPECT_EQ(Lists::Count(lists.Categories[i].Words()), Lists::Count(listed))
                 << language << " " << lists.Categories[i].Name;
         }
     }
@@ -151,7 +151,7 @@ void ExpectNoWordTakenForAnother(const Category& category, const std::string& le
 TEST(ContentTest, ListsNoWordThatTheJudgeTakesForAnotherOfItsLetter) {
     for (const std::string& language : Languages()) {
         for (const Category& category : WordLists::Load(ContentFile(language)).Categories) {
-            const std::vector<std::string> listed = Lists::Select(category.Alphabetical(), &Word::Letter);
+            const std::vector<std::string> listed = Lists::Select(category.Words(), &Word::Letter);
             for (const std::string& letter : std::set<std::string>(listed.begin(), listed.end())) {
                 ExpectNoWordTakenForAnother(category, letter);
             }

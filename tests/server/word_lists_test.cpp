@@ -76,7 +76,7 @@ TEST(CategoryTest, ForgivesThePluralsOfItsLanguage) {
         Category category;
         category.Language = language;
         category.SetWords({word}, {});
-        EXPECT_EQ(category.Judge(Strings::Substring(category.Alphabetical()[0].Plain, 0, 1), answer), verdict)
+        EXPECT_EQ(category.Judge(Strings::Substring(category.Alphabetical(0).Plain, 0, 1), answer), verdict)
             << language << " " << answer;
     }
 }
@@ -93,10 +93,16 @@ TEST(CategoryTest, WritesAWordWithItsAccentsUnlessTheyHideItsLetter) {
 
 TEST(CategoryTest, GivesEachWordOneAlphabeticalPosition) {
     const Category category = Sample();
-    EXPECT_EQ(category.Alphabetical().size(), 9U);
+    EXPECT_EQ(category.Words().size(), 9U);
     EXPECT_EQ(category.PositionOf("CAMEL"), 0);
     EXPECT_EQ(category.PositionOf("EMEU"), 7);
     EXPECT_EQ(category.PositionOf("CAMLE"), -1);
+    for (int position = 0; position < 9; ++position) {
+        const Word& word = category.Alphabetical(position);
+        EXPECT_EQ(category.PositionOf(word.Text), position) << word.Text;
+        if (position > 0) EXPECT_LT(category.Alphabetical(position - 1).Plain, word.Plain);
+    }
+    EXPECT_THROW(category.Alphabetical(9), ArgumentOutOfRangeError);
 }
 
 }  // namespace

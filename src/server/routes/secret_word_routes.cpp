@@ -38,7 +38,7 @@ Json Start(const Call& call) {
     return {{"Categoria", category.Id.ToString()},
             {"PalavraSecreta", secret.Written()},
             {"PosicaoPalavraSecreta", category.PositionOf(secret.Plain)},
-            {"TotalPalavras", category.Alphabetical().size()}};
+            {"TotalPalavras", category.Words().size()}};
 }
 
 Json Guess(const Call& call) {
