@@ -171,12 +171,20 @@ const Category& GameData::DealtCategoryOf(const Guid& id) const {
 }
 
 const Category& GameData::FindCategory(const Guid& id, bool retiredToo) const {
-    for (const LocaleEntry& language : Languages) {
-        const WordLists& lists = ListsOf(language.Code);
+    const auto findIn = [&](const WordLists& lists) -> const Category* {
         const auto dealt = std::ranges::find(lists.Categories, id, &Category::Id);
-        if (dealt != lists.Categories.end()) return *dealt;
+        if (dealt != lists.Categories.end()) return &*dealt;
         const auto retired = std::ranges::find(lists.Retired, id, &Category::Id);
-        if (retiredToo && retired != lists.Retired.end()) return *retired;
+        return retiredToo && retired != lists.Retired.end() ? &*retired : nullptr;
+    };
+    // An id is of one language's category, so the lists read already are looked in first: a player's rounds then read
+    // only their own language's lists rather than those of every language before it.
+    for (const auto& [language, lists] : lists_) {
+        if (const Category* found = findIn(lists)) return *found;
+    }
+    for (const LocaleEntry& language : Languages) {
+        if (lists_.contains(language.Code)) continue;
+        if (const Category* found = findIn(ListsOf(language.Code))) return *found;
     }
     throw Refusal("Unknown category.");
 }

@@ -285,6 +285,21 @@ TEST(ContentTest, JudgesTheAnswersThatNativePlayersType) {
     }
 }
 
+// Each language's lists take some megabytes, so a player's rounds read only those of the player's language.
+TEST(ContentTest, FindsACategoryInTheListsReadAlreadyWithoutReadingOthers) {
+    const TemporaryFolder folder;
+    std::filesystem::copy(ServerFile("locales.yaml").parent_path(), folder.Path(),
+                          std::filesystem::copy_options::recursive);
+    const GameData data(folder.Path());
+    const Category& animals = data.ListsOf("ru").Categories.front();
+    for (const std::string& language : Languages()) {
+        if (language != "ru") std::filesystem::remove(folder.Path() / "content" / (language + ".yaml"));
+    }
+    EXPECT_EQ(&data.CategoryOf(animals.Id), &animals);
+    EXPECT_EQ(&data.DealtCategoryOf(animals.Id), &animals);
+    EXPECT_EQ(data.CategoryOf(StableId("category/ru/names")).Id, data.ListsOf("ru").Retired.front().Id);
+}
+
 // A match dealt while a language had one category of names still has to be judged once that category is split, and
 // the old category is found by its id but never offered again.
 TEST(ContentTest, AMatchOfARetiredCategoryIsJudgedByTheCategoriesThatReplacedIt) {
