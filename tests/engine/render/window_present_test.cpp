@@ -454,6 +454,19 @@ TEST_F(WindowPresentTest, PartsMadeOnTheProcessorLookAsGlDrawsThem) {
              const Handle<Image> image = coin({-6, 3, 30, 30}, mask);
              return [image, &tints](int frame) { image->SetColor(tints[frame % 3]); };
          }},
+        {"a sprite cut by a rectangle on every side, between pixels",
+         [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
+             const Handle<RectMask> mask = Add<RectMask>({80.5f, 84.25f, 20, 21.5f}, ground);
+             const Handle<Image> image = coin({-6, -5, 30, 30}, mask);
+             return [image, &tints](int frame) { image->SetColor(tints[frame % 3]); };
+         }},
+        {"glyphs cut by a rectangle across their rows",
+         [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
+             const Handle<RectMask> mask = Add<RectMask>({80, 94, 22, 9}, ground);
+             const Handle<TextLabel> text = Add<TextLabel>({-10, -12, 60, 30}, mask);
+             text->SetText("Qg");
+             return [text, &tints](int frame) { text->SetColor(tints[frame % 3]); };
+         }},
         {"a sprite clipped round",
          [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
              const Handle<RectMask> mask = Add<RectMask>({80, 80, 36, 36}, ground);
