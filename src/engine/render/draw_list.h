@@ -115,7 +115,10 @@ struct IndexRange {
 /// between them. Areas that overlap are joined, and so are the two that add least when there are too many.
 class ChangedAreas {
 public:
-    static constexpr std::size_t Most = 8;
+    /// A screen at rest can hold some ten drawings that change apart, as a result's long answers that scroll in their
+    /// boxes and the twinkles beside them do; joining two of them that lie far apart makes a part that takes in much
+    /// that did not change, and may reach drawings that only GL draws.
+    static constexpr std::size_t Most = 16;
 
     void Include(PixelArea area);
     void ClampTo(glm::ivec2 size);

@@ -29,7 +29,7 @@ constexpr int FirstMaterialUnit = 3;
 /// drawn again to hold more, and after how many presents unused it is freed.
 constexpr std::size_t MostUnders = 2 * ChangedAreas::Most;
 constexpr int MostUnderSide = 160;
-constexpr int UnderSlotsPerRow = 4;
+constexpr int UnderSlotsPerRow = 6;
 static_assert(MostUnders <= UnderSlotsPerRow * UnderSlotsPerRow);
 /// A changed area with a side too long for an under-picture with its room, as a long word that scrolls in its box in
 /// every frame has, is drawn in pieces, one in each cell of a grid of under-pictures' sides that it covers, when it
