@@ -20,7 +20,7 @@ const Material& EffectGraphic::MaterialOrDisc() const {
 
 const Matrix4& EffectGraphic::RestingSpace() const {
     static const Matrix4 world(1);
-    const Handle<Canvas> canvas = Canvas::RootOf(GetObject());
+    const Handle<Canvas> canvas = RootCanvas();
     return canvas ? canvas->GetTransform()->LocalToWorld() : world;
 }
 

@@ -70,10 +70,20 @@ void Graphic::Revise() const {
 
 Rect Graphic::PixelAdjustedRect() const {
     const Rect rect = GetTransform()->LocalRect();
-    const Handle<Canvas> canvas = Canvas::RootOf(GetObject());
+    const Handle<Canvas> canvas = RootCanvas();
     if (!canvas || !canvas->PixelPerfect) return rect;
     const float scale = canvas->ScaleFactor();
     return Rect::FromMinMax(glm::round(rect.Min() * scale) / scale, glm::round(rect.Max() * scale) / scale);
+}
+
+Handle<Canvas> Graphic::RootCanvas() const {
+    // A canvas found that has been destroyed since is looked for again too.
+    if (RootCanvasArrangement_ == GameObject::Arrangement() && HasRootCanvas_ == static_cast<bool>(RootCanvas_))
+        return RootCanvas_;
+    RootCanvas_ = Canvas::RootOf(GetObject());
+    RootCanvasArrangement_ = GameObject::Arrangement();
+    HasRootCanvas_ = static_cast<bool>(RootCanvas_);
+    return RootCanvas_;
 }
 
 const Mesh& Graphic::GetMesh() {

@@ -12,6 +12,7 @@
 
 namespace Velkor {
 
+class Canvas;
 class Painter;
 struct Placement;
 
@@ -53,6 +54,9 @@ public:
 
     /// The rectangle to fill, in the graphic's own space.
     Rect PixelAdjustedRect() const;
+    /// Canvas::RootOf() the graphic, found again only once an object above it has taken another parent or a component
+    /// has come or gone: graphics that change in every frame build their meshes in every frame.
+    Handle<Canvas> RootCanvas() const;
     const Mesh& GetMesh();
     /// The upright rectangle around the mesh that GetMesh() gave last, found once as it was built.
     const Rect& MeshBounds() const { return MeshBounds_; }
@@ -121,6 +125,10 @@ private:
     bool MeshIsStale_ = true;
     bool IsBuildingMesh_ = false;
     Vector2 LastDrawnSize_{0};
+    mutable Handle<Canvas> RootCanvas_;
+    /// The GameObject::Arrangement() for which RootCanvas_ was found, and whether it found one.
+    mutable std::optional<std::uint64_t> RootCanvasArrangement_;
+    mutable bool HasRootCanvas_ = false;
 };
 
 /// Catches the pointer and draws nothing.
