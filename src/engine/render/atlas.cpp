@@ -50,6 +50,9 @@ std::size_t Hash(const Atlas::Key& key) {
 /// grow, so that it does not go back and forth.
 constexpr std::int64_t RoomyShareDivisor = 4;
 
+/// A drawing taller than this share of the side is tall.
+constexpr int TallShareDivisor = 8;
+
 }  // namespace
 
 void CopyPremultiplied(const std::uint8_t* source, std::uint8_t* target, std::size_t count) {
@@ -183,7 +186,9 @@ Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {
     }
     const int top = Shelves_.empty() ? 0 : Shelves_.back().Top + Shelves_.back().Height;
     const bool isSnug = best && best->Height <= height + height / 4;
-    if (isSnug || top + height > Side_ || size.x > Side_) return best;
+    // A tall drawing rather shares a taller shelf than takes height of its own, which one that comes later may need.
+    const bool isTall = height * TallShareDivisor > Side_;
+    if (isSnug || (isTall && best) || top + height > Side_ || size.x > Side_) return best;
     return &Shelves_.emplace_back(Shelf{top, height, 0});
 }
 

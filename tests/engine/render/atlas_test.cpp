@@ -41,6 +41,17 @@ TEST(AtlasTest, FindsEveryDrawingItHoldsWhereItFirstLayAndNothingElse) {
     EXPECT_EQ(atlas.Find({1, 1}), nullptr);
 }
 
+// Each shelf spans the page, so tall drawings that each took one of their own left too little height for a taller one
+// that came later, however empty the page was.
+TEST(AtlasTest, PutsATallDrawingOnATallerShelfBesideAnother) {
+    Atlas atlas;
+    const int side = atlas.Side();
+    EXPECT_NE(atlas.Reserve({1, 1}, {side / 3, side / 3}), nullptr);
+    EXPECT_NE(atlas.Reserve({2, 2}, {side / 4, side / 4}), nullptr);
+    EXPECT_NE(atlas.Reserve({3, 3}, {side / 2, side / 2}), nullptr);
+    EXPECT_FALSE(atlas.HasOverflowed());
+}
+
 TEST(AtlasTest, PlacesADrawingAgainUnderItsKeyAndForgetsEverythingWhenEmptied) {
     Atlas atlas;
     const Atlas::Key key{12, 34};
