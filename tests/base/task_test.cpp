@@ -189,6 +189,34 @@ TEST(Event, MayBeJoinedFromAConstructorAndChangedWhileItDispatches) {
     EXPECT_EQ(late->Total, 101);
 }
 
+// A dispatch shares the list with the event and with a copy of it: a change meanwhile, to either, is the changer's own.
+TEST(Event, DispatchesToThoseListedWhenItBeganWhateverChangesMeanwhile) {
+    std::vector<std::string> called;
+    Event<> event;
+    Event<> copy;
+    const auto listener = [&](std::string name) { return Action<>([&called, name] { called.push_back(name); }); };
+    const Ref<Screen> owner = New<Screen>();
+    const Action<> removed = Bind(owner, [&] { called.push_back("removed"); });
+    event.Add([&] {
+        called.push_back("first");
+        event.Add(listener("added"));
+        event.Remove(removed);
+        copy.Add(listener("copy's"));
+    });
+    event.Add(removed);
+    event.Add(listener("last"));
+    copy = event;
+
+    event.Invoke();
+    EXPECT_THAT(called, ElementsAre("first", "removed", "last"));
+    called.clear();
+    copy.Invoke();
+    EXPECT_THAT(called, ElementsAre("first", "removed", "last", "copy's"));
+    called.clear();
+    event.Invoke();
+    EXPECT_THAT(called, ElementsAre("first", "last", "added", "added"));
+}
+
 TEST(Logging, TagsALineWithTheActualClassTheMethodAndTheThread) {
     ConsoleCapture console;
     Logger::Setup();
