@@ -317,6 +317,7 @@ struct TriangleShading {
     glm::ivec2 LastTexel{0};
     int TexelRow = 0;
     const std::uint8_t* Texels = nullptr;
+    const std::uint8_t* TexelsEnd = nullptr;
     /// Where the pixels take their texels whole, which they do only where the corners share one colour.
     WholeTexels Whole{};
     /// That colour, from 0 to 1, tinted.
@@ -448,14 +449,18 @@ bool HoldsExactly(const std::array<EdgeWalk, 3>& edges, std::int64_t columns, st
 
 /// Blends `Count` pixels' premultiplied bytes, a channel in each vector, over the `shaded` pixels from `pixel` on,
 /// where `isDrawn`: the blend of the device, ONE and ONE_MINUS_SRC_ALPHA, on bytes as the rasteriser does it, rounding
-/// the product; the alpha blends as the colours do.
+/// the product; the alpha blends as the colours do. The pixels' rows end at `end`.
 template <int Count>
 [[gnu::always_inline]] inline void BlendGroup(const std::array<WholeLanes<Count>, Channels>& front,
-                                              WholeLanes<Count> isDrawn, int shaded, std::uint8_t* pixel) {
+                                              WholeLanes<Count> isDrawn, int shaded, std::uint8_t* pixel,
+                                              const std::uint8_t* end) {
     using Wholes = WholeLanes<Count>;
-    // A whole group of pixels is copied in one move, which a copy of a length known only at run time is not.
+    // A whole group of pixels is copied in one move, which a copy of a length known only at run time is not, and
+    // calls a function: also at the end of a run, but for the last pixels of all, the pixels past it are read and
+    // written back as they were, since no lane past the run is drawn.
+    const bool isWhole = shaded == Count || end - pixel >= static_cast<std::ptrdiff_t>(sizeof(Wholes));
     Wholes under{};
-    if (shaded == Count) {
+    if (isWhole) {
         std::memcpy(&under, pixel, sizeof under);
     } else {
         std::memcpy(&under, pixel, static_cast<std::size_t>(shaded) * Channels);
@@ -468,7 +473,7 @@ template <int Count>
         written |= Smaller(blended, SplatOf<Wholes>(255)) << (8 * channel);
     }
     written = isDrawn ? written : under;
-    if (shaded == Count) {
+    if (isWhole) {
         std::memcpy(pixel, &written, sizeof written);
     } else {
         std::memcpy(pixel, &written, static_cast<std::size_t>(shaded) * Channels);
@@ -477,12 +482,12 @@ template <int Count>
 
 /// Shades a run of a row's pixels that lie inside a triangle and blends them over `pixel` on: `weights` are the edges'
 /// functions at the first, which grow by `steps` from one to the next, and `first` is the first's column. `Count`
-/// pixels are worked on at once, each channel of theirs in a vector of its own.
+/// pixels are worked on at once, each channel of theirs in a vector of its own. The pixels' rows end at `end`.
 template <bool FromAtlas, bool IsMasked, int Count>
 [[gnu::always_inline]] inline void ShadeRun(const TriangleShading& shading, const DrawItem& mask,
                                             std::array<std::int64_t, 3> weights,
                                             const std::array<std::int64_t, 3> steps, bool isExact, int first, int y,
-                                            int count, std::uint8_t* pixel) {
+                                            int count, std::uint8_t* pixel, const std::uint8_t* end) {
     using Floats = FloatLanes<Count>;
     using Wholes = WholeLanes<Count>;
     using Wides = std::int64_t __attribute__((vector_size(8 * Count)));
@@ -609,18 +614,18 @@ template <bool FromAtlas, bool IsMasked, int Count>
             front[channel] = __builtin_convertvector(clamped * 255.f + 0.5f, Wholes) & 0xFFFF;
         }
 
-        BlendGroup<Count>(front, isDrawn, shaded, pixel);
+        BlendGroup<Count>(front, isDrawn, shaded, pixel, end);
     }
 }
 
 /// ShadeRun for a run of pixels that take their texels whole, from `texels` on in the copy's row, from a triangle whose
 /// corners share one colour. What ShadeRun's sums give then comes to each texel's byte times the same numbers: the
 /// filtering's weight of 1 over 255 and the tinted colour, in the same order, with no share of a corner, texel place
-/// or filtering to work out. `Count` texels are read at once, as the pixels are.
+/// or filtering to work out. `Count` texels are read at once, as the pixels are, whose rows end at `end`.
 template <bool IsMasked, int Count>
 [[gnu::always_inline]] inline void ShadeWholeTexelRun(const TriangleShading& shading, const DrawItem& mask,
                                                       const std::uint8_t* texels, int first, int y, int count,
-                                                      std::uint8_t* pixel) {
+                                                      std::uint8_t* pixel, const std::uint8_t* end) {
     using Floats = FloatLanes<Count>;
     using Wholes = WholeLanes<Count>;
     const float centreY = static_cast<float>(y) + 0.5f;
@@ -630,7 +635,8 @@ template <bool IsMasked, int Count>
     for (int start = 0; start < count; start += Count, pixel += Count * Channels, texels += Count * Channels) {
         const int shaded = std::min(Count, count - start);
         Wholes read{};
-        if (shaded == Count) {
+        // As BlendGroup reads the pixels; the lanes past the run are not drawn.
+        if (shaded == Count || shading.TexelsEnd - texels >= static_cast<std::ptrdiff_t>(sizeof read)) {
             std::memcpy(&read, texels, sizeof read);
         } else {
             std::memcpy(&read, texels, static_cast<std::size_t>(shaded) * Channels);
@@ -650,7 +656,7 @@ template <bool IsMasked, int Count>
             const Floats clamped = shade < 0.f ? Floats{} : (shade > 1.f ? one : shade);
             front[channel] = __builtin_convertvector(clamped * 255.f + 0.5f, Wholes) & 0xFFFF;
         }
-        BlendGroup<Count>(front, isDrawn, shaded, pixel);
+        BlendGroup<Count>(front, isDrawn, shaded, pixel, end);
     }
 }
 
@@ -663,6 +669,7 @@ template <bool FromAtlas, bool IsMasked, int Count>
                                                const PixelArea& area, std::uint8_t* pixels) {
     // Copies, which the writes to the pixels cannot reach.
     const TriangleShading shading = given;
+    const std::uint8_t* const pixelsEnd = pixels + static_cast<std::size_t>(area.Pixels()) * Channels;
     DrawItem mask;
     if constexpr (IsMasked) mask = item;
     const std::size_t width = static_cast<std::size_t>(area.Size().x);
@@ -689,14 +696,14 @@ template <bool FromAtlas, bool IsMasked, int Count>
                                       static_cast<std::size_t>(column)) *
                                          Channels;
                 ShadeWholeTexelRun<IsMasked, Count>(shading, mask, texels, fromX + static_cast<int>(first), y,
-                                                    static_cast<int>(end - first), pixel);
+                                                    static_cast<int>(end - first), pixel, pixelsEnd);
                 continue;
             }
         }
-        ShadeRun<FromAtlas, IsMasked, Count>(shading, mask,
-                                             {edges[0].At(first), edges[1].At(first), edges[2].At(first)},
-                                             {edges[0].AlongRow(), edges[1].AlongRow(), edges[2].AlongRow()}, isExact,
-                                             fromX + static_cast<int>(first), y, static_cast<int>(end - first), pixel);
+        ShadeRun<FromAtlas, IsMasked, Count>(
+            shading, mask, {edges[0].At(first), edges[1].At(first), edges[2].At(first)},
+            {edges[0].AlongRow(), edges[1].AlongRow(), edges[2].AlongRow()}, isExact, fromX + static_cast<int>(first),
+            y, static_cast<int>(end - first), pixel, pixelsEnd);
     }
 }
 
@@ -998,7 +1005,7 @@ LaneVector<2> Shifted(const LaneVector<2>& point, Vector2 by) {
 [[gnu::always_inline]] inline void ShadeSolidRun(const SolidShading& shading, const DrawItem& mask, bool isMasked,
                                                  std::array<std::int64_t, 3> weights,
                                                  const std::array<std::int64_t, 3> steps, bool isExact, int first,
-                                                 int y, int count, std::uint8_t* pixel) {
+                                                 int y, int count, std::uint8_t* pixel, const std::uint8_t* end) {
     // A box of no size shows nothing.
     if (shading.Measures.IsEmpty) return;
     const float centreY = static_cast<float>(y) + 0.5f;
@@ -1034,7 +1041,7 @@ LaneVector<2> Shifted(const LaneVector<2>& point, Vector2 by) {
         }
         // A pixel to which the box adds nothing is left as it is, as BlendOver leaves it.
         isDrawn &= (front[0] | front[1] | front[2] | front[3]) != 0;
-        if (IsAny(isDrawn)) BlendGroup<Lanes>(front, isDrawn, shaded, pixel);
+        if (IsAny(isDrawn)) BlendGroup<Lanes>(front, isDrawn, shaded, pixel, end);
     }
 }
 
@@ -1044,6 +1051,7 @@ LaneVector<2> Shifted(const LaneVector<2>& point, Vector2 by) {
                                                     std::array<EdgeWalk, 3> edges, int fromX, int toX, int fromY,
                                                     int toY, const PixelArea& area, std::uint8_t* pixels) {
     const SolidShading shading = given;
+    const std::uint8_t* const pixelsEnd = pixels + static_cast<std::size_t>(area.Pixels()) * Channels;
     const DrawItem mask = item;
     const std::size_t width = static_cast<std::size_t>(area.Size().x);
     const std::int64_t columns = toX - fromX;
@@ -1058,7 +1066,7 @@ LaneVector<2> Shifted(const LaneVector<2>& point, Vector2 by) {
                                                      Channels;
             ShadeSolidRun(shading, mask, isMasked, {edges[0].At(first), edges[1].At(first), edges[2].At(first)},
                           {edges[0].AlongRow(), edges[1].AlongRow(), edges[2].AlongRow()}, isExact,
-                          fromX + static_cast<int>(first), y, static_cast<int>(end - first), pixel);
+                          fromX + static_cast<int>(first), y, static_cast<int>(end - first), pixel, pixelsEnd);
             continue;
         }
         for (std::int64_t column = first; column < end; ++column) {
@@ -1273,6 +1281,7 @@ void PartComposer::StartAtlas(int side) {
     AtlasSide_ = side;
     Copies_.clear();
     Places_.clear();
+    LastFound_.reset();
 }
 
 std::size_t PartComposer::BoxHash::operator()(const TexelBox& box) const {
@@ -1288,7 +1297,11 @@ bool PartComposer::Holds(const TexelBox& box) const {
 
 const PartComposer::Copy* PartComposer::CopyHolding(const TexelBox& box) const {
     // Every copy that holds the box holds the same texels there.
-    if (const auto place = Places_.find(box); place != Places_.end()) return &Copies_[place->second];
+    if (LastFound_ && LastFound_->first == box) return &Copies_[LastFound_->second];
+    if (const auto place = Places_.find(box); place != Places_.end()) {
+        LastFound_.emplace(box, place->second);
+        return &Copies_[place->second];
+    }
     const auto found = std::ranges::find_if(Copies_, [&](const Copy& copy) { return copy.Box.Holds(box); });
     return found == Copies_.end() ? nullptr : &*found;
 }
@@ -1298,6 +1311,7 @@ void PartComposer::Keep(const TexelBox& box, std::vector<std::uint8_t> texels) {
     std::erase_if(Copies_, [&](const Copy& copy) { return box.Holds(copy.Box); });
     Copies_.push_back({box, std::move(texels)});
     Places_.clear();
+    LastFound_.reset();
     for (std::size_t place = 0; place < Copies_.size(); ++place) Places_.emplace(Copies_[place].Box, place);
 }
 
@@ -1396,6 +1410,7 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
         shading.LastTexel = copy->Box.Max - 1;
         shading.TexelRow = copy->Box.Size().x;
         shading.Texels = copy->Texels.data();
+        shading.TexelsEnd = copy->Texels.data() + copy->Texels.size();
     }
 
     // Each edge's function, which grows by the same step from one pixel to the next along a row and up a column, and

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -116,6 +118,8 @@ private:
     /// Where each copy lies among them, by its box: the box that a triangle reads is most often that of a copy made for
     /// it, and there are hundreds of copies.
     std::unordered_map<TexelBox, std::size_t, BoxHash> Places_;
+    /// The box last looked for and where its copy lies: the two triangles of a quad read the same.
+    mutable std::optional<std::pair<TexelBox, std::size_t>> LastFound_;
     bool UsesWide_ = HasWideInstructions();
     bool UsesWholeTexels_ = true;
 

@@ -290,5 +290,51 @@ TEST(PartComposerTest, PixelsThatTakeTheirTexelsWholeComeWithinALevelOfThoseFilt
     EXPECT_LT(unlike, bytes / 100);
 }
 
+// The copies of the atlas's texels are brought up to date where the atlas writes them anew, as it does where a glyph is
+// drawn again in the place of one dropped: the texels draw from then on, also where the copy was clear.
+TEST(PartComposerTest, TexelsWrittenWhereACopyWasClearAreDrawn) {
+    constexpr int Side = 64;
+    constexpr int Size = 16;
+    static const Shader& plain = *Shader::Find("UI/Default");
+    DrawList list;
+    DrawItem& glyph = list.Items.emplace_back();
+    glyph.ShaderIndex = static_cast<float>(plain.Index);
+    glyph.Source = DrawItem::AtlasSource;
+    glyph.Clip = {-1e5f, -1e5f, 1e5f, 1e5f};
+    glyph.SpriteRect = Vector4(8, 8, 8 + Size, 8 + Size) / static_cast<float>(Side);
+    for (int channel = 0; channel < 4; ++channel) glyph.Properties[SlotOf(plain, "_Color") + channel] = 1;
+    for (const Vector2& uv : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
+        DrawVertex& vertex = list.Vertices.emplace_back();
+        vertex.Position = uv * static_cast<float>(Size);
+        vertex.Uv0 = Vector4(uv, 0, 0);
+        vertex.Color = {255, 255, 255, 255};
+    }
+    list.Indices = {0, 1, 2, 2, 1, 3};
+    const std::vector<std::uint32_t> triangles = {0, 3};
+
+    for (const bool wholeTexels : {true, false}) {
+        PartComposer composer;
+        composer.UseWholeTexels(wholeTexels);
+        composer.StartAtlas(Side);
+        const PartComposer::TexelBox read = PartComposer::TexelsRead(list, 0, Side);
+        ASSERT_EQ(read, PartComposer::TexelsRead(list, 3, Side));
+        composer.Keep(read, std::vector<std::uint8_t>(static_cast<std::size_t>(read.Pixels()) * Channels, 0));
+        const PixelArea area{{0, 0}, {Size, Size}};
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(area.Pixels()) * Channels, 0);
+        composer.Compose(list, triangles, area, pixels);
+        EXPECT_TRUE(std::ranges::all_of(pixels, [](std::uint8_t channel) { return channel == 0; }));
+
+        // A texel in the middle of a row, and the last of another, as a glyph drawn anew in its place brings them.
+        composer.Write({8 + 7, 8 + 12}, {1, 1}, {255, 255, 255, 255});
+        composer.Write({8 + Size - 1, 8 + 3}, {1, 1}, {0, 0, 0, 128});
+        composer.Compose(list, triangles, area, pixels);
+        const auto at = [&](int x, int y) { return &pixels[static_cast<std::size_t>(y * Size + x) * Channels]; };
+        EXPECT_EQ(at(7, 12)[0], 255) << wholeTexels;
+        EXPECT_EQ(at(7, 12)[3], 255) << wholeTexels;
+        EXPECT_EQ(at(Size - 1, 3)[3], 128) << wholeTexels;
+        EXPECT_EQ(at(6, 12)[3], 0) << wholeTexels;
+    }
+}
+
 }  // namespace
 }  // namespace Velkor
