@@ -1330,25 +1330,156 @@ std::size_t PartComposer::HeldBytes() const {
     return bytes;
 }
 
-void PartComposer::Compose(const DrawList& list, std::span<const std::uint32_t> triangles, const PixelArea& area,
-                           std::vector<std::uint8_t>& pixels) const {
-    for (const std::uint32_t first : triangles) ComposeTriangle(list, first, area, pixels);
+/// What Prepare works out of a triangle before its rows are shaded.
+struct PartComposer::Prepared {
+    const DrawItem* Item = nullptr;
+    std::array<const DrawVertex*, 3> Vertices{};
+    /// Counterclockwise.
+    std::array<Corner, 3> Corners{};
+    /// The pixels whose centres may lie inside, within the part.
+    int FromX = 0;
+    int ToX = 0;
+    int FromY = 0;
+    int ToY = 0;
+    bool IsSolid = false;
+    bool IsUnmasked = false;
+    bool FromCopy = false;
+    TriangleShading Shading;
+    std::array<EdgeWalk, 3> Edges{};
+};
+
+namespace {
+
+/// Whether the item's mask covers every centre of these rows and columns whole: no rounded one clips, and its rectangle
+/// lies half a pixel or more beyond the first and last of them.
+bool IsUnmaskedOver(const DrawItem& item, int fromX, int toX, int fromY, int toY) {
+    const auto reachesPast = [](float low, float high, const Vector2& firstCentre, const Vector2& lastCentre,
+                                int axis) {
+        return (firstCentre[axis] - low) + 0.5f >= 1.f && (high - lastCentre[axis]) + 0.5f >= 1.f;
+    };
+    const Vector2 firstCentre(static_cast<float>(fromX) + 0.5f, static_cast<float>(fromY) + 0.5f);
+    const Vector2 lastCentre(static_cast<float>(toX - 1) + 0.5f, static_cast<float>(toY - 1) + 0.5f);
+    return !(item.RoundClip.z > item.RoundClip.x) &&
+           reachesPast(item.Clip.x, item.Clip.z, firstCentre, lastCentre, 0) &&
+           reachesPast(item.Clip.y, item.Clip.w, firstCentre, lastCentre, 1);
 }
 
-void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex, const PixelArea& area,
-                                   std::vector<std::uint8_t>& pixels) const {
+/// The rows of the plain shader for an atlas or none, masked or not, with the processor's AVX2 or without.
+auto RowShader(bool fromAtlas, bool isUnmasked, [[maybe_unused]] bool wide) {
+#if defined(__x86_64__)
+    if (wide) {
+        return isUnmasked ? (fromAtlas ? ShadeRowsWide<true, false> : ShadeRowsWide<false, false>)
+                          : (fromAtlas ? ShadeRowsWide<true, true> : ShadeRowsWide<false, true>);
+    }
+#endif
+    return isUnmasked ? (fromAtlas ? ShadeRows<true, false> : ShadeRows<false, false>)
+                      : (fromAtlas ? ShadeRows<true, true> : ShadeRows<false, true>);
+}
+
+}  // namespace
+
+void PartComposer::Compose(const DrawList& list, std::span<const std::uint32_t> triangles, const PixelArea& area,
+                           std::vector<std::uint8_t>& pixels) const {
+    // The two halves of a glyph's quad come one after the other; each triangle is made ready once, also where it is
+    // looked at as the second half of a quad that the first turns out not to make.
+    std::array<Prepared, 2> prepared;
+    int current = 0;
+    std::optional<bool> isReady;
+    for (std::size_t at = 0; at < triangles.size(); ++at) {
+        Prepared& triangle = prepared[current];
+        const bool draws = isReady ? *isReady : Prepare(list, triangles[at], area, triangle);
+        isReady.reset();
+        if (!draws) continue;
+        if (triangle.Shading.Whole.Holds && at + 1 < triangles.size()) {
+            Prepared& next = prepared[1 - current];
+            isReady = Prepare(list, triangles[at + 1], area, next);
+            if (*isReady && ShadeWholeQuad(triangle, next, area, pixels)) {
+                isReady.reset();
+                ++at;
+                continue;
+            }
+            current = 1 - current;
+        }
+        Shade(triangle, area, pixels);
+    }
+}
+
+bool PartComposer::ShadeWholeQuad(const Prepared& first, const Prepared& second, const PixelArea& area,
+                                  std::vector<std::uint8_t>& pixels) const {
+    // Both take the same texels for each pixel, from the same copy, tinted alike.
+    const WholeTexels& whole = first.Shading.Whole;
+    const WholeTexels& other = second.Shading.Whole;
+    if (!other.Holds || first.Item != second.Item || first.Shading.Texels != second.Shading.Texels ||
+        first.Vertices[0]->Color != second.Vertices[0]->Color || whole.RowStep != other.RowStep ||
+        whole.AtFirst[0] - first.FromX != other.AtFirst[0] - second.FromX ||
+        whole.AtFirst[1] - whole.RowStep * first.FromY != other.AtFirst[1] - other.RowStep * second.FromY)
+        return false;
+    // They share two corners across an upright rectangle, whose other two corners are theirs apart: its diagonal's
+    // centres are one's or the other's, and together they cover the rectangle's, as it would alone.
+    const auto isSame = [](const Corner& one, const Corner& another) {
+        return one.X == another.X && one.Y == another.Y;
+    };
+    std::array<Corner, 2> shared{};
+    int sharedCount = 0;
+    Corner own;
+    for (const Corner& corner : first.Corners) {
+        const bool isShared = std::ranges::any_of(second.Corners, [&](const Corner& c) { return isSame(c, corner); });
+        if (isShared && sharedCount < 2) {
+            shared[sharedCount++] = corner;
+        } else {
+            own = corner;
+        }
+    }
+    if (sharedCount != 2) return false;
+    const Corner& low = shared[0];
+    const Corner& high = shared[1];
+    if (low.X == high.X || low.Y == high.Y) return false;
+    const Corner across{low.X, high.Y};
+    const Corner up{high.X, low.Y};
+    const bool hasOther = std::ranges::any_of(
+        second.Corners, [&](const Corner& c) { return isSame(c, isSame(own, across) ? up : across); });
+    if (!(isSame(own, across) || isSame(own, up)) || !hasOther) return false;
+    // The first column and row whose centres lie at or past an edge: those on the left and bottom edges are inside.
+    const auto firstCentreFrom = [](std::int64_t edge) {
+        const std::int64_t past = edge - HalfPixel;
+        const std::int64_t column = past / SubPixels + (past % SubPixels > 0 ? 1 : 0);
+        return static_cast<int>(std::clamp<std::int64_t>(column, -(1 << 30), 1 << 30));
+    };
+    const int fromX = std::max(area.Min.x, firstCentreFrom(std::min(low.X, high.X)));
+    const int toX = std::min(area.Max.x, firstCentreFrom(std::max(low.X, high.X)));
+    const int fromY = std::max(area.Min.y, firstCentreFrom(std::min(low.Y, high.Y)));
+    const int toY = std::min(area.Max.y, firstCentreFrom(std::max(low.Y, high.Y)));
+    if (fromX >= toX || fromY >= toY) return true;
+    // Every row must take its texels whole, clear of the sprite's edge.
+    const std::int64_t column = whole.AtFirst[0] + (fromX - first.FromX);
+    const std::int64_t row = whole.AtFirst[1] + whole.RowStep * static_cast<std::int64_t>(fromY - first.FromY);
+    const std::int64_t lastRow = row + whole.RowStep * static_cast<std::int64_t>(toY - 1 - fromY);
+    if (column < whole.Low.x || column + (toX - fromX) - 1 > whole.High.x || std::min(row, lastRow) < whole.Low.y ||
+        std::max(row, lastRow) > whole.High.y)
+        return false;
+    TriangleShading shading = first.Shading;
+    shading.Whole.AtFirst = {column, row};
+    // Edges that leave every centre of the rows inside.
+    const std::array<EdgeWalk, 3> inside = {EdgeWalk(1, 0, 0, 0), EdgeWalk(1, 0, 0, 0), EdgeWalk(1, 0, 0, 0)};
+    const bool isUnmasked = IsUnmaskedOver(*first.Item, fromX, toX, fromY, toY);
+    RowShader(true, isUnmasked, UsesWide_)(shading, *first.Item, inside, fromX, toX, fromY, toY, area, pixels.data());
+    return true;
+}
+
+bool PartComposer::Prepare(const DrawList& list, std::size_t firstIndex, const PixelArea& area,
+                           Prepared& prepared) const {
     const DrawItem* const item = ItemOf(list, firstIndex);
-    if (!item || !IsShown(list, firstIndex)) return;
-    std::array<const DrawVertex*, 3> vertices{};
-    std::array<Corner, 3> corners{};
+    if (!item || !IsShown(list, firstIndex)) return false;
+    std::array<const DrawVertex*, 3>& vertices = prepared.Vertices;
+    std::array<Corner, 3>& corners = prepared.Corners;
     for (int corner = 0; corner < 3; ++corner) {
         vertices[corner] = &list.Vertices[list.Indices[firstIndex + corner]];
         const Vector2 position = vertices[corner]->Position;
-        if (!std::isfinite(position.x + position.y)) return;
+        if (!std::isfinite(position.x + position.y)) return false;
         corners[corner] = Snap(position, Viewport_);
     }
     std::int64_t doubled = Edge(corners[0], corners[1], corners[2].X, corners[2].Y);
-    if (doubled == 0) return;
+    if (doubled == 0) return false;
     // Either way round is drawn; counterclockwise from here on.
     if (doubled < 0) {
         std::swap(corners[1], corners[2]);
@@ -1371,26 +1502,23 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
     const int toX = std::min(area.Max.x, pixelOf(highX) + 1);
     const int fromY = std::max(area.Min.y, pixelOf(lowY) - 1);
     const int toY = std::min(area.Max.y, pixelOf(highY) + 1);
-    if (fromX >= toX || fromY >= toY) return;
+    if (fromX >= toX || fromY >= toY) return false;
 
     const bool isSolid = IsSolid(*item);
     const bool fromAtlas = item->Source >= DrawItem::AtlasSource && !isSolid;
     const Copy* const copy = fromAtlas ? CopyHolding(TexelsRead(list, firstIndex, AtlasSide_)) : nullptr;
-    if (fromAtlas && !copy) return;
+    if (fromAtlas && !copy) return false;
+    prepared.Item = item;
+    prepared.FromX = fromX;
+    prepared.ToX = toX;
+    prepared.FromY = fromY;
+    prepared.ToY = toY;
+    prepared.IsSolid = isSolid;
+    prepared.FromCopy = copy != nullptr;
+    prepared.IsUnmasked = IsUnmaskedOver(*item, fromX, toX, fromY, toY);
 
-    // A mask covers every centre of these rows and columns whole when no rounded one clips, and its rectangle lies half
-    // a pixel or more beyond the first and last of them.
-    const auto reachesPast = [](float low, float high, const Vector2& firstCentre, const Vector2& lastCentre,
-                                int axis) {
-        return (firstCentre[axis] - low) + 0.5f >= 1.f && (high - lastCentre[axis]) + 0.5f >= 1.f;
-    };
-    const Vector2 firstCentre(static_cast<float>(fromX) + 0.5f, static_cast<float>(fromY) + 0.5f);
-    const Vector2 lastCentre(static_cast<float>(toX - 1) + 0.5f, static_cast<float>(toY - 1) + 0.5f);
-    const bool isUnmasked = !(item->RoundClip.z > item->RoundClip.x) &&
-                            reachesPast(item->Clip.x, item->Clip.z, firstCentre, lastCentre, 0) &&
-                            reachesPast(item->Clip.y, item->Clip.w, firstCentre, lastCentre, 1);
-
-    TriangleShading shading;
+    TriangleShading& shading = prepared.Shading;
+    shading = {};
     const PlainShader& plain = Plain();
     shading.Tint = {item->Properties[plain.ColorSlot], item->Properties[plain.ColorSlot + 1],
                     item->Properties[plain.ColorSlot + 2], item->Properties[plain.ColorSlot + 3]};
@@ -1416,7 +1544,7 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
     // Each edge's function, which grows by the same step from one pixel to the next along a row and up a column, and
     // the value that a centre inside the triangle must exceed: a centre on an edge is only the triangle's if it owns
     // it.
-    std::array<EdgeWalk, 3> edges{};
+    std::array<EdgeWalk, 3>& edges = prepared.Edges;
     for (int edge = 0; edge < 3; ++edge) {
         const Corner& from = corners[(edge + 1) % 3];
         const Corner& to = corners[(edge + 2) % 3];
@@ -1430,7 +1558,12 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
         for (int channel = 0; channel < Channels; ++channel)
             shading.Tinted[channel] = static_cast<float>(color[channel]) / 255.f * shading.Tint[channel];
     }
+    return true;
+}
 
+void PartComposer::Shade(const Prepared& triangle, const PixelArea& area, std::vector<std::uint8_t>& pixels) const {
+    const auto& [item, vertices, corners, fromX, toX, fromY, toY, isSolid, isUnmasked, fromCopy, shading, edges] =
+        triangle;
     if (isSolid) {
         SolidShading solid(*item);
         solid.PerArea = shading.PerArea;
@@ -1455,15 +1588,7 @@ void PartComposer::ComposeTriangle(const DrawList& list, std::size_t firstIndex,
         ShadeSolidRows(solid, *item, !isUnmasked, edges, fromX, toX, fromY, toY, area, pixels.data(), UsesWide_);
         return;
     }
-    auto shade = isUnmasked ? (copy ? ShadeRows<true, false> : ShadeRows<false, false>)
-                            : (copy ? ShadeRows<true, true> : ShadeRows<false, true>);
-#if defined(__x86_64__)
-    if (UsesWide_) {
-        shade = isUnmasked ? (copy ? ShadeRowsWide<true, false> : ShadeRowsWide<false, false>)
-                           : (copy ? ShadeRowsWide<true, true> : ShadeRowsWide<false, true>);
-    }
-#endif
-    shade(shading, *item, edges, fromX, toX, fromY, toY, area, pixels.data());
+    RowShader(fromCopy, isUnmasked, UsesWide_)(shading, *item, edges, fromX, toX, fromY, toY, area, pixels.data());
 }
 
 }  // namespace Velkor

@@ -106,8 +106,15 @@ private:
     static bool ReadsNearlyOneToOne(const DrawList& list, std::size_t firstIndex, int atlasSide);
     /// A copy that holds every texel of the box, or null.
     const Copy* CopyHolding(const TexelBox& box) const;
-    void ComposeTriangle(const DrawList& list, std::size_t firstIndex, const PixelArea& area,
-                         std::vector<std::uint8_t>& pixels) const;
+    /// A triangle made ready to be shaded over a part.
+    struct Prepared;
+    /// Makes the triangle ready, unless it draws nothing there.
+    bool Prepare(const DrawList& list, std::size_t firstIndex, const PixelArea& area, Prepared& prepared) const;
+    void Shade(const Prepared& triangle, const PixelArea& area, std::vector<std::uint8_t>& pixels) const;
+    /// Shades the two triangles as one where they are the halves of an upright quad whose pixels take their texels
+    /// whole, as a glyph's are, and says whether they were.
+    bool ShadeWholeQuad(const Prepared& first, const Prepared& second, const PixelArea& area,
+                        std::vector<std::uint8_t>& pixels) const;
 
     int AtlasSide_ = 0;
     Viewport Viewport_;

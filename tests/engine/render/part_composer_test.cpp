@@ -119,15 +119,18 @@ private:
         }
     }
 
-    /// A glyph's quad: a sprite of whole texels drawn one to one, mostly on whole pixels, upright or upside down as the
-    /// atlas keeps glyphs, and mostly in one colour, as text is.
+    /// A glyph's quad: a sprite drawn one to one, mostly on whole pixels, upright or upside down as the atlas keeps
+    /// glyphs, and mostly in one colour, as text is.
     void AddGlyph() {
         const std::uint32_t item = static_cast<std::uint32_t>(List_.Items.size());
         DrawItem glyph = PlainItem();
         glyph.Source = DrawItem::AtlasSource;
         const glm::ivec2 size(Random_.Next(1, std::min(40, Side_) + 1), Random_.Next(1, std::min(40, Side_) + 1));
         const glm::ivec2 corner(Random_.Next(0, Side_ - size.x + 1), Random_.Next(0, Side_ - size.y + 1));
-        Vector4 rect = Vector4(corner, corner + size) / static_cast<float>(Side_);
+        // Some lie off whole pixels by as much as their sprites lie off whole texels, and still take texels whole.
+        const bool isShifted = Random_.Chance(0.2) && corner.x + size.x < Side_ && corner.y + size.y < Side_;
+        const Vector2 shift = isShifted ? Vector2(Random_.Next(1, 256), Random_.Next(1, 256)) / 256.f : Vector2(0);
+        Vector4 rect = Vector4(Vector2(corner) + shift, Vector2(corner + size) + shift) / static_cast<float>(Side_);
         if (Random_.Chance(0.5)) std::swap(rect.y, rect.w);
         if (Random_.Chance(0.1)) std::swap(rect.x, rect.z);
         glyph.SpriteRect = rect;
@@ -135,6 +138,7 @@ private:
         Vector2 origin(
             std::floor(Random_.Range(static_cast<float>(Area_.Min.x) - 24, static_cast<float>(Area_.Max.x))),
             std::floor(Random_.Range(static_cast<float>(Area_.Min.y) - 24, static_cast<float>(Area_.Max.y))));
+        origin += shift;
         if (Random_.Chance(0.2)) origin += Vector2(Random_.Pick(std::vector{0.5f, Random_.Range(0.f, 1.f)}), 0);
         const bool oneColor = Random_.Chance(0.85);
         std::array<std::uint8_t, 4> color{};
