@@ -126,11 +126,16 @@ private:
         DrawItem glyph = PlainItem();
         glyph.Source = DrawItem::AtlasSource;
         const glm::ivec2 size(Random_.Next(1, std::min(40, Side_) + 1), Random_.Next(1, std::min(40, Side_) + 1));
-        const glm::ivec2 corner(Random_.Next(0, Side_ - size.x + 1), Random_.Next(0, Side_ - size.y + 1));
+        // Some show only the middle of their sprite, as a sliced picture's pieces do, whose texels go on past them.
+        const int margin = Random_.Chance(0.3) ? Random_.Next(1, 4) : 0;
+        const glm::ivec2 full = size + 2 * margin;
+        const int kept = full.x <= Side_ && full.y <= Side_ ? margin : 0;
+        const glm::ivec2 sprite = size + 2 * kept;
+        const glm::ivec2 corner(Random_.Next(0, Side_ - sprite.x + 1), Random_.Next(0, Side_ - sprite.y + 1));
         // Some lie off whole pixels by as much as their sprites lie off whole texels, and still take texels whole.
-        const bool isShifted = Random_.Chance(0.2) && corner.x + size.x < Side_ && corner.y + size.y < Side_;
+        const bool isShifted = Random_.Chance(0.2) && corner.x + sprite.x < Side_ && corner.y + sprite.y < Side_;
         const Vector2 shift = isShifted ? Vector2(Random_.Next(1, 256), Random_.Next(1, 256)) / 256.f : Vector2(0);
-        Vector4 rect = Vector4(Vector2(corner) + shift, Vector2(corner + size) + shift) / static_cast<float>(Side_);
+        Vector4 rect = Vector4(Vector2(corner) + shift, Vector2(corner + sprite) + shift) / static_cast<float>(Side_);
         if (Random_.Chance(0.5)) std::swap(rect.y, rect.w);
         if (Random_.Chance(0.1)) std::swap(rect.x, rect.z);
         glyph.SpriteRect = rect;
@@ -151,7 +156,7 @@ private:
         for (const Vector2& uv : squareUv) {
             DrawVertex vertex;
             vertex.Position = origin + uv * Vector2(size);
-            vertex.Uv0 = Vector4(uv, 0, 0);
+            vertex.Uv0 = Vector4((Vector2(static_cast<float>(kept)) + uv * Vector2(size)) / Vector2(sprite), 0, 0);
             if (!oneColor) paint();
             vertex.Color = color;
             vertex.Item = item;
