@@ -8,7 +8,6 @@ namespace Velkor {
 namespace {
 
 constexpr int LargestSide = 4096;
-constexpr int ShelfStep = 8;
 /// The clear pixels around each entry. Linear filtering reads up to half a texel beyond a region's edge when it is
 /// drawn turned or scaled, and would otherwise mix in its neighbours, or what an emptied page left there.
 constexpr int Gutter = 1;
@@ -49,9 +48,6 @@ std::size_t Hash(const Atlas::Key& key) {
 /// A grown atlas shrinks once a frame would fill no more than this share of the smaller page. Far below what makes it
 /// grow, so that it does not go back and forth.
 constexpr std::int64_t RoomyShareDivisor = 4;
-
-/// A drawing taller than this share of the side is tall.
-constexpr int TallShareDivisor = 8;
 
 }  // namespace
 
@@ -167,35 +163,62 @@ std::optional<Atlas::Region> Atlas::Locate(glm::ivec2 size, glm::ivec2 bearing) 
     Region region{.Size = size, .Bearing = bearing};
     if (size.x <= 0 || size.y <= 0) return region;
     const glm::ivec2 taken = size + 2 * Gutter;
-    Shelf* shelf = ShelfFor(taken);
-    if (!shelf) {
+    const std::optional<glm::ivec2> corner = PlaceFor(taken);
+    if (!corner) {
         HasOverflowed_ = true;
         return std::nullopt;
     }
-    region.Position = glm::ivec2(shelf->Used, shelf->Top) + Gutter;
-    shelf->Used += taken.x;
+    region.Position = *corner + Gutter;
     return region;
 }
 
-Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {
-    const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
-    Shelf* best = nullptr;
-    for (Shelf& shelf : Shelves_) {
-        const bool fits = shelf.Height >= height && shelf.Used + size.x <= Side_;
-        if (fits && (!best || shelf.Height < best->Height)) best = &shelf;
+std::optional<glm::ivec2> Atlas::PlaceFor(glm::ivec2 size) {
+    if (size.x > Side_ || size.y > Side_) return std::nullopt;
+    if (Skyline_.empty()) Skyline_.push_back({.Left = 0, .Width = Side_, .Filled = 0});
+    // The stretch to start at, and the row below which the area then lies: the lowest filled row of those it spans.
+    std::optional<std::size_t> best;
+    int bestTop = 0;
+    for (std::size_t first = 0; first < Skyline_.size(); ++first) {
+        const int left = Skyline_[first].Left;
+        if (left + size.x > Side_) break;
+        int top = 0;
+        for (std::size_t each = first; each < Skyline_.size() && Skyline_[each].Left < left + size.x; ++each) {
+            top = std::max(top, Skyline_[each].Filled);
+        }
+        if (top + size.y <= Side_ && (!best || top < bestTop)) {
+            best = first;
+            bestTop = top;
+        }
     }
-    const int top = Shelves_.empty() ? 0 : Shelves_.back().Top + Shelves_.back().Height;
-    const bool isSnug = best && best->Height <= height + height / 4;
-    // A tall drawing rather shares a taller shelf than takes height of its own, which one that comes later may need.
-    const bool isTall = height * TallShareDivisor > Side_;
-    if (isSnug || (isTall && best) || top + height > Side_ || size.x > Side_) return best;
-    return &Shelves_.emplace_back(Shelf{top, height, 0});
+    if (!best) return std::nullopt;
+
+    // The stretches that it covers give way to one, and the one that it covers in part keeps the rest.
+    const int left = Skyline_[*best].Left;
+    const int right = left + size.x;
+    auto end = Skyline_.begin() + static_cast<std::ptrdiff_t>(*best);
+    while (end != Skyline_.end() && end->Left + end->Width <= right) ++end;
+    if (end != Skyline_.end() && end->Left < right) {
+        end->Width -= right - end->Left;
+        end->Left = right;
+    }
+    auto placed = Skyline_.erase(Skyline_.begin() + static_cast<std::ptrdiff_t>(*best), end);
+    placed = Skyline_.insert(placed, {.Left = left, .Width = size.x, .Filled = bestTop + size.y});
+    // Neighbours filled to the same row are one stretch, which keeps the skyline short.
+    if (const auto next = placed + 1; next != Skyline_.end() && next->Filled == placed->Filled) {
+        placed->Width += next->Width;
+        Skyline_.erase(next);
+    }
+    if (placed != Skyline_.begin() && (placed - 1)->Filled == placed->Filled) {
+        (placed - 1)->Width += placed->Width;
+        Skyline_.erase(placed);
+    }
+    return glm::ivec2(left, bestTop);
 }
 
 void Atlas::Clear() {
     ++Generation_;
     HasOverflowed_ = false;
-    Shelves_.clear();
+    Skyline_.clear();
     Changes_.clear();
     // The chunks stay for the entries that come next.
     std::ranges::fill(Index_, Slot{});

@@ -92,10 +92,11 @@ public:
     std::vector<Change> TakeChanges() { return std::exchange(Changes_, {}); }
 
 private:
-    struct Shelf {
-        int Top = 0;
-        int Height = 0;
-        int Used = 0;
+    /// A stretch of the page's columns, filled from the top down to the same row.
+    struct Stretch {
+        int Left = 0;
+        int Width = 0;
+        int Filled = 0;
     };
 
     struct Entry {
@@ -111,7 +112,8 @@ private:
     static constexpr std::uint32_t NoEntry = ~std::uint32_t{0};
     static constexpr std::size_t ChunkSize = 256;
 
-    Shelf* ShelfFor(glm::ivec2 size);
+    /// The top left corner of the place for an area of that size, or nothing when there is none.
+    std::optional<glm::ivec2> PlaceFor(glm::ivec2 size);
     const Region* Place(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing, bool isPremultiplied);
     /// Null when there is no room.
     std::optional<Region> Locate(glm::ivec2 size, glm::ivec2 bearing);
@@ -125,7 +127,9 @@ private:
     int Side_ = SmallestSide;
     std::uint64_t Generation_ = 0;
     bool HasOverflowed_ = false;
-    std::vector<Shelf> Shelves_;
+    /// Across the page, left to right; empty for an empty page. Each drawing goes where its bottom lies highest, so
+    /// that drawings of any size fill the page side by side rather than each size taking rows of its own.
+    std::vector<Stretch> Skyline_;
     std::vector<Change> Changes_;
     // Every glyph and sprite of a frame is looked up here, so the index is open and flat. The entries lie in chunks
     // that never move, since painters hold regions while they place others.

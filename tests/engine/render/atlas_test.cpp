@@ -41,15 +41,76 @@ TEST(AtlasTest, FindsEveryDrawingItHoldsWhereItFirstLayAndNothingElse) {
     EXPECT_EQ(atlas.Find({1, 1}), nullptr);
 }
 
-// Each shelf spans the page, so tall drawings that each took one of their own left too little height for a taller one
+// Tall drawings that each took rows of the page's whole width for themselves left too little height for a taller one
 // that came later, however empty the page was.
-TEST(AtlasTest, PutsATallDrawingOnATallerShelfBesideAnother) {
+TEST(AtlasTest, PutsTallDrawingsBesideEachOther) {
     Atlas atlas;
     const int side = atlas.Side();
     EXPECT_NE(atlas.Reserve({1, 1}, {side / 3, side / 3}), nullptr);
     EXPECT_NE(atlas.Reserve({2, 2}, {side / 4, side / 4}), nullptr);
     EXPECT_NE(atlas.Reserve({3, 3}, {side / 2, side / 2}), nullptr);
     EXPECT_FALSE(atlas.HasOverflowed());
+}
+
+// The drawings and letters of a frame of a screen about 3000 pixels high, in the order in which it painted them, the
+// backdrop's rays last. They take two fifths of the largest page, which refused the rays when each size of drawing
+// took the page's width for itself.
+TEST(AtlasTest, PlacesALargeDrawingLastInAPageFarFromFull) {
+    const std::vector<glm::ivec2> sizes{
+        {724, 724},  {512, 512}, {64, 64}, {48, 55},     {41, 41},   {37, 40},   {39, 54},   {17, 56},   {57, 40},
+        {35, 41},    {30, 52},   {36, 41}, {37, 56},     {39, 41},   {32, 41},   {128, 128}, {208, 208}, {47, 57},
+        {14, 56},    {30, 37},   {24, 27}, {25, 27},     {26, 38},   {28, 27},   {38, 27},   {18, 27},   {10, 38},
+        {28, 27},    {8, 38},    {34, 44}, {12, 45},     {29, 32},   {34, 41},   {38, 44},   {26, 32},   {13, 45},
+        {28, 32},    {64, 64},   {26, 37}, {208, 208},   {36, 55},   {27, 40},   {39, 57},   {29, 37},   {26, 36},
+        {23, 27},    {20, 37},   {17, 27}, {11, 38},     {26, 27},   {13, 44},   {30, 32},   {34, 32},   {24, 41},
+        {30, 32},    {232, 232}, {41, 46}, {35, 34},     {30, 34},   {33, 47},   {28, 34},   {35, 59},   {34, 46},
+        {14, 13},    {34, 46},   {91, 91}, {64, 64},     {192, 192}, {52, 46},   {14, 47},   {31, 34},   {36, 44},
+        {32, 45},    {33, 32},   {28, 37}, {25, 37},     {25, 27},   {10, 38},   {21, 27},   {24, 38},   {38, 27},
+        {22, 27},    {11, 38},   {27, 27}, {24, 27},     {20, 35},   {27, 27},   {25, 27},   {23, 27},   {18, 27},
+        {24, 27},    {25, 35},   {23, 27}, {21, 27},     {10, 37},   {216, 216}, {112, 112}, {32, 38},   {26, 39},
+        {27, 28},    {39, 38},   {11, 39}, {27, 36},     {26, 28},   {27, 39},   {21, 36},   {39, 38},   {29, 28},
+        {30, 36},    {28, 37},   {52, 52}, {28, 37},     {27, 38},   {27, 37},   {28, 37},   {25, 38},   {59, 66},
+        {46, 49},    {74, 47},   {48, 65}, {43, 49},     {69, 48},   {136, 136}, {136, 136}, {27, 37},   {136, 136},
+        {41, 46},    {48, 34},   {32, 34}, {136, 136},   {136, 136}, {180, 180}, {236, 236}, {29, 46},   {36, 34},
+        {12, 47},    {34, 46},   {25, 37}, {27, 37},     {26, 37},   {22, 40},   {27, 37},   {28, 37},   {88, 88},
+        {116, 116},  {25, 37},   {25, 27}, {9, 38},      {64, 64},   {27, 27},   {116, 116}, {34, 46},   {88, 88},
+        {48, 48},    {95, 54},   {32, 39}, {25, 40},     {11, 40},   {22, 29},   {29, 29},   {25, 29},   {27, 29},
+        {21, 37},    {25, 29},   {27, 40}, {28, 39},     {9, 40},    {43, 29},   {18, 29},   {27, 40},   {10, 18},
+        {27, 38},    {25, 29},   {10, 10}, {1024, 1024}, {103, 107}, {79, 79},   {71, 78},   {50, 79},   {74, 102},
+        {30, 111},   {63, 77},   {74, 79}, {68, 85},     {56, 86},   {54, 62},   {56, 61},   {61, 86},   {49, 62},
+        {42, 85},    {63, 62},   {40, 61}, {65, 79},     {55, 61},   {59, 80},   {54, 62},   {58, 62},   {23, 85},
+        {2000, 2000}};
+    Atlas atlas;
+    while (atlas.Side() < 4096) atlas.Grow();
+    std::uint64_t key = 0;
+    std::int64_t area = 0;
+    for (const glm::ivec2& size : sizes) {
+        area += static_cast<std::int64_t>(size.x) * size.y;
+        EXPECT_NE(atlas.Reserve({++key, 0}, size), nullptr) << size.x << "x" << size.y;
+    }
+    EXPECT_FALSE(atlas.HasOverflowed());
+    EXPECT_LT(area * 2, std::int64_t{atlas.Side()} * atlas.Side());
+}
+
+// Whatever the order, drawings of many sizes that together take half of a page all find a place in it.
+TEST(AtlasTest, HoldsDrawingsOfManySizesThatTakeHalfThePage) {
+    for (const bool largestFirst : {false, true}) {
+        Atlas atlas;
+        const std::int64_t page = std::int64_t{atlas.Side()} * atlas.Side();
+        std::vector<glm::ivec2> sizes;
+        std::int64_t area = 0;
+        for (std::uint32_t seed = 1; area * 2 < page; seed = seed * 1664525u + 1013904223u) {
+            const int side = 8 + static_cast<int>(seed >> 8) % (seed % 7 == 0 ? 700 : 60);
+            const glm::ivec2 size(side, side * (2 + static_cast<int>(seed % 5)) / 4);
+            sizes.push_back(size);
+            area += static_cast<std::int64_t>(size.x + 2) * (size.y + 2);
+        }
+        if (largestFirst) std::ranges::sort(sizes, [](glm::ivec2 a, glm::ivec2 b) { return a.y > b.y; });
+        std::uint64_t key = 0;
+        for (const glm::ivec2& size : sizes)
+            EXPECT_NE(atlas.Reserve({++key, 0}, size), nullptr) << size.x << "x" << size.y;
+        EXPECT_FALSE(atlas.HasOverflowed());
+    }
 }
 
 TEST(AtlasTest, PlacesADrawingAgainUnderItsKeyAndForgetsEverythingWhenEmptied) {
