@@ -109,6 +109,7 @@ void EventSystem::ProcessFrame() {
     PressedThisFrame_ = std::exchange(PressedEarly_, false);
     KeysPressedThisFrame_ = std::exchange(KeysPressedEarly_, {});
     TakeQueue();
+    if (BackPressedAt_ && Clock::Monotonic() - *BackPressedAt_ > LongestBackTap) IsBackHeldLong_ = true;
     const bool checkIsDue = HasPointer_ && Time::Now() - HoverTime_ >= HoverCheckSeconds;
     if (checkIsDue && HoverRevision_ != Stage::PlacementRevision()) RefreshHover();
 }
@@ -145,13 +146,16 @@ void EventSystem::Process(const WheelInput& input) {
 void EventSystem::Process(const KeyInput& input) {
     if (!input.IsDown) {
         if (input.Code != Key::Back) return;
-        const std::optional<TimeSpan> pressedAt = std::exchange(BackPressedAt_, std::nullopt);
-        if (pressedAt && Clock::Monotonic() - *pressedAt <= LongestBackTap) BackTapped.Invoke();
+        const bool wasPressed = std::exchange(BackPressedAt_, std::nullopt).has_value();
+        if (wasPressed && !std::exchange(IsBackHeldLong_, false)) BackTapped.Invoke();
         return;
     }
     if (!input.IsRepeat) KeysPressedThisFrame_.set(static_cast<std::size_t>(input.Code));
     const bool used = KeyboardFocus_ && KeyboardFocus_.Lock()->OnKey(input);
-    if (!used && input.Code == Key::Back && !input.IsRepeat) BackPressedAt_ = Clock::Monotonic();
+    if (!used && input.Code == Key::Back && !input.IsRepeat) {
+        BackPressedAt_ = Clock::Monotonic();
+        IsBackHeldLong_ = false;
+    }
 }
 
 void EventSystem::Process(const TextInput& input) {
@@ -245,6 +249,7 @@ void EventSystem::OnPauseChanged(bool paused) {
     if (!paused) return;
     Queue_.clear();
     BackPressedAt_.reset();
+    IsBackHeldLong_ = false;
     EndPress(false);
 }
 

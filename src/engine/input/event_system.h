@@ -94,7 +94,11 @@ private:
     /// Those of the input taken before the frame that would have taken it, as the screen was resized.
     bool PressedEarly_ = false;
     std::bitset<32> KeysPressedEarly_;
+    /// When the frame that took Back's press began, and whether a later frame has found it still held after the
+    /// longest tap. A tap is told by what the frames saw rather than by when its release is taken, since one long frame
+    /// between the two, as a screen's loading or unloading may take, would otherwise turn any press into a long one.
     std::optional<TimeSpan> BackPressedAt_;
+    bool IsBackHeldLong_ = false;
     Handle<GameObject> Selected_;
     Handle<IKeyboardHandler> KeyboardFocus_;
 };

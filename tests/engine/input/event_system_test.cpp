@@ -176,6 +176,11 @@ TEST_F(EventSystemTest, BackIsATapAndPollsLastOneFrame) {
     Feed(KeyInput{.Code = Key::Back, .IsRepeat = true});
     Feed(KeyInput{.Code = Key::Back, .IsDown = false});
     EXPECT_EQ(taps, 1);
+    // A press released by the next frame is a tap, however long the frame between the two took.
+    Feed(KeyInput{.Code = Key::Back});
+    TestClock.Advance(TimeSpan::FromSeconds(0.8));
+    Feed(KeyInput{.Code = Key::Back, .IsDown = false});
+    EXPECT_EQ(taps, 2);
 
     events.Feed(KeyInput{.Code = Key::Enter});
     Press({1, 1});
