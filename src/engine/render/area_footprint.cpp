@@ -53,11 +53,23 @@ std::size_t AreaFootprint::Remake(const DrawList& list, const PixelArea& area, c
     const std::size_t kept = CountBefore(from);
     const auto [items, batches] = NamedBy(kept);
     // Those that it keeps name the first records and batches; the rest were first named by the triangles after them.
-    before.Triangles.assign(Triangles.begin() + static_cast<std::ptrdiff_t>(kept), Triangles.end());
-    before.Items.assign(Items.begin() + items, Items.end());
-    before.Batches.assign(Batches.begin() + batches, Batches.end());
+    // Whichever of the two is the shorter is copied: at rest, a part's few changing drawings often lie under most of
+    // what it holds, and then `before` takes the whole and this only the first few back.
+    if (kept >= Triangles.size() - kept) {
+        before.Triangles.assign(Triangles.begin() + static_cast<std::ptrdiff_t>(kept), Triangles.end());
+        before.Items.assign(Items.begin() + items, Items.end());
+        before.Batches.assign(Batches.begin() + batches, Batches.end());
+        MakeFrom(list, area, areas, places, from, kept);
+        return AlikeFrom(before, kept, kept, items, batches);
+    }
+    std::swap(before.Triangles, Triangles);
+    std::swap(before.Items, Items);
+    std::swap(before.Batches, Batches);
+    Triangles.assign(before.Triangles.begin(), before.Triangles.begin() + static_cast<std::ptrdiff_t>(kept));
+    Items.assign(before.Items.begin(), before.Items.begin() + items);
+    Batches.assign(before.Batches.begin(), before.Batches.begin() + batches);
     MakeFrom(list, area, areas, places, from, kept);
-    return AlikeFrom(before, kept, kept, items, batches);
+    return AlikeFrom(before, kept, 0, 0, 0);
 }
 
 void AreaFootprint::Truncate(std::size_t triangles) {

@@ -52,7 +52,8 @@ struct AreaFootprint {
     void Make(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
               std::vector<std::uint32_t>& places, std::uint32_t from = 0);
     /// Makes it anew from `from` on as Make does, and says how many triangles from the first it has alike with what it
-    /// was. `before` is where it keeps, meanwhile, what it had from there on, rather than a copy of all that it had.
+    /// was. `before` is where it keeps, meanwhile, what it had, or what it had from there on, rather than a copy of all
+    /// of it; it is left holding that, and is no footprint to read afterwards.
     std::size_t Remake(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
                        std::vector<std::uint32_t>& places, std::uint32_t from, AreaFootprint& before);
     /// How many triangles from the first the two have alike, given that the first `from` are.
