@@ -133,7 +133,7 @@ void GlContext::ShowParts(const std::vector<PixelArea>& areas) {
     }
 }
 
-void GlContext::PutParts(const std::vector<ComposedPart>& parts) {
+void GlContext::PutParts(const std::vector<PixelsToPut>& parts) {
     // A window that the display has resized since the frame was laid out, which the resize itself follows with a whole
     // frame, keeps its pixels by its top left corner, as the parts stand: they are put as they are, and it cuts them.
     // A display that refuses the room for them has them drawn by GL from then on: the next frame that GL draws draws

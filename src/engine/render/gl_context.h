@@ -12,7 +12,7 @@ struct SDL_Window;
 namespace Velkor {
 
 struct PixelArea;
-struct ComposedPart;
+struct PixelsToPut;
 class DisplayEvents;
 class WindowPixels;
 
@@ -46,7 +46,7 @@ public:
     /// Whether the window can be shown pixels made apart from GL; no longer once the display has refused them room.
     bool CanPutParts() const { return Pixels_ != nullptr; }
     /// Shows these parts over what the window shows; the back buffer stays as it was. Needs CanPutParts.
-    void PutParts(const std::vector<ComposedPart>& parts);
+    void PutParts(const std::vector<PixelsToPut>& parts);
 
 private:
     using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);

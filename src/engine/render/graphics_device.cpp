@@ -801,7 +801,8 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
         });
         if (!holdsAll) return false;
     }
-    RecyclePending();
+    PendingComposed_.clear();
+    ComposedOrigin_ = origin;
     const std::array<std::uint8_t, 4> ground =
         Color{background.R * background.A, background.G * background.A, background.B * background.A, background.A}
             .ToBytes();
@@ -830,18 +831,10 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
             CopyOut(under.Pixels, under.Area, area, pixels);
         }
         Composer_.Compose(list, triangles(2 * part + 1), area, pixels);
-        // Only the changed part goes onto the window, which shows the rest of what was made already.
-        std::vector<std::uint8_t> shown;
-        if (area == plan.Area) {
-            Stale_.Note(area, pixels);
-            shown = std::move(pixels);
-        } else {
-            shown = Stale_.Spare();
-            CopyOut(pixels, area, plan.Area, shown);
-            Stale_.Note(area, pixels);
-            Stale_.Recycle(std::move(pixels));
-        }
-        PendingComposed_.push_back({{plan.Area.Min + origin, plan.Area.Max + origin}, std::move(shown)});
+        // Only the changed part goes onto the window, which shows the rest of what was made already; it is put from
+        // the stale part that keeps it.
+        Stale_.Note(area, std::move(pixels));
+        PendingComposed_.push_back(plan.Area);
     }
     PartsComposed_ = static_cast<int>(Plans_.size());
     return true;
@@ -866,11 +859,6 @@ void GraphicsDevice::DrawOverUndersInSlots() {
         plan.Area = under.Area;
         plan.How = PartPlan::Kind::MakesUnder;
     }
-}
-
-void GraphicsDevice::RecyclePending() {
-    for (ComposedPart& part : PendingComposed_) Stale_.Recycle(std::move(part.Pixels));
-    PendingComposed_.clear();
 }
 
 void GraphicsDevice::PatchStale(Bitmap& picture) const {
@@ -904,15 +892,18 @@ void GraphicsDevice::CheckComposedParts(const DrawList& list, glm::ivec2 origin,
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(origin.x, origin.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
-    for (const ComposedPart& part : PendingComposed_) {
-        ScissorTo({0, 0}, part.Area);
+    std::vector<std::uint8_t> made;
+    for (const PixelArea& composed : PendingComposed_) {
+        const PixelArea area{composed.Min + ComposedOrigin_, composed.Max + ComposedOrigin_};
+        ScissorTo({0, 0}, area);
         Clear(background);
         DrawBatches(list, Vector4(origin, size), WholeStarts_.data(), WholeShaders_.data());
         std::vector<std::uint8_t> drawn;
-        ReadArea({0, 0}, part.Area, drawn);
+        ReadArea({0, 0}, area, drawn);
+        Stale_.Read(composed, made);
         bool isAlike = true;
         for (std::size_t at = 0; at < drawn.size() && isAlike; ++at) {
-            isAlike = at % Channels == 3 || std::abs(drawn[at] - part.Pixels[at]) <= PartsComposedWithin;
+            isAlike = at % Channels == 3 || std::abs(drawn[at] - made[at]) <= PartsComposedWithin;
         }
         if (!isAlike) ++PartsUnlikeWhole_;
     }
@@ -970,7 +961,7 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
     // there. Otherwise the device keeps a picture of its own, and copies it whole to the back buffer each time.
     const bool inWindow = Context_->CanShowParts();
     PendingParts_.clear();
-    RecyclePending();
+    PendingComposed_.clear();
     PartsComposed_ = 0;
     if (inWindow) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -1261,15 +1252,32 @@ void GraphicsDevice::Show() {
         Context_->ShowParts(PendingParts_);
         std::swap(ShownParts_, PendingParts_);
     } else if (Pending_ == Pending::Put) {
-        Context_->PutParts(PendingComposed_);
-        for (const ComposedPart& part : PendingComposed_) ShownParts_.push_back(part.Area);
-        RecyclePending();
+        PutComposed();
     } else if (Pending_ == Pending::Swap) {
         Context_->ShowWhole();
         // A swap leaves the back buffer undefined.
         if (Context_->CanShowParts()) Kept_.IsDrawn = false;
     }
     Pending_ = Pending::Nothing;
+}
+
+void GraphicsDevice::PutComposed() {
+    ComposedToPut_.clear();
+    // Where a part that came later in the frame overlaps one, what the window is to show there is gathered apart.
+    std::vector<std::vector<std::uint8_t>> gathered;
+    for (const PixelArea& area : PendingComposed_) {
+        std::optional<PixelsToPut> pixels = Stale_.Showing(area);
+        if (!pixels) {
+            std::vector<std::uint8_t>& own = gathered.emplace_back();
+            Stale_.Read(area, own);
+            pixels = PixelsToPut{area, own.data(), area.Size().x};
+        }
+        pixels->Area = {area.Min + ComposedOrigin_, area.Max + ComposedOrigin_};
+        ComposedToPut_.push_back(*pixels);
+        ShownParts_.push_back(pixels->Area);
+    }
+    Context_->PutParts(ComposedToPut_);
+    PendingComposed_.clear();
 }
 
 Bitmap GraphicsDevice::ReadPresented() {

@@ -222,8 +222,8 @@ private:
     /// `wanted`.
     bool FindComposedTriangles(const DrawList& list, std::uint32_t first, std::uint32_t end, const PixelArea& area,
                                std::vector<PartComposer::TexelBox>& wanted);
-    /// Keeps the buffers of the parts put for those to come, and forgets the parts.
-    void RecyclePending();
+    /// Puts onto the window the parts that the last Present made on the processor.
+    void PutComposed();
     /// Appends to Parts_ a square that copies an under-picture into an area that it holds.
     void AddUnderSquare(const Under& under, const PixelArea& area);
     /// Draws `count` indices of such squares from `firstIndex`.
@@ -338,7 +338,11 @@ private:
     enum class Pending { Nothing, Swap, Copy, Put };
     Pending Pending_ = Pending::Nothing;
     std::vector<PixelArea> PendingParts_;
-    std::vector<ComposedPart> PendingComposed_;
+    /// The areas of the parts made on the processor that Show puts, from what the stale parts hold, and where the
+    /// screen lies in the window.
+    std::vector<PixelArea> PendingComposed_;
+    glm::ivec2 ComposedOrigin_{0};
+    std::vector<PixelsToPut> ComposedToPut_;
     std::vector<PixelArea> ShownParts_;
     /// Signalled once the driver has drawn the frame presented last.
     void* LastFrame_ = nullptr;  // A GLsync.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/bitmap.h"
+
 namespace Velkor {
 
 int StaleParts::Holding(const PixelArea& area) const {
@@ -18,13 +20,19 @@ int StaleParts::Holding(const PixelArea& area) const {
     return -1;
 }
 
-void StaleParts::Note(const PixelArea& area, const std::vector<std::uint8_t>& pixels) {
-    // A part inside an older one is written into it, which then comes last.
+void StaleParts::Note(const PixelArea& area, std::vector<std::uint8_t> pixels) {
+    // A part inside an older one is written into it, which then comes last; one of the same area, as a drawing that
+    // changes in place makes in every frame, takes its place.
     if (const int holding = Holding(area); holding >= 0) {
         ComposedPart kept = std::move(Parts_[static_cast<std::size_t>(holding)]);
         Parts_.erase(Parts_.begin() + holding);
-        CopyArea(pixels.data(), area, kept.Pixels.data(), kept.Area, area);
+        if (kept.Area == area) {
+            std::swap(kept.Pixels, pixels);
+        } else {
+            CopyArea(pixels.data(), area, kept.Pixels.data(), kept.Area, area);
+        }
         Parts_.push_back(std::move(kept));
+        Recycle(std::move(pixels));
         return;
     }
     std::erase_if(Parts_, [&](ComposedPart& part) {
@@ -32,8 +40,29 @@ void StaleParts::Note(const PixelArea& area, const std::vector<std::uint8_t>& pi
         Recycle(std::move(part.Pixels));
         return true;
     });
-    ComposedPart& part = Parts_.emplace_back(area, Spare());
-    part.Pixels.assign(pixels.begin(), pixels.end());
+    Parts_.push_back({area, std::move(pixels)});
+}
+
+std::optional<PixelsToPut> StaleParts::Showing(const PixelArea& area) const {
+    // The window shows the latest part of each pixel.
+    const auto latest = std::ranges::find_if(Parts_.rbegin(), Parts_.rend(),
+                                             [&](const ComposedPart& part) { return part.Area.Overlaps(area); });
+    if (latest == Parts_.rend() || !latest->Area.Holds(area)) return std::nullopt;
+    const ComposedPart& part = *latest;
+    const int rowPixels = part.Area.Size().x;
+    const std::size_t first =
+        static_cast<std::size_t>(area.Min.y - part.Area.Min.y) * rowPixels + (area.Min.x - part.Area.Min.x);
+    return PixelsToPut{area, part.Pixels.data() + first * Bitmap::BytesPerPixel, rowPixels};
+}
+
+void StaleParts::Read(const PixelArea& area, std::vector<std::uint8_t>& pixels) const {
+    pixels.resize(static_cast<std::size_t>(area.Pixels()) * Bitmap::BytesPerPixel);
+    // The window shows the latest part of each pixel, so the older ones are copied first.
+    for (const ComposedPart& part : Parts_) {
+        if (!part.Area.Overlaps(area)) continue;
+        const PixelArea common{glm::max(part.Area.Min, area.Min), glm::min(part.Area.Max, area.Max)};
+        CopyArea(part.Pixels.data(), part.Area, pixels.data(), area, common);
+    }
 }
 
 void StaleParts::Clear() {

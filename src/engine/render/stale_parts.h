@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -20,8 +21,14 @@ public:
     const std::vector<ComposedPart>& Parts() const { return Parts_; }
     /// The stale part into which one made in that area can be written, or -1.
     int Holding(const PixelArea& area) const;
-    /// Records that the window shows these pixels of that area now: RGBA rows from the bottom.
-    void Note(const PixelArea& area, const std::vector<std::uint8_t>& pixels);
+    /// Records that the window shows these pixels of that area now: RGBA rows from the bottom. Their buffer is kept, or
+    /// taken back for the parts to come.
+    void Note(const PixelArea& area, std::vector<std::uint8_t> pixels);
+    /// The pixels that the window shows in an area that a part holds, in that part's buffer, which Note and Clear
+    /// change; none when no single part shows them all.
+    std::optional<PixelsToPut> Showing(const PixelArea& area) const;
+    /// Copies into `pixels` what the parts show in an area that they cover, in RGBA rows from the bottom.
+    void Read(const PixelArea& area, std::vector<std::uint8_t>& pixels) const;
     /// Forgets them all, once the back buffer holds what they show.
     void Clear();
 

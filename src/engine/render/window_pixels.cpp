@@ -203,11 +203,11 @@ void WindowPixels::Release() {
     state.Image = nullptr;
 }
 
-bool WindowPixels::Put(const std::vector<ComposedPart>& parts, int height) {
+bool WindowPixels::Put(const std::vector<PixelsToPut>& parts, int height) {
     // The parts lie one after the other in the image, each in rows of its own width.
     std::size_t pixels = 0;
-    const ComposedPart* last = nullptr;
-    for (const ComposedPart& part : parts) {
+    const PixelsToPut* last = nullptr;
+    for (const PixelsToPut& part : parts) {
         if (part.Area.IsEmpty()) continue;
         pixels += static_cast<std::size_t>(part.Area.Pixels());
         last = &part;
@@ -237,14 +237,14 @@ bool WindowPixels::Put(const std::vector<ComposedPart>& parts, int height) {
     auto* next = reinterpret_cast<std::uint32_t*>(state.Image->data) + state.Next;
     state.Next += pixels;
     const bool endsSection = lastSection != firstSection || state.Next % sectionPixels == 0 || state.Next == held;
-    for (const ComposedPart& part : parts) {
+    for (const PixelsToPut& part : parts) {
         if (part.Area.IsEmpty()) continue;
         const glm::ivec2 extent = part.Area.Max - part.Area.Min;
         // The image's rows run from its top, the part's from its bottom; each part's rows lie one after the other, as
         // long as the part is wide.
         std::uint32_t* target = next;
         for (int row = extent.y - 1; row >= 0; --row, target += extent.x) {
-            const std::uint8_t* source = &part.Pixels[static_cast<std::size_t>(row) * extent.x * 4];
+            const std::uint8_t* source = part.Pixels + static_cast<std::size_t>(row) * part.RowPixels * 4;
             if (state.IsReversed) {
                 // Red, green and blue from the top byte down, as most displays keep them: the same bytes the other
                 // way round, which the compiler does for several pixels at once.

@@ -15,6 +15,14 @@ struct ComposedPart {
     std::vector<std::uint8_t> Pixels;
 };
 
+/// Pixels to put onto a window, for `Area`: premultiplied RGBA rows from its bottom, each `RowPixels` pixels on from
+/// the last, as those of a part of a larger buffer are.
+struct PixelsToPut {
+    PixelArea Area;
+    const std::uint8_t* Pixels = nullptr;
+    int RowPixels = 0;
+};
+
 /// Puts pixels made on the processor straight onto a window of an X display, through memory that the display shares,
 /// on the window's own connection, as the software GL itself shows its frames.
 class WindowPixels {
@@ -29,7 +37,7 @@ public:
     /// Puts each part over what the window shows, in a window `height` pixels high. It does not wait for the display to
     /// take them: a later put that writes their memory again does, if the display has not said so by then. False, with
     /// nothing put, when the display refuses the shared memory that they need.
-    bool Put(const std::vector<ComposedPart>& parts, int height);
+    bool Put(const std::vector<PixelsToPut>& parts, int height);
 
 private:
     /// The display's functions and what the display shares with the process, in the display's own types.
