@@ -29,8 +29,8 @@ constexpr int FirstMaterialUnit = 3;
 /// drawn again to hold more, and after how many presents unused it is freed.
 constexpr std::size_t MostUnders = 2 * ChangedAreas::Most;
 constexpr int MostUnderSide = 160;
-constexpr int UnderSlotsPerRow = 6;
-static_assert(MostUnders <= UnderSlotsPerRow * UnderSlotsPerRow);
+/// The slots lie in rows of a texture that is only as high as the rows that the pictures in use reach.
+constexpr int UnderSlotsPerRow = 4;
 /// A changed area with a side too long for an under-picture with its room, as a long word that scrolls in its box in
 /// every frame has, is drawn in pieces, one in each cell of a grid of under-pictures' sides that it covers, when it
 /// covers no more than this: each piece's picture, which keeps to its cell, then holds what the drawing's changes come
@@ -430,9 +430,11 @@ void GraphicsDevice::PlanParts(const DrawList& list, const std::vector<PixelArea
                                const std::vector<IndexRange>* rewritten) {
     ++PartialPresents_;
     PartsOverUnder_ = 0;
-    std::erase_if(Unders_, [&](const Under& under) {
-        return under.Area.IsEmpty() || PartialPresents_ - under.LastUsed > PresentsBeforeUnderIsFreed;
-    });
+    const bool freed =
+        std::erase_if(Unders_, [&](const Under& under) {
+            return under.Area.IsEmpty() || PartialPresents_ - under.LastUsed > PresentsBeforeUnderIsFreed;
+        }) > 0;
+    if (freed && UnderRowsInUse() < UnderRows_) FitUnderTexture(UnderRowsInUse());
 
     Plans_.clear();
     Areas_.Find(list, rewritten);
@@ -642,15 +644,47 @@ glm::ivec2 GraphicsDevice::SlotCorner(int slot) {
     return glm::ivec2(slot % UnderSlotsPerRow, slot / UnderSlotsPerRow) * MostUnderSide;
 }
 
-void GraphicsDevice::KeepUnder(Under& under, unsigned target, glm::ivec2 origin) {
-    if (UnderTexture_ == 0) {
-        constexpr int Side = UnderSlotsPerRow * MostUnderSide;
+int GraphicsDevice::UnderRowsInUse() const {
+    int rows = 0;
+    for (const Under& under : Unders_) rows = std::max(rows, under.Slot / UnderSlotsPerRow + 1);
+    return rows;
+}
+
+void GraphicsDevice::FitUnderTexture(int rows) {
+    if (rows == UnderRows_) return;
+    GLint drawn = 0;
+    GLint read = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    const GLuint oldTexture = std::exchange(UnderTexture_, 0);
+    const GLuint oldFrame = std::exchange(UnderFrame_, 0);
+    if (rows > 0) {
         UnderTexture_ = CreateTexture(PictureUnit, GL_NEAREST, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Side, Side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UnderSlotsPerRow * MostUnderSide, rows * MostUnderSide, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
         glGenFramebuffers(1, &UnderFrame_);
-        glBindFramebuffer(GL_FRAMEBUFFER, UnderFrame_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, UnderTexture_, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, UnderFrame_);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, UnderTexture_, 0);
+        // The rows that both hold keep their pictures.
+        if (oldFrame != 0) {
+            const int kept = std::min(rows, UnderRows_) * MostUnderSide;
+            constexpr int Width = UnderSlotsPerRow * MostUnderSide;
+            const bool scissors = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+            glDisable(GL_SCISSOR_TEST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, oldFrame);
+            glBlitFramebuffer(0, 0, Width, kept, 0, 0, Width, kept, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            if (scissors) glEnable(GL_SCISSOR_TEST);
+        }
     }
+    if (oldFrame != 0) glDeleteFramebuffers(1, &oldFrame);
+    if (oldTexture != 0) glDeleteTextures(1, &oldTexture);
+    UnderRows_ = rows;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+}
+
+void GraphicsDevice::KeepUnder(Under& under, unsigned target, glm::ivec2 origin) {
+    if (under.Slot >= UnderRows_ * UnderSlotsPerRow) FitUnderTexture(under.Slot / UnderSlotsPerRow + 1);
     // A copy between framebuffers, unlike one into a texture, takes a window's pixels that keep no alpha.
     const glm::ivec2 corner = SlotCorner(under.Slot);
     const glm::ivec2 extent = under.Area.Size();

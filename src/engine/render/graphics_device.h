@@ -54,6 +54,9 @@ public:
     Bitmap ReadPresented();
     /// How many of the parts that the last Present drew again began from a picture of what lies under their changes.
     int LastPartsDrawnOverUnder() const { return PartsOverUnder_; }
+    /// How many rows of slots the texture that holds the pictures of what lies under changes has: as many as the
+    /// pictures in use reach.
+    int UnderPictureRows() const { return UnderRows_; }
     /// How many of those it drew together, in one draw for each batch.
     int LastPartsDrawnTogether() const { return PartsTogether_; }
     /// How many parts the last Present made on the processor, with no GL at all, to be put straight onto the window.
@@ -196,6 +199,11 @@ private:
     void DropUnderPictures();
     /// Where an under-picture's slot begins in the texture that they share.
     static glm::ivec2 SlotCorner(int slot);
+    /// How many rows of slots the under-pictures reach.
+    int UnderRowsInUse() const;
+    /// Makes the texture of the under-pictures that many rows of slots high, or frees it for none; the rows that it
+    /// keeps keep their pictures.
+    void FitUnderTexture(int rows);
     /// Copies the picture of what lies under the part from the framebuffer `target` into the under-picture's slot.
     void KeepUnder(Under& under, unsigned target, glm::ivec2 origin);
     /// Reads into the processor's copies the under-pictures made in the last frame, once it is drawn.
@@ -305,6 +313,7 @@ private:
     AreaFootprint Fresh_;
     unsigned UnderTexture_ = 0;
     unsigned UnderFrame_ = 0;
+    int UnderRows_ = 0;
     Program UnderCopy_;
     /// Where each record of the list lies in the footprint being made: NoPlace for each between footprints.
     std::vector<std::uint32_t> ItemPlaces_;

@@ -676,6 +676,39 @@ TEST_F(RendererTest, ATextHiddenByItsMaskThatMovesUnderAPictureOfWhatLiesUnderAC
     EXPECT_TRUE(LooksAsIfDrawnWhole());
 }
 
+TEST_F(RendererTest, TheTextureOfThePicturesUnderChangesGrowsWithTheirCountAndShrinksAsTheyAreFreed) {
+    Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
+    // Twinkles far enough apart that each has a picture of its own, more than a row of the texture holds.
+    std::vector<Handle<Image>> twinkles;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column)
+            twinkles.push_back(Fill(
+                {20 + 70.f * static_cast<float>(column), 20 + 70.f * static_cast<float>(row), 16, 16}, Color::White));
+    }
+    Renderer_.CheckFrames(true);
+    GraphicsDevice& device = GraphicsDevice::Current();
+    RunFramesAt(Size.x, true);
+    const auto twinkle = [&](std::size_t count, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            for (std::size_t each = 0; each < count; ++each)
+                twinkles[each]->SetColor(Color::White.WithAlpha(frame % 2 ? 0.4f : 0.9f));
+            Step();
+            ASSERT_TRUE(Renderer_.DrawFrame({0, 0}));
+        }
+    };
+    twinkle(twinkles.size(), 12);
+    EXPECT_EQ(device.LastPartsDrawnOverUnder(), 9);
+    EXPECT_EQ(device.UnderPictureRows(), 3);
+    // The one that goes on keeps its picture while the others' are freed and their rows go.
+    twinkle(1, 500);
+    EXPECT_EQ(device.LastPartsDrawnOverUnder(), 1);
+    EXPECT_EQ(device.UnderPictureRows(), 1);
+    twinkle(twinkles.size(), 12);
+    EXPECT_EQ(device.LastPartsDrawnOverUnder(), 9);
+    EXPECT_EQ(Renderer_.FramesUnlikeWhole(), 0);
+    EXPECT_TRUE(LooksAsIfDrawnWhole());
+}
+
 TEST_F(RendererTest, EveryShaderDrawsNothingWhereTheVertexColourIsClear) {
     Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
     const Bitmap ground = Renderer_.CaptureScreen();
