@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace Velkor {
@@ -48,28 +49,9 @@ std::size_t AreaFootprint::AlikeFrom(const AreaFootprint& other, std::size_t fro
 }
 
 std::size_t AreaFootprint::Remake(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
-                                  std::vector<std::uint32_t>& places, std::uint32_t from, AreaFootprint& before) {
+                                  std::vector<std::uint32_t>& places, std::uint32_t from) {
     from -= from % 3;
-    const std::size_t kept = CountBefore(from);
-    const auto [items, batches] = NamedBy(kept);
-    // Those that it keeps name the first records and batches; the rest were first named by the triangles after them.
-    // Whichever of the two is the shorter is copied: at rest, a part's few changing drawings often lie under most of
-    // what it holds, and then `before` takes the whole and this only the first few back.
-    if (kept >= Triangles.size() - kept) {
-        before.Triangles.assign(Triangles.begin() + static_cast<std::ptrdiff_t>(kept), Triangles.end());
-        before.Items.assign(Items.begin() + items, Items.end());
-        before.Batches.assign(Batches.begin() + batches, Batches.end());
-        MakeFrom(list, area, areas, places, from, kept);
-        return AlikeFrom(before, kept, kept, items, batches);
-    }
-    std::swap(before.Triangles, Triangles);
-    std::swap(before.Items, Items);
-    std::swap(before.Batches, Batches);
-    Triangles.assign(before.Triangles.begin(), before.Triangles.begin() + static_cast<std::ptrdiff_t>(kept));
-    Items.assign(before.Items.begin(), before.Items.begin() + items);
-    Batches.assign(before.Batches.begin(), before.Batches.begin() + batches);
-    MakeFrom(list, area, areas, places, from, kept);
-    return AlikeFrom(before, kept, 0, 0, 0);
+    return MakeFrom(list, area, areas, places, from, CountBefore(from), true);
 }
 
 void AreaFootprint::Truncate(std::size_t triangles) {
@@ -85,19 +67,26 @@ std::size_t AreaFootprint::CountBefore(std::uint32_t index) const {
 void AreaFootprint::Make(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
                          std::vector<std::uint32_t>& places, std::uint32_t from) {
     from -= from % 3;
-    MakeFrom(list, area, areas, places, from, CountBefore(from));
+    MakeFrom(list, area, areas, places, from, CountBefore(from), false);
 }
 
-void AreaFootprint::MakeFrom(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
-                             std::vector<std::uint32_t>& places, std::uint32_t from, std::size_t kept) {
-    // What it keeps names the records and batches that come first.
+std::size_t AreaFootprint::MakeFrom(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
+                                    std::vector<std::uint32_t>& places, std::uint32_t from, std::size_t kept,
+                                    bool compares) {
+    // What it keeps names the records and batches that come first. The rest is written over what it held, which is
+    // compared as it goes, while alike, with what comes in its place: the two number records and batches alike by
+    // where each first appears, so each needs comparing only there.
     const auto [items, batches] = NamedBy(kept);
-    Triangles.resize(kept);
+    const std::size_t heldTriangles = Triangles.size();
+    const std::size_t heldItems = Items.size();
+    const std::size_t heldBatches = Batches.size();
+    std::size_t triangleCount = kept;
+    std::uint32_t itemCount = items;
+    std::uint32_t batchCount = batches;
+    std::optional<std::size_t> unlikeAt = compares ? std::nullopt : std::optional<std::size_t>(0);
     Firsts.resize(kept);
     NamedUpTo.resize(kept);
-    Items.resize(items);
     ItemSources.resize(items);
-    Batches.resize(batches);
     // Every place is NoPlace between footprints.
     if (places.size() < list.Items.size()) places.resize(list.Items.size(), NoPlace);
     for (std::uint32_t place = 0; place < items; ++place) places[ItemSources[place]] = place;
@@ -109,40 +98,74 @@ void AreaFootprint::MakeFrom(const DrawList& list, const PixelArea& area, const 
     for (std::size_t batch = firstBatch; batch < list.Batches.size(); ++batch) {
         const DrawBatch& drawn = list.Batches[batch];
         std::uint32_t batchPlace = NoPlace;
-        if (batch == firstBatch && kept > 0 && batchOf(Firsts.back()) == batch) batchPlace = Triangles.back().Batch;
+        if (batch == firstBatch && kept > 0 && batchOf(Firsts.back()) == batch) batchPlace = Triangles[kept - 1].Batch;
         const std::size_t end = list.BatchEnd(batch);
         for (std::size_t first = areas.NextTouching(std::max<std::size_t>(drawn.FirstIndex, from), end, area);
              first + 3 <= end; first = areas.NextTouching(first + 3, end, area)) {
+            const std::size_t place = triangleCount++;
+            if (!unlikeAt && place >= heldTriangles) unlikeAt = place;
             if (batchPlace == NoPlace) {
-                batchPlace = static_cast<std::uint32_t>(Batches.size());
-                BatchLook& look = Batches.emplace_back();
+                batchPlace = batchCount++;
+                if (batchPlace == Batches.size()) Batches.emplace_back();
+                BatchLook& look = Batches[batchPlace];
+                const std::uint64_t picture = drawn.Picture ? drawn.Picture->Version() : 0;
+                bool isSame = batchPlace < heldBatches && look.OwnProgram == drawn.OwnProgram &&
+                              look.Picture == picture && look.MaterialTextures.size() == drawn.MaterialTextures.size();
                 look.OwnProgram = drawn.OwnProgram;
-                look.Picture = drawn.Picture ? drawn.Picture->Version() : 0;
-                for (const Ref<Texture>& texture : drawn.MaterialTextures)
-                    look.MaterialTextures.push_back(texture ? texture->Version() : 0);
+                look.Picture = picture;
+                for (std::size_t texture = 0; texture < drawn.MaterialTextures.size(); ++texture) {
+                    const Ref<Texture>& source = drawn.MaterialTextures[texture];
+                    const std::uint64_t version = source ? source->Version() : 0;
+                    if (texture < look.MaterialTextures.size()) {
+                        isSame = isSame && look.MaterialTextures[texture] == version;
+                        look.MaterialTextures[texture] = version;
+                    } else {
+                        look.MaterialTextures.push_back(version);
+                    }
+                }
+                look.MaterialTextures.resize(drawn.MaterialTextures.size());
+                if (!unlikeAt && !isSame) unlikeAt = place;
             }
-            Triangle& triangle = Triangles.emplace_back();
+            Triangle triangle;
             triangle.Batch = batchPlace;
             for (int corner = 0; corner < 3; ++corner) {
                 DrawVertex vertex = list.Vertices[list.Indices[first + corner]];
                 if (vertex.Item < list.Items.size()) {
-                    std::uint32_t& place = places[vertex.Item];
-                    if (place == NoPlace) {
-                        place = static_cast<std::uint32_t>(Items.size());
-                        Items.push_back(list.Items[vertex.Item]);
+                    std::uint32_t& itemPlace = places[vertex.Item];
+                    if (itemPlace == NoPlace) {
+                        itemPlace = itemCount++;
+                        const DrawItem& item = list.Items[vertex.Item];
+                        if (itemPlace == Items.size()) {
+                            Items.push_back(item);
+                            if (!unlikeAt) unlikeAt = place;
+                        } else {
+                            if (!unlikeAt && (itemPlace >= heldItems || !IsSame(Items[itemPlace], item)))
+                                unlikeAt = place;
+                            Items[itemPlace] = item;
+                        }
                         ItemSources.push_back(vertex.Item);
                     }
-                    vertex.Item = place;
+                    vertex.Item = itemPlace;
                 } else {
                     vertex.Item = NoPlace;
                 }
                 triangle.Corners[corner] = vertex;
             }
+            if (place == Triangles.size()) {
+                Triangles.push_back(triangle);
+            } else {
+                if (!unlikeAt && !IsSame(Triangles[place], triangle)) unlikeAt = place;
+                Triangles[place] = triangle;
+            }
             Firsts.push_back(static_cast<std::uint32_t>(first));
-            NamedUpTo.push_back({static_cast<std::uint32_t>(Items.size()), static_cast<std::uint32_t>(Batches.size())});
+            NamedUpTo.push_back({itemCount, batchCount});
         }
     }
     for (const std::uint32_t source : ItemSources) places[source] = NoPlace;
+    Triangles.resize(triangleCount);
+    Items.resize(itemCount);
+    Batches.resize(batchCount);
+    return unlikeAt.value_or(std::min(triangleCount, heldTriangles));
 }
 
 }  // namespace Velkor

@@ -52,10 +52,9 @@ struct AreaFootprint {
     void Make(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
               std::vector<std::uint32_t>& places, std::uint32_t from = 0);
     /// Makes it anew from `from` on as Make does, and says how many triangles from the first it has alike with what it
-    /// was. `before` is where it keeps, meanwhile, what it had, or what it had from there on, rather than a copy of all
-    /// of it; it is left holding that, and is no footprint to read afterwards.
+    /// was, which it finds as it writes over that.
     std::size_t Remake(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
-                       std::vector<std::uint32_t>& places, std::uint32_t from, AreaFootprint& before);
+                       std::vector<std::uint32_t>& places, std::uint32_t from);
     /// How many triangles from the first the two have alike, given that the first `from` are.
     std::size_t Alike(const AreaFootprint& other, std::size_t from = 0) const;
     void Truncate(std::size_t triangles);
@@ -67,9 +66,10 @@ struct AreaFootprint {
 private:
     /// What the first `count` triangles name.
     Named NamedBy(std::size_t count) const { return count == 0 ? Named{} : NamedUpTo[count - 1]; }
-    /// Make, given the first of the index and how many triangles that keeps.
-    void MakeFrom(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
-                  std::vector<std::uint32_t>& places, std::uint32_t from, std::size_t kept);
+    /// Make, given the first of the index and how many triangles that keeps; when it `compares`, how many triangles
+    /// from the first it has alike with what it was.
+    std::size_t MakeFrom(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
+                         std::vector<std::uint32_t>& places, std::uint32_t from, std::size_t kept, bool compares);
     /// How many triangles from the first this has alike with the other, given that the first `from` are, where the
     /// other holds only what comes from its `triangles`th triangle, `items`th record and `batches`th batch on.
     std::size_t AlikeFrom(const AreaFootprint& other, std::size_t from, std::size_t triangles, std::uint32_t items,

@@ -496,7 +496,9 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
         if (*rewrittenFrom == end) {
             changedFrom = under.Seen.Triangles.size();
         } else {
-            changedFrom = under.Seen.Remake(list, under.Area, Areas_, ItemPlaces_, *rewrittenFrom, Fresh_);
+            const std::optional<AreaFootprint> was = ChecksParts_ ? std::optional(under.Seen) : std::nullopt;
+            changedFrom = under.Seen.Remake(list, under.Area, Areas_, ItemPlaces_, *rewrittenFrom);
+            if (was && changedFrom != under.Seen.Alike(*was)) ++PartsUnlikeWhole_;
         }
     } else {
         Fresh_.Make(list, under.Area, Areas_, ItemPlaces_);
