@@ -148,8 +148,13 @@ void Wheel(Session& session, Arguments& arguments) {
 
 void ScrollTo(Session& session, Arguments& arguments) {
     const Target target(arguments);
-    const std::vector<GameObject*> matches = Lists::Where(target.Matches(), &GameObject::IsActiveInHierarchy);
-    if (matches.empty()) throw CommandError(fmt::format("{} is not there", target.ToString()));
+    // A list that is still being filled, as the home's is in a window, may not hold it yet.
+    std::vector<GameObject*> matches;
+    session.WaitFor(Patience, [&]() -> std::optional<std::string> {
+        matches = Lists::Where(target.Matches(), &GameObject::IsActiveInHierarchy);
+        if (matches.empty()) return target.ToString() + " is not there";
+        return std::nullopt;
+    });
     for (const GameObject* above = matches[0]->ParentObject(); above; above = above->ParentObject()) {
         if (const Handle<ScrollRect> list = above->GetComponent<ScrollRect>()) list->Reveal(matches[0]);
     }
@@ -200,7 +205,7 @@ const bool Registered = RegisterCommands({
     {"lift", "", "lift the finger that `hold` put down", LiftHeld},
     {"drag", "TARGET|at X Y DX DY SECONDS", "drag from it, to the right and down", Drag},
     {"wheel", "TARGET|at X Y NOTCHES", "turn the wheel over it, towards the end of a list", Wheel},
-    {"scroll to", "TARGET", "bring it into view in the scroll lists around it", ScrollTo},
+    {"scroll to", "TARGET", "wait until it is there, and bring it into view in the scroll lists around it", ScrollTo},
     {"type", "TEXT", "type into the field that has the focus", Type},
     {"key", "[shift] NAME", "enter, back, backspace, delete, left, right, home, end, select-all, copy, cut, paste",
      PressKey},
