@@ -16,6 +16,21 @@ std::vector<Atlas::Key> ManyKeys() {
     return keys;
 }
 
+/// Drawings placed in a page lie within it and apart, with a clear pixel between any two for filtering to read.
+void ExpectApart(const Atlas& atlas, const std::vector<Atlas::Region>& regions) {
+    for (std::size_t one = 0; one < regions.size(); ++one) {
+        const glm::ivec2 min = regions[one].Position;
+        const glm::ivec2 max = min + regions[one].Size;
+        ASSERT_TRUE(min.x >= 0 && min.y >= 0 && max.x <= atlas.Side() && max.y <= atlas.Side()) << "drawing " << one;
+        for (std::size_t other = 0; other < one; ++other) {
+            const glm::ivec2 otherMin = regions[other].Position;
+            const glm::ivec2 otherMax = otherMin + regions[other].Size;
+            const bool apart = max.x < otherMin.x || otherMax.x < min.x || max.y < otherMin.y || otherMax.y < min.y;
+            ASSERT_TRUE(apart) << "drawings " << other << " and " << one;
+        }
+    }
+}
+
 TEST(AtlasTest, FindsEveryDrawingItHoldsWhereItFirstLayAndNothingElse) {
     Atlas atlas;
     const std::vector<Atlas::Key> keys = ManyKeys();
@@ -46,10 +61,15 @@ TEST(AtlasTest, FindsEveryDrawingItHoldsWhereItFirstLayAndNothingElse) {
 TEST(AtlasTest, PutsTallDrawingsBesideEachOther) {
     Atlas atlas;
     const int side = atlas.Side();
-    EXPECT_NE(atlas.Reserve({1, 1}, {side / 3, side / 3}), nullptr);
-    EXPECT_NE(atlas.Reserve({2, 2}, {side / 4, side / 4}), nullptr);
-    EXPECT_NE(atlas.Reserve({3, 3}, {side / 2, side / 2}), nullptr);
+    std::vector<Atlas::Region> placed;
+    for (const int share : {3, 4, 2}) {
+        const Atlas::Region* region =
+            atlas.Reserve({static_cast<std::uint64_t>(share), 0}, {side / share, side / share});
+        ASSERT_NE(region, nullptr) << share;
+        placed.push_back(*region);
+    }
     EXPECT_FALSE(atlas.HasOverflowed());
+    ExpectApart(atlas, placed);
 }
 
 // The drawings and letters of a frame of a screen about 3000 pixels high, in the order in which it painted them, the
@@ -84,11 +104,15 @@ TEST(AtlasTest, PlacesALargeDrawingLastInAPageFarFromFull) {
     while (atlas.Side() < 4096) atlas.Grow();
     std::uint64_t key = 0;
     std::int64_t area = 0;
+    std::vector<Atlas::Region> placed;
     for (const glm::ivec2& size : sizes) {
         area += static_cast<std::int64_t>(size.x) * size.y;
-        EXPECT_NE(atlas.Reserve({++key, 0}, size), nullptr) << size.x << "x" << size.y;
+        const Atlas::Region* region = atlas.Reserve({++key, 0}, size);
+        ASSERT_NE(region, nullptr) << size.x << "x" << size.y;
+        placed.push_back(*region);
     }
     EXPECT_FALSE(atlas.HasOverflowed());
+    ExpectApart(atlas, placed);
     EXPECT_LT(area * 2, std::int64_t{atlas.Side()} * atlas.Side());
 }
 
@@ -107,9 +131,14 @@ TEST(AtlasTest, HoldsDrawingsOfManySizesThatTakeHalfThePage) {
         }
         if (largestFirst) std::ranges::sort(sizes, [](glm::ivec2 a, glm::ivec2 b) { return a.y > b.y; });
         std::uint64_t key = 0;
-        for (const glm::ivec2& size : sizes)
-            EXPECT_NE(atlas.Reserve({++key, 0}, size), nullptr) << size.x << "x" << size.y;
+        std::vector<Atlas::Region> placed;
+        for (const glm::ivec2& size : sizes) {
+            const Atlas::Region* region = atlas.Reserve({++key, 0}, size);
+            ASSERT_NE(region, nullptr) << size.x << "x" << size.y;
+            placed.push_back(*region);
+        }
         EXPECT_FALSE(atlas.HasOverflowed());
+        ExpectApart(atlas, placed);
     }
 }
 
