@@ -500,6 +500,10 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
             changedFrom = under.Seen.Remake(list, under.Area, Areas_, ItemPlaces_, *rewrittenFrom);
             if (was && changedFrom != under.Seen.Alike(*was)) ++PartsUnlikeWhole_;
         }
+    } else if (under.SeenIn == Presented_) {
+        // Another part of this frame, inside the same picture's area, found what touches it in this same list: finding
+        // it again would find the same, alike to the last triangle.
+        changedFrom = under.Seen.Triangles.size();
     } else {
         Fresh_.Make(list, under.Area, Areas_, ItemPlaces_);
         // A change in an area new to it goes down to the first triangle rewritten there.
