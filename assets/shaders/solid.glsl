@@ -33,10 +33,13 @@ float SolidCoverage(float distance, float pixel, float blur) {
     return clamp(0.5 - distance / pixel, 0.0, 1.0);
 }
 
-// Whole pixels keep an outline equally thick on all four sides and a lip sharp.
+// Whole pixels keep an outline equally thick on all four sides and a lip sharp. A size that comes to half a pixel over
+// whole ones, as 6 does on a screen 23/12 of the reference, rounds up everywhere: `pixel` comes from derivatives that
+// vary by a hair from one pixel to the next, and would round it up in some pixels and down in others.
+const float SolidSnapMargin = 1.0 / 256.0;
 float SolidSnap(float size, float pixel) {
     if (!IsPixelAligned() || size == 0.0) return size;
-    return sign(size) * max(floor(abs(size) / pixel + 0.5), 1.0) * pixel;
+    return sign(size) * max(floor(abs(size) / pixel + 0.5 + SolidSnapMargin), 1.0) * pixel;
 }
 
 vec2 SolidSnap(vec2 offset, float pixel) { return vec2(SolidSnap(offset.x, pixel), SolidSnap(offset.y, pixel)); }

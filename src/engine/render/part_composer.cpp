@@ -777,10 +777,11 @@ float SolidCoverage(float distance, float pixel, float blur) {
     return std::clamp(0.5f - distance / pixel, 0.f, 1.f);
 }
 
-/// solid.glsl's SolidSnap.
+/// solid.glsl's SolidSnap, which rounds a size that comes within its margin of half a pixel over whole ones up.
 float SolidSnap(float size, float pixel, bool isPixelAligned) {
+    constexpr float Margin = 1.f / 256.f;
     if (!isPixelAligned || size == 0) return size;
-    return glm::sign(size) * std::max(std::floor(std::abs(size) / pixel + 0.5f), 1.f) * pixel;
+    return glm::sign(size) * std::max(std::floor(std::abs(size) / pixel + 0.5f + Margin), 1.f) * pixel;
 }
 Vector2 SolidSnap(Vector2 offset, float pixel, bool isPixelAligned) {
     return {SolidSnap(offset.x, pixel, isPixelAligned), SolidSnap(offset.y, pixel, isPixelAligned)};

@@ -509,6 +509,19 @@ TEST_F(WindowPresentTest, PartsMadeOnTheProcessorLookAsGlDrawsThem) {
              box->Reach = 28;
              return [box, &tints](int frame) { box->SetColor(tints[frame % 3]); };
          }},
+        {"a rounded box whose sharp shadow lies half a pixel off whole ones",
+         [&](const Handle<GameObject>& ground) -> std::function<void(int)> {
+             // GL works out the size of a pixel in each pixel, from derivatives that vary by a hair where the box's
+             // square is no power of two pixels wide; a snap to whole pixels that rounded the half pixel now up and now
+             // down speckled the shadow's edge.
+             const Handle<RoundedBox> box = Add<RoundedBox>({84, 88, 30, 22}, ground);
+             box->SetMaterial(solid({{"_CornerRoundBottomLeft", 4},
+                                     {"_OuterShadow", 1},
+                                     {"_ShadowPosY", 2.5f},
+                                     {"_ShadowPosX", -1.5f},
+                                     {"_ShadowOpacity", 0.4f}}));
+             return [box, &tints](int frame) { box->SetColor(tints[frame % 3]); };
+         }},
     };
     // Rounded boxes of every kind, each changing its fill, some at rest on whole pixels and some turned.
     const struct {
