@@ -1247,9 +1247,10 @@ bool PartComposer::IsPlacedAsByGl(const DrawList& list, std::size_t firstIndex) 
     for (int corner = 0; corner < 3; ++corner) {
         positions[corner] = list.Vertices[list.Indices[firstIndex + corner]].Position;
         for (int axis = 0; axis < 2; ++axis) {
-            // GL keeps a corner whose normalised place lies within the viewport's, ends included.
+            // GL's rasteriser takes whole a triangle whose corners' normalised places lie within its guard band,
+            // ends included, and keeps the centres inside the viewport; one that reaches further is cut first.
             const float normalised = PlaceOnAxis(positions[corner][axis], Viewport_.Size[axis], 0, false).Normalised;
-            isInside = isInside && normalised >= -1.f && normalised <= 1.f;
+            isInside = isInside && normalised >= -GuardBand && normalised <= GuardBand;
         }
     }
     if (isInside) return true;

@@ -61,10 +61,14 @@ public:
         bool operator==(const Viewport&) const = default;
     };
     void PlaceScreen(const Viewport& viewport) { Viewport_ = viewport; }
-    /// Whether GL draws the triangle with the corners that the composer gives it. One that reaches past the viewport is
-    /// cut by GL's clipping, whose new corners lie a hair off its edges; that changes no pixel's cover along an edge
-    /// that runs straight across or up, and along the diagonal of an upright box the box's other half takes what
-    /// this one does not, but a turned edge would cover other centres than here.
+    /// How far GL's rasteriser takes a triangle as it is, in normalised places on each axis: it covers the centres
+    /// inside the viewport of one whose corners all lie within, ends included, as the composer covers those inside a
+    /// part. One that reaches further is cut by GL's clipping first, whose new corners lie a hair off the band's edges.
+    static constexpr float GuardBand = 2;
+    /// Whether GL draws the triangle with the corners that the composer gives it: one within the guard band, or one
+    /// that GL cuts where that changes no pixel's cover, as along an edge that runs straight across or up, and along
+    /// the diagonal of an upright box, whose other half takes what this one does not; a turned edge that GL cuts would
+    /// cover other centres than here.
     bool IsPlacedAsByGl(const DrawList& list, std::size_t firstIndex) const;
 
     /// Forgets every copy, and takes the atlas's side, for an atlas made anew.

@@ -647,16 +647,37 @@ TEST_F(WindowPresentTest, TurnedTrianglesMadeOnTheProcessorCoverThePixelsThatGlC
         const Vector2 high = low + Vector2(random.Range(100.f, 500.f), random.Range(100.f, 500.f));
         addQuad(list, {low, Vector2(high.x, low.y), Vector2(low.x, high.y), high}, {120, 200, 255, 60});
     }
+    // Turned lines across each edge and each corner of the screen, reaching no further past it than GL's guard band,
+    // within which GL takes a triangle whole and keeps the centres inside the viewport.
+    const std::array<Vector2, 8> onEdges = {Vector2(0, 350), Vector2(400, 350), Vector2(200, 0), Vector2(200, 700),
+                                            Vector2(0, 0),   Vector2(400, 0),   Vector2(0, 700), Vector2(400, 700)};
+    for (int drawn = 0; drawn < 400; ++drawn) {
+        const std::size_t edge = drawn % onEdges.size();
+        const Vector2 along =
+            edge < 2 ? Vector2(0, random.Range(-340.f, 340.f)) : Vector2(random.Range(-190.f, 190.f), 0);
+        const Vector2 centre = onEdges[edge] + (edge < 4 ? along : Vector2(0));
+        addQuad(list, line(centre, random.Range(0.f, 6.3f), random.Range(5.f, 140.f), random.Range(0.4f, 3.f)),
+                {255, 255, 255, 41});
+    }
     std::vector<std::uint32_t> triangles;
     for (std::uint32_t first = 0; first < list.Indices.size(); first += 3) {
         ASSERT_TRUE(composer.IsPlacedAsByGl(list, first)) << "triangle " << first / 3;
         triangles.push_back(first);
     }
-    // A turned line that reaches past the screen is clipped otherwise than the processor draws it: it is left to GL.
-    DrawList clipped = list;
-    const std::size_t turned = addQuad(clipped, line({390, 300}, 0.3f, 40, 2), {255, 255, 255, 41});
-    EXPECT_FALSE(composer.IsPlacedAsByGl(clipped, turned));
-    EXPECT_FALSE(composer.IsPlacedAsByGl(clipped, turned + 3));
+    // A turned triangle that reaches past the guard band is cut by GL otherwise than the processor draws it: it is left
+    // to GL. The band reaches as far past the screen as half the screen's width and height.
+    const auto isPlaced = [&](const std::array<Vector2, 3>& corners) {
+        DrawList one = list;
+        const auto first = static_cast<std::uint32_t>(one.Vertices.size());
+        for (const Vector2& corner : corners) one.Vertices.push_back({.Position = corner});
+        for (std::uint32_t corner = 0; corner < 3; ++corner) one.Indices.push_back(first + corner);
+        return composer.IsPlacedAsByGl(one, one.Indices.size() - 3);
+    };
+    EXPECT_TRUE(isPlaced({Vector2(350, 300), Vector2(600, 320), Vector2(360, 330)}));
+    EXPECT_FALSE(isPlaced({Vector2(350, 300), Vector2(601, 320), Vector2(360, 330)}));
+    EXPECT_TRUE(isPlaced({Vector2(-200, 1050), Vector2(20, 680), Vector2(30, 650)}));
+    EXPECT_FALSE(isPlaced({Vector2(-200, 1051), Vector2(20, 680), Vector2(30, 650)}));
+    EXPECT_FALSE(isPlaced({Vector2(50, -360), Vector2(20, 80), Vector2(30, 90)}));
 
     const Color background = Color::FromRgb(0x204060);
     device.Present(list, origin, screen, background, std::nullopt);
