@@ -6,6 +6,7 @@
 #include "bench/process_figures.h"
 #include "driver/command.h"
 #include "driver/session.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/renderer.h"
 
 // The commands of the benchmark's scripts, which print what they measure for the process that started them.
@@ -24,17 +25,20 @@ void PrintStart(Session&, Arguments&) {
     std::fflush(stdout);
 }
 
-/// Runs frames on the real clock and compares the processor time of the whole process with the time that passed.
+/// Runs frames on the real clock and compares the processor time of the whole process with the time that passed; counts
+/// the frames drawn, and those of them that GL drew rather than the processor.
 void MeasureRest(Session& session, Arguments& arguments) {
     const std::uint64_t framesBefore = Renderer::Current().DrawnFrames();
+    const std::uint64_t drawnByGlBefore = GraphicsDevice::Current().FramesDrawnByGl();
     const std::chrono::nanoseconds processorBefore = ProcessorTime();
     const auto before = std::chrono::steady_clock::now();
     const std::string screen = arguments.Word();
     session.RunFor(arguments.Duration());
     const std::chrono::duration<double> processor = ProcessorTime() - processorBefore;
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - before;
-    fmt::print("bench: rest {} {:.3f} {}\n", screen, 100 * processor / wall,
-               Renderer::Current().DrawnFrames() - framesBefore);
+    fmt::print("bench: rest {} {:.3f} {} {}\n", screen, 100 * processor / wall,
+               Renderer::Current().DrawnFrames() - framesBefore,
+               GraphicsDevice::Current().FramesDrawnByGl() - drawnByGlBefore);
     std::fflush(stdout);
 }
 

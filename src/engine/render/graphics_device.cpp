@@ -1059,6 +1059,7 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
             LastFrameAt_ = Clock::Monotonic();
             CheckComposedParts(list, Kept_.Origin, size, background);
             Pending_ = Pending::Put;
+            ++FramesComposed_;
             return;
         }
         DrawOverUndersInSlots();

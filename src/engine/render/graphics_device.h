@@ -61,6 +61,8 @@ public:
     int LastPartsDrawnTogether() const { return PartsTogether_; }
     /// How many parts the last Present made on the processor, with no GL at all, to be put straight onto the window.
     int LastPartsComposed() const { return PartsComposed_; }
+    /// How many of the calls of Present drew with GL, rather than making every part of the frame on the processor.
+    std::uint64_t FramesDrawnByGl() const { return Presented_ - FramesComposed_; }
     /// With `checks`, each part that a Present draws again is also drawn from every triangle of the list, which it must
     /// equal, or for a part made on the processor come within PartsComposedWithin of in each channel; those that do not
     /// are counted. For tests: it costs a drawing and a reading of the parts more.
@@ -328,6 +330,8 @@ private:
     int PartsOverUnder_ = 0;
     int PartsTogether_ = 0;
     int PartsComposed_ = 0;
+    /// Counts the calls of Present that made every part on the processor.
+    std::uint64_t FramesComposed_ = 0;
     PartComposer Composer_;
     /// The triangles of the part being made on the processor, by where each begins among the list's indices.
     std::vector<std::uint32_t> ComposedTriangles_;
