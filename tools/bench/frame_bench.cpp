@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "base/clock.h"
 #include "engine/assets/assets.h"
@@ -196,12 +198,71 @@ void ComposeLineOfGlyphs(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * line.Area.Pixels());
 }
 
+/// Twinkles turned on the processor over what lies beneath them, as those beside a rare answer are in every frame at
+/// rest: a star in a clear square, filtered, one over another.
+void ComposeTurnedTwinkles(benchmark::State& state) {
+    constexpr int AtlasSide = 2048;
+    constexpr int Side = 40;
+    constexpr int Channels = 4;
+    constexpr int Twinkles = 6;
+    const Shader& plain = *Shader::Find("UI/Default");
+    DrawList list;
+    DrawItem& item = list.Items.emplace_back();
+    item.ShaderIndex = static_cast<float>(plain.Index);
+    item.Source = DrawItem::AtlasSource;
+    item.SpriteRect = Vector4(8, 8, 8 + Side, 8 + Side) / static_cast<float>(AtlasSide);
+    item.Clip = {0, 0, 1e5f, 1e5f};
+    std::fill_n(item.Properties.begin() + plain.FindProperty(PropertyId("_Color"))->Slot, 4, 1.f);
+    PartComposer composer;
+    composer.StartAtlas(AtlasSide);
+    // A star of four thin points, whose texels are clear but for them.
+    const PartComposer::TexelBox box{glm::ivec2(6), glm::ivec2(10 + Side)};
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(box.Pixels() * Channels), 0);
+    for (int y = 0; y < box.Size().y; ++y) {
+        for (int x = 0; x < box.Size().x; ++x) {
+            const Vector2 from = glm::abs(Vector2(x, y) - Vector2(box.Size()) * 0.5f);
+            const float ink = std::clamp(1.f - from.x * from.y / 12.f - glm::length(from) / Side * 2.f, 0.f, 1.f);
+            std::fill_n(texels.begin() + (y * box.Size().x + x) * Channels, Channels,
+                        static_cast<std::uint8_t>(ink * 255.f));
+        }
+    }
+    composer.Keep(box, std::move(texels));
+    const PixelArea area{{0, 0}, {64, 64}};
+    std::vector<std::uint32_t> triangles;
+    for (int twinkle = 0; twinkle < Twinkles; ++twinkle) {
+        const float angle = 0.3f + 0.7f * static_cast<float>(twinkle);
+        const Vector2 across = Vector2(std::cos(angle), std::sin(angle)) * static_cast<float>(Side);
+        const Vector2 up(-across.y, across.x);
+        const Vector2 corner = Vector2(32.3f, 32.6f) - (across + up) * 0.5f;
+        const auto first = static_cast<std::uint32_t>(list.Vertices.size());
+        for (const Vector2& uv : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)})
+            list.Vertices.push_back({corner + uv.x * across + uv.y * up, {uv, 0, 0}, {}, {}, {255, 230, 120, 255}, 0});
+        for (const std::uint32_t index : {0U, 1U, 2U, 2U, 1U, 3U}) list.Indices.push_back(first + index);
+        for (const std::uint32_t triangle : {6U, 3U})
+            triangles.push_back(static_cast<std::uint32_t>(list.Indices.size()) - triangle);
+    }
+    if (!std::ranges::all_of(triangles, [&](std::uint32_t first) {
+            return composer.Holds(PartComposer::TexelsRead(list, first, AtlasSide));
+        }))
+        return state.SkipWithError("A twinkle's texels are not held.");
+    const std::vector<std::uint8_t> under(static_cast<std::size_t>(area.Pixels() * Channels), 128);
+    std::vector<std::uint8_t> pixels;
+    for (auto _ : state) {
+        pixels = under;
+        for (std::size_t twinkle = 0; twinkle < Twinkles; ++twinkle)
+            composer.Compose(list, std::span(triangles).subspan(2 * twinkle, 2), area, pixels);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    state.SetItemsProcessed(state.iterations() * Twinkles);
+}
+
 BENCHMARK(StillListFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DraggedListFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameThatChangesOneRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CloneRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillListAndShowIt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComposeLineOfGlyphs)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComposeTurnedTwinkles)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClonePage, Home, "templates/home/home_page")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClonePage, Ranking, "templates/ranking/page")->Unit(benchmark::kMicrosecond);
 

@@ -318,6 +318,15 @@ struct TriangleShading {
     int TexelRow = 0;
     const std::uint8_t* Texels = nullptr;
     const std::uint8_t* TexelsEnd = nullptr;
+    /// How many of the copy's texels have ink below and left of each corner of theirs (see PartComposer::InkOf), in
+    /// rows one longer than the copy's; or null, where every group of pixels is sampled.
+    const std::uint16_t* InkSums = nullptr;
+    /// Where the centre of the pixel in column `InkOrigin.x` of row `InkOrigin.y` is sampled, in the atlas's texels
+    /// less a half, as ShadeRun works it out before clamping it, and its steps along a row and up a column.
+    glm::dvec2 SampledAt{0};
+    glm::dvec2 SampledAlongRow{0};
+    glm::dvec2 SampledUpColumn{0};
+    glm::ivec2 InkOrigin{0};
     /// Where the pixels take their texels whole, which they do only where the corners share one colour.
     WholeTexels Whole{};
     /// That colour, from 0 to 1, tinted.
@@ -465,19 +474,53 @@ template <int Count>
     } else {
         std::memcpy(&under, pixel, static_cast<std::size_t>(shaded) * Channels);
     }
-    Wholes written{};
-    for (int channel = 0; channel < Channels; ++channel) {
-        // At most 255 * 255 + 127, and the division by 255 done by shifts stays within sixteen bits.
-        const Wholes product = ((under >> (8 * channel)) & 0xFF) * (255 - front[3]) + 127;
-        const Wholes blended = front[channel] + ((product + 1 + (product >> 8)) >> 8);
-        written |= Smaller(blended, SplatOf<Wholes>(255)) << (8 * channel);
-    }
-    written = isDrawn ? written : under;
+    // Every channel of every pixel at once, in sixteen bits each: the product is at most 255 * 255 + 127, and the
+    // division by 255 done by shifts stays within sixteen bits. The casts are the compiler's own, which no call
+    // between builds for different instructions passes.
+    using Bytes = std::uint8_t __attribute__((vector_size(Channels * Count)));
+    using Halves = std::uint16_t __attribute__((vector_size(2 * Channels * Count)));
+    Wholes shade{};
+    for (int channel = 0; channel < Channels; ++channel) shade |= (front[channel] & 0xFF) << (8 * channel);
+    // What each channel keeps of the pixel under it, in each of the pixel's bytes.
+    const Wholes kept = (255 - (front[3] & 0xFF)) * 0x01010101;
+    const Halves product = __builtin_convertvector(__builtin_bit_cast(Bytes, under), Halves) *
+                               __builtin_convertvector(__builtin_bit_cast(Bytes, kept), Halves) +
+                           127;
+    const Halves blended =
+        __builtin_convertvector(__builtin_bit_cast(Bytes, shade), Halves) + ((product + 1 + (product >> 8)) >> 8);
+    const Halves limit = Halves{} + 255;
+    const Bytes done = __builtin_convertvector(blended < limit ? blended : limit, Bytes);
+    const Wholes written = isDrawn ? __builtin_bit_cast(Wholes, done) : under;
     if (isWhole) {
         std::memcpy(pixel, &written, sizeof written);
     } else {
         std::memcpy(pixel, &written, static_cast<std::size_t>(shaded) * Channels);
     }
+}
+
+/// How far from where ShadeRun samples a pixel the place worked out here in doubles may lie, in texels: ShadeRun's
+/// sums in single precision are off by less than a thousandth of a texel of an atlas of 2048.
+constexpr double SampledReach = 1.0 / 64;
+
+/// Whether any of `shaded` pixels along a row, the first sampled at `sampledAt`, may read a texel with ink: the texels
+/// that their samples read, clamped as ShadeRun clamps them, lie in a box that the sums say holds some.
+[[gnu::always_inline]] inline bool ReadsInk(const TriangleShading& shading, glm::dvec2 sampledAt, int shaded) {
+    const glm::dvec2 last = sampledAt + static_cast<double>(shaded - 1) * shading.SampledAlongRow;
+    // Clamping is the same along the whole axis, so the samples' clamped range is that of the clamped ends; each
+    // reads the texel at or below it and the next.
+    const glm::dvec2 low = glm::dvec2(shading.Sprite.Low) * static_cast<double>(shading.Side) - 0.5;
+    const glm::dvec2 high = glm::dvec2(shading.Sprite.High) * static_cast<double>(shading.Side) - 0.5;
+    const glm::dvec2 from = glm::clamp(glm::min(sampledAt, last), low, high) - SampledReach;
+    const glm::dvec2 to = glm::clamp(glm::max(sampledAt, last), low, high) + SampledReach;
+    const glm::ivec2 lastTexel = shading.LastTexel - shading.FirstTexel;
+    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(from)) - shading.FirstTexel, glm::ivec2(0), lastTexel);
+    const glm::ivec2 end =
+        glm::clamp(glm::ivec2(glm::floor(to)) + 1 - shading.FirstTexel, glm::ivec2(0), lastTexel) + 1;
+    const std::size_t row = static_cast<std::size_t>(shading.TexelRow) + 1;
+    const auto sum = [&](int x, int y) {
+        return static_cast<int>(shading.InkSums[static_cast<std::size_t>(y) * row + static_cast<std::size_t>(x)]);
+    };
+    return sum(end.x, end.y) - sum(first.x, end.y) - sum(end.x, first.y) + sum(first.x, first.y) > 0;
 }
 
 /// Shades a run of a row's pixels that lie inside a triangle and blends them over `pixel` on: `weights` are the edges'
@@ -497,14 +540,23 @@ template <bool FromAtlas, bool IsMasked, int Count>
     for (int lane = 0; lane < Count; ++lane) lanes[lane] = lane;
     const Floats one = SplatOf<Floats>(1.f);
     const auto offsets = LaneOffsets<Count>(steps);
+    // Where the row's first pixel is sampled, for finding the groups of pixels that read only clear texels.
+    const glm::dvec2 rowSampledAt = shading.SampledAt +
+                                    static_cast<double>(first - shading.InkOrigin.x) * shading.SampledAlongRow +
+                                    static_cast<double>(y - shading.InkOrigin.y) * shading.SampledUpColumn;
     for (int start = 0; start < count; start += Count, pixel += Count * Channels) {
+        const int shaded = std::min(Count, count - start);
+        if (FromAtlas && shading.InkSums &&
+            !ReadsInk(shading, rowSampledAt + static_cast<double>(start) * shading.SampledAlongRow, shaded)) {
+            for (int corner = 0; corner < 3; ++corner) weights[corner] += Count * steps[corner];
+            continue;
+        }
         std::array<Floats, 3> shares{};
         for (int corner = 0; corner < 3; ++corner) {
             shares[corner] = isExact ? ExactSharesAt<Count>(weights[corner], offsets[corner], shading.PerArea)
                                      : SharesAt<Count>(weights[corner], steps[corner], shading.PerArea);
             weights[corner] += Count * steps[corner];
         }
-        const int shaded = std::min(Count, count - start);
         const Wholes isShaded = lanes < shaded;
         Wholes isDrawn = isShaded;
         std::array<Floats, Channels> sample = {one, one, one, one};
@@ -1117,6 +1169,30 @@ void ShadeSolidRows(const SolidShading& given, const DrawItem& item, bool isMask
     ShadeSolidRowsOf(given, item, isMasked, edges, fromX, toX, fromY, toY, area, pixels);
 }
 
+/// Where the centre of a triangle's first row's pixel in column `fromX` is sampled, in the atlas's texels less a half,
+/// as ShadeRun works it out before clamping it but in doubles from the edges' exact functions, and its steps along a
+/// row and up a column.
+struct Sampled {
+    glm::dvec2 AtFirst{0};
+    glm::dvec2 AlongRow{0};
+    glm::dvec2 UpColumn{0};
+};
+Sampled SampledPlaces(const TriangleShading& shading, const std::array<EdgeWalk, 3>& edges) {
+    Sampled sampled;
+    for (int corner = 0; corner < 3; ++corner) {
+        const glm::dvec2 uv(shading.U[corner], shading.V[corner]);
+        sampled.AtFirst += uv * (static_cast<double>(edges[corner].At(0)) * shading.PerArea);
+        sampled.AlongRow += uv * (static_cast<double>(edges[corner].AlongRow()) * shading.PerArea);
+        sampled.UpColumn += uv * (static_cast<double>(edges[corner].UpColumn()) * shading.PerArea);
+    }
+    const double side = static_cast<double>(shading.Side);
+    const glm::dvec2 scale = glm::dvec2(shading.Sprite.Span) * side;
+    sampled.AtFirst = glm::dvec2(shading.Sprite.Corner) * side + sampled.AtFirst * scale - 0.5;
+    sampled.AlongRow *= scale;
+    sampled.UpColumn *= scale;
+    return sampled;
+}
+
 /// Whether the pixels of a triangle, from its first row's pixel in column `fromX` over so many columns and rows, take
 /// their texels whole, and where. The places where they are sampled are worked out in doubles from the edges' exact
 /// functions, far closer than the hair by which WholeTexelReach lets them lie off the texels' centres.
@@ -1128,22 +1204,7 @@ WholeTexels FindWholeTexels(const TriangleShading& shading, const std::array<Edg
         if (std::max(std::abs(shading.U[corner] - 0.5f), std::abs(shading.V[corner] - 0.5f)) > InsideReach)
             return whole;
     }
-    // The texel coordinates that the first centre is sampled at, as ShadeRun works them out, and their steps along a
-    // row and up a column.
-    glm::dvec2 atFirst(0);
-    glm::dvec2 alongRow(0);
-    glm::dvec2 upColumn(0);
-    for (int corner = 0; corner < 3; ++corner) {
-        const glm::dvec2 uv(shading.U[corner], shading.V[corner]);
-        atFirst += uv * (static_cast<double>(edges[corner].At(0)) * shading.PerArea);
-        alongRow += uv * (static_cast<double>(edges[corner].AlongRow()) * shading.PerArea);
-        upColumn += uv * (static_cast<double>(edges[corner].UpColumn()) * shading.PerArea);
-    }
-    const double side = static_cast<double>(shading.Side);
-    const glm::dvec2 scale = glm::dvec2(shading.Sprite.Span) * side;
-    atFirst = glm::dvec2(shading.Sprite.Corner) * side + atFirst * scale - 0.5;
-    alongRow *= scale;
-    upColumn *= scale;
+    const auto [atFirst, alongRow, upColumn] = SampledPlaces(shading, edges);
     // How far any centre of the triangle's rows and columns is sampled from the texel that it takes: the next along a
     // row, and the next or the last up a column.
     const glm::dvec2 nearest = glm::round(atFirst);
@@ -1323,12 +1384,13 @@ void PartComposer::Write(glm::ivec2 position, glm::ivec2 size, const std::vector
         if (!copy.Box.Overlaps(written)) continue;
         const PixelArea both{glm::max(copy.Box.Min, written.Min), glm::min(copy.Box.Max, written.Max)};
         CopyArea(texels.data(), written, copy.Texels.data(), copy.Box, both);
+        copy.InkSums.clear();
     }
 }
 
 std::size_t PartComposer::HeldBytes() const {
     std::size_t bytes = 0;
-    for (const Copy& copy : Copies_) bytes += copy.Texels.size();
+    for (const Copy& copy : Copies_) bytes += copy.Texels.size() + copy.InkSums.size() * sizeof(std::uint16_t);
     return bytes;
 }
 
@@ -1560,7 +1622,45 @@ bool PartComposer::Prepare(const DrawList& list, std::size_t firstIndex, const P
         for (int channel = 0; channel < Channels; ++channel)
             shading.Tinted[channel] = static_cast<float>(color[channel]) / 255.f * shading.Tint[channel];
     }
+    // A triangle whose pixels filter their texels, as a turned twinkle's do, skips the groups of them that would read
+    // only clear ones; a glyph's, which take them whole, see that at once.
+    if (copy && !shading.Whole.Holds) {
+        const auto [at, alongRow, upColumn] = SampledPlaces(shading, edges);
+        // Far from where any pixel is, the places would not come out whole.
+        constexpr double Far = 1 << 30;
+        const auto isNear = [](glm::dvec2 value) { return std::abs(value.x) < Far && std::abs(value.y) < Far; };
+        const double side = static_cast<double>(AtlasSide_);
+        if (isNear(at) && isNear(alongRow) && isNear(upColumn) && isNear(glm::dvec2(shading.Sprite.Low) * side) &&
+            isNear(glm::dvec2(shading.Sprite.High) * side)) {
+            shading.InkSums = InkOf(*copy);
+            shading.SampledAt = at;
+            shading.SampledAlongRow = alongRow;
+            shading.SampledUpColumn = upColumn;
+            shading.InkOrigin = {fromX, fromY};
+        }
+    }
     return true;
+}
+
+const std::uint16_t* PartComposer::InkOf(const Copy& copy) {
+    const glm::ivec2 size = copy.Box.Size();
+    if (static_cast<long long>(size.x) * size.y > MostInkTexels) return nullptr;
+    if (copy.InkSums.empty()) {
+        // Each corner's count is that of the texels with ink below and left of it.
+        const std::size_t row = static_cast<std::size_t>(size.x) + 1;
+        copy.InkSums.assign(row * (static_cast<std::size_t>(size.y) + 1), 0);
+        const std::uint8_t* texel = copy.Texels.data();
+        for (std::size_t y = 0; y < static_cast<std::size_t>(size.y); ++y) {
+            int inRow = 0;
+            for (std::size_t x = 0; x < static_cast<std::size_t>(size.x); ++x, texel += Channels) {
+                std::uint32_t value = 0;
+                std::memcpy(&value, texel, sizeof value);
+                inRow += value != 0 ? 1 : 0;
+                copy.InkSums[(y + 1) * row + x + 1] = static_cast<std::uint16_t>(copy.InkSums[y * row + x + 1] + inRow);
+            }
+        }
+    }
+    return copy.InkSums.data();
 }
 
 void PartComposer::Shade(const Prepared& triangle, const PixelArea& area, std::vector<std::uint8_t>& pixels) const {

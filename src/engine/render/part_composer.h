@@ -79,7 +79,7 @@ public:
     void Keep(const TexelBox& box, std::vector<std::uint8_t> texels);
     /// Brings the copies up to date with texels written to the atlas at `position`, rows from there.
     void Write(glm::ivec2 position, glm::ivec2 size, const std::vector<std::uint8_t>& texels);
-    /// How many bytes the copies take.
+    /// How many bytes the copies take, with their counts of texels with ink.
     std::size_t HeldBytes() const;
 
     /// Whether the rows are shaded with the processor's AVX2 instructions, as they are wherever it has them. The plain
@@ -104,7 +104,14 @@ private:
     struct Copy {
         TexelBox Box;
         std::vector<std::uint8_t> Texels;
+        /// For each corner of a texel, in rows one longer than the copy's, how many texels below and left of it are
+        /// not clear; made when a triangle that filters the texels first reads them.
+        mutable std::vector<std::uint16_t> InkSums;
     };
+    /// Copies of more texels than their counts can hold are read whole.
+    static constexpr long long MostInkTexels = 0xFFFF;
+    /// The copy's counts of texels with ink, made if they are not yet, or null for a copy too large.
+    static const std::uint16_t* InkOf(const Copy& copy);
 
     /// Whether the triangle reads no sprite of the atlas, or reads it at most MostTexelsPerPixel apart.
     static bool ReadsNearlyOneToOne(const DrawList& list, std::size_t firstIndex, int atlasSide);

@@ -36,8 +36,17 @@ public:
     explicit ComposerCase(std::uint64_t seed) : Random_(seed) {
         Side_ = Random_.Next(16, 129);
         Atlas_.resize(static_cast<std::size_t>(Side_ * Side_ * Channels));
-        for (std::size_t texel = 0; texel < Atlas_.size(); texel += Channels)
-            FillPremultiplied(Random_, &Atlas_[texel]);
+        // Some atlases are clear but for a round blot, as a twinkle's sprite is but for its star, whose clear texels
+        // the composer need not read.
+        const bool isBlot = Random_.Chance(0.3);
+        const Vector2 blot(Random_.Range(0.f, static_cast<float>(Side_)),
+                           Random_.Range(0.f, static_cast<float>(Side_)));
+        const float reach = Random_.Range(1.f, static_cast<float>(Side_) / 3);
+        for (std::size_t texel = 0; texel < Atlas_.size(); texel += Channels) {
+            const int place = static_cast<int>(texel / Channels);
+            const Vector2 centre(static_cast<float>(place % Side_) + 0.5f, static_cast<float>(place / Side_) + 0.5f);
+            if (!isBlot || glm::distance(centre, blot) < reach) FillPremultiplied(Random_, &Atlas_[texel]);
+        }
         Composer_.StartAtlas(Side_);
         const glm::ivec2 corner(Random_.Next(0, 64), Random_.Next(0, 64));
         Area_ = {corner, corner + glm::ivec2(Random_.Next(1, 97), Random_.Next(1, 97))};
