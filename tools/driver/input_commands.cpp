@@ -49,15 +49,32 @@ std::optional<std::string> Aim(const Target& target, Gesture gesture, Vector2& p
     return fmt::format("{} {}", target.ToString(), reason.value_or("is not visible"));
 }
 
-/// Takes a target, or `at X Y`, and waits as a player would until it can be touched.
+/// The point that lies that far, in canvas units, from the top left corner of the target's rectangle, or the reason
+/// why the gesture would miss the target there. The first visible match is the one.
+std::optional<std::string> AimWithin(const Target& target, Vector2 offset, Gesture gesture, Vector2& point) {
+    const std::vector<GameObject*> found = View().Find(target);
+    if (found.empty()) return target.ToString() + " is not visible";
+    const Rect bounds = ScreenBounds(found[0]->GetObject());
+    point = View::ToPixels(View::ToScript({bounds.X, bounds.YMax()}) + offset);
+    if (std::optional<std::string> miss = Miss(*found[0], point, gesture))
+        return fmt::format("{} at {} {} {}", target.ToString(), offset.x, offset.y, *miss);
+    return std::nullopt;
+}
+
+/// Takes a target, possibly with `at X Y` inside it, or `at X Y` on the screen, and waits as a player would until it
+/// can be touched there.
 Vector2 TakePoint(Session& session, Arguments& arguments, Gesture gesture) {
     if (arguments.Accept("at")) return View::ToPixels(Vector2{arguments.Number(), arguments.Number()});
     const Target target(arguments);
+    std::optional<Vector2> offset;
+    if (arguments.Accept("at")) offset = Vector2{arguments.Number(), arguments.Number()};
     const Stopwatch watch = Stopwatch::StartNew();
     Vector2 point = OffScreen;
     session.WaitFor(Patience, [&]() -> std::optional<std::string> {
         const Vector2 before = point;
-        if (std::optional<std::string> reason = Aim(target, gesture, point)) return reason;
+        std::optional<std::string> reason =
+            offset ? AimWithin(target, *offset, gesture, point) : Aim(target, gesture, point);
+        if (reason) return reason;
         if (glm::distance(before, point) < 1 || watch.Elapsed() > LongestMovement) return std::nullopt;
         return "the target is moving";
     });
@@ -197,14 +214,14 @@ void PressKey(Session& session, Arguments& arguments) {
 }
 
 const bool Registered = RegisterCommands({
-    {"tap", "TARGET|at X Y [TIME]",
+    {"tap", "TARGET [at X Y]|at X Y [TIME]",
      "tap it, or hold it that long; fails if it stays hidden, covered, disabled or inert", Tap},
     {"tap link", "TARGET ADDRESS", "tap the first link on it whose address holds that text", TapLink},
     {"wait ready", "TARGET", "wait until a tap would reach it, as `tap` does, and do not tap", AwaitReady},
-    {"hold", "TARGET|at X Y", "put a finger down on it and leave it there, to look at a press", Hold},
+    {"hold", "TARGET [at X Y]|at X Y", "put a finger down on it and leave it there, to look at a press", Hold},
     {"lift", "", "lift the finger that `hold` put down", LiftHeld},
-    {"drag", "TARGET|at X Y DX DY SECONDS", "drag from it, to the right and down", Drag},
-    {"wheel", "TARGET|at X Y NOTCHES", "turn the wheel over it, towards the end of a list", Wheel},
+    {"drag", "TARGET [at X Y]|at X Y DX DY SECONDS", "drag from it, to the right and down", Drag},
+    {"wheel", "TARGET [at X Y]|at X Y NOTCHES", "turn the wheel over it, towards the end of a list", Wheel},
     {"scroll to", "TARGET", "wait until it is there, and bring it into view in the scroll lists around it", ScrollTo},
     {"type", "TEXT", "type into the field that has the focus", Type},
     {"key", "[shift] NAME", "enter, back, backspace, delete, left, right, home, end, select-all, copy, cut, paste",
