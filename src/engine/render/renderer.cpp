@@ -11,6 +11,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/graphics_device.h"
+#include "engine/scene/scheduler.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/time.h"
 
@@ -255,6 +256,7 @@ bool Renderer::DrawBuiltFrame(glm::ivec2 origin, bool always) {
         }
         Drawn_ = frame;
         ++DrawnFrames_;
+        ReleaseCompilerWhenIdle();
     }
     if (Unseen_) {
         Unseen_->Clear();
@@ -553,7 +555,9 @@ Bitmap Renderer::Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 s
     }
     if (static_cast<long long>(size.x) * size.y > LargestKeptCapture) {
         ++CapturesDrawn_;
-        return GraphicsDevice::Current().DrawToBitmap(list, size, background);
+        Bitmap picture = GraphicsDevice::Current().DrawToBitmap(list, size, background);
+        ReleaseCompilerWhenIdle();
+        return picture;
     }
 
     KeptPicture drawn{.Size = size, .Background = background};
@@ -571,8 +575,18 @@ Bitmap Renderer::Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 s
 
     ++CapturesDrawn_;
     drawn.Picture = GraphicsDevice::Current().DrawToBitmap(list, size, background);
+    ReleaseCompilerWhenIdle();
     if (KeptCaptures_.size() == MostKeptCaptures) KeptCaptures_.erase(KeptCaptures_.begin());
     return KeptCaptures_.emplace_back(std::move(drawn)).Picture;
+}
+
+void Renderer::ReleaseCompilerWhenIdle() {
+    if (WaitsToReleaseCompiler_ || !GraphicsDevice::Current().HoldsCompiler()) return;
+    WaitsToReleaseCompiler_ = true;
+    Scheduler::Schedule(Scheduler::AfterRealTime(GraphicsDevice::CompilerIdleSpan), this, [this] {
+        WaitsToReleaseCompiler_ = false;
+        if (GraphicsDevice::ReleaseIdleCompiler()) ReleaseCompilerWhenIdle();
+    });
 }
 
 }  // namespace Velkor
