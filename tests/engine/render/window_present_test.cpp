@@ -659,6 +659,15 @@ TEST_F(WindowPresentTest, TurnedTrianglesMadeOnTheProcessorCoverThePixelsThatGlC
         addQuad(list, line(centre, random.Range(0.f, 6.3f), random.Range(5.f, 140.f), random.Range(0.4f, 3.f)),
                 {255, 255, 255, 41});
     }
+    // Long ones across each edge whose ends come close to the band's edge, half the screen's width and height past it.
+    for (int drawn = 0; drawn < 120; ++drawn) {
+        const bool isAcross = drawn % 2 == 0;
+        const Vector2 centre = isAcross ? Vector2(drawn % 4 ? 0.f : 400.f, random.Range(20.f, 680.f))
+                                        : Vector2(random.Range(20.f, 380.f), drawn % 4 == 1 ? 0.f : 700.f);
+        const float angle = (isAcross ? 0.f : 1.5708f) + random.Range(-0.4f, 0.4f);
+        const float length = isAcross ? random.Range(150.f, 185.f) : random.Range(300.f, 335.f);
+        addQuad(list, line(centre, angle, length, random.Range(0.4f, 3.f)), {255, 255, 255, 41});
+    }
     std::vector<std::uint32_t> triangles;
     for (std::uint32_t first = 0; first < list.Indices.size(); first += 3) {
         ASSERT_TRUE(composer.IsPlacedAsByGl(list, first)) << "triangle " << first / 3;
