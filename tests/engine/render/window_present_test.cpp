@@ -712,6 +712,59 @@ TEST_F(WindowPresentTest, TurnedTrianglesMadeOnTheProcessorCoverThePixelsThatGlC
     EXPECT_EQ(unlike, 0);
 }
 
+TEST_F(WindowPresentTest, TranslucentBoxesMadeOnTheProcessorBlendToTheBytesThatGlBlends) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    constexpr glm::ivec2 screen(96, 96);
+    GraphicsDevice& device = Open(screen);
+    PartComposer composer;
+    composer.PlaceScreen({{0, 0}, screen, screen.y});
+
+    const Shader& plain = *Shader::Find("UI/Default");
+    DrawList list;
+    DrawItem item;
+    item.ShaderIndex = static_cast<float>(plain.Index);
+    item.Clip = {-1e5f, -1e5f, 1e5f, 1e5f};
+    const int tint = plain.FindProperty(PropertyId("_Color"))->Slot;
+    for (int channel = 0; channel < 4; ++channel) item.Properties[tint + channel] = 1;
+    list.Items.push_back(item);
+    list.Batches.emplace_back();
+    // Boxes on whole pixels cover each pixel whole or not at all, so only the blend tells the two apart: each of them
+    // rounds every channel's product to the nearest level.
+    Random random(4177);
+    std::vector<std::uint32_t> triangles;
+    for (int drawn = 0; drawn < 60; ++drawn) {
+        const glm::ivec2 low(random.Next(-8, 90), random.Next(-8, 90));
+        const glm::ivec2 high = low + glm::ivec2(random.Next(1, 40), random.Next(1, 40));
+        std::array<std::uint8_t, 4> color{};
+        for (std::uint8_t& channel : color) channel = static_cast<std::uint8_t>(random.Next(256));
+        const auto first = static_cast<std::uint32_t>(list.Vertices.size());
+        for (const glm::ivec2& corner : {low, glm::ivec2(high.x, low.y), glm::ivec2(low.x, high.y), high})
+            list.Vertices.push_back({.Position = Vector2(corner), .Color = color});
+        for (const std::uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u}) list.Indices.push_back(first + corner);
+    }
+    for (std::uint32_t first = 0; first < list.Indices.size(); first += 3) triangles.push_back(first);
+
+    const Color background = Color::FromRgb(0x806040);
+    device.Present(list, {0, 0}, screen, background, std::nullopt);
+    const Bitmap drawn = device.ReadPresented();
+    const std::array<std::uint8_t, 4> ground = background.ToBytes();
+    std::vector<std::uint8_t> made;
+    for (int pixel = 0; pixel < screen.x * screen.y; ++pixel) made.insert(made.end(), ground.begin(), ground.end());
+    composer.Compose(list, triangles, {{0, 0}, screen}, made);
+    int unlike = 0;
+    for (int y = 0; y < screen.y; ++y) {
+        for (int x = 0; x < screen.x; ++x) {
+            const std::uint8_t* const gl = &drawn.Pixels[((screen.y - 1 - y) * screen.x + x) * 4];
+            const std::uint8_t* const here = &made[(y * screen.x + x) * 4];
+            if (!std::equal(gl, gl + 3, here) && ++unlike <= 5) {
+                ADD_FAILURE() << "unlike at " << x << ", " << y << ": " << +gl[0] << " " << +gl[1] << " " << +gl[2]
+                              << " here " << +here[0] << " " << +here[1] << " " << +here[2];
+            }
+        }
+    }
+    EXPECT_EQ(unlike, 0);
+}
+
 /// For the parts that the processor makes: a window that takes them, over the ground.
 class WindowPartsTest : public WindowPresentTest {
 protected:
