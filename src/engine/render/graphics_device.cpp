@@ -381,9 +381,8 @@ void GraphicsDevice::DropIdlePrograms() {
         glDeleteProgram(entry.second.Name);
         return true;
     });
-    const bool releasesCompiler = LetCompilerGoIfIdle();
     // What the driver frees lies in the middle of the heap, which keeps those pages until asked.
-    if (Programs_.size() == before && !releasesCompiler) return;
+    if (Programs_.size() == before) return;
     [[maybe_unused]] const Task<> returned = RunOnWorker(&Heap::ReturnFreePages);
 }
 
@@ -977,7 +976,7 @@ GraphicsDevice::Repair GraphicsDevice::RepairOf(const PixelArea& area) const {
 void GraphicsDevice::DrawUnders(Vector4 viewport, int firstIndex, int count) {
     if (count == 0) return;
     if (UnderCopy_.Name == 0) {
-        UnderCopy_.Name = Link("the copy of what lies under a change", UnderCopyVertex, UnderCopyFragment);
+        UnderCopy_.Name = LinkProgram("the copy of what lies under a change", UnderCopyVertex, UnderCopyFragment);
         glUseProgram(UnderCopy_.Name);
         glUniform1i(glGetUniformLocation(UnderCopy_.Name, "uUnder"), PictureUnit);
         UnderCopy_.Viewport = glGetUniformLocation(UnderCopy_.Name, "uViewport");
@@ -1401,7 +1400,7 @@ GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader* own, ShaderSet
     if (const auto known = Programs_.find(key); known != Programs_.end())
         return *(ProgramsAsked_[asked] = &known->second);
     const GLuint name =
-        Link(own ? own->Name : "the shared shaders", Shader::VertexSource(), Shader::FragmentSource(shaders));
+        LinkProgram(own ? own->Name : "the shared shaders", Shader::VertexSource(), Shader::FragmentSource(shaders));
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "uAtlas"), AtlasUnit);
     glUniform1i(glGetUniformLocation(name, "uItems"), ItemsUnit);
@@ -1414,30 +1413,6 @@ GraphicsDevice::Program& GraphicsDevice::ProgramFor(const Shader* own, ShaderSet
     }
     Program& program = Programs_[key] = {name, glGetUniformLocation(name, "uViewport")};
     return *(ProgramsAsked_[asked] = &program);
-}
-
-unsigned GraphicsDevice::Link(const std::string& name, const std::string& vertexSource,
-                              const std::string& fragmentSource) {
-    IsCompilerHeld_ = true;
-    LastLinkAt_ = Clock::Monotonic();
-    return LinkProgram(name, vertexSource, fragmentSource);
-}
-
-bool GraphicsDevice::LetCompilerGoIfIdle() {
-    // The compiler keeps megabytes of its own once it has compiled, which it makes again, in a few milliseconds, for
-    // the next program linked.
-    if (!IsCompilerHeld_ || Clock::Monotonic() - LastLinkAt_ < CompilerIdleSpan) return false;
-    glReleaseShaderCompiler();
-    IsCompilerHeld_ = false;
-    return true;
-}
-
-bool GraphicsDevice::ReleaseIdleCompiler() {
-    if (!current) return false;
-    if (current->LetCompilerGoIfIdle()) {
-        [[maybe_unused]] const Task<> returned = RunOnWorker(&Heap::ReturnFreePages);
-    }
-    return current->IsCompilerHeld_;
 }
 
 void GraphicsDevice::UploadAtlas() {

@@ -70,13 +70,6 @@ public:
     int PartsUnlikeWhole() const { return PartsUnlikeWhole_; }
     /// How many programs it holds compiled; one that no draw has used for a while is freed.
     std::size_t ProgramCount() const { return Programs_.size(); }
-    /// Whether it holds the compiler, which it lets go once it has linked no program for CompilerIdleSpan: in the next
-    /// frame that GL draws, or when ReleaseIdleCompiler is called, as at rest, when none is drawn.
-    bool HoldsCompiler() const { return IsCompilerHeld_; }
-    static constexpr TimeSpan CompilerIdleSpan = TimeSpan::FromSeconds(2);
-    /// Has the current device, if there is one, let its compiler go if it is idle, and the heap give back the pages
-    /// that it held; whether a compiler is still held.
-    static bool ReleaseIdleCompiler();
     /// How far a part made on the processor may lie from GL's drawing of it, in each channel of each pixel: GL's
     /// rasteriser rounds its filtering of the atlas and its blending its own way in fixed point. That comes to 2 in the
     /// tests' cases, and to 3 in a pixel here and there of the home's twinkles, which are scaled and turned between
@@ -102,13 +95,8 @@ private:
     };
 
     Program& ProgramFor(const Shader* own, ShaderSet shared);
-    /// Compiles and links a program; the compiler is held from then on until it goes idle.
-    unsigned Link(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource);
-    /// Lets the compiler go when it has linked nothing for CompilerIdleSpan; true when it did.
-    bool LetCompilerGoIfIdle();
-    /// Frees the programs that no draw has used for a while, and the compiler once none has been linked for a while,
-    /// with the memory that the driver gives back with them. Done once a frame that GL draws is drawn, so that no
-    /// program that a later draw of the frame needs goes.
+    /// Frees the programs that no draw has used for a while, and the memory that the driver gives back with them. Done
+    /// once a frame that GL draws is drawn, so that no program that a later draw of the frame needs goes.
     void DropIdlePrograms();
     /// Moves ProgramClock_ on for a frame that GL draws, by the time since the last frame of either kind.
     void AdvanceProgramClock();
@@ -287,9 +275,6 @@ private:
     /// The program that each shader and set asked for uses.
     std::map<std::pair<const Shader*, ShaderSet>, Program*> ProgramsAsked_;
     TimeSpan LastProgramSweep_;
-    /// When a program was last linked, on the monotonic clock, and whether the compiler has been held since.
-    TimeSpan LastLinkAt_;
-    bool IsCompilerHeld_ = false;
     /// The time that programs go idle by, which passes only in frames that GL draws: a screen at rest whose frames are
     /// made on the processor needs, in its next frame that GL draws, the programs that it drew with before.
     TimeSpan ProgramClock_;

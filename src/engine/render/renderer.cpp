@@ -11,7 +11,6 @@
 #include "engine/render/atlas.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/graphics_device.h"
-#include "engine/scene/scheduler.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/time.h"
 
@@ -256,7 +255,6 @@ bool Renderer::DrawBuiltFrame(glm::ivec2 origin, bool always) {
         }
         Drawn_ = frame;
         ++DrawnFrames_;
-        ReleaseCompilerWhenIdle();
     }
     if (Unseen_) {
         Unseen_->Clear();
@@ -555,9 +553,7 @@ Bitmap Renderer::Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 s
     }
     if (static_cast<long long>(size.x) * size.y > LargestKeptCapture) {
         ++CapturesDrawn_;
-        Bitmap picture = GraphicsDevice::Current().DrawToBitmap(list, size, background);
-        ReleaseCompilerWhenIdle();
-        return picture;
+        return GraphicsDevice::Current().DrawToBitmap(list, size, background);
     }
 
     KeptPicture drawn{.Size = size, .Background = background};
@@ -575,18 +571,8 @@ Bitmap Renderer::Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 s
 
     ++CapturesDrawn_;
     drawn.Picture = GraphicsDevice::Current().DrawToBitmap(list, size, background);
-    ReleaseCompilerWhenIdle();
     if (KeptCaptures_.size() == MostKeptCaptures) KeptCaptures_.erase(KeptCaptures_.begin());
     return KeptCaptures_.emplace_back(std::move(drawn)).Picture;
-}
-
-void Renderer::ReleaseCompilerWhenIdle() {
-    if (WaitsToReleaseCompiler_ || !GraphicsDevice::Current().HoldsCompiler()) return;
-    WaitsToReleaseCompiler_ = true;
-    Scheduler::Schedule(Scheduler::AfterRealTime(GraphicsDevice::CompilerIdleSpan), this, [this] {
-        WaitsToReleaseCompiler_ = false;
-        if (GraphicsDevice::ReleaseIdleCompiler()) ReleaseCompilerWhenIdle();
-    });
 }
 
 }  // namespace Velkor

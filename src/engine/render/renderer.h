@@ -110,9 +110,6 @@ private:
     void NoteChanges(const std::optional<ChangedAreas>& changes);
     void NoteChanges(const ChangedAreas& changes);
     Bitmap Capture(const std::vector<DrawnGraphic>& graphics, glm::ivec2 size, Color background);
-    /// Once the device has compiled, has it let the compiler go when it is idle, also on a screen at rest that draws no
-    /// frame to do so.
-    void ReleaseCompilerWhenIdle();
     bool IsScrolling() const;
 
     /// A small capture, such as an effect takes of its content as it starts, with what it was drawn from. Another
@@ -198,7 +195,6 @@ private:
     std::vector<KeptPicture> KeptCaptures_;
     bool WantsAnotherFrame_ = true;
     bool ChecksFrames_ = false;
-    bool WaitsToReleaseCompiler_ = false;
     int FramesUnlikeWhole_ = 0;
     std::uint64_t FramesPaintedWhole_ = 0;
     std::uint64_t CapturesDrawn_ = 0;

@@ -236,7 +236,7 @@ TEST_F(RendererTest, APictureAfterAFrameDrawnToTheWindowShowsTheScreen) {
     ExpectPixels(Renderer_.CaptureScreen(), {{100, 100, "FF0000"}, {10, 10, "FFFFFF"}});
 }
 
-TEST_F(RendererTest, AProgramThatNoDrawUsesForAWhileIsFreedAndMadeAgainWhenADrawNeedsItAndSoIsTheCompiler) {
+TEST_F(RendererTest, AProgramThatNoDrawUsesForAWhileIsFreedAndMadeAgainWhenADrawNeedsIt) {
     GraphicsDevice::Close();
     const GraphicsDevice& device = GraphicsDevice::Current();
     const Handle<Image> background = Fill({0, 0, 200, 200}, Color::White);
@@ -254,29 +254,11 @@ TEST_F(RendererTest, AProgramThatNoDrawUsesForAWhileIsFreedAndMadeAgainWhenADraw
         Renderer_.CaptureScreen();
     }
     EXPECT_EQ(device.ProgramCount(), 1u);
-    EXPECT_FALSE(device.HoldsCompiler());
 
     background->SetColor(Color::Black);
     solid->GetObject()->SetActive(true);
     ExpectPixels(Renderer_.CaptureScreen(), {{100, 100, "FF0000"}, {10, 10, "000000"}});
     EXPECT_EQ(device.ProgramCount(), 2u);
-    EXPECT_TRUE(device.HoldsCompiler());
-}
-
-TEST_F(RendererTest, TheCompilerIsLetGoOnceItHasLinkedNothingForAWhileAlsoOnAScreenThatDrawsNoFrame) {
-    GraphicsDevice::Close();
-    const GraphicsDevice& device = GraphicsDevice::Current();
-    AddSolid({40, 40, 120, 120}, {});
-    ExpectPixels(Renderer_.CaptureScreen(), {{100, 100, "FF0000"}});
-    EXPECT_TRUE(device.HoldsCompiler());
-    Advance(1);
-    EXPECT_TRUE(device.HoldsCompiler());
-    Advance(1.5);
-    EXPECT_FALSE(device.HoldsCompiler());
-    // A draw that needs a program that it lacks compiles it again.
-    Fill({0, 0, 20, 20}, Color::White);
-    ExpectPixels(Renderer_.CaptureScreen(), {{100, 100, "FF0000"}, {10, 10, "FFFFFF"}});
-    EXPECT_TRUE(device.HoldsCompiler());
 }
 
 TEST_F(RendererTest, OnlyChangesAskForAFrameOrAMesh) {
