@@ -105,10 +105,31 @@ struct PixelArea {
 void CopyArea(const std::uint8_t* from, const PixelArea& fromArea, std::uint8_t* to, const PixelArea& toArea,
               const PixelArea& area);
 
-/// A run of a list's indices, from `First` up to `End`.
-struct IndexRange {
-    std::uint32_t First = 0;
-    std::uint32_t End = 0;
+/// The runs of a list's indices written anew in place, in the order they were written. Where a run knows which of its
+/// triangles changed, each of those comes with the area that it touches now, worked out as it was written, and the
+/// run's other triangles are as they were.
+struct RewrittenRuns {
+    struct Run {
+        /// Its indices, from `First` up to `End`.
+        std::uint32_t First = 0;
+        std::uint32_t End = 0;
+        /// Whether its changed triangles are known: those of `Changed` from `FirstChanged` up to `EndChanged`.
+        bool KnowsChanged = false;
+        std::uint32_t FirstChanged = 0;
+        std::uint32_t EndChanged = 0;
+    };
+    struct ChangedTriangle {
+        std::uint32_t FirstIndex = 0;
+        PixelArea Area;
+    };
+    std::vector<Run> Runs;
+    std::vector<ChangedTriangle> Changed;
+
+    /// Holds no run again, keeping its memory.
+    void Clear() {
+        Runs.clear();
+        Changed.clear();
+    }
 };
 
 /// A few areas of a drawing that may lie apart, so that changes far from each other do not bring back all that lies

@@ -427,7 +427,7 @@ void GraphicsDevice::TakeParts(const DrawList& list, const std::vector<Pass>& pa
 }
 
 void GraphicsDevice::PlanParts(const DrawList& list, const std::vector<PixelArea>& areas,
-                               const std::vector<IndexRange>* rewritten) {
+                               const RewrittenRuns* rewritten) {
     ++PartialPresents_;
     PartsOverUnder_ = 0;
     const bool freed =
@@ -992,7 +992,7 @@ void GraphicsDevice::DrawUnders(Vector4 viewport, int firstIndex, int count) {
 }
 
 void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
-                             const std::optional<ChangedAreas>& changed, const std::vector<IndexRange>* rewritten) {
+                             const std::optional<ChangedAreas>& changed, const RewrittenRuns* rewritten) {
     ++Presented_;
     FinishLastFrame();
     ReadUnders();

@@ -43,7 +43,7 @@ public:
     /// `rewritten`, when given, says that the list is the one presented last, written anew since only in these runs of
     /// its indices.
     void Present(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background,
-                 const std::optional<ChangedAreas>& changed, const std::vector<IndexRange>* rewritten = nullptr);
+                 const std::optional<ChangedAreas>& changed, const RewrittenRuns* rewritten = nullptr);
     /// Shows on the window what the last Present readied.
     void Show();
     /// How many pixels the last Present drew again: all of the screen's, or those of a few parts of it.
@@ -188,7 +188,7 @@ private:
     };
 
     /// Decides how each changed area is drawn again, and which of them bring a picture of what lies under them.
-    void PlanParts(const DrawList& list, const std::vector<PixelArea>& areas, const std::vector<IndexRange>* rewritten);
+    void PlanParts(const DrawList& list, const std::vector<PixelArea>& areas, const RewrittenRuns* rewritten);
     /// Plans an area that lies in `bounds`, whose under-picture must too.
     PartPlan PlanPart(const DrawList& list, const PixelArea& area, const PixelArea& bounds);
     /// The index of an under-picture whose area holds the area, grown or new inside `bounds`; -1 when there should be

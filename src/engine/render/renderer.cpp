@@ -244,7 +244,7 @@ bool Renderer::DrawBuiltFrame(glm::ivec2 origin, bool always) {
         const int unlikeBefore = device.PartsUnlikeWhole();
         device.Present(List_, origin, frame.Size, frame.Background, changed, Rewritten_ ? &*Rewritten_ : nullptr);
         if (Rewritten_) {
-            Rewritten_->clear();
+            Rewritten_->Clear();
         } else {
             Rewritten_.emplace();
         }
@@ -483,6 +483,10 @@ bool Renderer::Splice(PaintedRun& run, ChangedAreas* moved) {
     };
     ChangedAreas& changed = Spliced_;
     changed.Clear();
+    // The areas that the changed triangles touch now go with the run to those who keep every triangle's area, unless
+    // its triangles are not whole ones of the list.
+    const bool handsAreas = Rewritten_ && run.FirstIndex % 3 == 0 && alone.Indices.size() % 3 == 0;
+    const auto firstChanged = static_cast<std::uint32_t>(Rewritten_ ? Rewritten_->Changed.size() : 0);
     bool isUnlike = false;
     for (std::uint32_t first = 0; first < alone.Indices.size(); first += 3) {
         bool isSame = true;
@@ -494,7 +498,11 @@ bool Renderer::Splice(PaintedRun& run, ChangedAreas* moved) {
         isUnlike = true;
         if (first + 3 > alone.Indices.size()) continue;
         if (IsShown(List_, run.FirstIndex + first)) changed.Include(TriangleArea(List_, run.FirstIndex + first));
-        if (IsShown(alone, first)) changed.Include(TriangleArea(alone, first));
+        const bool isShown = IsShown(alone, first);
+        if (!isShown && !handsAreas) continue;
+        const PixelArea area = TriangleArea(alone, first);
+        if (isShown) changed.Include(area);
+        if (handsAreas) Rewritten_->Changed.push_back({run.FirstIndex + first, area});
     }
     if (!isUnlike) {
         // Nothing that a triangle shows changed, but the list may still differ elsewhere.
@@ -504,7 +512,13 @@ bool Renderer::Splice(PaintedRun& run, ChangedAreas* moved) {
     }
     if (!isUnlike) return true;
 
-    if (Rewritten_) Rewritten_->push_back({run.FirstIndex, run.EndIndex});
+    if (Rewritten_) {
+        Rewritten_->Runs.push_back({.First = run.FirstIndex,
+                                    .End = run.EndIndex,
+                                    .KnowsChanged = handsAreas,
+                                    .FirstChanged = firstChanged,
+                                    .EndChanged = static_cast<std::uint32_t>(Rewritten_->Changed.size())});
+    }
     std::ranges::copy(alone.Items, List_.Items.begin() + run.FirstItem);
     for (std::uint32_t vertex = 0; vertex < alone.Vertices.size(); ++vertex) {
         DrawVertex& is = List_.Vertices[run.FirstVertex + vertex];

@@ -182,7 +182,7 @@ private:
     bool IsUnlikeDrawn_ = true;
     /// The runs of the list's indices that were written anew since it was last presented; nothing when it was painted
     /// whole since.
-    std::optional<std::vector<IndexRange>> Rewritten_;
+    std::optional<RewrittenRuns> Rewritten_;
     bool HasBase_ = false;
     DrawList Base_;
 

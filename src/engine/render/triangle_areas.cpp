@@ -4,7 +4,7 @@
 
 namespace Velkor {
 
-void TriangleAreas::Find(const DrawList& list, const std::vector<IndexRange>* rewritten) {
+void TriangleAreas::Find(const DrawList& list, const RewrittenRuns* rewritten) {
     const std::size_t triangles = list.Indices.size() / 3;
     RewrittenRuns_.clear();
     KnowsRewritten_ = false;
@@ -19,15 +19,25 @@ void TriangleAreas::Find(const DrawList& list, const std::vector<IndexRange>* re
     }
     // A run need not hold whole triangles, so every triangle that it touches is worked out again.
     // Each run's triangles touch what they touched before and what they touch now.
+    // Where a run's changed triangles are known, their areas come with it, and its other triangles' are as they were.
     KnowsRewritten_ = true;
-    for (const IndexRange& range : *rewritten) {
+    for (const RewrittenRuns::Run& range : rewritten->Runs) {
         const std::size_t firstTriangle = range.First / 3;
         const std::size_t end = std::min<std::size_t>((range.End + 2) / 3, triangles);
         RewrittenRun& run = RewrittenRuns_.emplace_back(range.First);
-        for (std::size_t triangle = firstTriangle; triangle < end; ++triangle) {
-            run.Area.Include(Areas_[triangle]);
-            Areas_[triangle] = TriangleArea(list, 3 * triangle);
-            run.Area.Include(Areas_[triangle]);
+        if (range.KnowsChanged) {
+            for (std::size_t triangle = firstTriangle; triangle < end; ++triangle) run.Area.Include(Areas_[triangle]);
+            for (std::uint32_t i = range.FirstChanged; i < range.EndChanged; ++i) {
+                const RewrittenRuns::ChangedTriangle& changed = rewritten->Changed[i];
+                Areas_[changed.FirstIndex / 3] = changed.Area;
+                run.Area.Include(changed.Area);
+            }
+        } else {
+            for (std::size_t triangle = firstTriangle; triangle < end; ++triangle) {
+                run.Area.Include(Areas_[triangle]);
+                Areas_[triangle] = TriangleArea(list, 3 * triangle);
+                run.Area.Include(Areas_[triangle]);
+            }
         }
         if (firstTriangle < end) FindBlocks(firstTriangle / TrianglesPerBlock, (end - 1) / TrianglesPerBlock + 1);
     }

@@ -16,7 +16,7 @@ class TriangleAreas {
 public:
     /// Makes them those of the list's triangles, working out again only those of the runs rewritten when they were
     /// those of this list before.
-    void Find(const DrawList& list, const std::vector<IndexRange>* rewritten);
+    void Find(const DrawList& list, const RewrittenRuns* rewritten);
     /// Forgets whose they are: the list may change before they are found again.
     void Forget() { Of_ = nullptr; }
 
