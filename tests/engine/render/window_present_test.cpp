@@ -601,6 +601,20 @@ TEST_F(WindowPresentTest, PartsMadeOnTheProcessorLookAsGlDrawsThem) {
     }
 }
 
+/// A draw list of one batch and one item of the plain shader, tinted white, for the vertices that a test adds.
+DrawList PlainWhiteList() {
+    const Shader& plain = *Shader::Find("UI/Default");
+    DrawList list;
+    DrawItem item;
+    item.ShaderIndex = static_cast<float>(plain.Index);
+    item.Clip = {-1e5f, -1e5f, 1e5f, 1e5f};
+    const int tint = plain.FindProperty(PropertyId("_Color"))->Slot;
+    for (int channel = 0; channel < 4; ++channel) item.Properties[tint + channel] = 1;
+    list.Items.push_back(item);
+    list.Batches.emplace_back();
+    return list;
+}
+
 // A turned edge that passes a hair from a pixel's centre covers it or not as its corners fall in single precision
 // through GL's vertex stage and viewport, which the thin lines of a turning wheel meet in many frames.
 TEST_F(WindowPresentTest, TurnedTrianglesMadeOnTheProcessorCoverThePixelsThatGlCovers) {
@@ -613,15 +627,7 @@ TEST_F(WindowPresentTest, TurnedTrianglesMadeOnTheProcessorCoverThePixelsThatGlC
     PartComposer composer;
     composer.PlaceScreen({origin, screen, window.y});
 
-    const Shader& plain = *Shader::Find("UI/Default");
-    DrawList list;
-    DrawItem item;
-    item.ShaderIndex = static_cast<float>(plain.Index);
-    item.Clip = {-1e5f, -1e5f, 1e5f, 1e5f};
-    const int tint = plain.FindProperty(PropertyId("_Color"))->Slot;
-    for (int channel = 0; channel < 4; ++channel) item.Properties[tint + channel] = 1;
-    list.Items.push_back(item);
-    list.Batches.emplace_back();
+    DrawList list = PlainWhiteList();
     const auto addQuad = [&](DrawList& to, const std::array<Vector2, 4>& corners, std::array<std::uint8_t, 4> color) {
         const auto first = static_cast<std::uint32_t>(to.Vertices.size());
         for (const Vector2& corner : corners) to.Vertices.push_back({.Position = corner, .Color = color});
@@ -719,15 +725,7 @@ TEST_F(WindowPresentTest, TranslucentBoxesMadeOnTheProcessorBlendToTheBytesThatG
     PartComposer composer;
     composer.PlaceScreen({{0, 0}, screen, screen.y});
 
-    const Shader& plain = *Shader::Find("UI/Default");
-    DrawList list;
-    DrawItem item;
-    item.ShaderIndex = static_cast<float>(plain.Index);
-    item.Clip = {-1e5f, -1e5f, 1e5f, 1e5f};
-    const int tint = plain.FindProperty(PropertyId("_Color"))->Slot;
-    for (int channel = 0; channel < 4; ++channel) item.Properties[tint + channel] = 1;
-    list.Items.push_back(item);
-    list.Batches.emplace_back();
+    DrawList list = PlainWhiteList();
     // Boxes on whole pixels cover each pixel whole or not at all, so only the blend tells the two apart: each of them
     // rounds every channel's product to the nearest level.
     Random random(4177);
