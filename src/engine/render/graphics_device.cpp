@@ -456,6 +456,13 @@ void GraphicsDevice::PlanParts(const DrawList& list, const std::vector<PixelArea
         StartUnderAnew(Unders_[plan.Under], plan.Changed);
         plan = PartPlan::Whole(plan.Changed);
     }
+    // A picture is made over the whole of its area, and its part copied out of it. Another part of this frame may have
+    // given that area anew since the part was planned, as one that waits gives back its own change, or one that grows
+    // the picture to take it too: the part is then drawn whole.
+    for (PartPlan& plan : Plans_) {
+        if (plan.How == PartPlan::Kind::MakesUnder && Unders_[plan.Under].Area != plan.Area)
+            plan = PartPlan::Whole(plan.Changed);
+    }
     std::vector<bool> isHeld(Plans_.size());
     for (std::size_t held = 0; held < Plans_.size(); ++held) {
         for (std::size_t maker = 0; maker < Plans_.size() && !isHeld[held]; ++maker) {

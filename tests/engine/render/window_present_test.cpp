@@ -1015,6 +1015,36 @@ TEST_F(WindowPartsTest, ADrawingThatStartsToChangeMakesItsPictureAndGrowsOnThePr
     EXPECT_TRUE(ShowsAsIfDrawnWhole());
 }
 
+TEST_F(WindowPartsTest, TwoDrawingsCloseByThatStartToChangeTogetherAreMadeOnTheProcessorAsGlDrawsThem) {
+    GraphicsDevice& device = GraphicsDevice::Current();
+    // The small one's picture, with its room, reaches over the large one, which grows that picture to take both; the
+    // small one's part then overlaps the large one's and waits, and gives the picture the area of its own change back,
+    // which is too small for the large one's part to be made in.
+    const Handle<Image> small = Add<Image>({100, 140, 30, 30});
+    small->SetSprite(Sprite::Load("coin"));
+    const Handle<Image> large = Add<Image>({134, 130, 50, 50});
+    large->SetSprite(Sprite::Load("coin"));
+    const Handle<Image> twinkle = Add<Image>({20, 20, 16, 16});
+    twinkle->SetSprite(Sprite::Load("coin"));
+    // Still drawings enough that the list is painted again only where it changes.
+    for (int at = 0; at < 8; ++at) Fill({10 + 10.f * static_cast<float>(at), 60, 6, 6}, Color::FromRgb(0xE0C070));
+    Renderer_.CheckFrames(true);
+    const auto change = [&](int frame) {
+        twinkle->GetTransform()->SetAngle(11.f * static_cast<float>(frame));
+        if (frame < 20) return;
+        for (const Handle<Image>& coin : {small, large})
+            coin->SetColor(Color::White.WithAlpha(0.4f + 0.1f * static_cast<float>(frame % 5)));
+    };
+    for (int frame = 0; frame < 20; ++frame) ShowChanged(change, frame);
+    ASSERT_GT(device.LastPartsComposed(), 0) << "The twinkle alone is made on the processor.";
+    for (int frame = 20; frame < 30; ++frame) {
+        EXPECT_GE(ShowChanged(change, frame), 2) << "The coins are made on the processor in frame " << frame;
+        EXPECT_EQ(device.PartsUnlikeWhole(), 0) << "frame " << frame;
+        EXPECT_EQ(ScreenIn(ReadWindow()), RgbOf(device.ReadPresented())) << "frame " << frame;
+    }
+    EXPECT_TRUE(ShowsAsIfDrawnWhole());
+}
+
 TEST_F(WindowPartsTest, ATwinkleThatTakesAnotherDrawingIsMadeOnTheProcessorFromItsFirstFrame) {
     GraphicsDevice& device = GraphicsDevice::Current();
     // Drawn elsewhere already, so that the atlas holds them; the processor has yet to read them.
