@@ -49,9 +49,9 @@ std::size_t AreaFootprint::AlikeFrom(const AreaFootprint& other, std::size_t fro
 }
 
 std::size_t AreaFootprint::Remake(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
-                                  std::vector<std::uint32_t>& places, std::uint32_t from) {
+                                  std::vector<std::uint32_t>& places, std::uint32_t from, std::uint32_t until) {
     from -= from % 3;
-    return MakeFrom(list, area, areas, places, from, CountBefore(from), true);
+    return MakeFrom(list, area, areas, places, from, CountBefore(from), true, until);
 }
 
 void AreaFootprint::Truncate(std::size_t triangles) {
@@ -67,12 +67,12 @@ std::size_t AreaFootprint::CountBefore(std::uint32_t index) const {
 void AreaFootprint::Make(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
                          std::vector<std::uint32_t>& places, std::uint32_t from) {
     from -= from % 3;
-    MakeFrom(list, area, areas, places, from, CountBefore(from), false);
+    MakeFrom(list, area, areas, places, from, CountBefore(from), false, NoPlace);
 }
 
 std::size_t AreaFootprint::MakeFrom(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
                                     std::vector<std::uint32_t>& places, std::uint32_t from, std::size_t kept,
-                                    bool compares) {
+                                    bool compares, std::uint32_t until) {
     // What it keeps names the records and batches that come first. The rest is written over what it held, which is
     // compared as it goes, while alike, with what comes in its place: the two number records and batches alike by
     // where each first appears, so each needs comparing only there.
@@ -84,86 +84,115 @@ std::size_t AreaFootprint::MakeFrom(const DrawList& list, const PixelArea& area,
     std::uint32_t itemCount = items;
     std::uint32_t batchCount = batches;
     std::optional<std::size_t> unlikeAt = compares ? std::nullopt : std::optional<std::size_t>(0);
-    Firsts.resize(kept);
-    NamedUpTo.resize(kept);
-    ItemSources.resize(items);
-    // Every place is NoPlace between footprints.
-    if (places.size() < list.Items.size()) places.resize(list.Items.size(), NoPlace);
-    for (std::uint32_t place = 0; place < items; ++place) places[ItemSources[place]] = place;
     const auto batchOf = [&](std::uint32_t index) {
         const auto after = std::ranges::upper_bound(list.Batches, static_cast<int>(index), {}, &DrawBatch::FirstIndex);
         return static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - list.Batches.begin() - 1, 0));
     };
-    const std::size_t firstBatch = from > 0 ? batchOf(from) : 0;
-    for (std::size_t batch = firstBatch; batch < list.Batches.size(); ++batch) {
-        const DrawBatch& drawn = list.Batches[batch];
-        std::uint32_t batchPlace = NoPlace;
-        if (batch == firstBatch && kept > 0 && batchOf(Firsts.back()) == batch) batchPlace = Triangles[kept - 1].Batch;
-        const std::size_t end = list.BatchEnd(batch);
-        for (std::size_t first = areas.NextTouching(std::max<std::size_t>(drawn.FirstIndex, from), end, area);
-             first + 3 <= end; first = areas.NextTouching(first + 3, end, area)) {
-            const std::size_t place = triangleCount++;
-            if (!unlikeAt && place >= heldTriangles) unlikeAt = place;
-            if (batchPlace == NoPlace) {
-                batchPlace = batchCount++;
-                if (batchPlace == Batches.size()) Batches.emplace_back();
-                BatchLook& look = Batches[batchPlace];
-                const std::uint64_t picture = drawn.Picture ? drawn.Picture->Version() : 0;
-                bool isSame = batchPlace < heldBatches && look.OwnProgram == drawn.OwnProgram &&
-                              look.Picture == picture && look.MaterialTextures.size() == drawn.MaterialTextures.size();
-                look.OwnProgram = drawn.OwnProgram;
-                look.Picture = picture;
-                for (std::size_t texture = 0; texture < drawn.MaterialTextures.size(); ++texture) {
-                    const Ref<Texture>& source = drawn.MaterialTextures[texture];
-                    const std::uint64_t version = source ? source->Version() : 0;
-                    if (texture < look.MaterialTextures.size()) {
-                        isSame = isSame && look.MaterialTextures[texture] == version;
-                        look.MaterialTextures[texture] = version;
-                    } else {
-                        look.MaterialTextures.push_back(version);
-                    }
-                }
-                look.MaterialTextures.resize(drawn.MaterialTextures.size());
-                if (!unlikeAt && !isSame) unlikeAt = place;
-            }
-            Triangle triangle;
-            triangle.Batch = batchPlace;
-            for (int corner = 0; corner < 3; ++corner) {
-                DrawVertex vertex = list.Vertices[list.Indices[first + corner]];
-                if (vertex.Item < list.Items.size()) {
-                    std::uint32_t& itemPlace = places[vertex.Item];
-                    if (itemPlace == NoPlace) {
-                        itemPlace = itemCount++;
-                        const DrawItem& item = list.Items[vertex.Item];
-                        if (itemPlace == Items.size()) {
-                            Items.push_back(item);
-                            if (!unlikeAt) unlikeAt = place;
-                        } else {
-                            if (!unlikeAt && (itemPlace >= heldItems || !IsSame(Items[itemPlace], item)))
-                                unlikeAt = place;
-                            Items[itemPlace] = item;
-                        }
-                        ItemSources.push_back(vertex.Item);
-                    }
-                    vertex.Item = itemPlace;
-                } else {
-                    vertex.Item = NoPlace;
-                }
-                triangle.Corners[corner] = vertex;
-            }
-            if (place == Triangles.size()) {
-                Triangles.push_back(triangle);
-            } else {
-                if (!unlikeAt && !IsSame(Triangles[place], triangle)) unlikeAt = place;
-                Triangles[place] = triangle;
-            }
-            Firsts.push_back(static_cast<std::uint32_t>(first));
-            NamedUpTo.push_back({itemCount, batchCount});
+    // What it held of the triangles that begin from `until` on can stay as it is when those before come to name as
+    // many records and batches, the same records in the same order, and end in the same batch: the triangles after
+    // then name the same places as they did.
+    const bool mayKeepTail = compares && until < list.Indices.size() && until > from;
+    const std::size_t heldBefore = mayKeepTail ? CountBefore(until) : 0;
+    const Named heldNamed = NamedBy(heldBefore);
+    const std::size_t heldLastBatch = heldBefore > 0 ? batchOf(Firsts[heldBefore - 1]) : 0;
+    bool sourcesAlike = true;
+    // Every place is NoPlace between footprints.
+    if (places.size() < list.Items.size()) places.resize(list.Items.size(), NoPlace);
+    for (std::uint32_t place = 0; place < items; ++place) places[ItemSources[place]] = place;
+    // Writes over what it held, in place, so that what it keeps after `until` stays.
+    const auto put = [](auto& values, std::size_t place, const auto& value) {
+        if (place == values.size()) {
+            values.push_back(value);
+        } else {
+            values[place] = value;
         }
-    }
-    for (const std::uint32_t source : ItemSources) places[source] = NoPlace;
+    };
+    const auto makeBetween = [&](std::uint32_t begin, std::size_t stop) {
+        const std::size_t firstBatch = begin > 0 ? batchOf(begin) : 0;
+        for (std::size_t batch = firstBatch; batch < list.Batches.size(); ++batch) {
+            const DrawBatch& drawn = list.Batches[batch];
+            if (static_cast<std::size_t>(drawn.FirstIndex) >= stop) break;
+            std::uint32_t batchPlace = NoPlace;
+            if (batch == firstBatch && triangleCount > 0 && batchOf(Firsts[triangleCount - 1]) == batch)
+                batchPlace = Triangles[triangleCount - 1].Batch;
+            const std::size_t end = std::min(list.BatchEnd(batch), stop);
+            for (std::size_t first = areas.NextTouching(std::max<std::size_t>(drawn.FirstIndex, begin), end, area);
+                 first + 3 <= end; first = areas.NextTouching(first + 3, end, area)) {
+                const std::size_t place = triangleCount++;
+                if (!unlikeAt && place >= heldTriangles) unlikeAt = place;
+                if (batchPlace == NoPlace) {
+                    batchPlace = batchCount++;
+                    if (batchPlace == Batches.size()) Batches.emplace_back();
+                    BatchLook& look = Batches[batchPlace];
+                    const std::uint64_t picture = drawn.Picture ? drawn.Picture->Version() : 0;
+                    bool isSame = batchPlace < heldBatches && look.OwnProgram == drawn.OwnProgram &&
+                                  look.Picture == picture &&
+                                  look.MaterialTextures.size() == drawn.MaterialTextures.size();
+                    look.OwnProgram = drawn.OwnProgram;
+                    look.Picture = picture;
+                    for (std::size_t texture = 0; texture < drawn.MaterialTextures.size(); ++texture) {
+                        const Ref<Texture>& source = drawn.MaterialTextures[texture];
+                        const std::uint64_t version = source ? source->Version() : 0;
+                        if (texture < look.MaterialTextures.size()) {
+                            isSame = isSame && look.MaterialTextures[texture] == version;
+                            look.MaterialTextures[texture] = version;
+                        } else {
+                            look.MaterialTextures.push_back(version);
+                        }
+                    }
+                    look.MaterialTextures.resize(drawn.MaterialTextures.size());
+                    if (!unlikeAt && !isSame) unlikeAt = place;
+                }
+                Triangle triangle;
+                triangle.Batch = batchPlace;
+                for (int corner = 0; corner < 3; ++corner) {
+                    DrawVertex vertex = list.Vertices[list.Indices[first + corner]];
+                    if (vertex.Item < list.Items.size()) {
+                        std::uint32_t& itemPlace = places[vertex.Item];
+                        if (itemPlace == NoPlace) {
+                            itemPlace = itemCount++;
+                            const DrawItem& item = list.Items[vertex.Item];
+                            if (itemPlace == Items.size()) {
+                                Items.push_back(item);
+                                if (!unlikeAt) unlikeAt = place;
+                            } else {
+                                if (!unlikeAt && (itemPlace >= heldItems || !IsSame(Items[itemPlace], item)))
+                                    unlikeAt = place;
+                                Items[itemPlace] = item;
+                            }
+                            sourcesAlike =
+                                sourcesAlike && itemPlace < ItemSources.size() && ItemSources[itemPlace] == vertex.Item;
+                            put(ItemSources, itemPlace, vertex.Item);
+                        }
+                        vertex.Item = itemPlace;
+                    } else {
+                        vertex.Item = NoPlace;
+                    }
+                    triangle.Corners[corner] = vertex;
+                }
+                if (place == Triangles.size()) {
+                    Triangles.push_back(triangle);
+                } else {
+                    if (!unlikeAt && !IsSame(Triangles[place], triangle)) unlikeAt = place;
+                    Triangles[place] = triangle;
+                }
+                put(Firsts, place, static_cast<std::uint32_t>(first));
+                put(NamedUpTo, place, Named{itemCount, batchCount});
+            }
+        }
+    };
+    makeBetween(from, mayKeepTail ? until : list.Indices.size());
+    const bool keepsTail = mayKeepTail && triangleCount == heldBefore && itemCount == heldNamed.Items &&
+                           batchCount == heldNamed.Batches && sourcesAlike &&
+                           (triangleCount == 0 || batchOf(Firsts[triangleCount - 1]) == heldLastBatch);
+    if (mayKeepTail && !keepsTail) makeBetween(until, list.Indices.size());
+    for (std::uint32_t place = 0; place < itemCount; ++place) places[ItemSources[place]] = NoPlace;
+    if (keepsTail) return unlikeAt.value_or(heldTriangles);
     Triangles.resize(triangleCount);
+    Firsts.resize(triangleCount);
+    NamedUpTo.resize(triangleCount);
     Items.resize(itemCount);
+    ItemSources.resize(itemCount);
     Batches.resize(batchCount);
     return unlikeAt.value_or(std::min(triangleCount, heldTriangles));
 }

@@ -52,9 +52,11 @@ struct AreaFootprint {
     void Make(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
               std::vector<std::uint32_t>& places, std::uint32_t from = 0);
     /// Makes it anew from `from` on as Make does, and says how many triangles from the first it has alike with what it
-    /// was, which it finds as it writes over that.
+    /// was, which it finds as it writes over that. The list's triangles from `until` on, when it lies within the list,
+    /// must be those that it was made from and touch the area as they did: what it holds of them is then kept as it
+    /// stands where those before name what they named.
     std::size_t Remake(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
-                       std::vector<std::uint32_t>& places, std::uint32_t from);
+                       std::vector<std::uint32_t>& places, std::uint32_t from, std::uint32_t until = NoPlace);
     /// How many triangles from the first the two have alike, given that the first `from` are.
     std::size_t Alike(const AreaFootprint& other, std::size_t from = 0) const;
     void Truncate(std::size_t triangles);
@@ -67,9 +69,10 @@ private:
     /// What the first `count` triangles name.
     Named NamedBy(std::size_t count) const { return count == 0 ? Named{} : NamedUpTo[count - 1]; }
     /// Make, given the first of the index and how many triangles that keeps; when it `compares`, how many triangles
-    /// from the first it has alike with what it was.
+    /// from the first it has alike with what it was, and it may keep what it held from `until` on as Remake does.
     std::size_t MakeFrom(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
-                         std::vector<std::uint32_t>& places, std::uint32_t from, std::size_t kept, bool compares);
+                         std::vector<std::uint32_t>& places, std::uint32_t from, std::size_t kept, bool compares,
+                         std::uint32_t until);
     /// How many triangles from the first this has alike with the other, given that the first `from` are, where the
     /// other holds only what comes from its `triangles`th triangle, `items`th record and `batches`th batch on.
     std::size_t AlikeFrom(const AreaFootprint& other, std::size_t from, std::size_t triangles, std::uint32_t items,

@@ -493,9 +493,11 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
     Under& under = Unders_[index];
     under.LastUsed = PartialPresents_;
     const auto end = static_cast<std::uint32_t>(list.Indices.size());
-    const std::optional<std::uint32_t> rewrittenFrom = Areas_.FirstRewrittenIn(under.Area, end);
-    // The triangles before the first run rewritten there are those of the last frame, which need no finding or
-    // comparing again; at rest, that is all but the few of the drawings that change.
+    const std::optional<TriangleAreas::Span> rewritten = Areas_.RewrittenIn(under.Area, end);
+    const std::optional<std::uint32_t> rewrittenFrom =
+        rewritten ? std::optional(rewritten->First) : std::optional<std::uint32_t>();
+    // The triangles outside the runs rewritten there are those of the last frame, which need no finding or comparing
+    // again; at rest, that is all but the few of the drawings that change.
     std::size_t known = 0;
     std::size_t changedFrom = 0;
     if (rewrittenFrom && under.SeenIn != 0 && under.SeenIn + 1 == Presented_) {
@@ -504,7 +506,7 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
             changedFrom = under.Seen.Triangles.size();
         } else {
             const std::optional<AreaFootprint> was = ChecksParts_ ? std::optional(under.Seen) : std::nullopt;
-            changedFrom = under.Seen.Remake(list, under.Area, Areas_, ItemPlaces_, *rewrittenFrom);
+            changedFrom = under.Seen.Remake(list, under.Area, Areas_, ItemPlaces_, *rewrittenFrom, rewritten->End);
             if (was && changedFrom != under.Seen.Alike(*was)) ++PartsUnlikeWhole_;
         }
     } else if (under.SeenIn == Presented_) {

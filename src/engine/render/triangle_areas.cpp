@@ -24,7 +24,8 @@ void TriangleAreas::Find(const DrawList& list, const RewrittenRuns* rewritten) {
     for (const RewrittenRuns::Run& range : rewritten->Runs) {
         const std::size_t firstTriangle = range.First / 3;
         const std::size_t end = std::min<std::size_t>((range.End + 2) / 3, triangles);
-        RewrittenRun& run = RewrittenRuns_.emplace_back(range.First);
+        RewrittenRun& run =
+            RewrittenRuns_.emplace_back(range.First, static_cast<std::uint32_t>(std::max(end, firstTriangle) * 3));
         if (range.KnowsChanged) {
             for (std::size_t triangle = firstTriangle; triangle < end; ++triangle) run.Area.Include(Areas_[triangle]);
             for (std::uint32_t i = range.FirstChanged; i < range.EndChanged; ++i) {
@@ -60,13 +61,18 @@ bool TriangleAreas::HoldsAllItTouches(const PixelArea& area, std::size_t first, 
     return true;
 }
 
-std::optional<std::uint32_t> TriangleAreas::FirstRewrittenIn(const PixelArea& area, std::uint32_t end) const {
+std::optional<TriangleAreas::Span> TriangleAreas::RewrittenIn(const PixelArea& area, std::uint32_t end) const {
     if (!KnowsRewritten_) return std::nullopt;
-    std::uint32_t first = end;
+    Span span{end, end};
+    bool touches = false;
     for (const RewrittenRun& run : RewrittenRuns_) {
-        if (run.Area.Overlaps(area)) first = std::min(first, run.First);
+        if (!run.Area.Overlaps(area)) continue;
+        span.First = std::min(span.First, run.First);
+        span.End = touches ? std::max(span.End, run.End) : run.End;
+        touches = true;
     }
-    return first;
+    span.End = std::max(span.End, span.First);
+    return span;
 }
 
 }  // namespace Velkor

@@ -39,9 +39,14 @@ public:
     }
     /// Whether the area holds the whole of every triangle that touches it among the indices from `first` up to `end`.
     bool HoldsAllItTouches(const PixelArea& area, std::size_t first, std::size_t end) const;
-    /// Where the first of the runs rewritten since the last Find touches the area, or `end` when none does; nothing
-    /// when the runs are not known.
-    std::optional<std::uint32_t> FirstRewrittenIn(const PixelArea& area, std::uint32_t end) const;
+    /// The indices from where the first of the runs rewritten since the last Find that touch the area begins up to
+    /// where the last of them ends, on whole triangles, or from `end` to `end` when none does; nothing when the runs
+    /// are not known. The list's triangles outside them are as they were, and so are their areas.
+    struct Span {
+        std::uint32_t First = 0;
+        std::uint32_t End = 0;
+    };
+    std::optional<Span> RewrittenIn(const PixelArea& area, std::uint32_t end) const;
 
 private:
     static constexpr std::size_t TrianglesPerBlock = 32;
@@ -56,6 +61,8 @@ private:
     /// then or touch now; known only when the areas were worked out from those found before.
     struct RewrittenRun {
         std::uint32_t First = 0;
+        /// Where the last triangle that it touches ends.
+        std::uint32_t End = 0;
         PixelArea Area;
     };
     std::vector<RewrittenRun> RewrittenRuns_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -71,6 +72,84 @@ TEST(AreaFootprintTest, MadeAgainFromARewrittenTriangleItCountsTheTrianglesAlike
         AreaFootprint whole;
         whole.Make(list, area, areas, places);
         EXPECT_EQ(footprint, whole) << change.What;
+    }
+}
+
+TEST(AreaFootprintTest, MadeAgainOnlyUpToWhereTheListIsAsItWasItComesOutAsIfMadeWhole) {
+    // Each change lies before the index up to which it is made again; the triangles after are as they were, but what
+    // the footprint held of them stays only where those before still name the same records and batches in the same
+    // order.
+    const PixelArea area{{0, 0}, {100, 100}};
+    const auto moveTriangle = [](DrawList& list, std::uint32_t triangle, float by) {
+        for (std::uint32_t corner = 0; corner < 3; ++corner)
+            list.Vertices[list.Indices[3 * triangle + corner]].Position.x += by;
+    };
+    const struct {
+        const char* What;
+        std::function<void(DrawList&)> Change;
+        std::uint32_t From;
+        std::uint32_t Until;
+        std::size_t Alike;
+        /// What differs already when it is first made.
+        std::function<void(DrawList&)> Before = [](DrawList&) {};
+    } cases[] = {
+        {"nothing", [](DrawList&) {}, 0, 3, 6},
+        {"a corner of the first", [](DrawList& list) { list.Vertices[0].Position.x += 1; }, 0, 3, 0},
+        {"the record of the first, which the second names too", [](DrawList& list) { list.Items[0].Opacity = 1; }, 0, 3,
+         0},
+        {"the first gone from the area", [&](DrawList& list) { moveTriangle(list, 0, 1000); }, 0, 3, 0},
+        {"the last of the first batch gone, so that the next begins its batch",
+         [&](DrawList& list) { moveTriangle(list, 2, 1000); }, 6, 9, 2},
+        {"the first gone from the area and back beside the second", [&](DrawList& list) { moveTriangle(list, 0, 5); },
+         0, 3, 0},
+        {"the first naming the second record, which moves the first's",
+         [](DrawList& list) {
+             for (std::uint32_t corner = 0; corner < 3; ++corner) list.Vertices[list.Indices[corner]].Item = 1;
+         },
+         0, 3, 1},
+        {"the third naming the first record, which leaves the second to the fourth",
+         [](DrawList& list) {
+             for (std::uint32_t corner = 6; corner < 9; ++corner) list.Vertices[list.Indices[corner]].Item = 0;
+         },
+         6, 9, 2},
+        {"the first gone, the second naming its record still", [&](DrawList& list) { moveTriangle(list, 0, 1000); }, 0,
+         6, 0},
+        {"the first of the second batch back and the last of the first gone, the same records named",
+         [&](DrawList& list) {
+             moveTriangle(list, 3, -1000);
+             moveTriangle(list, 2, 1000);
+         },
+         6, 12, 2, [&](DrawList& list) { moveTriangle(list, 3, 1000); }},
+        {"the first of the second batch in the place of the last of the first, naming the same record",
+         [&](DrawList& list) {
+             moveTriangle(list, 3, -1000);
+             moveTriangle(list, 2, 1000);
+         },
+         6, 12, 0,
+         [&](DrawList& list) {
+             for (const std::uint32_t triangle : {0, 1, 3}) moveTriangle(list, triangle, 1000);
+         }},
+        {"a later triangle in the area again", [&](DrawList& list) { moveTriangle(list, 4, 1000); }, 12, 15, 4},
+    };
+    for (const auto& change : cases) {
+        DrawList list = SixTriangles(New<Texture>(Bitmap::Blank(2, 2)));
+        change.Before(list);
+        TriangleAreas areas;
+        areas.Find(list, nullptr);
+        std::vector<std::uint32_t> places;
+        AreaFootprint footprint;
+        footprint.Make(list, area, areas, places);
+        const AreaFootprint held = footprint;
+
+        change.Change(list);
+        areas.Find(list, nullptr);
+        AreaFootprint whole;
+        whole.Make(list, area, areas, places);
+        EXPECT_EQ(footprint.Remake(list, area, areas, places, change.From, change.Until), change.Alike) << change.What;
+        EXPECT_EQ(whole.Alike(held), change.Alike) << change.What;
+        EXPECT_EQ(footprint, whole) << change.What;
+        EXPECT_TRUE(std::ranges::all_of(places, [](std::uint32_t place) { return place == AreaFootprint::NoPlace; }))
+            << change.What;
     }
 }
 
