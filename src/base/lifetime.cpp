@@ -18,16 +18,6 @@ std::size_t LiveObjectCount() {
 
 namespace Detail {
 
-// The counts use the compiler's atomic operations directly: std::atomic is several calls deep in unoptimised builds,
-// and every use of a reference passes through here.
-struct Cell {
-    int Strong = 1;
-    int Weak = 1;  ///< The strong references count as one together.
-    bool Destroyed = false;
-    void* Memory = nullptr;
-    void (*Destroy)(void*) = nullptr;  ///< Null until the constructor has succeeded.
-};
-
 namespace {
 
 void ReleaseWeak(Cell* cell) {
@@ -99,14 +89,6 @@ StrongCount WeakCount::Lock() const {
     return StrongCount::TryAcquire(Cell_);
 }
 
-bool WeakCount::IsFreed() const {
-    return !Cell_ || __atomic_load_n(&Cell_->Strong, __ATOMIC_ACQUIRE) == 0;
-}
-
-bool WeakCount::IsFreedOrDestroyed() const {
-    return IsFreed() || Cell_->Destroyed;
-}
-
 Construction::Construction(std::size_t size) : Memory_(operator new(size)), Size_(size), Outer_(innermostConstruction) {
     Count_.Cell_ = new Cell{.Memory = Memory_};
     ++liveObjects;
@@ -130,10 +112,6 @@ Cell* Construction::CellOf(const void* address) {
         if (position - reinterpret_cast<std::uintptr_t>(each->Memory_) < each->Size_) return each->Count_.Cell_;
     }
     return nullptr;
-}
-
-bool IsDestroyed(const Cell* cell) {
-    return cell && cell->Destroyed;
 }
 
 void MarkDestroyed(Cell* cell) {

@@ -28,7 +28,16 @@ private:
 /// The counting beneath Ref, Weak and Handle. It knows nothing of types, so those work on forward-declared classes.
 namespace Detail {
 
-struct Cell;
+// The counts use the compiler's atomic operations directly: std::atomic is several calls deep in unoptimised builds,
+// and every use of a reference passes through here. The cell is known here so that the checks that every use of a
+// handle makes are inlined where it is used.
+struct Cell {
+    int Strong = 1;
+    int Weak = 1;  ///< The strong references count as one together.
+    bool Destroyed = false;
+    void* Memory = nullptr;
+    void (*Destroy)(void*) = nullptr;  ///< Null until the constructor has succeeded.
+};
 
 class StrongCount {
 public:
@@ -59,8 +68,8 @@ public:
 
     Cell* GetCell() const { return Cell_; }
     StrongCount Lock() const;
-    bool IsFreed() const;
-    bool IsFreedOrDestroyed() const;
+    bool IsFreed() const { return !Cell_ || __atomic_load_n(&Cell_->Strong, __ATOMIC_ACQUIRE) == 0; }
+    bool IsFreedOrDestroyed() const { return IsFreed() || Cell_->Destroyed; }
 
 private:
     Cell* Cell_ = nullptr;
@@ -87,7 +96,9 @@ private:
     Construction* Outer_;
 };
 
-bool IsDestroyed(const Cell* cell);
+inline bool IsDestroyed(const Cell* cell) {
+    return cell && cell->Destroyed;
+}
 void MarkDestroyed(Cell* cell);
 
 [[noreturn]] void ThrowNullReference();

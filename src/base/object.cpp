@@ -24,10 +24,6 @@ Object::~Object() {
     if (Destroyed_) Destroyed_->Cancel();
 }
 
-bool Object::IsDestroyed() const {
-    return Detail::IsDestroyed(Cell_);
-}
-
 CancellationToken Object::DestroyToken() const {
     if (!Destroyed_) Destroyed_ = std::make_unique<CancellationSource>();
     if (IsDestroyed()) Destroyed_->Cancel();

@@ -21,7 +21,7 @@ public:
     virtual ~Object();
 
     /// True once the object's life in the game is over, though a running task may still keep its memory.
-    bool IsDestroyed() const;
+    bool IsDestroyed() const { return Detail::IsDestroyed(Cell_); }
 
     /// Cancelled when the object is destroyed or freed.
     CancellationToken DestroyToken() const;

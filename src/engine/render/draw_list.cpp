@@ -207,13 +207,6 @@ PixelArea TriangleArea(const DrawList& list, std::size_t firstIndex) {
     return {glm::ivec2(low), glm::ivec2(high)};
 }
 
-bool IsShown(const DrawList& list, std::size_t firstIndex) {
-    for (std::size_t corner = firstIndex; corner < firstIndex + 3; ++corner) {
-        if (list.Vertices[list.Indices[corner]].Color[3] != 0) return true;
-    }
-    return false;
-}
-
 std::optional<ChangedAreas> ChangedArea(const DrawList& before, const DrawList& after, glm::ivec2 size) {
     if (before.Batches.size() != after.Batches.size()) return std::nullopt;
     for (std::size_t batch = 0; batch < after.Batches.size(); ++batch) {

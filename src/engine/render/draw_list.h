@@ -156,7 +156,11 @@ private:
 PixelArea TriangleArea(const DrawList& list, std::size_t firstIndex);
 /// False for a triangle whose corners are all transparent, which no shader draws (see assets/shaders/README.md): a
 /// drawing faded out may then turn or move and have nothing drawn again.
-bool IsShown(const DrawList& list, std::size_t firstIndex);
+inline bool IsShown(const DrawList& list, std::size_t firstIndex) {
+    const std::uint32_t* corners = list.Indices.data() + firstIndex;
+    return list.Vertices[corners[0]].Color[3] != 0 || list.Vertices[corners[1]].Color[3] != 0 ||
+           list.Vertices[corners[2]].Color[3] != 0;
+}
 
 /// Where a frame drawn from `after` may differ from one drawn from `before`, clamped to `size`, provided that the two
 /// are drawn from the same pictures; nothing when they may differ anywhere. A pixel outside it is touched by the same

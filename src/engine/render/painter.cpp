@@ -288,12 +288,23 @@ void Painter::AddQuad(const std::array<Vector2, 4>& corners, Color color, Vector
     const auto first = static_cast<std::uint32_t>(List_.Vertices.size());
     const auto item = static_cast<std::uint32_t>(List_.Items.size() - 1);
     const auto bytes = color.ToBytes();
+    // Grown once and written in place, as a text adds a quad for every glyph.
+    List_.Vertices.resize(first + 4);
+    DrawVertex* added = List_.Vertices.data() + first;
     for (int corner = 0; corner < 4; ++corner) {
         const int x = corner < 2 ? 0 : 2;
         const int y = corner == 1 || corner == 2 ? 3 : 1;
-        List_.Vertices.push_back({corners[corner], {uv[x], uv[y], 0, 0}, {span[x], span[y], 0, 0}, {}, bytes, item});
+        added[corner] = {corners[corner], {uv[x], uv[y], 0, 0}, {span[x], span[y], 0, 0}, {}, bytes, item};
     }
-    List_.Indices.insert(List_.Indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+    const std::size_t firstIndex = List_.Indices.size();
+    List_.Indices.resize(firstIndex + 6);
+    std::uint32_t* indices = List_.Indices.data() + firstIndex;
+    indices[0] = first;
+    indices[1] = first + 1;
+    indices[2] = first + 2;
+    indices[3] = first + 2;
+    indices[4] = first + 3;
+    indices[5] = first;
 }
 
 DrawItem& Painter::AddItem(const Material& material, const Ref<Texture>& picture) {
