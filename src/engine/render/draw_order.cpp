@@ -85,6 +85,46 @@ struct SortKey {
     auto operator<=>(const SortKey&) const = default;
 };
 
+/// What a walk writes over what the last one left, by place, in the order of the places; a place that it names not
+/// holds what it held. A screen at rest goes again only down to what moves, a few dozen of the hundreds of objects
+/// that the last walk went into, and takes the rest where it lies rather than copy it.
+template <class T>
+struct Overwrites {
+    std::vector<std::uint32_t> Places;
+    std::vector<T> Values;
+    /// The length of what it leaves.
+    std::uint32_t Size = 0;
+
+    void Clear() {
+        Places.clear();
+        Values.clear();
+        Size = 0;
+    }
+
+    /// Where the value lies in Values.
+    std::size_t Add(const T& value) {
+        Places.push_back(Size++);
+        Values.push_back(value);
+        return Values.size() - 1;
+    }
+
+    /// What stays as it was, in the same places.
+    void Keep(std::uint32_t count) { Size += count; }
+
+    bool Changes(const std::vector<T>& over) const {
+        if (Size != over.size()) return true;
+        for (std::size_t i = 0; i < Places.size(); ++i) {
+            if (!(Values[i] == over[Places[i]])) return true;
+        }
+        return false;
+    }
+
+    void WriteOver(std::vector<T>& over) const {
+        over.resize(Size);
+        for (std::size_t i = 0; i < Places.size(); ++i) over[Places[i]] = Values[i];
+    }
+};
+
 }  // namespace
 
 /// An object that a walk went into, in the order of the walk, so that those under it follow it.
@@ -129,6 +169,14 @@ struct KeptDrawOrder::Walk {
     int Walked = 0;
 };
 
+/// What a walk that keeps from the last one changes of it.
+struct KeptDrawOrder::Changes {
+    Overwrites<Walk::Entered> Objects;
+    Overwrites<Walk::RootCanvas> RootCanvases;
+    Overwrites<DrawnGraphic> Found;
+    Overwrites<SortKey> Keys;
+};
+
 namespace {
 
 class TreeWalk {
@@ -141,30 +189,38 @@ public:
         for (const Ref<Scene>& scene : Stage::Current().Scenes()) {
             for (const Ref<GameObject>& root : scene->RootObjects()) Visit(*root, Start_, nullptr, false);
         }
-        return Sorted();
+        if (std::ranges::is_sorted(Own_.Keys)) return std::move(Own_.Found);
+        std::vector<DrawnGraphic> sorted;
+        SortInto(Own_, sorted);
+        return sorted;
     }
 
-    /// Takes what `was` found wherever nothing changed since, and leaves this walk in it. `spare` lends its memory, and
-    /// is left with that of `was`. What it finds goes into `into`, whose memory it reuses.
-    void AllScenes(KeptDrawOrder::Walk& was, KeptDrawOrder::Walk& spare, std::vector<DrawnGraphic>& into) {
+    /// Takes what `was` found wherever nothing changed since, and leaves this walk in it, by way of `changes`, whose
+    /// memory it reuses. What it finds goes into `into`, whose memory it reuses too.
+    void AllScenes(KeptDrawOrder::Walk& was, KeptDrawOrder::Changes& changes, std::vector<DrawnGraphic>& into) {
         Was_ = &was;
-        Now_ = &spare;
-        Now_->Time = GameObject::LatestChange();
-        Now_->Objects.clear();
-        Now_->RootCanvases.clear();
-        Now_->Found.clear();
-        Now_->Keys.clear();
-        Now_->HasSortedKeys = false;
-        Now_->Walked = 0;
+        Changes_ = &changes;
+        const std::uint64_t time = GameObject::LatestChange();
+        changes.Objects.Clear();
+        changes.RootCanvases.Clear();
+        changes.Found.Clear();
+        changes.Keys.Clear();
         const Entered* next = was.Objects.data();
         const Entered* end = next + was.Objects.size();
         for (const Ref<Scene>& scene : Stage::Current().Scenes()) {
             for (const Ref<GameObject>& root : scene->RootObjects())
                 Visit(*root, Start_, Find(next, end, *root), false);
         }
-        SortInto(into);
+        // The sorting of the keys holds while they are as they were, as at rest.
+        if (changes.Keys.Changes(was.Keys)) was.HasSortedKeys = false;
+        changes.Objects.WriteOver(was.Objects);
+        changes.RootCanvases.WriteOver(was.RootCanvases);
+        changes.Found.WriteOver(was.Found);
+        changes.Keys.WriteOver(was.Keys);
+        was.Time = time;
+        was.Walked = Walked_;
+        SortInto(was, into);
         GameObject::NoteKeptWalk();
-        std::swap(was, spare);
     }
 
 private:
@@ -172,6 +228,24 @@ private:
     using RootCanvas = KeptDrawOrder::Walk::RootCanvas;
 
     static ClipArea Whole(const Viewpoint& view) { return {.Bounds = {0, 0, view.PixelSize}}; }
+
+    // How much this walk has found so far. Only a walk that keeps from the last one records the objects and the root
+    // canvases.
+    std::uint32_t ObjectCount() const { return Changes_->Objects.Size; }
+    std::uint32_t RootCount() const { return Changes_->RootCanvases.Size; }
+    std::uint32_t FoundCount() const {
+        return Was_ ? Changes_->Found.Size : static_cast<std::uint32_t>(Own_.Found.size());
+    }
+
+    void AddFound(const DrawnGraphic& graphic, const SortKey& key) {
+        if (Was_) {
+            Changes_->Keys.Add(key);
+            Changes_->Found.Add(graphic);
+            return;
+        }
+        Own_.Keys.push_back(key);
+        Own_.Found.push_back(graphic);
+    }
 
     /// The entry of `object` among siblings that begin at `next`, which then moves past it; null when the last walk did
     /// not go into it. Siblings are mostly met in the same order.
@@ -193,23 +267,23 @@ private:
             return Keep(*was);
         }
         if (!object.ActiveSelf()) return;
-        const std::size_t entered = Now_->Objects.size();
+        std::size_t entered = 0;
         if (Was_) {
-            ++Now_->Walked;
+            ++Walked_;
             changedAbove |= !was || object.ChangedItself() > Was_->Time;
-            Now_->Objects.push_back({.Object = &object,
-                                     .In = context,
-                                     .FirstFound = static_cast<std::uint32_t>(Now_->Found.size()),
-                                     .LayerBefore = LastLayer_,
-                                     .FirstRoot = static_cast<std::uint32_t>(Now_->RootCanvases.size())});
+            entered = Changes_->Objects.Add({.Object = &object,
+                                             .In = context,
+                                             .FirstFound = FoundCount(),
+                                             .LayerBefore = LastLayer_,
+                                             .FirstRoot = RootCount()});
         }
         Enter(object, context, was, changedAbove);
         if (!Was_) return;
-        Entered& each = Now_->Objects[entered];
-        each.End = static_cast<std::uint32_t>(Now_->Objects.size());
-        each.EndFound = static_cast<std::uint32_t>(Now_->Found.size());
+        Entered& each = Changes_->Objects.Values[entered];
+        each.End = ObjectCount();
+        each.EndFound = FoundCount();
         each.LayerAfter = LastLayer_;
-        each.EndRoot = static_cast<std::uint32_t>(Now_->RootCanvases.size());
+        each.EndRoot = RootCount();
     }
 
     /// Whether the root canvases that the last walk met on the object and under it show as they did.
@@ -247,24 +321,23 @@ private:
         const int layerShift = LastLayer_ - was.LayerBefore;
         // Only the layers begun under it move; those handed down from above it stay.
         const auto shifted = [&](int layer) { return layer > was.LayerBefore ? layer + layerShift : layer; };
-        const auto first = Was_->Objects.begin() + (&was - Was_->Objects.data());
-        const auto objectShift = static_cast<std::int64_t>(Now_->Objects.size()) - (first - Was_->Objects.begin());
-        const auto foundShift = static_cast<std::int64_t>(Now_->Found.size()) - was.FirstFound;
-        const auto rootShift = static_cast<std::int64_t>(Now_->RootCanvases.size()) - was.FirstRoot;
-        const auto last = Was_->Objects.begin() + was.End;
+        const auto firstIndex = static_cast<std::uint32_t>(&was - Was_->Objects.data());
+        const auto objectShift = static_cast<std::int64_t>(ObjectCount()) - firstIndex;
+        const auto foundShift = static_cast<std::int64_t>(FoundCount()) - was.FirstFound;
+        const auto rootShift = static_cast<std::int64_t>(RootCount()) - was.FirstRoot;
         LastLayer_ += was.LayerAfter - was.LayerBefore;
-        Now_->RootCanvases.insert(Now_->RootCanvases.end(), Was_->RootCanvases.begin() + was.FirstRoot,
-                                  Was_->RootCanvases.begin() + was.EndRoot);
+        KeptDrawOrder::Changes& changes = *Changes_;
         if (layerShift == 0 && objectShift == 0 && foundShift == 0 && rootShift == 0) {
-            // Where nothing before it changed, as at rest, it is taken as it was.
-            Now_->Objects.insert(Now_->Objects.end(), first, last);
-            Now_->Keys.insert(Now_->Keys.end(), Was_->Keys.begin() + was.FirstFound, Was_->Keys.begin() + was.EndFound);
-            Now_->Found.insert(Now_->Found.end(), Was_->Found.begin() + was.FirstFound,
-                               Was_->Found.begin() + was.EndFound);
+            // Where nothing before it changed, as at rest, it stays where it is.
+            changes.Objects.Keep(was.End - firstIndex);
+            changes.RootCanvases.Keep(was.EndRoot - was.FirstRoot);
+            changes.Found.Keep(was.EndFound - was.FirstFound);
+            changes.Keys.Keep(was.EndFound - was.FirstFound);
             return;
         }
-        for (auto each = first; each != last; ++each) {
-            Entered& kept = Now_->Objects.emplace_back(*each);
+        for (std::uint32_t i = was.FirstRoot; i < was.EndRoot; ++i) changes.RootCanvases.Add(Was_->RootCanvases[i]);
+        for (std::uint32_t i = firstIndex; i < was.End; ++i) {
+            Entered kept = Was_->Objects[i];
             kept.In.Layer = shifted(kept.In.Layer);
             kept.End = static_cast<std::uint32_t>(kept.End + objectShift);
             kept.FirstFound = static_cast<std::uint32_t>(kept.FirstFound + foundShift);
@@ -274,11 +347,11 @@ private:
             // The counts before and after each of them lie from the kept one's count before on, which moves too.
             kept.LayerBefore += layerShift;
             kept.LayerAfter += layerShift;
+            changes.Objects.Add(kept);
         }
         for (std::uint32_t i = was.FirstFound; i < was.EndFound; ++i) {
             const SortKey& key = Was_->Keys[i];
-            Now_->Keys.push_back({key.SortingOrder, shifted(key.Layer), static_cast<int>(Now_->Found.size())});
-            Now_->Found.push_back(Was_->Found[i]);
+            AddFound(Was_->Found[i], {key.SortingOrder, shifted(key.Layer), static_cast<int>(FoundCount())});
         }
     }
 
@@ -290,7 +363,7 @@ private:
             // Nothing above it in the walk holds a canvas, so it is its own root.
             const bool shows = canvas.RootOffscreenCamera().Get() == Camera_;
             if (shows) context.View = canvas.RootView();
-            if (Was_) Now_->RootCanvases.push_back({.Source = &canvas, .Shows = shows, .View = context.View});
+            if (Was_) Changes_->RootCanvases.Add({.Source = &canvas, .Shows = shows, .View = context.View});
             if (!shows) return false;
         }
         if (isRoot || canvas.OverrideSorting()) {
@@ -331,53 +404,45 @@ private:
             if (!component->IsActiveAndEnabled() || RoleOf(*component) != Role::Graphic) continue;
             auto& graphic = static_cast<Graphic&>(*component);
             const int order = context.IsUnderCanvas ? context.SortingOrder : graphic.SortingOrder();
-            Now_->Keys.push_back({order, context.Layer, static_cast<int>(Now_->Found.size())});
-            Now_->Found.push_back({.Source = &graphic,
-                                   .NearestCanvas = context.NearestCanvas,
-                                   .Where = {.ToPixels = context.View.ToPixels(graphic.MeshToWorld()),
-                                             .LocalRect = object.GetTransform()->LocalRect(),
-                                             .Clip = graphic.Maskable() ? context.Clip : Whole(context.View),
-                                             .Opacity = context.Opacity},
-                                   .SortingOrder = order,
-                                   .BlocksRaycasts = context.BlocksRaycasts});
+            AddFound({.Source = &graphic,
+                      .NearestCanvas = context.NearestCanvas,
+                      .Where = {.ToPixels = context.View.ToPixels(graphic.MeshToWorld()),
+                                .LocalRect = object.GetTransform()->LocalRect(),
+                                .Clip = graphic.Maskable() ? context.Clip : Whole(context.View),
+                                .Opacity = context.Opacity},
+                      .SortingOrder = order,
+                      .BlocksRaycasts = context.BlocksRaycasts},
+                     {order, context.Layer, static_cast<int>(FoundCount())});
         }
     }
 
-    std::vector<DrawnGraphic> Sorted() {
-        if (std::ranges::is_sorted(Now_->Keys)) return std::move(Now_->Found);
-        std::vector<DrawnGraphic> sorted;
-        SortInto(sorted);
-        return sorted;
-    }
-
-    /// Leaves the order of the walk as it was, for the next walk to keep from.
-    void SortInto(std::vector<DrawnGraphic>& sorted) {
-        const std::vector<DrawnGraphic>& found = Now_->Found;
+    /// Leaves the order of the walk as it was, for the next walk to keep from. A walk that found what the last one
+    /// found, in the same order, as at rest, sorts it as that one did.
+    static void SortInto(KeptDrawOrder::Walk& walk, std::vector<DrawnGraphic>& sorted) {
+        const std::vector<DrawnGraphic>& found = walk.Found;
         sorted.clear();
-        if (std::ranges::is_sorted(Now_->Keys)) {
-            sorted.insert(sorted.end(), found.begin(), found.end());
-            return;
+        if (!walk.HasSortedKeys) {
+            if (std::ranges::is_sorted(walk.Keys)) {
+                sorted.insert(sorted.end(), found.begin(), found.end());
+                return;
+            }
+            walk.SortedKeys = walk.Keys;
+            std::ranges::sort(walk.SortedKeys);
+            walk.HasSortedKeys = true;
         }
-        std::vector<SortKey>& keys = Now_->SortedKeys;
-        // A walk that found what the last one found, in the same order, as at rest, sorts it as that one did.
-        if (Was_ && Was_->HasSortedKeys && Was_->Keys == Now_->Keys) {
-            keys = Was_->SortedKeys;
-        } else {
-            keys = Now_->Keys;
-            std::ranges::sort(keys);
-        }
-        Now_->HasSortedKeys = true;
         sorted.reserve(found.size());
-        for (const SortKey& key : keys) sorted.push_back(found[key.Index]);
+        for (const SortKey& key : walk.SortedKeys) sorted.push_back(found[key.Index]);
     }
 
     const Camera* Camera_;
     Context Start_;
     int LastLayer_ = 0;
-    /// The walk before, when this one keeps what it can of it, and this one.
+    int Walked_ = 0;
+    /// The walk before, when this one keeps what it can of it, and what this one changes of it.
     const KeptDrawOrder::Walk* Was_ = nullptr;
+    KeptDrawOrder::Changes* Changes_ = nullptr;
+    /// What a walk that keeps nothing finds.
     KeptDrawOrder::Walk Own_;
-    KeptDrawOrder::Walk* Now_ = &Own_;
 };
 
 }  // namespace
@@ -397,7 +462,7 @@ std::vector<DrawnGraphic> ScreenDrawOrder() {
     return TreeWalk(nullptr, Viewpoint::Main()).AllScenes();
 }
 
-KeptDrawOrder::KeptDrawOrder() : Walk_(std::make_unique<Walk>()), Spare_(std::make_unique<Walk>()) {}
+KeptDrawOrder::KeptDrawOrder() : Walk_(std::make_unique<Walk>()), Changes_(std::make_unique<Changes>()) {}
 KeptDrawOrder::~KeptDrawOrder() = default;
 
 int KeptDrawOrder::ObjectsWalked() const {
@@ -405,7 +470,7 @@ int KeptDrawOrder::ObjectsWalked() const {
 }
 
 void ScreenDrawOrder(KeptDrawOrder& kept, std::vector<DrawnGraphic>& into) {
-    TreeWalk(nullptr, Viewpoint::Main()).AllScenes(*kept.Walk_, *kept.Spare_, into);
+    TreeWalk(nullptr, Viewpoint::Main()).AllScenes(*kept.Walk_, *kept.Changes_, into);
 }
 
 std::vector<DrawnGraphic> ScreenDrawOrder(KeptDrawOrder& kept) {

@@ -43,12 +43,13 @@ public:
 
     /// Known to the walk alone.
     struct Walk;
+    struct Changes;
 
 private:
     friend void ScreenDrawOrder(KeptDrawOrder& kept, std::vector<DrawnGraphic>& into);
     std::unique_ptr<Walk> Walk_;
-    /// The walk before that, whose memory the next walk reuses.
-    std::unique_ptr<Walk> Spare_;
+    /// What the next walk changes of it, whose memory each walk reuses.
+    std::unique_ptr<Changes> Changes_;
 };
 
 /// What is on the screen.

@@ -163,6 +163,12 @@ TEST_F(CanvasTest, AWalkThatKeepsWhatHasNotChangedFindsWhatTheWholeTreeWalkedAga
         {"a tile goes first", [&] { tiles[2]->SetAsFirstSibling(); }},
         {"a tile comes", [&] { tiles.push_back(Add<Image>({5, 5, 10, 10}, mask)); }},
         {"a tile goes", [&] { tiles[3]->DestroyObjectNow(); }},
+        {"in one walk a tile goes, another comes after it and one before it moves",
+         [&] {
+             tiles[2]->DestroyObjectNow();
+             tiles.push_back(Add<Image>({15, 15, 10, 10}, mask));
+             tiles[0]->GetTransform()->SetPosition({20, 30, 0});
+         }},
         {"a tile moves to the other panel", [&] { tiles[4]->SetParent(mask); }},
         {"a panel hides", [&] { plain->SetActive(false); }},
         {"the panel shows again", [&] { plain->SetActive(true); }},
