@@ -52,6 +52,22 @@ Role RoleOf(const Component& component) {
     return role;
 }
 
+/// The roles that an object's components play, as a set, with a bit that tells it known.
+constexpr unsigned char RolesKnown = 1;
+
+unsigned char RoleBit(Role role) {
+    return static_cast<unsigned char>(2u << static_cast<unsigned>(role));
+}
+
+/// Kept on the object.
+unsigned char RolesOf(const GameObject& object) {
+    if (const unsigned char kept = object.DrawRoles()) return kept;
+    unsigned char roles = RolesKnown;
+    for (const Ref<Component>& component : object.Components()) roles |= RoleBit(RoleOf(*component));
+    object.KeepDrawRoles(roles);
+    return roles;
+}
+
 Rect PixelBounds(const glm::mat3x2& toPixels, const Rect& rect) {
     const Vector2 centre = toPixels * Vector3(rect.Center(), 1);
     const Vector2 half = glm::max(rect.Size(), 0.f) / 2.f;
@@ -300,13 +316,16 @@ private:
     void Enter(GameObject& object, Context context, const Entered* was, bool changedAbove) {
         const RectMask* mask = nullptr;
         bool hasGraphic = false;
-        for (const Ref<Component>& component : object.Components()) {
-            const Role role = RoleOf(*component);
-            if (role == Role::Canvas && !Enter(static_cast<Canvas&>(*component), context)) return;
-            if (!component->IsEnabled()) continue;
-            if (role == Role::Group) Enter(static_cast<const CanvasGroup&>(*component), context);
-            if (role == Role::Mask) mask = static_cast<const RectMask*>(component.Get());
-            hasGraphic |= role == Role::Graphic;
+        // Most objects only hold and place others.
+        if ((RolesOf(object) & ~(RolesKnown | RoleBit(Role::None))) != 0) {
+            for (const Ref<Component>& component : object.Components()) {
+                const Role role = RoleOf(*component);
+                if (role == Role::Canvas && !Enter(static_cast<Canvas&>(*component), context)) return;
+                if (!component->IsEnabled()) continue;
+                if (role == Role::Group) Enter(static_cast<const CanvasGroup&>(*component), context);
+                if (role == Role::Mask) mask = static_cast<const RectMask*>(component.Get());
+                hasGraphic |= role == Role::Graphic;
+            }
         }
         if (hasGraphic) AddGraphics(object, context);
         if (mask) Enter(*mask, context);

@@ -32,6 +32,11 @@ public:
     const std::vector<Ref<GameObject>>& ChildObjects() const { return Children_; }
     const std::vector<Ref<Component>>& Components() const { return Components_; }
     bool ActiveSelf() const { return ActiveSelf_; }
+    /// What a walk keeps on the object of the parts that its components play in drawing: 0 until a walk has looked,
+    /// and again whenever a component comes or goes. A walk goes past most objects, whose components draw nothing,
+    /// without looking at each of them.
+    unsigned char DrawRoles() const { return DrawRoles_; }
+    void KeepDrawRoles(unsigned char roles) const { DrawRoles_ = roles; }
 
     /// Something of the object that a walk over the tree meets has changed: its placement, its activity, or one of its
     /// components. What lies under it may then have changed too, and everything above learns that something under it
@@ -81,6 +86,7 @@ private:
     bool ActiveSelf_ = true;
     bool ActiveInHierarchy_ = false;
     bool BeingDestroyed_ = false;
+    mutable unsigned char DrawRoles_ = 0;
     std::uint64_t ChangedItself_ = ++LatestChange_;
     std::uint64_t ChangedWithin_ = ChangedItself_;
     static inline std::uint64_t LatestChange_ = 0;

@@ -173,6 +173,7 @@ void Lifecycle::RemoveNow(Component& component) {
     Sync(component);
     if (component.Created_) Call(component, &Component::OnDestroy);
     std::erase(component.GetObject()->Components_, &component);
+    component.GetObject()->DrawRoles_ = 0;
     ++GameObject::Arrangement_;
     component.GetObject()->NoteChange();
     component.MarkDestroyed();

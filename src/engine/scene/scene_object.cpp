@@ -162,6 +162,7 @@ void SceneObject::AttachComponent(const Ref<Component>& component) {
     if (component->Object_) throw InvalidOperationError("The component already has an object.");
     component->Object_ = Object_;
     Object_->Components_.push_back(component);
+    Object_->DrawRoles_ = 0;
     ++GameObject::Arrangement_;
     Object_->NoteChange();
     Lifecycle::Sync(*component);

@@ -193,6 +193,30 @@ TEST_F(CanvasTest, AWalkThatKeepsWhatHasNotChangedFindsWhatTheWholeTreeWalkedAga
     EXPECT_LT(kept.ObjectsWalked(), walkedWhole / 2);
 }
 
+TEST_F(CanvasTest, AWalkFindsWhatComponentsThatComeAndGoDraw) {
+    // The walks pass by an object whose components draw nothing, which they know from having looked before.
+    const Handle<GameObject> panel = Place({0, 0, 100, 100});
+    Add<Image>({0, 0, 100, 20}, panel);
+    Add<Image>({0, 80, 100, 20}, panel);
+    KeptDrawOrder kept;
+    const auto drawn = [&] {
+        std::vector<const Graphic*> sources;
+        for (const DrawnGraphic& graphic : ScreenDrawOrder(kept)) sources.push_back(graphic.Source);
+        EXPECT_EQ(ScreenDrawOrder(kept), ScreenDrawOrder());
+        return sources;
+    };
+    EXPECT_EQ(drawn().size(), 2u);
+
+    const Handle<Image> back = panel->AddComponent<Image>();
+    EXPECT_EQ(drawn().front(), back.Get()) << "an image comes on the panel";
+    back->RemoveNow();
+    EXPECT_EQ(drawn().size(), 2u) << "the image goes";
+    const Vector4 unmasked = ScreenDrawOrder(kept).back().Where.Clip.Bounds;
+    panel->AddComponent<RectMask>();
+    drawn();
+    EXPECT_NE(ScreenDrawOrder(kept).back().Where.Clip.Bounds, unmasked) << "a mask comes";
+}
+
 TEST_F(CanvasTest, AWalkThatKeepsASubtreeNumbersItsLayersAfterThoseBeforeItAsTheyComeAndGo) {
     std::vector<Handle<Canvas>> before;
     for (const float x : {0.f, 20.f}) before.push_back(Add<Image>({x, 0, 20, 20})->AddComponent<Canvas>());
