@@ -123,7 +123,8 @@ void ClonePage(benchmark::State& state, const char* page) {
 
 /// A line of glyphs to be made on the processor over what lies beneath it, as a long answer that slides through its
 /// box is in every frame at rest: upright quads a texel to a pixel, each reading its own copy of the atlas's texels,
-/// white and as opaque as their coverage.
+/// white and as opaque as their coverage: ink scattered over the whole box, or shaped as a letter's is, a ring with
+/// clear texels around it and in it.
 class GlyphLine {
 public:
     static constexpr int AtlasSide = 2048;
@@ -131,7 +132,7 @@ public:
     static constexpr int Glyphs = 12;
     static constexpr int Channels = 4;
 
-    GlyphLine() {
+    explicit GlyphLine(bool isShaped = false) : IsShaped_(isShaped) {
         const Shader& plain = *Shader::Find("UI/Default");
         DrawItem& item = List.Items.emplace_back();
         item.ShaderIndex = static_cast<float>(plain.Index);
@@ -164,7 +165,13 @@ private:
         std::vector<std::uint8_t> texels(static_cast<std::size_t>(box.Pixels() * Channels));
         for (auto pixel = texels.begin(); pixel != texels.end(); pixel += Channels) {
             Coverage_ = Coverage_ * 1103515245u + 12345u;
-            std::fill_n(pixel, Channels, static_cast<std::uint8_t>((Coverage_ >> 16) % 3 == 0 ? 0 : Coverage_ >> 24));
+            const int place = static_cast<int>(pixel - texels.begin()) / Channels;
+            const Vector2 centre(static_cast<float>(place % box.Size().x) + 0.5f,
+                                 static_cast<float>(place / box.Size().x) + 0.5f);
+            const float reach = glm::length((centre - Vector2(box.Size()) * 0.5f) / (Vector2(Glyph) * 0.35f));
+            const bool isInk = IsShaped_ ? reach > 0.55f && reach < 1.f : (Coverage_ >> 16) % 3 != 0;
+            std::fill_n(pixel, Channels,
+                        static_cast<std::uint8_t>(isInk ? (Coverage_ >> 24) | (IsShaped_ ? 1u : 0u) : 0));
         }
         Composer.Keep(box, std::move(texels));
 
@@ -180,12 +187,13 @@ private:
             Triangles.push_back(static_cast<std::uint32_t>(List.Indices.size()) - triangle);
     }
 
+    bool IsShaped_ = false;
     std::uint32_t Coverage_ = 1;
 };
 
-/// With AVX2 when the argument is 1, with the plain loops when it is 0.
-void ComposeLineOfGlyphs(benchmark::State& state) {
-    GlyphLine line;
+/// With AVX2 when the argument is 1, with the plain loops when it is 0; the ink scattered, or shaped as letters.
+void ComposeLine(benchmark::State& state, bool isShaped) {
+    GlyphLine line(isShaped);
     if (!line.IsHeld()) return state.SkipWithError("A glyph's texels are not held.");
     line.Composer.UseWideInstructions(state.range(0) != 0);
     const std::vector<std::uint8_t> under(static_cast<std::size_t>(line.Area.Pixels() * GlyphLine::Channels), 128);
@@ -196,6 +204,12 @@ void ComposeLineOfGlyphs(benchmark::State& state) {
         benchmark::DoNotOptimize(pixels.data());
     }
     state.SetItemsProcessed(state.iterations() * line.Area.Pixels());
+}
+void ComposeLineOfGlyphs(benchmark::State& state) {
+    ComposeLine(state, false);
+}
+void ComposeLineOfLetters(benchmark::State& state) {
+    ComposeLine(state, true);
 }
 
 /// Twinkles turned on the processor over what lies beneath them, as those beside a rare answer are in every frame at
@@ -262,6 +276,7 @@ BENCHMARK(FrameThatChangesOneRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CloneRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillListAndShowIt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComposeLineOfGlyphs)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComposeLineOfLetters)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComposeTurnedTwinkles)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClonePage, Home, "templates/home/home_page")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClonePage, Ranking, "templates/ranking/page")->Unit(benchmark::kMicrosecond);

@@ -329,6 +329,8 @@ struct TriangleShading {
     glm::ivec2 InkOrigin{0};
     /// Where the pixels take their texels whole, which they do only where the corners share one colour.
     WholeTexels Whole{};
+    /// Where they do, each of the copy's rows' span of texels with ink (see PartComposer::InkRowsOf).
+    const std::uint16_t* InkRows = nullptr;
     /// That colour, from 0 to 1, tinted.
     std::array<float, Channels> Tinted{};
 };
@@ -743,12 +745,20 @@ template <bool FromAtlas, bool IsMasked, int Count>
             const std::int64_t row = whole.AtFirst[1] + whole.RowStep * static_cast<std::int64_t>(y - fromY);
             if (whole.Holds && column >= whole.Low.x && column + (end - first) - 1 <= whole.High.x &&
                 row >= whole.Low.y && row <= whole.High.y) {
+                // A clear texel draws nothing: only the pixels that take those from the row's first with ink to its
+                // last are shaded, which leaves out the clear rim of a glyph's box.
+                const std::int64_t inked = std::max<std::int64_t>(column, shading.InkRows[2 * row]);
+                const std::int64_t inkEnd =
+                    std::min<std::int64_t>(column + (end - first), shading.InkRows[2 * row + 1]);
+                if (inked >= inkEnd) continue;
+                const std::int64_t skipped = inked - column;
                 const std::uint8_t* const texels =
                     shading.Texels + (static_cast<std::size_t>(row) * static_cast<std::size_t>(shading.TexelRow) +
-                                      static_cast<std::size_t>(column)) *
+                                      static_cast<std::size_t>(inked)) *
                                          Channels;
-                ShadeWholeTexelRun<IsMasked, Count>(shading, mask, texels, fromX + static_cast<int>(first), y,
-                                                    static_cast<int>(end - first), pixel, pixelsEnd);
+                ShadeWholeTexelRun<IsMasked, Count>(shading, mask, texels, fromX + static_cast<int>(first + skipped), y,
+                                                    static_cast<int>(inkEnd - inked),
+                                                    pixel + static_cast<std::size_t>(skipped) * Channels, pixelsEnd);
                 continue;
             }
         }
@@ -1385,12 +1395,14 @@ void PartComposer::Write(glm::ivec2 position, glm::ivec2 size, const std::vector
         const PixelArea both{glm::max(copy.Box.Min, written.Min), glm::min(copy.Box.Max, written.Max)};
         CopyArea(texels.data(), written, copy.Texels.data(), copy.Box, both);
         copy.InkSums.clear();
+        copy.InkRows.clear();
     }
 }
 
 std::size_t PartComposer::HeldBytes() const {
     std::size_t bytes = 0;
-    for (const Copy& copy : Copies_) bytes += copy.Texels.size() + copy.InkSums.size() * sizeof(std::uint16_t);
+    for (const Copy& copy : Copies_)
+        bytes += copy.Texels.size() + (copy.InkSums.size() + copy.InkRows.size()) * sizeof(std::uint16_t);
     return bytes;
 }
 
@@ -1619,6 +1631,7 @@ bool PartComposer::Prepare(const DrawList& list, std::size_t firstIndex, const P
     const auto& color = vertices[0]->Color;
     if (copy && UsesWholeTexels_ && vertices[1]->Color == color && vertices[2]->Color == color) {
         shading.Whole = FindWholeTexels(shading, edges, toX - fromX, toY - fromY);
+        if (shading.Whole.Holds) shading.InkRows = InkRowsOf(*copy);
         for (int channel = 0; channel < Channels; ++channel)
             shading.Tinted[channel] = static_cast<float>(color[channel]) / 255.f * shading.Tint[channel];
     }
@@ -1661,6 +1674,30 @@ const std::uint16_t* PartComposer::InkOf(const Copy& copy) {
         }
     }
     return copy.InkSums.data();
+}
+
+const std::uint16_t* PartComposer::InkRowsOf(const Copy& copy) {
+    if (copy.InkRows.empty()) {
+        const glm::ivec2 size = copy.Box.Size();
+        copy.InkRows.assign(2 * static_cast<std::size_t>(size.y), 0);
+        const std::uint8_t* texel = copy.Texels.data();
+        for (std::size_t y = 0; y < static_cast<std::size_t>(size.y); ++y) {
+            int first = size.x;
+            int end = 0;
+            for (int x = 0; x < size.x; ++x, texel += Channels) {
+                std::uint32_t value = 0;
+                std::memcpy(&value, texel, sizeof value);
+                if (value == 0) continue;
+                first = std::min(first, x);
+                end = x + 1;
+            }
+            if (first < end) {
+                copy.InkRows[2 * y] = static_cast<std::uint16_t>(first);
+                copy.InkRows[2 * y + 1] = static_cast<std::uint16_t>(end);
+            }
+        }
+    }
+    return copy.InkRows.data();
 }
 
 void PartComposer::Shade(const Prepared& triangle, const PixelArea& area, std::vector<std::uint8_t>& pixels) const {

@@ -79,7 +79,7 @@ public:
     void Keep(const TexelBox& box, std::vector<std::uint8_t> texels);
     /// Brings the copies up to date with texels written to the atlas at `position`, rows from there.
     void Write(glm::ivec2 position, glm::ivec2 size, const std::vector<std::uint8_t>& texels);
-    /// How many bytes the copies take, with their counts of texels with ink.
+    /// How many bytes the copies take, with their counts and spans of texels with ink.
     std::size_t HeldBytes() const;
 
     /// Whether the rows are shaded with the processor's AVX2 instructions, as they are wherever it has them. The plain
@@ -107,11 +107,16 @@ private:
         /// For each corner of a texel, in rows one longer than the copy's, how many texels below and left of it are
         /// not clear; made when a triangle that filters the texels first reads them.
         mutable std::vector<std::uint16_t> InkSums;
+        /// For each row, the first of its texels with ink and one past the last, or nothing where it has none; made
+        /// when a triangle that takes its texels whole first reads them.
+        mutable std::vector<std::uint16_t> InkRows;
     };
     /// Copies of more texels than their counts can hold are read whole.
     static constexpr long long MostInkTexels = 0xFFFF;
     /// The copy's counts of texels with ink, made if they are not yet, or null for a copy too large.
     static const std::uint16_t* InkOf(const Copy& copy);
+    /// The copy's rows' spans of texels with ink, made if they are not yet: two numbers a row.
+    static const std::uint16_t* InkRowsOf(const Copy& copy);
 
     /// Whether the triangle reads no sprite of the atlas, or reads it at most MostTexelsPerPixel apart.
     static bool ReadsNearlyOneToOne(const DrawList& list, std::size_t firstIndex, int atlasSide);
