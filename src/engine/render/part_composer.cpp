@@ -714,6 +714,49 @@ template <bool IsMasked, int Count>
     }
 }
 
+/// Shades a run of `count` pixels of row `y` from column `first` on, which take the texels of the copy's `row` whole
+/// from its `column` on. A clear texel draws nothing: only the pixels that take those from the row's first with ink to
+/// its last are shaded, which leaves out the clear rim of a glyph's box.
+template <bool IsMasked, int Count>
+[[gnu::always_inline]] inline void ShadeWholeRow(const TriangleShading& shading, const DrawItem& mask,
+                                                 std::int64_t column, std::int64_t row, int first, int y, int count,
+                                                 std::uint8_t* pixel, const std::uint8_t* end) {
+    const std::int64_t inked = std::max<std::int64_t>(column, shading.InkRows[2 * row]);
+    const std::int64_t inkEnd = std::min<std::int64_t>(column + count, shading.InkRows[2 * row + 1]);
+    if (inked >= inkEnd) return;
+    const std::int64_t skipped = inked - column;
+    const std::uint8_t* const texels =
+        shading.Texels +
+        (static_cast<std::size_t>(row) * static_cast<std::size_t>(shading.TexelRow) + static_cast<std::size_t>(inked)) *
+            Channels;
+    ShadeWholeTexelRun<IsMasked, Count>(shading, mask, texels, first + static_cast<int>(skipped), y,
+                                        static_cast<int>(inkEnd - inked),
+                                        pixel + static_cast<std::size_t>(skipped) * Channels, end);
+}
+
+/// Shades the pixels of an upright rectangle, from `fromX` up to `toX` and `fromY` up to `toY`, whose every row takes
+/// its texels whole, from those where `Whole.AtFirst` says that its first row's first pixel takes its own: the two
+/// halves of a glyph's quad at once, with none of the edges' walk from row to row.
+template <bool IsMasked, int Count>
+[[gnu::always_inline]] inline void ShadeWholeRowsOf(const TriangleShading& given, const DrawItem& item, int fromX,
+                                                    int toX, int fromY, int toY, const PixelArea& area,
+                                                    std::uint8_t* pixels) {
+    // Copies, which the writes to the pixels cannot reach.
+    const TriangleShading shading = given;
+    const std::uint8_t* const pixelsEnd = pixels + static_cast<std::size_t>(area.Pixels()) * Channels;
+    DrawItem mask;
+    if constexpr (IsMasked) mask = item;
+    const std::size_t width = static_cast<std::size_t>(area.Size().x);
+    const auto [column, firstRow] = shading.Whole.AtFirst;
+    for (int y = fromY; y < toY; ++y) {
+        std::uint8_t* const pixel =
+            pixels + (static_cast<std::size_t>(y - area.Min.y) * width + static_cast<std::size_t>(fromX - area.Min.x)) *
+                         Channels;
+        const std::int64_t row = firstRow + shading.Whole.RowStep * static_cast<std::int64_t>(y - fromY);
+        ShadeWholeRow<IsMasked, Count>(shading, mask, column, row, fromX, y, toX - fromX, pixel, pixelsEnd);
+    }
+}
+
 /// Shades the pixels of a triangle's rows, from `fromY` up to `toY`, whose centres lie inside its edges, over `pixels`,
 /// the rows of `area`; the edges' functions start at the centre of the first row's pixel in column `fromX`. It and what
 /// it calls are inlined into each version of ShadeRows, which compiles them for the instructions that it may use.
@@ -745,20 +788,8 @@ template <bool FromAtlas, bool IsMasked, int Count>
             const std::int64_t row = whole.AtFirst[1] + whole.RowStep * static_cast<std::int64_t>(y - fromY);
             if (whole.Holds && column >= whole.Low.x && column + (end - first) - 1 <= whole.High.x &&
                 row >= whole.Low.y && row <= whole.High.y) {
-                // A clear texel draws nothing: only the pixels that take those from the row's first with ink to its
-                // last are shaded, which leaves out the clear rim of a glyph's box.
-                const std::int64_t inked = std::max<std::int64_t>(column, shading.InkRows[2 * row]);
-                const std::int64_t inkEnd =
-                    std::min<std::int64_t>(column + (end - first), shading.InkRows[2 * row + 1]);
-                if (inked >= inkEnd) continue;
-                const std::int64_t skipped = inked - column;
-                const std::uint8_t* const texels =
-                    shading.Texels + (static_cast<std::size_t>(row) * static_cast<std::size_t>(shading.TexelRow) +
-                                      static_cast<std::size_t>(inked)) *
-                                         Channels;
-                ShadeWholeTexelRun<IsMasked, Count>(shading, mask, texels, fromX + static_cast<int>(first + skipped), y,
-                                                    static_cast<int>(inkEnd - inked),
-                                                    pixel + static_cast<std::size_t>(skipped) * Channels, pixelsEnd);
+                ShadeWholeRow<IsMasked, Count>(shading, mask, column, row, fromX + static_cast<int>(first), y,
+                                               static_cast<int>(end - first), pixel, pixelsEnd);
                 continue;
             }
         }
@@ -784,6 +815,21 @@ __attribute__((target("avx2"))) void ShadeRowsWide(const TriangleShading& given,
                                                    std::array<EdgeWalk, 3> edges, int fromX, int toX, int fromY,
                                                    int toY, const PixelArea& area, std::uint8_t* pixels) {
     ShadeRowsOf<FromAtlas, IsMasked, WideLanes>(given, item, edges, fromX, toX, fromY, toY, area, pixels);
+}
+#endif
+
+template <bool IsMasked>
+void ShadeWholeRows(const TriangleShading& given, const DrawItem& item, int fromX, int toX, int fromY, int toY,
+                    const PixelArea& area, std::uint8_t* pixels) {
+    ShadeWholeRowsOf<IsMasked, Lanes>(given, item, fromX, toX, fromY, toY, area, pixels);
+}
+
+#if defined(__x86_64__)
+template <bool IsMasked>
+__attribute__((target("avx2"))) void ShadeWholeRowsWide(const TriangleShading& given, const DrawItem& item, int fromX,
+                                                        int toX, int fromY, int toY, const PixelArea& area,
+                                                        std::uint8_t* pixels) {
+    ShadeWholeRowsOf<IsMasked, WideLanes>(given, item, fromX, toX, fromY, toY, area, pixels);
 }
 #endif
 
@@ -1452,6 +1498,14 @@ auto RowShader(bool fromAtlas, bool isUnmasked, [[maybe_unused]] bool wide) {
                       : (fromAtlas ? ShadeRows<true, true> : ShadeRows<false, true>);
 }
 
+/// ShadeWholeRows, masked or not, with the processor's AVX2 or without.
+auto WholeRowShader(bool isUnmasked, [[maybe_unused]] bool wide) {
+#if defined(__x86_64__)
+    if (wide) return isUnmasked ? ShadeWholeRowsWide<false> : ShadeWholeRowsWide<true>;
+#endif
+    return isUnmasked ? ShadeWholeRows<false> : ShadeWholeRows<true>;
+}
+
 }  // namespace
 
 void PartComposer::Compose(const DrawList& list, std::span<const std::uint32_t> triangles, const PixelArea& area,
@@ -1535,10 +1589,8 @@ bool PartComposer::ShadeWholeQuad(const Prepared& first, const Prepared& second,
         return false;
     TriangleShading shading = first.Shading;
     shading.Whole.AtFirst = {column, row};
-    // Edges that leave every centre of the rows inside.
-    const std::array<EdgeWalk, 3> inside = {EdgeWalk(1, 0, 0, 0), EdgeWalk(1, 0, 0, 0), EdgeWalk(1, 0, 0, 0)};
     const bool isUnmasked = IsUnmaskedOver(*first.Item, fromX, toX, fromY, toY);
-    RowShader(true, isUnmasked, UsesWide_)(shading, *first.Item, inside, fromX, toX, fromY, toY, area, pixels.data());
+    WholeRowShader(isUnmasked, UsesWide_)(shading, *first.Item, fromX, toX, fromY, toY, area, pixels.data());
     return true;
 }
 
