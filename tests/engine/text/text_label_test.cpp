@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/render/renderer.h"
+
 #include "support/engine/canvas_fixture.h"
 
 namespace Velkor {
@@ -23,6 +25,23 @@ protected:
         return lines;
     }
 };
+
+TEST_F(TextLabelTest, EachGlyphIsTwoTrianglesThatMeetAlongTheDiagonalOfItsBox) {
+    Label("<u>Quiz</u> 42");
+    Step();
+    const DrawList& list = Renderer::Current().BuildFrame();
+    ASSERT_GE(list.Indices.size(), 6u * 7);
+    for (std::size_t first = 0; first + 6 <= list.Indices.size(); first += 6) {
+        const auto at = [&](std::size_t i) { return list.Vertices[list.Indices[first + i]].Position; };
+        // The second triangle takes the corner that the first lacks, and both hold the two opposite corners between.
+        EXPECT_EQ(list.Indices[first + 3], list.Indices[first + 2]) << first;
+        EXPECT_EQ(list.Indices[first + 5], list.Indices[first]) << first;
+        EXPECT_EQ(at(0).x, at(1).x) << first;
+        EXPECT_EQ(at(2).x, at(4).x) << first;
+        EXPECT_EQ(at(0).y, at(4).y) << first;
+        EXPECT_EQ(at(1).y, at(2).y) << first;
+    }
+}
 
 TEST_F(TextLabelTest, TagsDisappearAndAnythingElseInBracketsStays) {
     const std::pair<const char*, const char*> cases[] = {
