@@ -135,7 +135,9 @@ struct Overwrites {
         return false;
     }
 
-    void WriteOver(std::vector<T>& over) const {
+    /// Leaves it with memory of `over`'s when it names every place, as a walk that keeps nothing does.
+    void WriteOver(std::vector<T>& over) {
+        if (Places.size() == Size) return std::swap(over, Values);
         over.resize(Size);
         for (std::size_t i = 0; i < Places.size(); ++i) over[Places[i]] = Values[i];
     }
