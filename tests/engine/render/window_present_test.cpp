@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -69,16 +70,41 @@ private:
     bool StartServer() {
         int ends[2];
         if (pipe(ends) != 0) return false;
+        // The server outlives no test: a shell starts it and stops it once the pipe whose end this process holds
+        // closes, as it does when the process ends however it ends (a sanitizer's abort runs no destructor). Neither
+        // holds this process's output, which a test runner reads until every writer has closed it.
+        int life[2];
+        if (pipe2(life, O_CLOEXEC) != 0) {
+            close(ends[0]);
+            close(ends[1]);
+            return false;
+        }
         const std::string written = std::to_string(ends[1]);
-        const char* arguments[] = {"Xvfb",       "-displayfd", written.c_str(), "-screen", "0",
-                                   "640x480x24", "-nolisten",  "tcp",           nullptr};
+        const char* arguments[] = {"sh",
+                                   "-c",
+                                   "Xvfb \"$@\" </dev/null & server=$!; read -r line; kill $server; wait $server",
+                                   "sh",
+                                   "-displayfd",
+                                   written.c_str(),
+                                   "-screen",
+                                   "0",
+                                   "640x480x24",
+                                   "-nolisten",
+                                   "tcp",
+                                   nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, ends[0]);
+        posix_spawn_file_actions_adddup2(&actions, life[0], STDIN_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         const bool started =
-            posix_spawnp(&Server_, "Xvfb", &actions, nullptr, const_cast<char**>(arguments), environ) == 0;
+            posix_spawnp(&Server_, "sh", &actions, nullptr, const_cast<char**>(arguments), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
+        if (!started) Server_ = 0;
         close(ends[1]);
+        close(life[0]);
+        Life_ = life[1];
         // The server writes its display's number once it takes connections.
         std::string number;
         pollfd waited{ends[0], POLLIN, 0};
@@ -88,7 +114,7 @@ private:
         }
         close(ends[0]);
         if (number.empty()) {
-            if (started) StopServer();
+            StopServer();
             return false;
         }
         setenv("DISPLAY", (":" + number).c_str(), 1);
@@ -97,14 +123,17 @@ private:
     }
 
     void StopServer() {
-        kill(Server_, SIGTERM);
-        waitpid(Server_, nullptr, 0);
+        close(Life_);
+        Life_ = -1;
+        if (Server_ > 0) waitpid(Server_, nullptr, 0);
         Server_ = 0;
     }
 
     std::optional<std::string> Driver_;
     std::optional<std::string> Display_;
     pid_t Server_ = 0;
+    /// The end of the pipe whose closing stops the server.
+    int Life_ = -1;
     bool IsAvailable_ = false;
 };
 
