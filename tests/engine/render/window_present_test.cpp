@@ -80,18 +80,9 @@ private:
             return false;
         }
         const std::string written = std::to_string(ends[1]);
-        const char* arguments[] = {"sh",
-                                   "-c",
-                                   "Xvfb \"$@\" </dev/null & server=$!; read -r line; kill $server; wait $server",
-                                   "sh",
-                                   "-displayfd",
-                                   written.c_str(),
-                                   "-screen",
-                                   "0",
-                                   "640x480x24",
-                                   "-nolisten",
-                                   "tcp",
-                                   nullptr};
+        const char* script = "Xvfb \"$@\" </dev/null & server=$!; read -r line; kill $server; wait $server";
+        const char* arguments[] = {"sh",      "-c", script,       "sh",        "-displayfd", written.c_str(),
+                                   "-screen", "0",  "640x480x24", "-nolisten", "tcp",        nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, ends[0]);
