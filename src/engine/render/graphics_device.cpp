@@ -753,21 +753,40 @@ void GraphicsDevice::ReadTexels(const std::vector<PartComposer::TexelBox>& boxes
 }
 
 bool GraphicsDevice::FindComposedTriangles(const DrawList& list, std::uint32_t first, std::uint32_t end,
-                                           const PixelArea& area, std::vector<PartComposer::TexelBox>& wanted) {
+                                           const PixelArea& area, std::vector<PartComposer::TexelBox>& wanted,
+                                           const AreaFootprint* touching) {
+    const auto take = [&](const DrawBatch& drawn, std::size_t at) {
+        // A clear triangle, such as those of a graphic faded out, draws nothing whatever its shader.
+        if (!IsShown(list, at)) return true;
+        const bool isShared = !drawn.OwnProgram && !drawn.Picture && drawn.MaterialTextures.empty();
+        if (!isShared || !PartComposer::CanCompose(list, at, AtlasSide_) || !Composer_.IsPlacedAsByGl(list, at))
+            return false;
+        const PartComposer::TexelBox box = PartComposer::TexelsRead(list, at, AtlasSide_);
+        if (!Composer_.Holds(box)) wanted.push_back(box);
+        ComposedTriangles_.push_back(static_cast<std::uint32_t>(at));
+        return true;
+    };
+    if (touching) {
+        // Those that touch the area are among the few that touch the footprint's, in the same order.
+        std::size_t batch = 0;
+        for (std::size_t place = touching->CountBefore(first); place < touching->Firsts.size(); ++place) {
+            const std::uint32_t at = touching->Firsts[place];
+            if (at + 3 > end) break;
+            if (!Areas_.At(at).Overlaps(area)) continue;
+            while (batch + 1 < list.Batches.size() &&
+                   static_cast<std::uint32_t>(list.Batches[batch + 1].FirstIndex) <= at)
+                ++batch;
+            if (!take(list.Batches[batch], at)) return false;
+        }
+        return true;
+    }
     for (std::size_t batch = 0; batch < list.Batches.size(); ++batch) {
         const DrawBatch& drawn = list.Batches[batch];
         const std::size_t begin = std::max<std::size_t>(drawn.FirstIndex, first);
         const std::size_t batchEnd = std::min<std::size_t>(list.BatchEnd(batch), end);
         for (std::size_t at = Areas_.NextTouching(begin, batchEnd, area); at + 3 <= batchEnd;
              at = Areas_.NextTouching(at + 3, batchEnd, area)) {
-            // A clear triangle, such as those of a graphic faded out, draws nothing whatever its shader.
-            if (!IsShown(list, at)) continue;
-            const bool isShared = !drawn.OwnProgram && !drawn.Picture && drawn.MaterialTextures.empty();
-            if (!isShared || !PartComposer::CanCompose(list, at, AtlasSide_) || !Composer_.IsPlacedAsByGl(list, at))
-                return false;
-            const PartComposer::TexelBox box = PartComposer::TexelsRead(list, at, AtlasSide_);
-            if (!Composer_.Holds(box)) wanted.push_back(box);
-            ComposedTriangles_.push_back(static_cast<std::uint32_t>(at));
+            if (!take(drawn, at)) return false;
         }
     }
     return true;
@@ -833,12 +852,19 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
             }
         }
         made.push_back(area);
+        // The footprint of the picture's area found in this frame holds every triangle that touches a part inside it.
+        const AreaFootprint* touching = nullptr;
+        if (plan.How != PartPlan::Kind::Whole) {
+            const Under& under = Unders_[plan.Under];
+            if (under.SeenIn == Presented_ && under.Area.Holds(area)) touching = &under.Seen;
+        }
         starts.push_back(ComposedTriangles_.size());
-        if (plan.How == PartPlan::Kind::MakesUnder && !FindComposedTriangles(list, 0, plan.Split, area, wanted))
+        if (plan.How == PartPlan::Kind::MakesUnder &&
+            !FindComposedTriangles(list, 0, plan.Split, area, wanted, touching))
             return false;
         starts.push_back(ComposedTriangles_.size());
         const std::uint32_t first = plan.How == PartPlan::Kind::Whole ? 0 : plan.Split;
-        if (!FindComposedTriangles(list, first, end, area, wanted)) return false;
+        if (!FindComposedTriangles(list, first, end, area, wanted, touching)) return false;
     }
     starts.push_back(ComposedTriangles_.size());
     if (!wanted.empty()) {

@@ -229,9 +229,10 @@ private:
     void CheckComposedParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background);
     /// Whether the triangles that touch an area and begin from `first` up to `end` among the list's indices are all for
     /// the processor, which it appends to ComposedTriangles_, and the texels that they read and it does not hold to
-    /// `wanted`.
+    /// `wanted`. They are looked for among those of `touching`, when given: the footprint of an area that holds it,
+    /// found from this list.
     bool FindComposedTriangles(const DrawList& list, std::uint32_t first, std::uint32_t end, const PixelArea& area,
-                               std::vector<PartComposer::TexelBox>& wanted);
+                               std::vector<PartComposer::TexelBox>& wanted, const AreaFootprint* touching = nullptr);
     /// Puts onto the window the parts that the last Present made on the processor.
     void PutComposed();
     /// Appends to Parts_ a square that copies an under-picture into an area that it holds.
