@@ -153,5 +153,43 @@ TEST(AreaFootprintTest, MadeAgainOnlyUpToWhereTheListIsAsItWasItComesOutAsIfMade
     }
 }
 
+TEST(AreaFootprintTest, TheRewrittenRunsOfAnAreaSpanFromTheFirstThatTouchesItToTheEndOfTheLastOnWholeTriangles) {
+    // The first four triangles touch the area, the last two lie beyond it.
+    const PixelArea area{{0, 0}, {35, 100}};
+    using Run = RewrittenRuns::Run;
+    const struct {
+        const char* What;
+        std::vector<Run> Runs;
+        /// Whether the last triangle moves into the area.
+        bool Comes;
+        TriangleAreas::Span Expected;
+    } cases[] = {
+        {"none", {}, false, {18, 18}},
+        {"one beyond the area", {{.First = 15, .End = 18}}, false, {18, 18}},
+        {"two inside and one beyond, the second ending inside a triangle",
+         {{.First = 3, .End = 6}, {.First = 7, .End = 11}, {.First = 15, .End = 18}},
+         false,
+         {3, 12}},
+        {"the same, the later first", {{.First = 7, .End = 11}, {.First = 3, .End = 6}}, false, {3, 12}},
+        {"one that comes into the area", {{.First = 3, .End = 6}, {.First = 15, .End = 18}}, true, {3, 18}},
+    };
+    for (const auto& each : cases) {
+        DrawList list = SixTriangles(New<Texture>(Bitmap::Blank(2, 2)));
+        TriangleAreas areas;
+        areas.Find(list, nullptr);
+        EXPECT_FALSE(areas.RewrittenIn(area, 18)) << "runs not known";
+        if (each.Comes) {
+            for (std::uint32_t corner = 15; corner < 18; ++corner) list.Vertices[list.Indices[corner]].Position.x -= 40;
+        }
+        RewrittenRuns rewritten;
+        rewritten.Runs = each.Runs;
+        areas.Find(list, &rewritten);
+        const std::optional<TriangleAreas::Span> span = areas.RewrittenIn(area, 18);
+        ASSERT_TRUE(span) << each.What;
+        EXPECT_EQ(span->First, each.Expected.First) << each.What;
+        EXPECT_EQ(span->End, each.Expected.End) << each.What;
+    }
+}
+
 }  // namespace
 }  // namespace Velkor
