@@ -732,6 +732,19 @@ TEST_F(RendererTest, EveryShaderDrawsNothingWhereTheVertexColourIsClear) {
     }
 }
 
+TEST(DrawListTest, ATriangleIsShownWhereAnyOfItsCornersIsNotClear) {
+    // A fade across a mesh can leave a single corner of a triangle with any colour at all.
+    DrawList list;
+    for (int corner = 0; corner < 3; ++corner) list.Vertices.push_back({.Color = {255, 255, 255, 0}});
+    list.Indices = {2, 0, 1};
+    EXPECT_FALSE(IsShown(list, 0));
+    for (int corner = 0; corner < 3; ++corner) {
+        list.Vertices[list.Indices[corner]].Color[3] = 1;
+        EXPECT_TRUE(IsShown(list, 0)) << corner;
+        list.Vertices[list.Indices[corner]].Color[3] = 0;
+    }
+}
+
 TEST_F(RendererTest, WhatAClearGroupHidesAsksForNoFrameWhenItMoves) {
     const Handle<GameObject> overlay = Place({0, 0, 100, 100});
     const Handle<CanvasGroup> group = overlay->AddComponent<CanvasGroup>();
