@@ -226,7 +226,8 @@ TEST_F(CanvasTest, AWalkThatKeepsASubtreeNumbersItsLayersAfterThoseBeforeItAsThe
     Add<Image>({0, 0, 50, 50}, kept);
     for (const float x : {0.f, 50.f})
         Add<Image>({x, 50, 50, 50}, kept)->AddComponent<Canvas>()->SetOverrideSorting(true);
-    Add<Image>({150, 0, 20, 20});
+    // A layer after it, numbered on from where the walk before left the subtree's own to end.
+    Add<Image>({150, 0, 20, 20})->AddComponent<Canvas>()->SetOverrideSorting(true);
 
     KeptDrawOrder walk;
     ScreenDrawOrder(walk);
@@ -240,6 +241,16 @@ TEST_F(CanvasTest, AWalkThatKeepsASubtreeNumbersItsLayersAfterThoseBeforeItAsThe
              for (const Handle<Canvas>& canvas : before) canvas->SetOverrideSorting(true);
          }},
         {"one goes again", [&] { before[1]->SetOverrideSorting(false); }},
+        // More layers before it than the first walk found, and then a walk that keeps it where it lies.
+        {"two come that it never followed",
+         [&] {
+             for (const float x : {40.f, 60.f}) {
+                 const Handle<Image> image = Add<Image>({x, 0, 20, 20});
+                 image->AddComponent<Canvas>()->SetOverrideSorting(true);
+                 image->SetAsFirstSibling();
+             }
+         }},
+        {"a layer before it moves", [&] { before[0]->GetTransform()->SetPosition({5, 0, 0}); }},
     };
     for (const auto& [change, make] : changes) {
         make();
@@ -264,6 +275,13 @@ TEST_F(CanvasTest, AWalkTakesWhatHoldsARootCanvasFromTheWalkBeforeOnlyWhileItsVi
     EXPECT_EQ(ScreenDrawOrder(walk), ScreenDrawOrder());
     EXPECT_EQ(walk.ObjectsWalked(), 0);
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        // Before it in the walk, so that the canvases that the next walks look at for it lie one further on.
+        {"a root canvas comes before it",
+         [&] {
+             const Handle<GameObject> before = GameObject::Create("Before");
+             before->AddComponent<Canvas>();
+             before->SetAsFirstSibling();
+         }},
         {"its camera moves", [&] { world->WorldCamera()->GetTransform()->SetPosition({2, 1, -10}); }},
         {"its camera zooms", [&] { world->WorldCamera()->SetOrthographicSize(8); }},
         {"the screen grows", [&] { Screen::Current().SetSize({300, 400}); }},
