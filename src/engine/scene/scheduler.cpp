@@ -119,11 +119,22 @@ void Scheduler::Run(Queue queue) {
             Fail(entry, std::current_exception());
         }
     }
-    // Releasing a call may run destructors that schedule others, so that happens away from the queue.
-    std::vector<Ref<Entry>> polled = std::exchange(entries, {});
-    for (auto& entry : polled) {
-        if (!entry->IsOver) entries.push_back(std::move(entry));
+    // Releasing a call may run destructors that schedule others, so that happens away from the queue. The ended ones
+    // go to a list kept from run to run, so that a run in which none ends, or the same few, allocates nothing.
+    std::vector<Ref<Entry>> ended = std::move(Ended_);
+    ended.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i]->IsOver) {
+            ended.push_back(std::move(entries[i]));
+        } else {
+            if (i != kept) entries[kept] = std::move(entries[i]);
+            ++kept;
+        }
     }
+    entries.resize(kept);
+    ended.clear();
+    Ended_ = std::move(ended);
 }
 
 bool Scheduler::IsDue(const Entry& entry) const {

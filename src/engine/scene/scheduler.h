@@ -68,6 +68,8 @@ private:
     void Poll(Entry& entry) const;
 
     std::array<std::vector<Ref<Entry>>, 3> Queues_;
+    /// What a run took out of its queue, empty between runs.
+    std::vector<Ref<Entry>> Ended_;
     TimeSpan LastFrameAt_;
     double Now_ = 0;
     double FixedNow_ = 0;

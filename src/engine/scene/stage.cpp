@@ -5,7 +5,6 @@
 
 #include "base/heap.h"
 #include "base/logging.h"
-#include "base/scope_guard.h"
 #include "base/threads.h"
 #include "engine/assets/asset_store.h"
 #include "engine/scene/cloner.h"
@@ -106,10 +105,15 @@ TimeSpan Stage::FrameInterval() const {
 
 void Stage::Step() {
     if (std::exchange(Stepping_, true)) throw InvalidOperationError("A frame cannot run inside another.");
-    const ScopeGuard done([this] {
-        Stepping_ = false;
-        if (!std::exchange(IsFrameEndTimed_, false)) LastFrameEnded_ = MainThread::BudgetTime();
-    });
+    // On every path out of the frame; a guard of its own, since a ScopeGuard's action would be made anew every frame.
+    struct Done {
+        Stage& Ending;
+        ~Done() {
+            Ending.Stepping_ = false;
+            if (!std::exchange(Ending.IsFrameEndTimed_, false)) Ending.LastFrameEnded_ = MainThread::BudgetTime();
+        }
+    };
+    const Done done{*this};
     if (Paused_) {
         MainThread::Drain();
     } else {

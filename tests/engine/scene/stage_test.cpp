@@ -169,6 +169,23 @@ TEST_F(StageTest, WaitsAndCallsSurviveDeactivationButNotDestruction) {
     EXPECT_EQ(calls, 5);
 }
 
+TEST_F(StageTest, CallsThatEndLeaveTheOthersInOrderAndWhatTheirReleaseSchedulesRuns) {
+    const auto probe = Probe("A");
+    const auto note = [](std::string what) { return [what] { Journal.push_back(what); }; };
+    Step();
+    Journal.clear();
+    auto onRelease = std::make_shared<ScopeGuard>([&] { probe->CallAfter(0.01f, note("from release")); });
+    probe->CallAfter(0.01f, [onRelease = std::move(onRelease), note] { note("first")(); });
+    probe->CallRepeating(0.01f, 0.01f, note("repeat"));
+    probe->CallAfter(0.01f, note("third"));
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("first", "repeat", "third"));
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("repeat", "from release"));
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("repeat"));
+}
+
 TEST_F(StageTest, ConditionsAreAskedAtOnceAndCanFailOrBeCancelled) {
     EXPECT_TRUE(Wait::Until([] { return true; }).IsCompleted());
     int asked = 0;
