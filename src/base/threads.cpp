@@ -29,6 +29,10 @@ struct MainQueue {
     std::mutex Mutex;
     std::condition_variable Changed;
     std::deque<Action<>> Actions;
+    /// Whether Actions holds any, set and cleared under the lock, so that the main thread can see an empty queue
+    /// without taking the lock: it looks several times in every frame. A post that it misses so is one that came a
+    /// moment later.
+    std::atomic<bool> HasActions = false;
     int BackgroundCount = 0;
     /// Counts the posts, for the main thread to sleep on between frames. A condition variable would take the queue's
     /// lock again as it wakes, marked as contended, and so end every frame's wait with a second system call.
@@ -88,8 +92,7 @@ private:
 std::chrono::nanoseconds postedWork{};
 
 bool HasActions(MainQueue& queue) {
-    const std::lock_guard lock(queue.Mutex);
-    return !queue.Actions.empty();
+    return queue.HasActions.load();
 }
 
 /// Sleeps while the posts still number `seen`, until the time on the steady clock, which is the system's monotonic one.
@@ -136,6 +139,7 @@ void MainThread::Post(Action<> action) {
     {
         const std::lock_guard lock(queue.Mutex);
         queue.Actions.push_back(std::move(action));
+        queue.HasActions.store(true);
         queue.Changed.notify_all();
     }
     // The main thread says that it sleeps before it reads the count and looks at the queue: either it finds this
@@ -145,9 +149,12 @@ void MainThread::Post(Action<> action) {
 }
 
 bool MainThread::Drain() {
-    std::unique_lock lock(Queue().Mutex);
-    if (Queue().Actions.empty()) return false;
-    std::deque<Action<>> actions = std::exchange(Queue().Actions, {});
+    MainQueue& queue = Queue();
+    if (!HasActions(queue)) return false;
+    std::unique_lock lock(queue.Mutex);
+    if (queue.Actions.empty()) return false;
+    std::deque<Action<>> actions = std::exchange(queue.Actions, {});
+    queue.HasActions.store(false);
     lock.unlock();
 
     const std::chrono::nanoseconds started = ProcessorTime();
