@@ -11,7 +11,12 @@ FIELD_TABLE(AudioMixer, (), Groups_);
 
 float AudioMixerGroup::Gain() const {
     constexpr float SilentDecibels = -80;
-    return Decibels <= SilentDecibels ? 0 : std::pow(10.f, Decibels / 20);
+    // Asked for every sound in every frame, and the volume seldom moves.
+    if (Decibels != GainDecibels_) {
+        GainDecibels_ = Decibels;
+        Gain_ = Decibels <= SilentDecibels ? 0 : std::pow(10.f, Decibels / 20);
+    }
+    return Gain_;
 }
 
 Ref<AudioMixerGroup> AudioMixer::FindGroup(std::string_view name) {

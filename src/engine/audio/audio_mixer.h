@@ -19,6 +19,11 @@ public:
     float Decibels = 0;
 
     float Gain() const;
+
+private:
+    /// The gain of these decibels.
+    mutable float GainDecibels_ = 0;
+    mutable float Gain_ = 1;
 };
 
 /// Named groups. The volume of the group "Music" is the parameter "MusicVolume". In assets: `{Groups: [Music]}`.

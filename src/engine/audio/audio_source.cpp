@@ -38,14 +38,19 @@ void AudioSource::Begin(Voice voice) {
     if (!voice.Clip || !IsActiveAndEnabled()) return;
     AudioDevice& device = AudioDevice::Current();
     voice.SecondsLeft = voice.Clip->Length;
-    voice.Playback = device.Start(*voice.Clip, GainOf(voice), voice.LoopsOnDevice);
+    voice.Gain = GainOf(voice);
+    voice.Playback = device.Start(*voice.Clip, voice.Gain, voice.LoopsOnDevice);
     Voices_.push_back(voice);
     device.ClipStarted.Invoke(voice.Clip, GainOf(voice));
 }
 
 bool AudioSource::Advance(Voice& voice) {
     AudioDevice& device = AudioDevice::Current();
-    device.SetGain(voice.Playback, GainOf(voice));
+    // The device keeps a channel's volume, and setting it takes the device's lock.
+    if (const float gain = GainOf(voice); gain != voice.Gain) {
+        device.SetGain(voice.Playback, gain);
+        voice.Gain = gain;
+    }
     voice.SecondsLeft -= Time::DeltaTime();
     if (voice.SecondsLeft > 0) return true;
 
@@ -57,7 +62,7 @@ bool AudioSource::Advance(Voice& voice) {
     voice.SecondsLeft += voice.Clip->Length;
     if (!std::exchange(voice.LoopsOnDevice, true)) {
         device.Stop(voice.Playback);
-        voice.Playback = device.Start(*voice.Clip, GainOf(voice), true);
+        voice.Playback = device.Start(*voice.Clip, voice.Gain, true);
     }
     return true;
 }

@@ -35,6 +35,8 @@ private:
         bool IsOneShot = false;
         float VolumeScale = 1;
         float SecondsLeft = 0;
+        /// What the device was last told.
+        float Gain = 0;
         int Playback = 0;
         bool LoopsOnDevice = false;
     };
