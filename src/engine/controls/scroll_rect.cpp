@@ -193,7 +193,7 @@ void ScrollRect::Glide(int axis, float seconds) {
         return Scroll(axis, arrives ? overshoot : shift);
     }
 
-    velocity *= Inertia ? std::pow(DecelerationRate, seconds) : 0;
+    if (velocity != 0) velocity *= Inertia ? std::pow(DecelerationRate, seconds) : 0;
     if (std::abs(velocity) < RestingSpeed) velocity = 0;
     const float shift = velocity * seconds;
     const float correction = MovementType == ScrollMovement::Clamped ? extents.Overshoot(axis, shift) : 0;

@@ -186,8 +186,8 @@ public:
     }
 
     void OnFrame() override {
-        const bool wantsAnother = BannerView_ || !Loaded_.contains(AdFormat::Banner);
-        if (!BannerUnit_.empty() && wantsAnother && Time::Now() >= NextBannerTime_) RefreshBanner();
+        if (BannerUnit_.empty() || Time::Now() < NextBannerTime_) return;
+        if (BannerView_ || !Loaded_.contains(AdFormat::Banner)) RefreshBanner();
     }
 
     void OnAppStop() override {

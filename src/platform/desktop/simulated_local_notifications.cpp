@@ -146,6 +146,7 @@ private:
     void Save() { state_.SetRows(ScheduledKey, Lists::Select(scheduled_, ToRow)); }
 
     void DeliverDue(bool toApp) {
+        if (scheduled_.empty()) return;
         const auto later = std::ranges::find_if(
             scheduled_, [now = DateTime::UtcNow()](const LocalNotification& each) { return each.FireTime > now; });
         Deliver(std::vector(scheduled_.begin(), later), toApp);
