@@ -52,6 +52,7 @@ void Lifecycle::Sync(Component& component) {
     const bool running = component.Enabled_ && !component.BeingDestroyed_ && component.IsActiveInHierarchy();
     if (running == component.Running_) return;
     component.Running_ = running;
+    if (!running) ++Current().Stopped_;
     component.GetObject()->NoteChange();
     Stage::MarkChanged();
     if (running) Current().Enlist(component);
@@ -106,11 +107,23 @@ void Lifecycle::StartComponents() {
 void Lifecycle::RunLoop(Loop loop) {
     constexpr std::array Hooks{&Component::OnUpdate, &Component::OnLateUpdate, &Component::OnFixedUpdate};
     auto& members = Loops_[loop];
+    const int bit = 1 << loop;
+    // Whether any member may leave the loop: one that has stopped running since the loop was last swept, is gone, or
+    // has found out that it does not use the loop. Otherwise the sweep would look at each of them again for nothing.
+    bool mayLeave = Stopped_ != SweptAt_[loop];
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
         Component* component = members[i].Get();
-        if (component && component->Running_) Call(*component, Hooks[loop]);
+        if (!component || !component->Running_) {
+            mayLeave = true;
+            continue;
+        }
+        Call(*component, Hooks[loop]);
+        const Component* called = members[i].Get();
+        mayLeave |= !called || (called->UnusedLoops_ & bit);
     }
-    std::erase_if(members, [bit = 1 << loop](const Handle<Component>& member) {
+    if (!mayLeave) return;
+    SweptAt_[loop] = Stopped_;
+    std::erase_if(members, [bit](const Handle<Component>& member) {
         Component* component = member.Get();
         if (component && component->Running_ && !(component->UnusedLoops_ & bit)) return false;
         if (!component) return true;

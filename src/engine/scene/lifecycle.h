@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <vector>
@@ -71,6 +72,10 @@ private:
     std::vector<Handle<Component>> Unstarted_;
     std::vector<Handle<Component>> AwaitingLayout_;
     std::array<std::vector<Handle<Component>>, LoopCount> Loops_;
+    /// Counts the components that have stopped running, and what it was when each loop was last swept of those that
+    /// left it.
+    std::uint64_t Stopped_ = 0;
+    std::array<std::uint64_t, LoopCount> SweptAt_{};
     std::vector<Ref<GameObject>> DoomedObjects_;
     std::vector<Ref<Component>> DoomedComponents_;
     std::deque<Ref<Object>> Remains_;
