@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
 #include <gmock/gmock.h>
 
@@ -77,6 +78,36 @@ TEST_P(AudioTest, MixerGroupsScaleTheirSources) {
     EXPECT_FALSE(mixer->SetFloat("VoiceVolume", 0));
     Source->Play();
     EXPECT_EQ(gains, (std::vector{0.5f, 0.f}));
+}
+
+TEST_P(AudioTest, APlayingSoundTakesItsSourcesAndGroupsVolumeAsTheyChange) {
+    if (GetParam() != std::string("dummy")) GTEST_SKIP() << "Only a device plays.";
+    const auto mixer = New<AudioMixer>(std::vector<std::string>{"Music"});
+    Source->OutputGroup = mixer->FindGroup("Music");
+    // Long enough that the device, on its own clock, plays it still as the frames below run.
+    Source->Clip = Assets::Load<AudioClip>("sounds/SampleLong");
+    Source->Play();
+    // Looped once it plays, so that it starts again when it ends.
+    Source->Loop = true;
+    // The volume of the one channel that plays, on the device's scale.
+    const auto played = [] {
+        std::vector<int> volumes;
+        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+            if (Mix_Playing(channel)) volumes.push_back(Mix_Volume(channel, -1));
+        }
+        return volumes;
+    };
+    Advance(0.1);
+    EXPECT_EQ(played(), std::vector{MIX_MAX_VOLUME});
+    Source->Volume = 0.5f;
+    Advance(0.1);
+    EXPECT_EQ(played(), std::vector{MIX_MAX_VOLUME / 2}) << "the source's volume";
+    EXPECT_TRUE(mixer->SetFloat("MusicVolume", -80));
+    Advance(0.1);
+    EXPECT_EQ(played(), std::vector{0}) << "the group silent";
+    EXPECT_TRUE(mixer->SetFloat("MusicVolume", 0));
+    Advance(0.8);
+    EXPECT_EQ(played(), std::vector{MIX_MAX_VOLUME / 2}) << "the group back, and the sound started again";
 }
 
 TEST_P(AudioTest, MusicIsLetGoOfOnceNothingPlaysItAndEffectsAreKept) {
