@@ -108,9 +108,10 @@ void Lifecycle::RunLoop(Loop loop) {
     constexpr std::array Hooks{&Component::OnUpdate, &Component::OnLateUpdate, &Component::OnFixedUpdate};
     auto& members = Loops_[loop];
     const int bit = 1 << loop;
-    // Whether any member may leave the loop: one that has stopped running since the loop was last swept, is gone, or
-    // has found out that it does not use the loop. Otherwise the sweep would look at each of them again for nothing.
-    bool mayLeave = Stopped_ != SweptAt_[loop];
+    // Whether any member may leave the loop: one that has stopped running since the loop was last swept, also while
+    // these hooks ran, is gone, or has found out that it does not use the loop. Otherwise the sweep would look at each
+    // of them again for nothing.
+    bool mayLeave = false;
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
         Component* component = members[i].Get();
         if (!component || !component->Running_) {
@@ -121,7 +122,7 @@ void Lifecycle::RunLoop(Loop loop) {
         const Component* called = members[i].Get();
         mayLeave |= !called || (called->UnusedLoops_ & bit);
     }
-    if (!mayLeave) return;
+    if (!mayLeave && Stopped_ == SweptAt_[loop]) return;
     SweptAt_[loop] = Stopped_;
     std::erase_if(members, [bit](const Handle<Component>& member) {
         Component* component = member.Get();

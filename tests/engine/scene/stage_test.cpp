@@ -169,6 +169,26 @@ TEST_F(StageTest, WaitsAndCallsSurviveDeactivationButNotDestruction) {
     EXPECT_EQ(calls, 5);
 }
 
+TEST_F(StageTest, AComponentStoppedWhileTheUpdatesRunIsCalledAfterTheOthersOnceEnabledAgain) {
+    std::vector<Handle<HookProbe>> probes;
+    for (const char* name : {"A", "B", "C"}) {
+        probes.push_back(Probe(name));
+        probes.back()->WhenUpdated = [probe = probes.back()] { probe->Note("update"); };
+    }
+    Step();
+    Journal.clear();
+    // The last stops the first in this frame's updates, which it then leaves as one that stops between frames does.
+    probes[2]->WhenUpdated = [&, stops = true]() mutable {
+        probes[2]->Note("update");
+        if (std::exchange(stops, false)) probes[0]->SetEnabled(false);
+    };
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("A update", "B update", "C update", "A disable"));
+    probes[0]->SetEnabled(true);
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("A enable", "B update", "C update", "A update"));
+}
+
 TEST_F(StageTest, CallsThatEndLeaveTheOthersInOrderAndWhatTheirReleaseSchedulesRuns) {
     const auto probe = Probe("A");
     const auto note = [](std::string what) { return [what] { Journal.push_back(what); }; };
