@@ -163,33 +163,38 @@ void ScrollRect::OnLateUpdate() {
     if (!Content) return;
     Layout::RebuildAllNow();
     const float seconds = Time::DeltaTime();
+    // What the content's place measures, while nothing has moved it since: a view at rest measures once a frame.
+    std::optional<Extents> measured;
     for (const int axis : {0, 1}) {
         if (!Moves(axis) || seconds <= 0) continue;
         if (Dragging_) {
             const float speed = (Content->AnchoredPosition()[axis] - PreviousPosition_[axis]) / seconds;
             Velocity_[axis] = Inertia ? Lerp(Velocity_[axis], speed, seconds * FingerResponse) : 0;
         } else if (WheelRemainder_[axis] != 0) {
+            measured.reset();
             FollowWheel(axis, seconds);
         } else {
-            Glide(axis, seconds);
+            Glide(axis, seconds, measured);
         }
     }
     PreviousPosition_ = Content->AnchoredPosition();
 
-    const Extents extents = Measure();
+    const Extents extents = measured ? *measured : Measure();
     if (extents == Reported_) return;
     Reported_ = extents;
     OnValueChanged.Invoke(NormalizedPosition());
 }
 
-void ScrollRect::Glide(int axis, float seconds) {
-    const Extents extents = Measure();
+void ScrollRect::Glide(int axis, float seconds, std::optional<Extents>& measured) {
+    if (!measured) measured = Measure();
+    const Extents extents = *measured;
     float& velocity = Velocity_[axis];
     const float overshoot = MovementType == ScrollMovement::Elastic ? extents.Overshoot(axis) : 0;
     if (overshoot != 0) {
         const float shift = SmoothDamp(0, overshoot, velocity, Elasticity, seconds);
         const bool arrives = std::abs(overshoot - shift) < ArrivalDistance;
         if (arrives) velocity = 0;
+        measured.reset();
         return Scroll(axis, arrives ? overshoot : shift);
     }
 
@@ -198,6 +203,9 @@ void ScrollRect::Glide(int axis, float seconds) {
     const float shift = velocity * seconds;
     const float correction = MovementType == ScrollMovement::Clamped ? extents.Overshoot(axis, shift) : 0;
     if (correction != 0) velocity = 0;
+    // Moving by nothing would leave the content where it is.
+    if (shift + correction == 0) return;
+    measured.reset();
     Scroll(axis, shift + correction);
 }
 

@@ -76,7 +76,8 @@ private:
     /// Moves it as the player sees it move, a little in each frame.
     void Scroll(int axis, float shift);
     void SetNormalizedPosition(int axis, float position);
-    void Glide(int axis, float seconds);
+    /// `measured` holds the extents while the content has not moved since they were measured.
+    void Glide(int axis, float seconds, std::optional<Extents>& measured);
     void FollowWheel(int axis, float seconds);
 
     Handle<RectTransform> Viewport_;
