@@ -80,8 +80,12 @@ TEST_P(AudioTest, MixerGroupsScaleTheirSources) {
     EXPECT_EQ(gains, (std::vector{0.5f, 0.f}));
 }
 
-TEST_P(AudioTest, APlayingSoundTakesItsSourcesAndGroupsVolumeAsTheyChange) {
-    if (GetParam() != std::string("dummy")) GTEST_SKIP() << "Only a device plays.";
+/// With a device only, where sounds play.
+class AudioDeviceTest : public AudioTest {};
+
+INSTANTIATE_TEST_SUITE_P(Drivers, AudioDeviceTest, testing::Values("dummy"));
+
+TEST_P(AudioDeviceTest, APlayingSoundTakesItsSourcesAndGroupsVolumeAsTheyChange) {
     const auto mixer = New<AudioMixer>(std::vector<std::string>{"Music"});
     Source->OutputGroup = mixer->FindGroup("Music");
     // Long enough that the device, on its own clock, plays it still as the frames below run.
