@@ -34,6 +34,18 @@ DrawList SixTriangles(const Ref<Texture>& picture) {
     return list;
 }
 
+/// A list's footprint of an area, made whole, with the triangles' areas and the places that it was made from.
+struct MadeFootprint {
+    MadeFootprint(const DrawList& list, const PixelArea& area) {
+        Areas.Find(list, nullptr);
+        Footprint.Make(list, area, Areas, Places);
+    }
+
+    TriangleAreas Areas;
+    std::vector<std::uint32_t> Places;
+    AreaFootprint Footprint;
+};
+
 TEST(AreaFootprintTest, MadeAgainFromARewrittenTriangleItCountsTheTrianglesAlikeWithWhatItHeld) {
     const PixelArea area{{0, 0}, {100, 100}};
     const struct {
@@ -58,11 +70,8 @@ TEST(AreaFootprintTest, MadeAgainFromARewrittenTriangleItCountsTheTrianglesAlike
     };
     for (const auto& change : cases) {
         DrawList list = SixTriangles(New<Texture>(Bitmap::Blank(2, 2)));
-        TriangleAreas areas;
-        areas.Find(list, nullptr);
-        std::vector<std::uint32_t> places;
-        AreaFootprint footprint;
-        footprint.Make(list, area, areas, places);
+        MadeFootprint made(list, area);
+        auto& [areas, places, footprint] = made;
         const AreaFootprint held = footprint;
 
         change.Change(list);
@@ -134,11 +143,8 @@ TEST(AreaFootprintTest, MadeAgainOnlyUpToWhereTheListIsAsItWasItComesOutAsIfMade
     for (const auto& change : cases) {
         DrawList list = SixTriangles(New<Texture>(Bitmap::Blank(2, 2)));
         change.Before(list);
-        TriangleAreas areas;
-        areas.Find(list, nullptr);
-        std::vector<std::uint32_t> places;
-        AreaFootprint footprint;
-        footprint.Make(list, area, areas, places);
+        MadeFootprint made(list, area);
+        auto& [areas, places, footprint] = made;
         const AreaFootprint held = footprint;
 
         change.Change(list);

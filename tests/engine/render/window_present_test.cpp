@@ -792,13 +792,17 @@ protected:
         BuildGround();
     }
 
+    /// A coin in the rectangle.
+    Handle<Image> AddCoin(const Rect& rect) {
+        const Handle<Image> coin = Add<Image>(rect);
+        coin->SetSprite(Sprite::Load("coin"));
+        return coin;
+    }
+
     /// Coins that twinkle, one in each of the rectangles.
     std::vector<Handle<Image>> AddTwinkles(std::initializer_list<Rect> rects) {
         std::vector<Handle<Image>> twinkles;
-        for (const Rect& rect : rects) {
-            twinkles.push_back(Add<Image>(rect));
-            twinkles.back()->SetSprite(Sprite::Load("coin"));
-        }
+        for (const Rect& rect : rects) twinkles.push_back(AddCoin(rect));
         return twinkles;
     }
 
@@ -1014,10 +1018,8 @@ TEST_F(WindowPartsTest, ALongLineThatScrollsBesideTwinklesShowsInEveryFrameWhatW
 TEST_F(WindowPartsTest, ADrawingThatStartsToChangeMakesItsPictureAndGrowsOnTheProcessor) {
     GraphicsDevice& device = GraphicsDevice::Current();
     // A crown that rests and then pulses: it grows past what it covered and read of the atlas before.
-    const Handle<Image> crown = Add<Image>({120, 130, 30, 30});
-    crown->SetSprite(Sprite::Load("coin"));
-    const Handle<Image> twinkle = Add<Image>({30, 40, 16, 16});
-    twinkle->SetSprite(Sprite::Load("coin"));
+    const Handle<Image> crown = AddCoin({120, 130, 30, 30});
+    const Handle<Image> twinkle = AddCoin({30, 40, 16, 16});
     Renderer_.CheckFrames(true);
     const auto change = [&](int frame) {
         twinkle->GetTransform()->SetAngle(11.f * static_cast<float>(frame));
@@ -1040,12 +1042,9 @@ TEST_F(WindowPartsTest, TwoDrawingsCloseByThatStartToChangeTogetherAreMadeOnTheP
     // The small one's picture, with its room, reaches over the large one, which grows that picture to take both; the
     // small one's part then overlaps the large one's and waits, and gives the picture the area of its own change back,
     // which is too small for the large one's part to be made in.
-    const Handle<Image> small = Add<Image>({100, 140, 30, 30});
-    small->SetSprite(Sprite::Load("coin"));
-    const Handle<Image> large = Add<Image>({134, 130, 50, 50});
-    large->SetSprite(Sprite::Load("coin"));
-    const Handle<Image> twinkle = Add<Image>({20, 20, 16, 16});
-    twinkle->SetSprite(Sprite::Load("coin"));
+    const Handle<Image> small = AddCoin({100, 140, 30, 30});
+    const Handle<Image> large = AddCoin({134, 130, 50, 50});
+    const Handle<Image> twinkle = AddCoin({20, 20, 16, 16});
     // Still drawings enough that the list is painted again only where it changes.
     for (int at = 0; at < 8; ++at) Fill({10 + 10.f * static_cast<float>(at), 60, 6, 6}, Color::FromRgb(0xE0C070));
     Renderer_.CheckFrames(true);
