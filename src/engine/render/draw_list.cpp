@@ -103,16 +103,6 @@ std::optional<std::pair<std::vector<bool>, std::vector<bool>>> PairTriangles(int
 
 }  // namespace
 
-void PixelArea::Include(const PixelArea& other) {
-    if (other.IsEmpty()) return;
-    if (IsEmpty()) {
-        *this = other;
-        return;
-    }
-    Min = glm::min(Min, other.Min);
-    Max = glm::max(Max, other.Max);
-}
-
 void PixelArea::ClampTo(glm::ivec2 size) {
     Min = glm::clamp(Min, glm::ivec2(0), size);
     Max = glm::clamp(Max, glm::ivec2(0), size);

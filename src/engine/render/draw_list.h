@@ -93,8 +93,16 @@ struct PixelArea {
     bool Holds(const PixelArea& other) const {
         return Min.x <= other.Min.x && Min.y <= other.Min.y && other.Max.x <= Max.x && other.Max.y <= Max.y;
     }
-    /// The smallest area that holds both.
-    void Include(const PixelArea& other);
+    /// The smallest area that holds both. Inline: the areas of a list's triangles are joined by the thousand a frame.
+    void Include(const PixelArea& other) {
+        if (other.IsEmpty()) return;
+        if (IsEmpty()) {
+            *this = other;
+            return;
+        }
+        Min = glm::min(Min, other.Min);
+        Max = glm::max(Max, other.Max);
+    }
     void ClampTo(glm::ivec2 size);
 
     bool operator==(const PixelArea&) const = default;
