@@ -493,6 +493,19 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
     Under& under = Unders_[index];
     under.LastUsed = PartialPresents_;
     const auto end = static_cast<std::uint32_t>(list.Indices.size());
+    const auto splitAt = [&](std::size_t triangles) {
+        return triangles < under.Seen.Firsts.size() ? under.Seen.Firsts[triangles] : end;
+    };
+    if (under.SeenIn == Presented_) {
+        // Another part of this frame, inside the same picture's area, has planned it from what touches it in this same
+        // list: this one goes the same way, over the picture that that one draws over or makes, which then takes this
+        // one in, or else whole. It is no frame of its own to count, nor one to decide the picture anew by.
+        if (!under.HasPicture) return plan;
+        plan.How = PartPlan::Kind::OverUnder;
+        plan.Under = index;
+        plan.Split = splitAt(under.Held.Triangles.size());
+        return plan;
+    }
     const std::optional<TriangleAreas::Span> rewritten = Areas_.RewrittenIn(under.Area, end);
     const std::optional<std::uint32_t> rewrittenFrom =
         rewritten ? std::optional(rewritten->First) : std::optional<std::uint32_t>();
@@ -509,10 +522,6 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
             changedFrom = under.Seen.Remake(list, under.Area, Areas_, ItemPlaces_, *rewrittenFrom, rewritten->End);
             if (was && changedFrom != under.Seen.Alike(*was)) ++PartsUnlikeWhole_;
         }
-    } else if (under.SeenIn == Presented_) {
-        // Another part of this frame, inside the same picture's area, found what touches it in this same list: finding
-        // it again would find the same, alike to the last triangle.
-        changedFrom = under.Seen.Triangles.size();
     } else {
         Fresh_.Make(list, under.Area, Areas_, ItemPlaces_);
         // A change in an area new to it goes down to the first triangle rewritten there.
@@ -523,9 +532,6 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
     under.SeenIn = Presented_;
     if (ChecksParts_) CheckFootprint(list, under);
     const AreaFootprint& now = under.Seen;
-    const auto splitAt = [&](std::size_t triangles) {
-        return triangles < now.Firsts.size() ? now.Firsts[triangles] : static_cast<std::uint32_t>(list.Indices.size());
-    };
 
     // What the picture holds is alike to the first of the triangles seen last.
     const std::size_t held = under.Held.Triangles.size();

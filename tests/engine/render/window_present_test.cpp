@@ -1064,6 +1064,40 @@ TEST_F(WindowPartsTest, TwoDrawingsCloseByThatStartToChangeTogetherAreMadeOnTheP
     EXPECT_TRUE(ShowsAsIfDrawnWhole());
 }
 
+TEST_F(WindowPartsTest, TwoDrawingsThatChangeOverOnePictureShareItAndItIsMadeAgainAsForOneDrawing) {
+    GraphicsDevice& device = GraphicsDevice::Current();
+    // Two groups, each a spot under coins that pulse over it: one coin below, and above a large coin with a small one
+    // inside the room of its picture, which they share. Once the spots change, the pictures hold no more than what
+    // lies under the spots, and each frame's changes lie above that, until the pictures are made again to hold more:
+    // after as many frames above as below, though two parts above are planned over one picture in each frame. So in
+    // every frame either both groups are drawn over their pictures, or both make them.
+    const Handle<Image> lowSpot = Fill({35, 35, 10, 10}, Color::FromRgb(0xC04020));
+    const Handle<Image> highSpot = Fill({50, 130, 10, 10}, Color::FromRgb(0xC04020));
+    const std::vector<Handle<Image>> coins = AddTwinkles({{20, 20, 50, 50}, {20, 100, 90, 90}, {113, 140, 10, 10}});
+    // Still drawings enough that the list is painted again only where it changes.
+    for (int at = 0; at < 8; ++at) Fill({130 + 8.f * static_cast<float>(at), 20, 6, 6}, Color::FromRgb(0xE0C070));
+    Renderer_.CheckFrames(true);
+    constexpr int SpotsChange = 10;
+    const auto change = [&](int frame) {
+        for (const Handle<Image>& coin : coins)
+            coin->SetColor(Color::White.WithAlpha(0.4f + 0.1f * static_cast<float>(frame % 5)));
+        if (frame == SpotsChange) {
+            for (const Handle<Image>& spot : {lowSpot, highSpot}) spot->SetColor(Color::FromRgb(0x20C040));
+        }
+    };
+    for (int frame = 0; frame < 4; ++frame) ShowChanged(change, frame);
+    int madeAgain = 0;
+    for (int frame = 4; frame < 60; ++frame) {
+        EXPECT_GT(ShowChanged(change, frame), 0) << "frame " << frame;
+        const int overPictures = device.LastPartsDrawnOverUnder();
+        EXPECT_TRUE(overPictures == 3 || overPictures == 0) << overPictures << " in frame " << frame;
+        madeAgain += frame > SpotsChange && overPictures == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(madeAgain, 1) << "The pictures are made again to hold more once the spots have changed.";
+    EXPECT_EQ(device.PartsUnlikeWhole(), 0);
+    EXPECT_TRUE(ShowsAsIfDrawnWhole());
+}
+
 TEST_F(WindowPartsTest, ATwinkleThatTakesAnotherDrawingIsMadeOnTheProcessorFromItsFirstFrame) {
     GraphicsDevice& device = GraphicsDevice::Current();
     // Drawn elsewhere already, so that the atlas holds them; the processor has yet to read them.
