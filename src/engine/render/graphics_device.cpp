@@ -898,7 +898,8 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
     for (std::size_t part = 0; part < Plans_.size(); ++part) {
         const PartPlan& plan = Plans_[part];
         const PixelArea& area = made[part];
-        std::vector<std::uint8_t> pixels = Stale_.Spare();
+        std::vector<std::uint8_t> pixels =
+            Stale_.Spare(static_cast<std::size_t>(area.Pixels()) * Bitmap::BytesPerPixel);
         if (plan.How == PartPlan::Kind::Whole) {
             fill(area, pixels);
         } else {

@@ -70,10 +70,24 @@ void StaleParts::Clear() {
     Parts_.clear();
 }
 
-std::vector<std::uint8_t> StaleParts::Spare() {
-    if (Spare_.empty()) return {};
-    std::vector<std::uint8_t> pixels = std::move(Spare_.back());
-    Spare_.pop_back();
+std::vector<std::uint8_t> StaleParts::Spare(std::size_t bytes) {
+    // A part at rest comes again in the next frame as large as it was, and takes the buffer that it left; one that
+    // grows a buffer has the bytes that it adds set first. So it takes the smallest that is large enough, or else the
+    // largest.
+    const auto fits = [bytes](const std::vector<std::uint8_t>& pixels) { return pixels.size() >= bytes; };
+    auto best = Spare_.end();
+    for (auto spare = Spare_.begin(); spare != Spare_.end(); ++spare) {
+        const bool isBetter = best == Spare_.end() || (fits(*spare) ? !fits(*best) || spare->size() < best->size()
+                                                                    : !fits(*best) && spare->size() > best->size());
+        if (isBetter) best = spare;
+        if (spare->size() == bytes) break;
+    }
+    std::vector<std::uint8_t> pixels;
+    if (best != Spare_.end()) {
+        pixels = std::move(*best);
+        Spare_.erase(best);
+    }
+    pixels.resize(bytes);
     return pixels;
 }
 

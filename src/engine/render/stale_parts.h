@@ -32,8 +32,9 @@ public:
     /// Forgets them all, once the back buffer holds what they show.
     void Clear();
 
-    /// A buffer for the pixels of a part, that of one made before when there is one.
-    std::vector<std::uint8_t> Spare();
+    /// A buffer of that many bytes for the pixels of a part, which it then writes whole: that of one made before when
+    /// there is one, of that size or else larger when there is, so that what it held is not cleared first for nothing.
+    std::vector<std::uint8_t> Spare(std::size_t bytes);
     void Recycle(std::vector<std::uint8_t> pixels);
 
 private:

@@ -78,5 +78,29 @@ TEST(StalePartsTest, WhatTheWindowShowsOfANotedAreaIsWhatTheLatestNotesLeftThere
     EXPECT_FALSE(stale.Showing(notes[6]).has_value());
 }
 
+// A part takes the spare buffer that one as large left, so that a screen at rest writes its parts' pixels once into
+// buffers of the right size; without one, the smallest that is large enough, or else the largest, grown.
+TEST(StalePartsTest, APartTakesTheSpareBufferThatFitsItBest) {
+    StaleParts stale(1 << 20);
+    std::vector<const std::uint8_t*> held;
+    for (const std::size_t bytes : {64, 256, 128, 16}) {
+        std::vector<std::uint8_t> pixels(bytes, 7);
+        held.push_back(pixels.data());
+        stale.Recycle(std::move(pixels));
+    }
+    // Which buffer each takes: -1 for the only one left, grown; -2 for none.
+    const struct {
+        std::size_t Bytes;
+        int Held;
+    } takes[] = {{128, 2}, {100, 1}, {16, 3}, {200, -1}, {8, -2}};
+    for (const auto& take : takes) {
+        const std::vector<std::uint8_t> pixels = stale.Spare(take.Bytes);
+        ASSERT_EQ(pixels.size(), take.Bytes);
+        if (take.Held >= 0) EXPECT_EQ(pixels.data(), held[static_cast<std::size_t>(take.Held)]) << take.Bytes;
+        // What a spare held is left as it was.
+        EXPECT_EQ(pixels.front(), take.Held == -2 ? 0 : 7) << take.Bytes;
+    }
+}
+
 }  // namespace
 }  // namespace Velkor
