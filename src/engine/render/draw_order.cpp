@@ -182,8 +182,13 @@ struct KeptDrawOrder::Walk {
     std::vector<SortKey> Keys;
     /// Room for sorting them.
     std::vector<SortKey> SortedKeys;
-    /// Whether SortedKeys holds Keys sorted.
+    /// Whether SortedKeys holds Keys sorted; then PlaceOf holds where each of Found lies in that order. Otherwise
+    /// Found is in order as it is.
     bool HasSortedKeys = false;
+    std::vector<std::uint32_t> PlaceOf;
+    /// The list that the walk filled last, to tell whether a list handed to the next holds its order still.
+    const DrawnGraphic* LeftIn = nullptr;
+    std::size_t LeftSize = 0;
     int Walked = 0;
 };
 
@@ -193,6 +198,8 @@ struct KeptDrawOrder::Changes {
     Overwrites<Walk::RootCanvas> RootCanvases;
     Overwrites<DrawnGraphic> Found;
     Overwrites<SortKey> Keys;
+    /// The places in the order that the graphics written again take, with where each lies in Found.Values.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> Rewritten;
 };
 
 namespace {
@@ -215,7 +222,9 @@ public:
 
     /// Takes what `was` found wherever nothing changed since, and leaves this walk in it, by way of `changes`, whose
     /// memory it reuses. What it finds goes into `into`, whose memory it reuses too.
-    void AllScenes(KeptDrawOrder::Walk& was, KeptDrawOrder::Changes& changes, std::vector<DrawnGraphic>& into) {
+    /// With `order`, `into` may hold the order that `was` left in it, which is then only written where it changed.
+    void AllScenes(KeptDrawOrder::Walk& was, KeptDrawOrder::Changes& changes, std::vector<DrawnGraphic>& into,
+                   DrawOrderChanges* order) {
         Was_ = &was;
         Changes_ = &changes;
         const std::uint64_t time = GameObject::LatestChange();
@@ -230,14 +239,27 @@ public:
                 Visit(*root, Start_, Find(next, end, *root), false);
         }
         // The sorting of the keys holds while they are as they were, as at rest.
-        if (changes.Keys.Changes(was.Keys)) was.HasSortedKeys = false;
+        const bool keysChanged = changes.Keys.Changes(was.Keys);
+        if (keysChanged) was.HasSortedKeys = false;
+        const bool holdsOrder = !keysChanged && into.data() == was.LeftIn && into.size() == was.LeftSize &&
+                                into.size() == changes.Found.Size;
+        if (order && holdsOrder) Rewrite(was, changes, into, *order);
         changes.Objects.WriteOver(was.Objects);
         changes.RootCanvases.WriteOver(was.RootCanvases);
         changes.Found.WriteOver(was.Found);
         changes.Keys.WriteOver(was.Keys);
         was.Time = time;
         was.Walked = Walked_;
-        SortInto(was, into);
+        if (!order || !holdsOrder) {
+            if (order) {
+                order->KnowsPlaces = false;
+                order->Places.clear();
+                std::swap(into, order->Before);
+            }
+            SortInto(was, into);
+        }
+        was.LeftIn = into.data();
+        was.LeftSize = into.size();
         GameObject::NoteKeptWalk();
     }
 
@@ -437,6 +459,28 @@ private:
         }
     }
 
+    /// Writes into the order that the last walk left, sorted as this one is, the graphics that this one found anew and
+    /// that differ from those in their places, and tells `order` which they were.
+    static void Rewrite(const KeptDrawOrder::Walk& was, KeptDrawOrder::Changes& changes,
+                        std::vector<DrawnGraphic>& into, DrawOrderChanges& order) {
+        const Overwrites<DrawnGraphic>& found = changes.Found;
+        auto& rewritten = changes.Rewritten;
+        rewritten.clear();
+        for (std::size_t i = 0; i < found.Places.size(); ++i) {
+            const std::uint32_t place = was.HasSortedKeys ? was.PlaceOf[found.Places[i]] : found.Places[i];
+            if (!(into[place] == found.Values[i])) rewritten.emplace_back(place, static_cast<std::uint32_t>(i));
+        }
+        std::ranges::sort(rewritten);
+        order.KnowsPlaces = true;
+        order.Places.clear();
+        order.Before.clear();
+        for (const auto& [place, value] : rewritten) {
+            order.Places.push_back(place);
+            order.Before.push_back(into[place]);
+            into[place] = found.Values[value];
+        }
+    }
+
     /// Leaves the order of the walk as it was, for the next walk to keep from. A walk that found what the last one
     /// found, in the same order, as at rest, sorts it as that one did.
     static void SortInto(KeptDrawOrder::Walk& walk, std::vector<DrawnGraphic>& sorted) {
@@ -450,6 +494,9 @@ private:
             walk.SortedKeys = walk.Keys;
             std::ranges::sort(walk.SortedKeys);
             walk.HasSortedKeys = true;
+            walk.PlaceOf.resize(walk.SortedKeys.size());
+            for (std::size_t place = 0; place < walk.SortedKeys.size(); ++place)
+                walk.PlaceOf[walk.SortedKeys[place].Index] = static_cast<std::uint32_t>(place);
         }
         sorted.reserve(found.size());
         for (const SortKey& key : walk.SortedKeys) sorted.push_back(found[key.Index]);
@@ -491,7 +538,11 @@ int KeptDrawOrder::ObjectsWalked() const {
 }
 
 void ScreenDrawOrder(KeptDrawOrder& kept, std::vector<DrawnGraphic>& into) {
-    TreeWalk(nullptr, Viewpoint::Main()).AllScenes(*kept.Walk_, *kept.Changes_, into);
+    TreeWalk(nullptr, Viewpoint::Main()).AllScenes(*kept.Walk_, *kept.Changes_, into, nullptr);
+}
+
+void ScreenDrawOrder(KeptDrawOrder& kept, std::vector<DrawnGraphic>& into, DrawOrderChanges& changes) {
+    TreeWalk(nullptr, Viewpoint::Main()).AllScenes(*kept.Walk_, *kept.Changes_, into, &changes);
 }
 
 std::vector<DrawnGraphic> ScreenDrawOrder(KeptDrawOrder& kept) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,15 @@ struct DrawnGraphic {
 
 // All of these go from back to front, include what is transparent or masked away, and need no GL.
 
+/// What a walk that keeps from the last one changed of the order that it left in the same list.
+struct DrawOrderChanges {
+    /// False when the list was written anew; Before then holds the whole order as it was.
+    bool KnowsPlaces = false;
+    /// The places whose graphics differ from what they were, in order, and what each held before.
+    std::vector<std::uint32_t> Places;
+    std::vector<DrawnGraphic> Before;
+};
+
 /// What a walk over the screen found, kept so that the next walk goes again only where the tree changed since.
 class KeptDrawOrder {
 public:
@@ -47,6 +57,7 @@ public:
 
 private:
     friend void ScreenDrawOrder(KeptDrawOrder& kept, std::vector<DrawnGraphic>& into);
+    friend void ScreenDrawOrder(KeptDrawOrder& kept, std::vector<DrawnGraphic>& into, DrawOrderChanges& changes);
     std::unique_ptr<Walk> Walk_;
     /// What the next walk changes of it, whose memory each walk reuses.
     std::unique_ptr<Changes> Changes_;
@@ -57,6 +68,10 @@ std::vector<DrawnGraphic> ScreenDrawOrder();
 /// The same, into `into`, from what `kept` holds of the last walk wherever nothing has changed since; `kept` then holds
 /// this one. The memory of `into` is reused, which spares a screen at rest a large block in every frame.
 void ScreenDrawOrder(KeptDrawOrder& kept, std::vector<DrawnGraphic>& into);
+/// The same, into the list that the last walk with `kept` filled, which must hold that walk's order still: where the
+/// order is sorted as it was, only the places that changed are written, and `changes` tells which. A screen at rest
+/// then neither copies its whole order nor has it compared whole with the last.
+void ScreenDrawOrder(KeptDrawOrder& kept, std::vector<DrawnGraphic>& into, DrawOrderChanges& changes);
 std::vector<DrawnGraphic> ScreenDrawOrder(KeptDrawOrder& kept);
 /// What a camera with a target texture sees.
 std::vector<DrawnGraphic> CameraDrawOrder(const Camera& camera);

@@ -176,8 +176,8 @@ bool Renderer::NeedsFrame() const {
 
 const DrawList& Renderer::BuildFrame() {
     const std::uint64_t placement = Stage::PlacementRevision();
-    std::vector<DrawnGraphic>& graphics = Walked_;
-    ScreenDrawOrder(KeptOrder_, graphics);
+    std::vector<DrawnGraphic>& graphics = Painted_;
+    ScreenDrawOrder(KeptOrder_, graphics, OrderChanges_);
     if (ChecksFrames_) {
         std::vector<DrawnGraphic> walkedWhole = ScreenDrawOrder();
         if (graphics != walkedWhole) {
@@ -185,6 +185,15 @@ const DrawList& Renderer::BuildFrame() {
             Log::E(this,
                    InvalidOperationError(
                        "The graphics found by keeping what the last walk found differ from those of the whole tree."));
+            if (OrderChanges_.KnowsPlaces) {
+                // The frame is then compared whole with the one before.
+                std::vector<DrawnGraphic> before = graphics;
+                for (std::size_t i = 0; i < OrderChanges_.Places.size(); ++i)
+                    before[OrderChanges_.Places[i]] = OrderChanges_.Before[i];
+                OrderChanges_.Before = std::move(before);
+                OrderChanges_.Places.clear();
+                OrderChanges_.KnowsPlaces = false;
+            }
             graphics = std::move(walkedWhole);
         }
     }
@@ -200,8 +209,6 @@ const DrawList& Renderer::BuildFrame() {
         const Atlas& atlas = Atlas::Instance();
         PaintedFrom_ = {atlas.Generation(), Material::ChangeCount(), Texture::LatestVersion()};
     }
-    // The last frame's graphics lend their memory to the next walk.
-    std::swap(Painted_, Walked_);
     PaintedPlacement_ = placement;
     WantsAnotherFrame_ = *wantsAnother;
     BuiltRevision_ = VisibleRevision();
@@ -318,6 +325,7 @@ bool Renderer::Paint(DrawList& list, const std::vector<DrawnGraphic>& graphics, 
                 continue;
             }
             PaintedRun& run = runs->emplace_back(PaintedRun{
+                .Source = graphic.Source,
                 .Revision = graphic.Source->Revision(),
                 .FirstItem = static_cast<std::uint32_t>(list.Items.size()),
                 .FirstVertex = static_cast<std::uint32_t>(list.Vertices.size()),
@@ -352,22 +360,32 @@ bool Renderer::Paint(DrawList& list, const std::vector<DrawnGraphic>& graphics, 
     return wantsAnother;
 }
 
-bool Renderer::FindChanges(const std::vector<DrawnGraphic>& graphics, std::vector<std::size_t>& changed) const {
+bool Renderer::FindChanges(const std::vector<DrawnGraphic>& graphics, std::vector<Change>& changed) const {
     changed.clear();
     const Atlas& atlas = Atlas::Instance();
-    if (!PaintedFrom_ || atlas.HasOverflowed() || graphics.size() != Painted_.size()) return false;
+    const DrawOrderChanges& order = OrderChanges_;
+    const std::size_t painted = order.KnowsPlaces ? graphics.size() : order.Before.size();
+    if (!PaintedFrom_ || atlas.HasOverflowed() || graphics.size() != painted || Runs_.size() != painted) return false;
     if (*PaintedFrom_ != Sources{atlas.Generation(), Material::ChangeCount(), Texture::LatestVersion()}) return false;
     // A graphic's revision lies with the graphic, wherever that is in memory, so only those listed as revised are read.
     const auto mayBeRevised = [this](const Graphic* graphic) {
         return !KnowsRevised_ || std::ranges::binary_search(Revised_, graphic);
     };
+    // Where the walk tells which places it changed, the others hold what was painted there, and only the runs are
+    // read for them.
+    std::size_t next = 0;
     for (std::size_t i = 0; i < graphics.size(); ++i) {
-        const DrawnGraphic& graphic = graphics[i];
-        if (graphic.Source != Painted_[i].Source) return false;
+        const DrawnGraphic* before = nullptr;
+        if (!order.KnowsPlaces) {
+            before = &order.Before[i];
+        } else if (next < order.Places.size() && order.Places[next] == i) {
+            before = &order.Before[next++];
+        }
         const PaintedRun& run = Runs_[i];
-        if (run.MustPaintAgain || !(graphic.Where == Painted_[i].Where) ||
-            (mayBeRevised(graphic.Source) && run.Revision != graphic.Source->Revision())) {
-            changed.push_back(i);
+        if (before && graphics[i].Source != before->Source) return false;
+        if (run.MustPaintAgain || (before && !(graphics[i].Where == before->Where)) ||
+            (mayBeRevised(run.Source) && run.Revision != run.Source->Revision())) {
+            changed.push_back({i, before ? before : &graphics[i]});
         }
     }
     // Most of the screen is as cheap to paint whole, which also shows how much of the atlas it needs now.
@@ -384,7 +402,7 @@ std::optional<bool> Renderer::PaintChanges(const std::vector<DrawnGraphic>& grap
     bool wantsAnother = false;
     bool spliced = true;
     MovedGroups_ = 0;
-    for (const std::size_t i : Changed_) {
+    for (const auto& [i, before] : Changed_) {
         if (!spliced) break;
         const DrawnGraphic& graphic = graphics[i];
         PaintedRun& run = Runs_[i];
@@ -397,7 +415,7 @@ std::optional<bool> Renderer::PaintChanges(const std::vector<DrawnGraphic>& grap
         }
         const bool painted = PaintGraphic(painter, Alone_, graphic);
         const bool wants = graphic.Where.Opacity >= FaintestVisibleOpacity && painter.GraphicWantsAnotherFrame();
-        spliced = Splice(run, IsMovedUnderMask(graphic, Painted_[i]) ? &MovedUnder(graphic.Where.Clip) : nullptr);
+        spliced = Splice(run, IsMovedUnderMask(graphic, *before) ? &MovedUnder(graphic.Where.Clip) : nullptr);
         run.Revision = revision;
         run.MustPaintAgain = !painted || painter.GraphicWantsAnotherFrame();
         wantsAnother |= wants;

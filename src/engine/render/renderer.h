@@ -63,6 +63,7 @@ public:
 private:
     /// What one graphic added to the frame's list.
     struct PaintedRun {
+        const Graphic* Source = nullptr;
         std::uint64_t Revision = 0;
         std::uint32_t FirstItem = 0;
         std::uint32_t EndItem = 0;
@@ -87,9 +88,13 @@ private:
     /// Repaints in the list only the graphics that may look different from when it was built. Nothing when that cannot
     /// be done: then the whole screen is painted again.
     std::optional<bool> PaintChanges(const std::vector<DrawnGraphic>& graphics);
-    /// Puts into `changed` the graphics to paint again, by their places in the order; false when the whole screen
-    /// should be painted.
-    bool FindChanges(const std::vector<DrawnGraphic>& graphics, std::vector<std::size_t>& changed) const;
+    /// A graphic to paint again, by its place in the order, with what that place held when it was painted.
+    struct Change {
+        std::size_t Place;
+        const DrawnGraphic* Painted;
+    };
+    /// Puts into `changed` the graphics to paint again, in their order; false when the whole screen should be painted.
+    bool FindChanges(const std::vector<DrawnGraphic>& graphics, std::vector<Change>& changed) const;
     /// Puts the graphic painted alone into the list in place of its run; false when it no longer fits there. Where it
     /// changed goes into `moved` when given, or else into what the frame changed.
     bool Splice(PaintedRun& run, ChangedAreas* moved);
@@ -133,10 +138,10 @@ private:
     DrawList List_;
     /// What the walk over the screen found, for the next to keep what has not changed.
     KeptDrawOrder KeptOrder_;
-    /// The graphics of the last frame built, and what each added to its list.
+    /// The graphics of the last frame built, and what each added to its list. The walk of the next frame writes its
+    /// order over them, and keeps in OrderChanges_ what it changed, or all that they were.
     std::vector<DrawnGraphic> Painted_;
-    /// What the latest walk found, while the frame is built from it.
-    std::vector<DrawnGraphic> Walked_;
+    DrawOrderChanges OrderChanges_;
     std::vector<PaintedRun> Runs_;
     /// The graphics revised since the frame before, in the order of their addresses, unless !KnowsRevised_.
     std::vector<const Graphic*> Revised_;
@@ -161,7 +166,7 @@ private:
     };
     std::vector<MovedGroup> Moved_;
     std::size_t MovedGroups_ = 0;
-    std::vector<std::size_t> Changed_;
+    std::vector<Change> Changed_;
     ChangedAreas Spliced_;
     ChangedAreas Joined_;
     std::optional<ChangedAreas> ToDraw_;

@@ -1,7 +1,9 @@
 #include "engine/render/canvas.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -257,6 +259,75 @@ TEST_F(CanvasTest, AWalkThatKeepsASubtreeNumbersItsLayersAfterThoseBeforeItAsThe
         EXPECT_EQ(ScreenDrawOrder(walk), ScreenDrawOrder()) << change;
         EXPECT_LT(walk.ObjectsWalked(), walkedWhole) << change;
     }
+}
+
+TEST_F(CanvasTest, AWalkIntoTheListThatTheLastLeftWritesOnlyThePlacesThatChangedAndTellsWhatTheyHeld) {
+    // A deep panel, a lifted card that sorts after the rest, so that the order is not that of the walk, and tiles.
+    const Handle<GameObject> outer = Place({0, 0, 200, 200});
+    const Handle<GameObject> inner = Place({10, 10, 150, 150}, outer);
+    const Handle<Image> deep = Add<Image>({0, 0, 20, 20}, Place({5, 5, 100, 100}, inner));
+    const Handle<Image> card = Add<Image>({50, 50, 40, 40}, outer);
+    card->AddComponent<Canvas>()->SetOverrideSorting(true);
+    card->GetComponent<Canvas>()->SetSortingOrder(3);
+    std::vector<Handle<Image>> tiles;
+    for (int i = 0; i < 4; ++i) tiles.push_back(Add<Image>({i * 30.f, 100, 20, 20}, inner));
+    const Handle<GameObject> other = Place({0, 150, 100, 50});
+
+    KeptDrawOrder kept;
+    std::vector<DrawnGraphic> into;
+    DrawOrderChanges changes;
+    // The places named are those that differ, and the list before is the list after with what they held put back.
+    const auto walk = [&](const std::string& change, std::optional<bool> knowsPlaces) {
+        Canvas::FitAll();
+        const std::vector<DrawnGraphic> before = into;
+        ScreenDrawOrder(kept, into, changes);
+        EXPECT_EQ(into, ScreenDrawOrder()) << change;
+        if (knowsPlaces) EXPECT_EQ(changes.KnowsPlaces, *knowsPlaces) << change;
+        if (!changes.KnowsPlaces) {
+            EXPECT_EQ(changes.Before, before) << change;
+            return;
+        }
+        ASSERT_EQ(changes.Places.size(), changes.Before.size()) << change;
+        EXPECT_TRUE(std::ranges::is_sorted(changes.Places)) << change;
+        std::vector<DrawnGraphic> restored = into;
+        for (std::size_t i = 0; i < changes.Places.size(); ++i) {
+            EXPECT_NE(into[changes.Places[i]], changes.Before[i]) << change;
+            restored[changes.Places[i]] = changes.Before[i];
+        }
+        EXPECT_EQ(restored, before) << change;
+    };
+    walk("the first walk", false);
+    walk("nothing", true);
+    EXPECT_TRUE(changes.Places.empty());
+
+    // Whether the walk knows the places: where the list grows or shrinks, or its sorting changes, it cannot.
+    const std::vector<std::tuple<std::string, std::function<void()>, std::optional<bool>>> table = {
+        {"one deep under panels that stay moves", [&] { deep->GetTransform()->SetPosition({30, 40, 0}); }, true},
+        {"a panel moves, and all under it", [&] { inner->GetTransform()->SetPosition({0, 20, 0}); }, true},
+        {"the lifted card moves", [&] { card->GetTransform()->SetPosition({60, 40, 0}); }, true},
+        {"a tile hides", [&] { tiles[1]->SetActive(false); }, false},
+        {"the tile shows again", [&] { tiles[1]->SetActive(true); }, false},
+        {"a tile is switched off", [&] { tiles[2]->SetEnabled(false); }, false},
+        {"a tile goes to another panel", [&] { tiles[0]->SetParent(other); }, std::nullopt},
+        {"a tile is destroyed", [&] { tiles[3]->DestroyObjectNow(); }, false},
+        {"the card's order changes", [&] { card->GetComponent<Canvas>()->SetSortingOrder(-1); }, false},
+        {"two move in one walk",
+         [&] {
+             deep->GetTransform()->SetPosition({0, 0, 0});
+             card->GetTransform()->SetPosition({20, 20, 0});
+         },
+         true},
+    };
+    for (const auto& [change, make, knowsPlaces] : table) {
+        make();
+        walk(change, knowsPlaces);
+        walk(change + ", then nothing", true);
+        EXPECT_TRUE(changes.Places.empty()) << change;
+    }
+
+    std::vector<DrawnGraphic> moved = into;
+    ScreenDrawOrder(kept, moved, changes);
+    EXPECT_FALSE(changes.KnowsPlaces) << "a list other than the one that the last walk filled is written anew";
 }
 
 TEST_F(CanvasTest, AWalkTakesWhatHoldsARootCanvasFromTheWalkBeforeOnlyWhileItsViewAndCameraAreAsTheyWere) {
