@@ -333,6 +333,10 @@ struct TriangleShading {
     const std::uint16_t* InkRows = nullptr;
     /// That colour, from 0 to 1, tinted.
     std::array<float, Channels> Tinted{};
+    /// Where a quad that takes its texels whole is not masked, each of the copy's texels shaded as it draws them, ready
+    /// to blend (see PartComposer::ShadedTexelsOf), up to `ShadesEnd`; or null, where they are shaded as they are read.
+    const std::uint32_t* Shades = nullptr;
+    const std::uint32_t* ShadesEnd = nullptr;
 };
 
 // Vectors of eight lanes are passed only to functions that are inlined into those built for processors that have room
@@ -458,13 +462,12 @@ bool HoldsExactly(const std::array<EdgeWalk, 3>& edges, std::int64_t columns, st
     return true;
 }
 
-/// Blends `Count` pixels' premultiplied bytes, a channel in each vector, over the `shaded` pixels from `pixel` on,
-/// where `isDrawn`: the blend of the device, ONE and ONE_MINUS_SRC_ALPHA, on bytes as the rasteriser does it, rounding
+/// Blends `Count` pixels' premultiplied bytes, a pixel's in each lane, over the `shaded` pixels from `pixel` on, where
+/// `isDrawn`: the blend of the device, ONE and ONE_MINUS_SRC_ALPHA, on bytes as the rasteriser does it, rounding
 /// the product; the alpha blends as the colours do. The pixels' rows end at `end`.
 template <int Count>
-[[gnu::always_inline]] inline void BlendGroup(const std::array<WholeLanes<Count>, Channels>& front,
-                                              WholeLanes<Count> isDrawn, int shaded, std::uint8_t* pixel,
-                                              const std::uint8_t* end) {
+[[gnu::always_inline]] inline void BlendPacked(WholeLanes<Count> shade, WholeLanes<Count> isDrawn, int shaded,
+                                               std::uint8_t* pixel, const std::uint8_t* end) {
     using Wholes = WholeLanes<Count>;
     // A whole group of pixels is copied in one move, which a copy of a length known only at run time is not, and
     // calls a function: also at the end of a run, but for the last pixels of all, the pixels past it are read and
@@ -481,10 +484,8 @@ template <int Count>
     // between builds for different instructions passes.
     using Bytes = std::uint8_t __attribute__((vector_size(Channels * Count)));
     using Halves = std::uint16_t __attribute__((vector_size(2 * Channels * Count)));
-    Wholes shade{};
-    for (int channel = 0; channel < Channels; ++channel) shade |= (front[channel] & 0xFF) << (8 * channel);
     // What each channel keeps of the pixel under it, in each of the pixel's bytes.
-    const Wholes kept = (255 - (front[3] & 0xFF)) * 0x01010101;
+    const Wholes kept = (255 - ((shade >> 24) & 0xFF)) * 0x01010101;
     const Halves product = __builtin_convertvector(__builtin_bit_cast(Bytes, under), Halves) *
                                __builtin_convertvector(__builtin_bit_cast(Bytes, kept), Halves) +
                            127;
@@ -498,6 +499,23 @@ template <int Count>
     } else {
         std::memcpy(pixel, &written, static_cast<std::size_t>(shaded) * Channels);
     }
+}
+
+/// The pixels' shaded bytes, from a channel of theirs in each vector to a pixel's in each lane, as BlendPacked takes
+/// them.
+template <int Count>
+[[gnu::always_inline]] inline WholeLanes<Count> Packed(const std::array<WholeLanes<Count>, Channels>& front) {
+    WholeLanes<Count> shade{};
+    for (int channel = 0; channel < Channels; ++channel) shade |= (front[channel] & 0xFF) << (8 * channel);
+    return shade;
+}
+
+/// BlendPacked for shaded bytes a channel in each vector.
+template <int Count>
+[[gnu::always_inline]] inline void BlendGroup(const std::array<WholeLanes<Count>, Channels>& front,
+                                              WholeLanes<Count> isDrawn, int shaded, std::uint8_t* pixel,
+                                              const std::uint8_t* end) {
+    BlendPacked<Count>(Packed<Count>(front), isDrawn, shaded, pixel, end);
 }
 
 /// How far from where ShadeRun samples a pixel the place worked out here in doubles may lie, in texels: ShadeRun's
@@ -672,16 +690,65 @@ template <bool FromAtlas, bool IsMasked, int Count>
     }
 }
 
+/// What ShadeRun's sums give for pixels that take their texels whole, the texels `read`, from a triangle whose corners
+/// share one colour, faded by `faded`: each texel's byte times the same numbers, the filtering's weight of 1 over 255
+/// and the tinted colour, in the same order, with no share of a corner, texel place or filtering to work out. A channel
+/// in each vector, as BlendGroup takes them.
+template <int Count>
+[[gnu::always_inline]] inline std::array<WholeLanes<Count>, Channels> WholeShadeOf(const TriangleShading& shading,
+                                                                                   WholeLanes<Count> read,
+                                                                                   FloatLanes<Count> faded) {
+    using Floats = FloatLanes<Count>;
+    using Wholes = WholeLanes<Count>;
+    const Floats one = SplatOf<Floats>(1.f);
+    std::array<Wholes, Channels> front{};
+    for (int channel = 0; channel < Channels; ++channel) {
+        const Floats sample = ChannelOf(read, channel) * (1.f / 255.f);
+        const float tinted = shading.Tinted[channel];
+        Floats shade = channel < 3 ? sample * (tinted * shading.Tinted[3]) : sample * tinted * shading.Kept;
+        shade *= faded;
+        const Floats clamped = shade < 0.f ? Floats{} : (shade > 1.f ? one : shade);
+        front[channel] = __builtin_convertvector(clamped * 255.f + 0.5f, Wholes) & 0xFFFF;
+    }
+    return front;
+}
+
+/// Blends the texels of a run shaded already, from `Shades` where `texels` lies among the copy's, over `count` pixels
+/// from `pixel` on, whose rows end at `end`. A texel that adds nothing leaves its pixel as it is, as a clear one does.
+template <int Count>
+[[gnu::always_inline]] inline void BlendShadedRun(const TriangleShading& shading, const std::uint8_t* texels, int count,
+                                                  std::uint8_t* pixel, const std::uint8_t* end) {
+    using Wholes = WholeLanes<Count>;
+    Wholes lanes{};
+    for (int lane = 0; lane < Count; ++lane) lanes[lane] = lane;
+    const std::uint32_t* shades = shading.Shades + (texels - shading.Texels) / Channels;
+    for (int start = 0; start < count; start += Count, pixel += Count * Channels, shades += Count) {
+        const int shaded = std::min(Count, count - start);
+        Wholes shade{};
+        // As BlendGroup reads the pixels; the lanes past the run are not drawn.
+        if (shaded == Count || shading.ShadesEnd - shades >= Count) {
+            std::memcpy(&shade, shades, sizeof shade);
+        } else {
+            std::memcpy(&shade, shades, static_cast<std::size_t>(shaded) * sizeof(std::uint32_t));
+        }
+        const Wholes isDrawn = (lanes < shaded) & (shade != 0);
+        if (!IsAny(isDrawn)) continue;
+        BlendPacked<Count>(shade, isDrawn, shaded, pixel, end);
+    }
+}
+
 /// ShadeRun for a run of pixels that take their texels whole, from `texels` on in the copy's row, from a triangle whose
-/// corners share one colour. What ShadeRun's sums give then comes to each texel's byte times the same numbers: the
-/// filtering's weight of 1 over 255 and the tinted colour, in the same order, with no share of a corner, texel place
-/// or filtering to work out. `Count` texels are read at once, as the pixels are, whose rows end at `end`.
+/// corners share one colour, as WholeShadeOf shades them, or from those shaded already. `Count` texels are read at
+/// once, as the pixels are, whose rows end at `end`.
 template <bool IsMasked, int Count>
 [[gnu::always_inline]] inline void ShadeWholeTexelRun(const TriangleShading& shading, const DrawItem& mask,
                                                       const std::uint8_t* texels, int first, int y, int count,
                                                       std::uint8_t* pixel, const std::uint8_t* end) {
     using Floats = FloatLanes<Count>;
     using Wholes = WholeLanes<Count>;
+    if constexpr (!IsMasked) {
+        if (shading.Shades) return BlendShadedRun<Count>(shading, texels, count, pixel, end);
+    }
     const float centreY = static_cast<float>(y) + 0.5f;
     Wholes lanes{};
     for (int lane = 0; lane < Count; ++lane) lanes[lane] = lane;
@@ -700,17 +767,7 @@ template <bool IsMasked, int Count>
         if (!IsAny(isDrawn)) continue;
         Floats coverage = one;
         if constexpr (IsMasked) coverage = MaskCoverageAt<Count>(mask, first + start, centreY, shaded);
-        const Floats faded = shading.Opacity * coverage;
-        std::array<Wholes, Channels> front{};
-        for (int channel = 0; channel < Channels; ++channel) {
-            const Floats sample = ChannelOf(read, channel) * (1.f / 255.f);
-            const float tinted = shading.Tinted[channel];
-            Floats shade = channel < 3 ? sample * (tinted * shading.Tinted[3]) : sample * tinted * shading.Kept;
-            shade *= faded;
-            const Floats clamped = shade < 0.f ? Floats{} : (shade > 1.f ? one : shade);
-            front[channel] = __builtin_convertvector(clamped * 255.f + 0.5f, Wholes) & 0xFFFF;
-        }
-        BlendGroup<Count>(front, isDrawn, shaded, pixel, end);
+        BlendGroup<Count>(WholeShadeOf<Count>(shading, read, shading.Opacity * coverage), isDrawn, shaded, pixel, end);
     }
 }
 
@@ -1442,6 +1499,7 @@ void PartComposer::Write(glm::ivec2 position, glm::ivec2 size, const std::vector
         CopyArea(texels.data(), written, copy.Texels.data(), copy.Box, both);
         copy.InkSums.clear();
         copy.InkRows.clear();
+        copy.Shaded.clear();
     }
 }
 
@@ -1465,7 +1523,8 @@ struct PartComposer::Prepared {
     int ToY = 0;
     bool IsSolid = false;
     bool IsUnmasked = false;
-    bool FromCopy = false;
+    /// The copy that holds the texels that it reads, or null where it reads none.
+    const Copy* FromCopy = nullptr;
     TriangleShading Shading;
     std::array<EdgeWalk, 3> Edges{};
 };
@@ -1590,6 +1649,17 @@ bool PartComposer::ShadeWholeQuad(const Prepared& first, const Prepared& second,
     TriangleShading shading = first.Shading;
     shading.Whole.AtFirst = {column, row};
     const bool isUnmasked = IsUnmaskedOver(*first.Item, fromX, toX, fromY, toY);
+    // A copy that holds far more than the quad reads, as one of many glyphs does, is shaded as it is read.
+    if (isUnmasked && UsesShadedTexels_ && first.FromCopy &&
+        first.FromCopy->Box.Pixels() <= MostShadedPerPixel * static_cast<long long>(toX - fromX) * (toY - fromY)) {
+        const std::vector<std::uint32_t>* const shades =
+            ShadedTexelsOf(*first.FromCopy, {shading.Tinted[0], shading.Tinted[1], shading.Tinted[2], shading.Tinted[3],
+                                             shading.Kept, shading.Opacity});
+        if (shades) {
+            shading.Shades = shades->data();
+            shading.ShadesEnd = shades->data() + shades->size();
+        }
+    }
     WholeRowShader(isUnmasked, UsesWide_)(shading, *first.Item, fromX, toX, fromY, toY, area, pixels.data());
     return true;
 }
@@ -1642,7 +1712,7 @@ bool PartComposer::Prepare(const DrawList& list, std::size_t firstIndex, const P
     prepared.FromY = fromY;
     prepared.ToY = toY;
     prepared.IsSolid = isSolid;
-    prepared.FromCopy = copy != nullptr;
+    prepared.FromCopy = copy;
     prepared.IsUnmasked = IsUnmaskedOver(*item, fromX, toX, fromY, toY);
 
     TriangleShading& shading = prepared.Shading;
@@ -1752,6 +1822,35 @@ const std::uint16_t* PartComposer::InkRowsOf(const Copy& copy) {
     return copy.InkRows.data();
 }
 
+const std::vector<std::uint32_t>* PartComposer::ShadedTexelsOf(const Copy& copy, const ShadedLook& look) const {
+    // Bit for bit, as the sums see the numbers.
+    if (!copy.Shaded.empty() && std::memcmp(copy.ShadedFor.data(), look.data(), sizeof look) == 0) return &copy.Shaded;
+    // As many bytes as the copy's texels.
+    if (copy.Texels.size() > MostShadedBytes) return nullptr;
+    std::size_t bytes = copy.Texels.size();
+    for (const Copy& other : Copies_) bytes += other.Shaded.capacity() * sizeof(std::uint32_t);
+    if (bytes > MostShadedBytes) {
+        for (const Copy& other : Copies_) std::vector<std::uint32_t>().swap(other.Shaded);
+    }
+    copy.ShadedFor = look;
+    copy.Shaded.resize(copy.Texels.size() / Channels);
+    TriangleShading shading;
+    std::copy_n(look.begin(), Channels, shading.Tinted.begin());
+    shading.Kept = look[4];
+    shading.Opacity = look[5];
+    using Wholes = WholeLanes<Lanes>;
+    const std::size_t texels = copy.Shaded.size();
+    for (std::size_t texel = 0; texel < texels; texel += Lanes) {
+        const std::size_t count = std::min<std::size_t>(Lanes, texels - texel);
+        Wholes read{};
+        std::memcpy(&read, copy.Texels.data() + texel * Channels, count * Channels);
+        const Wholes shade =
+            Packed<Lanes>(WholeShadeOf<Lanes>(shading, read, shading.Opacity * SplatOf<FloatLanes<Lanes>>(1.f)));
+        std::memcpy(copy.Shaded.data() + texel, &shade, count * sizeof(std::uint32_t));
+    }
+    return &copy.Shaded;
+}
+
 void PartComposer::Shade(const Prepared& triangle, const PixelArea& area, std::vector<std::uint8_t>& pixels) const {
     const auto& [item, vertices, corners, fromX, toX, fromY, toY, isSolid, isUnmasked, fromCopy, shading, edges] =
         triangle;
@@ -1779,7 +1878,8 @@ void PartComposer::Shade(const Prepared& triangle, const PixelArea& area, std::v
         ShadeSolidRows(solid, *item, !isUnmasked, edges, fromX, toX, fromY, toY, area, pixels.data(), UsesWide_);
         return;
     }
-    RowShader(fromCopy, isUnmasked, UsesWide_)(shading, *item, edges, fromX, toX, fromY, toY, area, pixels.data());
+    RowShader(fromCopy != nullptr, isUnmasked, UsesWide_)(shading, *item, edges, fromX, toX, fromY, toY, area,
+                                                          pixels.data());
 }
 
 }  // namespace Velkor

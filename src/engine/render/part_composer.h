@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -79,7 +80,8 @@ public:
     void Keep(const TexelBox& box, std::vector<std::uint8_t> texels);
     /// Brings the copies up to date with texels written to the atlas at `position`, rows from there.
     void Write(glm::ivec2 position, glm::ivec2 size, const std::vector<std::uint8_t>& texels);
-    /// How many bytes the copies take, with their counts and spans of texels with ink.
+    /// How many bytes the copies take, with their counts and spans of texels with ink; their shaded texels, which take
+    /// at most MostShadedBytes, aside.
     std::size_t HeldBytes() const;
 
     /// Whether the rows are shaded with the processor's AVX2 instructions, as they are wherever it has them. The plain
@@ -95,12 +97,21 @@ public:
     bool UsesWholeTexels() const { return UsesWholeTexels_; }
     void UseWholeTexels(bool use) { UsesWholeTexels_ = use; }
 
+    /// Whether a glyph's quad that takes its texels whole, and that no mask clips, blends the texels of its copy as
+    /// shaded once for its tint and opacity and kept with the copy, rather than shade each again every time that it is
+    /// drawn, as text that slides along is in every frame. The same bytes either way; turning this off shows it.
+    bool UsesShadedTexels() const { return UsesShadedTexels_; }
+    void UseShadedTexels(bool use) { UsesShadedTexels_ = use; }
+
     /// Draws these triangles of the list, given by where each begins among its indices, in that order over `pixels`:
     /// the premultiplied RGBA rows of `area` of the screen, from its bottom. Every texel that they read must be held.
     void Compose(const DrawList& list, std::span<const std::uint32_t> triangles, const PixelArea& area,
                  std::vector<std::uint8_t>& pixels) const;
 
 private:
+    /// What a texel's shaded bytes are made from besides it: the tinted colour of the triangle's corners, what its
+    /// alpha keeps of the pixel under it, and its opacity.
+    using ShadedLook = std::array<float, 6>;
     struct Copy {
         TexelBox Box;
         std::vector<std::uint8_t> Texels;
@@ -110,13 +121,25 @@ private:
         /// For each row, the first of its texels with ink and one past the last, or nothing where it has none; made
         /// when a triangle that takes its texels whole first reads them.
         mutable std::vector<std::uint16_t> InkRows;
+        /// Each texel shaded as a quad that takes the texels whole and that no mask clips draws it, ready to blend,
+        /// for the look of `ShadedFor`; made when such a quad first reads them, and again for another look.
+        mutable std::vector<std::uint32_t> Shaded;
+        mutable ShadedLook ShadedFor{};
     };
+    /// How many texels of a copy at most are shaded for each pixel of the quad that first reads them so: a quad then
+    /// costs at most a few times what it would once, and saves all but the blend each time again.
+    static constexpr long long MostShadedPerPixel = 4;
+    /// How many bytes the copies' shaded texels take at most: many times what a screen of text that slides along needs.
+    static constexpr std::size_t MostShadedBytes = std::size_t{256} << 10;
     /// Copies of more texels than their counts can hold are read whole.
     static constexpr long long MostInkTexels = 0xFFFF;
     /// The copy's counts of texels with ink, made if they are not yet, or null for a copy too large.
     static const std::uint16_t* InkOf(const Copy& copy);
     /// The copy's rows' spans of texels with ink, made if they are not yet: two numbers a row.
     static const std::uint16_t* InkRowsOf(const Copy& copy);
+    /// The copy's texels shaded for that look, made if they are not yet: one a texel; or null for a copy too large.
+    /// Those of every copy are dropped first where the new ones would make them more than MostShadedBytes.
+    const std::vector<std::uint32_t>* ShadedTexelsOf(const Copy& copy, const ShadedLook& look) const;
 
     /// Whether the triangle reads no sprite of the atlas, or reads it at most MostTexelsPerPixel apart.
     static bool ReadsNearlyOneToOne(const DrawList& list, std::size_t firstIndex, int atlasSide);
@@ -145,6 +168,7 @@ private:
     mutable std::optional<std::pair<TexelBox, std::size_t>> LastFound_;
     bool UsesWide_ = HasWideInstructions();
     bool UsesWholeTexels_ = true;
+    bool UsesShadedTexels_ = true;
 
     static bool HasWideInstructions();
 };

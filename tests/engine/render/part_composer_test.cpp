@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "base/random.h"
@@ -58,10 +60,12 @@ public:
         for (std::uint32_t first = 0; first < List_.Indices.size(); first += 3) Offer(first);
     }
 
-    /// The pixels as the composer leaves them, with or without AVX2, and with or without taking texels whole.
-    std::vector<std::uint8_t> Composed(bool wide, bool wholeTexels = true) {
+    /// The pixels as the composer leaves them, with or without AVX2, with or without taking texels whole, and with or
+    /// without the texels that it keeps shaded.
+    std::vector<std::uint8_t> Composed(bool wide, bool wholeTexels = true, bool shadedTexels = true) {
         Composer_.UseWideInstructions(wide);
         Composer_.UseWholeTexels(wholeTexels);
+        Composer_.UseShadedTexels(shadedTexels);
         std::vector<std::uint8_t> pixels = Pixels_;
         Composer_.Compose(List_, Triangles_, Area_, pixels);
         return pixels;
@@ -306,6 +310,66 @@ TEST(PartComposerTest, PixelsThatTakeTheirTexelsWholeComeWithinALevelOfThoseFilt
     }
     EXPECT_GT(drawn, Cases / 2);
     EXPECT_LT(unlike, bytes / 100);
+}
+
+// A glyph's quad drawn again and again, as text that slides along is, blends its texels as they were shaded the first
+// time: the very bytes that shading them anew gives, also drawn the second time and after, and for each of the looks
+// that one copy of the texels is drawn with, one after another.
+TEST(PartComposerTest, TexelsKeptShadedDrawTheBytesOfThoseShadedAnew) {
+    constexpr int Cases = 500;
+    int drawn = 0;
+    for (int seed = 1; seed <= Cases; ++seed) {
+        ComposerCase composed(static_cast<std::uint64_t>(seed));
+        for (const bool wide : {false, true}) {
+            if (wide && !PartComposer().UsesWideInstructions()) continue;
+            const std::vector<std::uint8_t> anew = composed.Composed(wide, true, false);
+            for (int time = 0; time < 2; ++time)
+                ASSERT_EQ(composed.Composed(wide), anew) << "case " << seed << " time " << time << " wide " << wide;
+            if (!wide && anew != composed.Before()) ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, Cases / 2);
+
+    // One copy drawn in other tints and opacities, as the same letter is in two colours.
+    constexpr int Side = 64;
+    constexpr int Size = 16;
+    static const Shader& plain = *Shader::Find("UI/Default");
+    const int color = SlotOf(plain, "_Color");
+    DrawList list;
+    DrawItem& glyph = list.Items.emplace_back();
+    glyph.ShaderIndex = static_cast<float>(plain.Index);
+    glyph.Source = DrawItem::AtlasSource;
+    glyph.Clip = {-1e5f, -1e5f, 1e5f, 1e5f};
+    glyph.SpriteRect = Vector4(8, 8, 8 + Size, 8 + Size) / static_cast<float>(Side);
+    for (const Vector2& uv : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
+        DrawVertex& vertex = list.Vertices.emplace_back();
+        vertex.Position = uv * static_cast<float>(Size);
+        vertex.Uv0 = Vector4(uv, 0, 0);
+        vertex.Color = {200, 120, 40, 255};
+    }
+    list.Indices = {0, 1, 2, 2, 1, 3};
+    const std::vector<std::uint32_t> triangles = {0, 3};
+    Random random(7);
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(Side * Side) * Channels);
+    for (std::size_t texel = 0; texel < texels.size(); texel += Channels) FillPremultiplied(random, &texels[texel]);
+    const PixelArea area{{0, 0}, {Size, Size}};
+    std::vector<std::uint8_t> under(static_cast<std::size_t>(area.Pixels()) * Channels);
+    for (std::size_t pixel = 0; pixel < under.size(); pixel += Channels) FillPremultiplied(random, &under[pixel]);
+    std::array<PartComposer, 2> composers;
+    for (PartComposer& composer : composers) {
+        composer.StartAtlas(Side);
+        composer.Keep({{0, 0}, {Side, Side}}, texels);
+    }
+    composers[1].UseShadedTexels(false);
+    for (const auto& [tint, opacity] : {std::pair{1.f, 1.f}, std::pair{0.6f, 1.f}, std::pair{0.6f, 0.3f},
+                                        std::pair{1.f, 1.f}, std::pair{1.f, 0.3f}}) {
+        for (int channel = 0; channel < 4; ++channel) list.Items[0].Properties[color + channel] = tint;
+        list.Items[0].Opacity = opacity;
+        std::array<std::vector<std::uint8_t>, 2> pixels = {under, under};
+        for (int kept = 0; kept < 2; ++kept) composers[kept].Compose(list, triangles, area, pixels[kept]);
+        EXPECT_EQ(pixels[0], pixels[1]) << tint << " " << opacity;
+        EXPECT_NE(pixels[0], under) << tint << " " << opacity;
+    }
 }
 
 // The copies of the atlas's texels are brought up to date where the atlas writes them anew, as it does where a glyph is
