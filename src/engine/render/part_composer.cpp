@@ -1460,11 +1460,21 @@ void PartComposer::StartAtlas(int side) {
     LastFound_.reset();
 }
 
-std::size_t PartComposer::BoxHash::operator()(const TexelBox& box) const {
-    std::size_t hash = 0;
+std::size_t PartComposer::SlotOf(const TexelBox& box, std::size_t slots) {
+    std::uint64_t hash = 0;
     for (const int value : {box.Min.x, box.Min.y, box.Max.x, box.Max.y})
-        hash = hash * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(value);
-    return hash;
+        hash = (hash + static_cast<std::uint32_t>(value)) * 0x9E3779B97F4A7C15ull;
+    // The product's high bits are the ones that every value's bits reach.
+    return static_cast<std::size_t>(hash >> (64 - std::countr_zero(slots)));
+}
+
+std::uint32_t PartComposer::PlaceOfBox(const TexelBox& box) const {
+    if (Places_.empty()) return NoPlace;
+    const std::size_t last = Places_.size() - 1;
+    for (std::size_t slot = SlotOf(box, Places_.size());; slot = (slot + 1) & last) {
+        const Place& place = Places_[slot];
+        if (place.Index == NoPlace || place.Box == box) return place.Index;
+    }
 }
 
 bool PartComposer::Holds(const TexelBox& box) const {
@@ -1474,9 +1484,9 @@ bool PartComposer::Holds(const TexelBox& box) const {
 const PartComposer::Copy* PartComposer::CopyHolding(const TexelBox& box) const {
     // Every copy that holds the box holds the same texels there.
     if (LastFound_ && LastFound_->first == box) return &Copies_[LastFound_->second];
-    if (const auto place = Places_.find(box); place != Places_.end()) {
-        LastFound_.emplace(box, place->second);
-        return &Copies_[place->second];
+    if (const std::uint32_t place = PlaceOfBox(box); place != NoPlace) {
+        LastFound_.emplace(box, place);
+        return &Copies_[place];
     }
     const auto found = std::ranges::find_if(Copies_, [&](const Copy& copy) { return copy.Box.Holds(box); });
     return found == Copies_.end() ? nullptr : &*found;
@@ -1486,9 +1496,15 @@ void PartComposer::Keep(const TexelBox& box, std::vector<std::uint8_t> texels) {
     // A copy that the new one holds is of no more use.
     std::erase_if(Copies_, [&](const Copy& copy) { return box.Holds(copy.Box); });
     Copies_.push_back({box, std::move(texels)});
-    Places_.clear();
     LastFound_.reset();
-    for (std::size_t place = 0; place < Copies_.size(); ++place) Places_.emplace(Copies_[place].Box, place);
+    Places_.assign(std::bit_ceil(std::max<std::size_t>(8, 2 * Copies_.size())), Place{});
+    const std::size_t last = Places_.size() - 1;
+    for (std::size_t copy = 0; copy < Copies_.size(); ++copy) {
+        // No two copies share a box: the new one takes the place of any that it holds.
+        std::size_t slot = SlotOf(Copies_[copy].Box, Places_.size());
+        while (Places_[slot].Index != NoPlace) slot = (slot + 1) & last;
+        Places_[slot] = {Copies_[copy].Box, static_cast<std::uint32_t>(copy)};
+    }
 }
 
 void PartComposer::Write(glm::ivec2 position, glm::ivec2 size, const std::vector<std::uint8_t>& texels) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -158,12 +157,21 @@ private:
     int AtlasSide_ = 0;
     Viewport Viewport_;
     std::vector<Copy> Copies_;
-    struct BoxHash {
-        std::size_t operator()(const TexelBox& box) const;
+    static constexpr std::uint32_t NoPlace = 0xFFFFFFFF;
+    /// A copy's box and where the copy lies among them, or NoPlace in a slot that holds none.
+    struct Place {
+        TexelBox Box;
+        std::uint32_t Index = NoPlace;
     };
     /// Where each copy lies among them, by its box: the box that a triangle reads is most often that of a copy made for
-    /// it, and there are hundreds of copies.
-    std::unordered_map<TexelBox, std::size_t, BoxHash> Places_;
+    /// it, and there are hundreds of copies. Each is looked for a few times a frame for every triangle drawn here, so
+    /// they lie side by side in one table, whose size is a power of two at least twice their count, each box in the
+    /// first slot free from where its hash points; empty without copies.
+    std::vector<Place> Places_;
+    /// The slot where the hash of the box points, in a table of that many.
+    static std::size_t SlotOf(const TexelBox& box, std::size_t slots);
+    /// Where the copy of that box lies among them, or NoPlace.
+    std::uint32_t PlaceOfBox(const TexelBox& box) const;
     /// The box last looked for and where its copy lies: the two triangles of a quad read the same.
     mutable std::optional<std::pair<TexelBox, std::size_t>> LastFound_;
     bool UsesWide_ = HasWideInstructions();
