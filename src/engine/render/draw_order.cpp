@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -147,10 +148,9 @@ struct Overwrites {
 
 /// An object that a walk went into, in the order of the walk, so that those under it follow it.
 struct KeptDrawOrder::Walk {
+    /// What a walk that keeps it reads of each sibling comes first, and the context, read once for all of them, last.
     struct Entered {
         const GameObject* Object;
-        /// What its parent handed down.
-        Context In;
         /// One past the last object under it.
         std::uint32_t End;
         /// What it and those under it added, in Found.
@@ -162,6 +162,8 @@ struct KeptDrawOrder::Walk {
         /// The root canvases on it and under it, in RootCanvases.
         std::uint32_t FirstRoot;
         std::uint32_t EndRoot;
+        /// What its parent handed down, which is the same for all that it handed it to.
+        Context In;
     };
 
     /// A root canvas that the walk met. Its view and camera come from outside the tree, so that what lies under it is
@@ -212,7 +214,7 @@ public:
 
     std::vector<DrawnGraphic> AllScenes() {
         for (const Ref<Scene>& scene : Stage::Current().Scenes()) {
-            for (const Ref<GameObject>& root : scene->RootObjects()) Visit(*root, Start_, nullptr, false);
+            for (const Ref<GameObject>& root : scene->RootObjects()) Visit(*root, Start_, nullptr, false, false);
         }
         if (std::ranges::is_sorted(Own_.Keys)) return std::move(Own_.Found);
         std::vector<DrawnGraphic> sorted;
@@ -235,8 +237,10 @@ public:
         const Entered* next = was.Objects.data();
         const Entered* end = next + was.Objects.size();
         for (const Ref<Scene>& scene : Stage::Current().Scenes()) {
-            for (const Ref<GameObject>& root : scene->RootObjects())
-                Visit(*root, Start_, Find(next, end, *root), false);
+            for (const Ref<GameObject>& root : scene->RootObjects()) {
+                const Entered* was = Find(next, end, *root);
+                Visit(*root, Start_, was, false, was && was->In == Start_);
+            }
         }
         // The sorting of the keys holds while they are as they were, as at rest.
         const bool keysChanged = changes.Keys.Changes(was.Keys);
@@ -300,10 +304,10 @@ private:
     }
 
     /// `was` is what the last walk found of the object, if it went into it. `changedAbove` tells that an object above
-    /// has changed since, which may have moved everything under it.
-    void Visit(GameObject& object, const Context& context, const Entered* was, bool changedAbove) {
-        if (was && !changedAbove && object.ChangedWithin() <= Was_->Time && was->In == context &&
-            RootCanvasesHold(*was)) {
+    /// has changed since, which may have moved everything under it, and `inHolds` that `context` is what the last walk
+    /// handed down to it.
+    void Visit(GameObject& object, const Context& context, const Entered* was, bool changedAbove, bool inHolds) {
+        if (was && !changedAbove && inHolds && object.ChangedWithin() <= Was_->Time && RootCanvasesHold(*was)) {
             return Keep(*was);
         }
         if (!object.ActiveSelf()) return;
@@ -312,10 +316,10 @@ private:
             ++Walked_;
             changedAbove |= !was || object.ChangedItself() > Was_->Time;
             entered = Changes_->Objects.Add({.Object = &object,
-                                             .In = context,
                                              .FirstFound = FoundCount(),
                                              .LayerBefore = LastLayer_,
-                                             .FirstRoot = RootCount()});
+                                             .FirstRoot = RootCount(),
+                                             .In = context});
         }
         Enter(object, context, was, changedAbove);
         if (!Was_) return;
@@ -355,8 +359,13 @@ private:
         if (mask) Enter(*mask, context);
         const Entered* next = was ? was + 1 : nullptr;
         const Entered* end = was ? Was_->Objects.data() + was->End : nullptr;
-        for (const Ref<GameObject>& child : object.ChildObjects())
-            Visit(*child, context, was ? Find(next, end, *child) : nullptr, changedAbove);
+        // The last walk handed all the children that it went into the same context, so one of them tells for all.
+        std::optional<bool> inHolds;
+        for (const Ref<GameObject>& child : object.ChildObjects()) {
+            const Entered* found = was ? Find(next, end, *child) : nullptr;
+            if (found && !inHolds) inHolds = found->In == context;
+            Visit(*child, context, found, changedAbove, inHolds.value_or(false));
+        }
     }
 
     /// Takes what the last walk found of an object and of all under it.
