@@ -56,7 +56,12 @@ void TweenNode::AppendInterval(double seconds) {
 
 void TweenNode::Remeasure() {
     if (IsSequence) Length = IntervalsEnd_;
-    for (const Placed& child : Children_) Length = std::max(Length, child.Start + child.Node->Duration());
+    for (Placed& child : Children_) {
+        child.Begins = child.Start + child.Node->Delay;
+        child.Ends = child.Start + child.Node->Duration();
+        child.IsSettled = false;
+        Length = std::max(Length, child.Ends);
+    }
     if (Parent) Parent->Remeasure();
 }
 
@@ -135,7 +140,10 @@ void TweenNode::MoveSequence(std::int64_t loop, double timeInLoop) {
 // Callbacks may add children, hence the indices.
 void TweenNode::MoveChildren(double clock) {
     if (clock < Clock_.value_or(0)) {
-        for (std::size_t i = Children_.size(); i-- > 0;) Children_[i].Node->MoveTo(clock - Children_[i].Start);
+        for (std::size_t i = Children_.size(); i-- > 0;) {
+            Children_[i].IsSettled = false;
+            Children_[i].Node->MoveTo(clock - Children_[i].Start);
+        }
         Clock_ = clock < 0 ? std::nullopt : std::optional(clock);
         return;
     }
@@ -143,15 +151,21 @@ void TweenNode::MoveChildren(double clock) {
     do {
         Clock_ = Clock_ ? std::min(NextBoundary(*Clock_), clock) : 0;
         for (std::size_t i = 0; i < Children_.size() && Children_[i].Start <= *Clock_ + ToleranceSeconds; ++i) {
-            Children_[i].Node->MoveTo(*Clock_ - Children_[i].Start);
+            // A child that has ended stays so while the clock goes forward; an endless sequence would otherwise
+            // read each of its ended children in every frame.
+            if (Children_[i].IsSettled) continue;
+            TweenNode* child = Children_[i].Node.Get();
+            child->MoveTo(*Clock_ - Children_[i].Start);
+            // What a callback inserted moves the others along; the flag goes with the child that earned it.
+            if (i < Children_.size() && Children_[i].Node.Get() == child) Children_[i].IsSettled = child->StandsAtEnd();
         }
     } while (*Clock_ < clock && IsAlive());
 }
 
 double TweenNode::NextBoundary(double after) const {
     double next = Forever;
-    for (const auto& [start, node] : Children_) {
-        for (const double boundary : {start + node->Delay, start + node->Duration()}) {
+    for (const Placed& child : Children_) {
+        for (const double boundary : {child.Begins, child.Ends}) {
             if (boundary > after + ToleranceSeconds) next = std::min(next, boundary);
         }
     }

@@ -18,6 +18,13 @@ public:
     struct Placed {
         double Start;
         Ref<TweenNode> Node;
+        /// Where the node's delay and its whole span end on the sequence's clock, kept by Remeasure, so that a step
+        /// finds the next boundary without reading every child.
+        double Begins = 0;
+        double Ends = 0;
+        /// Stands at its end since the clock last went forward past it: moving the clock further forward leaves it
+        /// as it is.
+        bool IsSettled = false;
     };
 
     bool IsSequence = false;
@@ -70,6 +77,7 @@ private:
     void Rewind();
     /// Lets the callbacks inside run again.
     void Rearm();
+    bool StandsAtEnd() const { return Time_ == Duration() - Delay; }
 
     std::vector<Placed> Children_;  ///< By start, and then by order of insertion.
     double IntervalsEnd_ = 0;

@@ -116,6 +116,30 @@ TEST_F(TweenTest, LoopsRestartFromTheFirstStartValue) {
     EXPECT_FLOAT_EQ(MoveTo(1, 2).SetLoops(0).Duration(), 2);
 }
 
+TEST_F(TweenTest, AnEndedTweenStaysWhileItsSequencePlaysOnAndPlaysAgainInTheNextLoopOrWhenItGrows) {
+    float y = 0;
+    const Tween first = MoveTo(10, 0.5f);
+    Tweens::NewSequence()
+        .Append(first)
+        .AppendCallback(Note("half"))
+        .Join(Tweens::Value(nullptr, 0, 1, 2, [&](float value) { y = value; }).SetEase(EaseType::Linear))
+        .SetLoops(Tween::Endless);
+    Step(30);
+    EXPECT_FLOAT_EQ(X, 10);
+    X = -1;  // Nothing moves an ended tween again while the clock goes forward.
+    Step(15);
+    EXPECT_EQ(X, -1);
+    EXPECT_NEAR(y, 0.75f, 1e-3f);
+    Step(24);  // 0.3 s into the second loop.
+    EXPECT_NEAR(X, 6, 1e-3f);
+    Step(15);
+    EXPECT_FLOAT_EQ(X, 10);
+    first.SetLoops(2);  // Now it plays on for another 0.5 s in each loop.
+    Step();
+    EXPECT_NEAR(X, 20.f / 3, 1e-3f);
+    EXPECT_THAT(Notes, ElementsAre("half", "half"));
+}
+
 TEST_F(TweenTest, AnEaseOverASequenceRunsItBackwardsWithoutRepeatingCallbacks) {
     const Sequence sequence = Tweens::NewSequence()
                                   .Append(MoveTo(90, 0.9f))
