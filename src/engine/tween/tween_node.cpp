@@ -56,6 +56,7 @@ void TweenNode::AppendInterval(double seconds) {
 
 void TweenNode::Remeasure() {
     if (IsSequence) Length = IntervalsEnd_;
+    KnownBoundary_ = -Forever;
     for (Placed& child : Children_) {
         child.Begins = child.Start + child.Node->Delay;
         child.Ends = child.Start + child.Node->Duration();
@@ -145,6 +146,7 @@ void TweenNode::MoveChildren(double clock) {
             Children_[i].Node->MoveTo(clock - Children_[i].Start);
         }
         Clock_ = clock < 0 ? std::nullopt : std::optional(clock);
+        KnownBoundary_ = -Forever;
         return;
     }
     // Stopping wherever a child starts or ends makes the outcome the same at any frame rate.
@@ -162,13 +164,16 @@ void TweenNode::MoveChildren(double clock) {
     } while (*Clock_ < clock && IsAlive());
 }
 
-double TweenNode::NextBoundary(double after) const {
+double TweenNode::NextBoundary(double after) {
+    // No child starts or ends between where it was found and `after`, or it would have been found.
+    if (KnownBoundary_ > after + ToleranceSeconds) return KnownBoundary_;
     double next = Forever;
     for (const Placed& child : Children_) {
         for (const double boundary : {child.Begins, child.Ends}) {
             if (boundary > after + ToleranceSeconds) next = std::min(next, boundary);
         }
     }
+    KnownBoundary_ = next;
     return next;
 }
 

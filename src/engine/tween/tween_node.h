@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -72,7 +73,7 @@ private:
     void MoveValue(double timeInLoop);
     void MoveSequence(std::int64_t loop, double timeInLoop);
     void MoveChildren(double clock);
-    double NextBoundary(double after) const;
+    double NextBoundary(double after);
     /// Back to before its start.
     void Rewind();
     /// Lets the callbacks inside run again.
@@ -83,6 +84,9 @@ private:
     double IntervalsEnd_ = 0;
     std::optional<double> Time_;   ///< Since the delay ended; absent before that.
     std::optional<double> Clock_;  ///< Where the children stand.
+    /// The first start or end of a child after where the clock stood when it was found; it holds while the clock goes
+    /// forward and no child is placed or changes its length.
+    double KnownBoundary_ = -std::numeric_limits<double>::infinity();
     std::int64_t Loop_ = 0;
     std::int64_t FurthestLoop_ = 0;
     bool HasBegun_ = false;

@@ -140,6 +140,27 @@ TEST_F(TweenTest, AnEndedTweenStaysWhileItsSequencePlaysOnAndPlaysAgainInTheNext
     EXPECT_THAT(Notes, ElementsAre("half", "half"));
 }
 
+TEST_F(TweenTest, ACallbackSeesTheValuesOfItsOwnMomentInEveryLoopAndWhenPlacedDuringPlay) {
+    std::vector<float> seen;
+    const auto see = [&] { seen.push_back(X); };
+    // 0.51 s falls between two frames: the step stops there before it goes on to the frame's time.
+    const Sequence looped =
+        Tweens::NewSequence().Append(MoveTo(10, 1)).InsertCallback(0.51f, see).SetLoops(Tween::Endless);
+    Step(80);
+    ASSERT_EQ(seen.size(), 3u);
+    for (const float x : seen) EXPECT_NEAR(x, 5.1f, 1e-3f);
+
+    looped.Kill();
+    seen.clear();
+    X = 0;
+    const Sequence late = Tweens::NewSequence().Append(MoveTo(10, 2));
+    Step(9);
+    late.InsertCallback(0.51f, see);
+    Step(9);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NEAR(seen[0], 2.55f, 1e-3f);
+}
+
 TEST_F(TweenTest, AnEaseOverASequenceRunsItBackwardsWithoutRepeatingCallbacks) {
     const Sequence sequence = Tweens::NewSequence()
                                   .Append(MoveTo(90, 0.9f))
