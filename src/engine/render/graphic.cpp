@@ -1,7 +1,6 @@
 #include "engine/render/graphic.h"
 
 #include "base/field_table.h"
-#include "base/scope_guard.h"
 #include "engine/assets/asset_reader.h"
 #include "engine/render/canvas.h"
 #include "engine/render/painter.h"
@@ -92,11 +91,19 @@ const Mesh& Graphic::GetMesh() {
     MeshIsStale_ = false;
     MeshRect_ = rect;
     IsBuildingMesh_ = true;
-    // A mesh left half built by a failure is drawn as it stands, and its bounds are those of what it holds.
-    const ScopeGuard done([this] {
-        IsBuildingMesh_ = false;
-        MeshBounds_ = Mesh_.Bounds();
-    });
+    // A mesh left half built by a failure is drawn as it stands, and its bounds are those of what it holds. A graphic
+    // whose colour moves builds its mesh in every frame, so the guard is one that allocates nothing.
+    struct Done {
+        explicit Done(Graphic& built) : Built(built) {}
+        Done(const Done&) = delete;
+        Done& operator=(const Done&) = delete;
+        ~Done() {
+            Built.IsBuildingMesh_ = false;
+            Built.MeshBounds_ = Built.Mesh_.Bounds();
+        }
+
+        Graphic& Built;
+    } const done(*this);
     Mesh_.Clear();
     OnPopulateMesh(Mesh_);
     return Mesh_;

@@ -44,7 +44,21 @@ public:
     /// the worker has made it a frame or two later. Neither does any frame wait for a drawing that appears when made.
     /// `keepsOldSizes` lets a painting that is thrown away be undone with ForgetSizes().
     Painter(DrawList& list, bool isStill, bool isScrolling = false, bool keepsOldSizes = false)
-        : List_(list), IsStill_(isStill), IsScrolling_(isScrolling && !isStill), KeepsOldSizes_(keepsOldSizes) {}
+        : List_(list),
+          IsStill_(isStill),
+          IsScrolling_(isScrolling && !isStill),
+          KeepsOldSizes_(keepsOldSizes),
+          OldSizes_(OwnOldSizes_) {}
+    /// One that keeps the old sizes, in `oldSizes`, whose memory serves the paintings of frame after frame.
+    using OldSize = std::pair<Vector2*, Vector2>;
+    Painter(DrawList& list, bool isStill, bool isScrolling, std::vector<OldSize>& oldSizes)
+        : List_(list),
+          IsStill_(isStill),
+          IsScrolling_(isScrolling && !isStill),
+          KeepsOldSizes_(true),
+          OldSizes_(oldSizes) {
+        OldSizes_.clear();
+    }
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
     ~Painter();
@@ -117,7 +131,8 @@ private:
     const bool IsStill_;
     const bool IsScrolling_;
     const bool KeepsOldSizes_;
-    std::vector<std::pair<Vector2*, Vector2>> OldSizes_;
+    std::vector<OldSize> OwnOldSizes_;
+    std::vector<OldSize>& OldSizes_;
     bool WantsAnotherFrame_ = false;
     bool GraphicWantsAnotherFrame_ = false;
     Placement Placement_;

@@ -398,7 +398,7 @@ std::optional<bool> Renderer::PaintChanges(const std::vector<DrawnGraphic>& grap
     if (!FindChanges(graphics, Changed_)) return std::nullopt;
     // Without a frame drawn since the last whole paint, the changes are found before the list changes further.
     if (HasBase_) SettleChanges(Screen::Current().Size());
-    Painter painter(Alone_, false, IsScrolling(), true);
+    Painter painter(Alone_, false, IsScrolling(), OldSizes_);
     bool wantsAnother = false;
     bool spliced = true;
     MovedGroups_ = 0;

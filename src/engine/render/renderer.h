@@ -9,10 +9,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/painter.h"
 
 namespace Velkor {
-
-class Painter;
 
 /// Draws the stage. It does nothing unless asked, and GL is only started by the first picture, so tests and the
 /// driver can play whole screens without it.
@@ -158,6 +157,8 @@ private:
     /// One graphic painted alone, beginning in the batch that it began in, and which of its records are as they were.
     DrawList Alone_;
     std::vector<char> SameItems_;
+    /// What the graphics that the frame repaints remembered of their sizes before, kept for its memory.
+    std::vector<Painter::OldSize> OldSizes_;
     /// Where the graphics that moved under each mask changed, while a frame repaints what changed: the first
     /// MovedGroups_, the rest kept for their memory, as are the other lists that a frame at rest fills again.
     struct MovedGroup {
