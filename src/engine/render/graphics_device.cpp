@@ -898,6 +898,23 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
     for (std::size_t part = 0; part < Plans_.size(); ++part) {
         const PartPlan& plan = Plans_[part];
         const PixelArea& area = made[part];
+        // A part drawn over its under-picture that a stale part holds, as one at rest is, is made in place there: the
+        // copy of the picture, and the triangles over it, which must then draw nothing outside the part.
+        if (plan.How == PartPlan::Kind::OverUnder) {
+            const int holding = Stale_.Holding(area);
+            const auto drawsInside = [&] {
+                return std::ranges::all_of(triangles(2 * part + 1),
+                                           [&](std::uint32_t first) { return area.Holds(TriangleArea(list, first)); });
+            };
+            if (holding >= 0 && (Stale_.Parts()[static_cast<std::size_t>(holding)].Area == area || drawsInside())) {
+                ComposedPart& held = Stale_.Rewrite(holding);
+                const Under& under = Unders_[plan.Under];
+                CopyArea(under.Pixels.data(), under.Area, held.Pixels.data(), held.Area, area);
+                Composer_.Compose(list, triangles(2 * part + 1), held.Area, held.Pixels);
+                PendingComposed_.push_back(plan.Area);
+                continue;
+            }
+        }
         std::vector<std::uint8_t> pixels =
             Stale_.Spare(static_cast<std::size_t>(area.Pixels()) * Bitmap::BytesPerPixel);
         if (plan.How == PartPlan::Kind::Whole) {

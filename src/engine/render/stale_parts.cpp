@@ -20,6 +20,12 @@ int StaleParts::Holding(const PixelArea& area) const {
     return -1;
 }
 
+ComposedPart& StaleParts::Rewrite(int holding) {
+    // No later part overlaps one that holds an area, so that it stays where it is: the window shows what is written
+    // into it.
+    return Parts_[static_cast<std::size_t>(holding)];
+}
+
 void StaleParts::Note(const PixelArea& area, std::vector<std::uint8_t> pixels) {
     // A part inside an older one is written into it, which then comes last; one of the same area, as a drawing that
     // changes in place makes in every frame, takes its place.

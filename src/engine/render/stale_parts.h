@@ -21,6 +21,9 @@ public:
     const std::vector<ComposedPart>& Parts() const { return Parts_; }
     /// The stale part into which one made in that area can be written, or -1.
     int Holding(const PixelArea& area) const;
+    /// The stale part at that index, which Holding gave for an area, for a part made in that area to be written into
+    /// its pixels in place, rather than noted.
+    ComposedPart& Rewrite(int holding);
     /// Records that the window shows these pixels of that area now: RGBA rows from the bottom. Their buffer is kept, or
     /// taken back for the parts to come.
     void Note(const PixelArea& area, std::vector<std::uint8_t> pixels);

@@ -47,8 +47,12 @@ std::vector<std::uint8_t> Rows(const PixelsToPut& put) {
 
 // What the window shows of each noted area is read back as the last notes left it, whether a part took the place of
 // one of the same area, was written into a larger one, or overlaps some and takes in others; one that a later note
-// overlaps without holding it has no single part that shows it all.
-TEST(StalePartsTest, WhatTheWindowShowsOfANotedAreaIsWhatTheLatestNotesLeftThere) {
+// overlaps without holding it has no single part that shows it all. A part written in place into the stale part that
+// holds it leaves the same.
+class StalePartsTest : public testing::TestWithParam<bool> {};
+
+TEST_P(StalePartsTest, WhatTheWindowShowsOfANotedAreaIsWhatTheLatestNotesLeftThere) {
+    const bool isWrittenInPlace = GetParam();
     const std::vector<PixelArea> notes = {
         {{0, 0}, {8, 4}},  {{0, 0}, {8, 4}}, {{2, 1}, {5, 3}},   {{6, 0}, {12, 6}},
         {{0, 0}, {12, 6}}, {{3, 2}, {4, 3}}, {{10, 4}, {14, 8}}, {{1, 1}, {11, 5}},
@@ -58,7 +62,12 @@ TEST(StalePartsTest, WhatTheWindowShowsOfANotedAreaIsWhatTheLatestNotesLeftThere
     for (std::size_t note = 0; note < notes.size(); ++note) {
         const PixelArea& area = notes[note];
         const auto mark = static_cast<std::uint8_t>(note + 1);
-        stale.Note(area, Marked(area, mark));
+        if (const int holding = stale.Holding(area); isWrittenInPlace && holding >= 0) {
+            ComposedPart& part = stale.Rewrite(holding);
+            CopyArea(Marked(area, mark).data(), area, part.Pixels.data(), part.Area, area);
+        } else {
+            stale.Note(area, Marked(area, mark));
+        }
         for (int y = area.Min.y; y < area.Max.y; ++y) {
             for (int x = area.Min.x; x < area.Max.x; ++x) latest[{x, y}] = mark;
         }
@@ -78,9 +87,11 @@ TEST(StalePartsTest, WhatTheWindowShowsOfANotedAreaIsWhatTheLatestNotesLeftThere
     EXPECT_FALSE(stale.Showing(notes[6]).has_value());
 }
 
+INSTANTIATE_TEST_SUITE_P(NotedOrWrittenInPlace, StalePartsTest, testing::Bool());
+
 // A part takes the spare buffer that one as large left, so that a screen at rest writes its parts' pixels once into
 // buffers of the right size; without one, the smallest that is large enough, or else the largest, grown.
-TEST(StalePartsTest, APartTakesTheSpareBufferThatFitsItBest) {
+TEST(StalePartSpareTest, APartTakesTheSpareBufferThatFitsItBest) {
     StaleParts stale(1 << 20);
     std::vector<const std::uint8_t*> held;
     for (const std::size_t bytes : {64, 256, 128, 16}) {
