@@ -362,6 +362,8 @@ private:
         // The last walk handed all the children that it went into the same context, so one of them tells for all.
         std::optional<bool> inHolds;
         for (const Ref<GameObject>& child : object.ChildObjects()) {
+            // An inactive object adds nothing, whatever the last walk found of it, and is not looked for among them.
+            if (!child->ActiveSelf()) continue;
             const Entered* found = was ? Find(next, end, *child) : nullptr;
             if (found && !inHolds) inHolds = found->In == context;
             Visit(*child, context, found, changedAbove, inHolds.value_or(false));
