@@ -47,6 +47,20 @@ protected:
     }
 };
 
+/// As many small squares side by side as it is told, each four vertices of its mesh.
+class Squares : public Graphic {
+public:
+    int Count = 1;
+
+protected:
+    void OnPopulateMesh(Mesh& mesh) override {
+        for (int square = 0; square < Count; ++square) {
+            const Vector2 corner(4.f * static_cast<float>(square), 0);
+            mesh.AddQuad(corner, corner + Vector2(2), GetColor());
+        }
+    }
+};
+
 // A sanitizer's allocator keeps what is freed for a while, which is what the test of atlas pages measures.
 #if !__has_feature(address_sanitizer)
 /// In kilobytes.
@@ -276,6 +290,27 @@ TEST_F(RendererTest, OnlyChangesAskForAFrameOrAMesh) {
     solid->GetTransform()->SetLocalScale(2);
     EXPECT_EQ(framesUntilRest(), 2) << "The second frame sharpens what has stopped growing.";
     EXPECT_EQ(solid->Builds, 1);
+}
+
+// A frame whose changes no longer fit where they were painted, as a drawing that gains triangles, is painted whole, and
+// what its changes had painted is forgotten: the sizes that they remembered go back to those of the frame before, and
+// no further, so that a drawing that grew frames before and was not painted again stays at rest.
+TEST_F(RendererTest, AFrameWhoseChangesDoNotFitForgetsTheSizesOfItsOwnChangesAlone) {
+    // Still drawings enough that a frame repaints only what changed.
+    for (int at = 0; at < 8; ++at) Fill({120 + 8.f * static_cast<float>(at), 10, 6, 6}, Blue);
+    const Handle<Solid> solid = AddSolid({0, 0, 50, 50}, {});
+    const Handle<Squares> squares = Add<Squares>({0, 150, 40, 10});
+    const auto framesUntilRest = [&] {
+        int frames = 0;
+        for (Step(); Renderer_.NeedsFrame() && frames < 9; ++frames, Step()) Renderer_.BuildFrame();
+        return frames;
+    };
+    framesUntilRest();
+    solid->GetTransform()->SetLocalScale(2);
+    EXPECT_EQ(framesUntilRest(), 2) << "The second frame sharpens what has stopped growing.";
+    squares->Count = 3;
+    squares->SetVerticesDirty();
+    EXPECT_EQ(framesUntilRest(), 1);
 }
 
 TEST_F(RendererTest, AFrameThatLooksLikeTheOneDrawnIsNotDrawnAgain) {
