@@ -198,8 +198,8 @@ TEST_F(CanvasTest, AWalkThatKeepsWhatHasNotChangedFindsWhatTheWholeTreeWalkedAga
 TEST_F(CanvasTest, AWalkFindsWhatComponentsThatComeAndGoDraw) {
     // The walks pass by an object whose components draw nothing, which they know from having looked before.
     const Handle<GameObject> panel = Place({0, 0, 100, 100});
-    Add<Image>({0, 0, 100, 20}, panel);
-    Add<Image>({0, 80, 100, 20}, panel);
+    const Handle<Image> top = Add<Image>({0, 0, 100, 20}, panel);
+    const Handle<Image> bottom = Add<Image>({0, 80, 100, 20}, panel);
     KeptDrawOrder kept;
     const auto drawn = [&] {
         std::vector<const Graphic*> sources;
@@ -217,6 +217,12 @@ TEST_F(CanvasTest, AWalkFindsWhatComponentsThatComeAndGoDraw) {
     panel->AddComponent<RectMask>();
     drawn();
     EXPECT_NE(ScreenDrawOrder(kept).back().Where.Clip.Bounds, unmasked) << "a mask comes";
+
+    // The walks pass by a hidden object to the ones after it.
+    top->SetActive(false);
+    EXPECT_EQ(drawn(), std::vector<const Graphic*>{bottom.Get()}) << "the first image hides";
+    top->SetActive(true);
+    EXPECT_EQ(drawn(), (std::vector<const Graphic*>{top.Get(), bottom.Get()})) << "it shows again";
 }
 
 TEST_F(CanvasTest, AWalkThatKeepsASubtreeNumbersItsLayersAfterThoseBeforeItAsTheyComeAndGo) {
