@@ -835,9 +835,12 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
     const auto end = static_cast<std::uint32_t>(list.Indices.size());
     // For each part, where the triangles of its under-picture begin among ComposedTriangles_, and where those drawn
     // over it, or over the background, do; the end last.
-    std::vector<std::size_t> starts;
-    std::vector<PixelArea> made;
-    std::vector<PartComposer::TexelBox> wanted;
+    std::vector<std::size_t>& starts = ComposedStarts_;
+    std::vector<PixelArea>& made = ComposedAreas_;
+    std::vector<PartComposer::TexelBox>& wanted = TexelsWanted_;
+    starts.clear();
+    made.clear();
+    wanted.clear();
     for (const PartPlan& plan : Plans_) {
         const bool isOverUnder = plan.How == PartPlan::Kind::OverUnder;
         // A part that no stale part can take in is made larger until it holds those that it overlaps, so that a drawing

@@ -336,6 +336,12 @@ private:
     PartComposer Composer_;
     /// The triangles of the part being made on the processor, by where each begins among the list's indices.
     std::vector<std::uint32_t> ComposedTriangles_;
+    /// What ComposeParts finds for each part, kept from frame to frame for their memory: where its triangles begin
+    /// among ComposedTriangles_, the area that it is made in, and the texels that the parts read and the composer
+    /// lacks.
+    std::vector<std::size_t> ComposedStarts_;
+    std::vector<PixelArea> ComposedAreas_;
+    std::vector<PartComposer::TexelBox> TexelsWanted_;
     /// A framebuffer that reads the atlas into the composer's copies.
     unsigned AtlasReader_ = 0;
     /// The under-pictures made in the last frame, by slot and picture, to be read once it is drawn.
