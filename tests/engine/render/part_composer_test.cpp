@@ -350,7 +350,10 @@ TEST(PartComposerTest, TexelsKeptShadedDrawTheBytesOfThoseShadedAnew) {
     list.Indices = {0, 1, 2, 2, 1, 3};
     const std::vector<std::uint32_t> triangles = {0, 3};
     Random random(7);
-    std::vector<std::uint8_t> texels(static_cast<std::size_t>(Side * Side) * Channels);
+    // A copy of the glyph's texels and those around that its filtering reaches, as the atlas keeps one for a glyph
+    // drawn alone, so that the quad blends them as kept shaded: a copy of far more texels is shaded as it is read.
+    const PartComposer::TexelBox box{{0, 0}, {32, 32}};
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(box.Pixels()) * Channels);
     for (std::size_t texel = 0; texel < texels.size(); texel += Channels) FillPremultiplied(random, &texels[texel]);
     const PixelArea area{{0, 0}, {Size, Size}};
     std::vector<std::uint8_t> under(static_cast<std::size_t>(area.Pixels()) * Channels);
@@ -358,7 +361,7 @@ TEST(PartComposerTest, TexelsKeptShadedDrawTheBytesOfThoseShadedAnew) {
     std::array<PartComposer, 2> composers;
     for (PartComposer& composer : composers) {
         composer.StartAtlas(Side);
-        composer.Keep({{0, 0}, {Side, Side}}, texels);
+        composer.Keep(box, texels);
     }
     composers[1].UseShadedTexels(false);
     for (const auto& [tint, opacity] : {std::pair{1.f, 1.f}, std::pair{0.6f, 1.f}, std::pair{0.6f, 0.3f},
