@@ -101,10 +101,13 @@ bool IsFaint(const DrawnGraphic& graphic) {
     return graphic.Where.Opacity < FaintestVisibleOpacity;
 }
 
-/// Whether nothing that the list holds from `first` on is seen.
+/// Whether the list holds corners from `first` on, none of which is seen. A graphic that added none may wait for a
+/// drawing to be made.
 bool IsClearFrom(const DrawList& list, std::size_t first) {
-    return std::all_of(list.Vertices.begin() + static_cast<std::ptrdiff_t>(first), list.Vertices.end(),
-                       [](const DrawVertex& vertex) { return vertex.Color[3] == 0; });
+    return first < list.Vertices.size() &&
+           std::all_of(
+               list.Vertices.begin() + static_cast<std::ptrdiff_t>(first), list.Vertices.end(),
+               [](const DrawVertex& vertex) { return vertex.Color[3] == 0; });
 }
 
 /// Paints one graphic into the list that the painter adds to; false when it failed. `isClear`, when given, is told
@@ -125,26 +128,20 @@ bool PaintGraphic(Painter& painter, DrawList& list, const DrawnGraphic& graphic,
     const bool hadPicture = batches > 0 && list.Batches.back().Picture;
     const bool wanted = painter.WantsAnotherFrame();
     bool painted = true;
+    if (isClear) *isClear = false;
     try {
         graphic.Source->Draw(painter, graphic.Where);
     } catch (const std::exception& error) {
         if (!isFaint) {
             Log::E(graphic.Source, error);
-            if (isClear) *isClear = IsClearFrom(list, vertices);
             return false;
         }
         painted = false;
     }
+    if (!isFaint && !IsClearFrom(list, vertices)) return true;
     if (isClear) *isClear = true;
-    if (!isFaint) {
-        if (!IsClearFrom(list, vertices)) {
-            if (isClear) *isClear = false;
-            return true;
-        }
-        painter.KeepWish(wanted);
-        return true;
-    }
     painter.KeepWish(wanted);
+    if (!isFaint) return true;
     const bool keepsBatches = list.Batches.size() == batches &&
                               (batches == 0 || static_cast<bool>(list.Batches.back().Picture) == hadPicture);
     if (painted && keepsBatches) {
@@ -439,8 +436,7 @@ bool Renderer::FindChanges(const std::vector<DrawnGraphic>& graphics, std::vecto
         // revised since.
         const bool isRevised = mayBeRevised(run.Source) && run.Revision != run.Source->Revision();
         if (run.IsClear && (IsFaint(graphics[i]) || (!isRevised && graphics[i].Source->Alpha() == 0))) continue;
-        if (run.IsClear || run.MustPaintAgain || (before && !(graphics[i].Where == before->Where)) ||
-            isRevised) {
+        if (run.IsClear || run.MustPaintAgain || (before && !(graphics[i].Where == before->Where)) || isRevised) {
             changed.push_back({i, before ? before : &graphics[i]});
         }
     }
