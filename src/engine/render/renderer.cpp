@@ -432,10 +432,10 @@ bool Renderer::FindChanges(const std::vector<DrawnGraphic>& graphics, std::vecto
         const PaintedRun& run = Runs_[i];
         if (before && graphics[i].Source != before->Source) return false;
         // What was painted clear shows nothing wherever it lies, and is left as it is while it would be painted clear
-        // again: too faint to see, or of a colour that is wholly transparent, which all its corners take on, and not
-        // revised since.
+        // again, as it was: not revised since, and too faint to see, or of a colour that is wholly transparent, which
+        // all its corners take on.
         const bool isRevised = mayBeRevised(run.Source) && run.Revision != run.Source->Revision();
-        if (run.IsClear && (IsFaint(graphics[i]) || (!isRevised && graphics[i].Source->Alpha() == 0))) continue;
+        if (run.IsClear && !isRevised && (IsFaint(graphics[i]) || graphics[i].Source->Alpha() == 0)) continue;
         if (run.IsClear || run.MustPaintAgain || (before && !(graphics[i].Where == before->Where)) || isRevised) {
             changed.push_back({i, before ? before : &graphics[i]});
         }

@@ -693,6 +693,17 @@ TEST_F(RendererTest, ADrawingFadedOutIsNeitherPaintedNorDrawnAgainWhereItTurnsOr
         ExpectPixels(GraphicsDevice::Current().ReadPresented(),
                      {{115, 115, "204060"}, {55, 55, "204060"}, {45, 145, "0000FF"}, {25, 25, "FF0000"}});
     }
+
+    // Revised while faded out, it is painted again, as what it paints may no longer fit its run.
+    sparkle->SetAlpha(0);
+    Step();
+    Renderer_.DrawFrame({0, 0});
+    const int unlike = Renderer_.FramesUnlikeWhole();
+    sparkle->SetSprite(Sprite::Load("rounded"));
+    sparkle->SetType(ImageType::Sliced);
+    Step();
+    Renderer_.DrawFrame({0, 0});
+    EXPECT_EQ(Renderer_.FramesUnlikeWhole(), unlike);
 }
 
 TEST_F(RendererTest, ADrawingIsDrawnAgainOnlyWhereItsMaskShowsIt) {
