@@ -108,8 +108,12 @@ const Atlas::Region* StandIn(const Atlas::Key& key) {
 
 /// A frame that scrolls waits for no glyph: one that is not at hand is made apart, and meanwhile the same glyph at
 /// another place within a pixel stands in, or none.
+std::uint64_t SizeSteps(float size) {
+    return static_cast<std::uint64_t>(std::lround(size * SizeStepsPerPixel));
+}
+
 const Atlas::Region* Rasterized(Painter& painter, const PlacedGlyph& glyph, RasterOptions options) {
-    const auto sizeSteps = static_cast<std::uint64_t>(std::lround(options.Size * SizeStepsPerPixel));
+    const std::uint64_t sizeSteps = SizeSteps(options.Size);
     const Atlas::Key key = GlyphKey(glyph, sizeSteps, options.Subpixel, options.Hinted);
     Atlas& atlas = Atlas::Instance();
     const Atlas::Region* region = atlas.Find(key);
@@ -144,12 +148,23 @@ Rect InkOf(const Atlas::Region& region) {
     return Rect::FromMinMax(min, min + Vector2(region.Size));
 }
 
+bool operator==(const Atlas::Region& one, const Atlas::Region& other) {
+    return one.Position == other.Position && one.Size == other.Size && one.Bearing == other.Bearing;
+}
+
+}  // namespace
+
 class TextPainter {
 public:
-    TextPainter(Painter& painter, const TextLayout& layout, const TextBrush& brush)
-        : Painter_(painter), Layout_(layout), Brush_(brush), Scale_(painter.PixelScale()) {
+    TextPainter(Painter& painter, const TextLayout& layout, const TextBrush& brush, GlyphMemory* memory)
+        : Painter_(painter), Layout_(layout), Brush_(brush), Scale_(painter.PixelScale()), Memory_(memory) {
         const bool isUnmirrored = glm::all(glm::greaterThan(painter.ToPixels({1, 1}), painter.ToPixels({0, 0})));
         Aligns_ = painter.AlignsAt(Scale_) && isUnmirrored && std::abs(Scale_.x - Scale_.y) < 1e-3f * Scale_.x;
+        if (Memory_ && Aligns_) {
+            Recall();
+        } else {
+            Memory_ = nullptr;
+        }
     }
 
     void Paint() {
@@ -157,7 +172,8 @@ public:
         for (const TextDecoration& decoration : Layout_.Decorations) PaintDecoration(decoration);
 
         Painter_.BeginQuads(Brush_.Ink, true);
-        for (const PlacedGlyph& glyph : Layout_.Glyphs) {
+        for (std::size_t index = 0; index < Layout_.Glyphs.size(); ++index) {
+            const PlacedGlyph& glyph = Layout_.Glyphs[index];
             const Color color = glyph.Paint.On(Brush_.Tint);
             const Rect reach = Rect::FromMinMax(glyph.Pen - glyph.Size, glyph.Pen + 2 * glyph.Size);
             if (color.A <= 0) continue;
@@ -166,7 +182,7 @@ public:
                 continue;
             }
             if (Aligns_ && glyph.Size * Scale_.y <= LargestRasterSize) {
-                PaintAligned(glyph, color);
+                PaintAligned(index, glyph, color);
             } else {
                 PaintScaled(glyph, color);
             }
@@ -205,20 +221,50 @@ private:
         Painter_.AddQuad(corners, decoration.Paint.On(Brush_.Tint));
     }
 
-    void PaintAligned(const PlacedGlyph& glyph, Color color) {
+    /// The memory is of this layout at this scale and these mapping modes, and of the regions that the atlas holds: an
+    /// atlas emptied since may have given their places to other drawings.
+    void Recall() {
+        const std::uint64_t generation = Atlas::Instance().Generation();
+        const std::size_t size = Layout_.Glyphs.size() * Subpixels;
+        GlyphMemory& memory = *Memory_;
+        if (memory.Generation_ == generation && memory.Scale_ == Scale_ &&
+            memory.HorizontalMapping_ == Brush_.HorizontalMapping &&
+            memory.VerticalMapping_ == Brush_.VerticalMapping && memory.Glyphs_.size() == size)
+            return;
+        memory.Generation_ = generation;
+        memory.Scale_ = Scale_;
+        memory.HorizontalMapping_ = Brush_.HorizontalMapping;
+        memory.VerticalMapping_ = Brush_.VerticalMapping;
+        memory.Glyphs_.assign(size, {});
+    }
+
+    void PaintAligned(std::size_t index, const PlacedGlyph& glyph, Color color) {
         const float size = glyph.Size * Scale_.y;
         const float steps = size <= LargestSubpixelSize ? Subpixels : 1;
         const Vector2 pen = Painter_.ToPixels(glyph.Pen);
         const float x = std::round(pen.x * steps) / steps;
         const int subpixel = static_cast<int>((x - std::floor(x)) * Subpixels);
-        const Atlas::Region* region = Rasterized(Painter_, glyph, {size, subpixel, true});
-        if (!region) return;
+        Atlas& atlas = Atlas::Instance();
+        GlyphMemory::Kept* kept = Memory_ ? &Memory_->Glyphs_[index * Subpixels + subpixel] : nullptr;
+        const Atlas::Region* region = nullptr;
+        Vector4 span;
+        if (kept && kept->Found && *kept->Found == kept->Area) {
+            region = atlas.Refind(GlyphKey(glyph, SizeSteps(size), subpixel, true), *kept->Found);
+            span = kept->Span;
+        } else {
+            region = Rasterized(Painter_, glyph, {size, subpixel, true});
+            if (!region) return;
+            const Rect ink = InkOf(*region);
+            span = Span(glyph, Rect::FromMinMax(glyph.Pen + ink.Min() / Scale_, glyph.Pen + ink.Max() / Scale_));
+            // A stand-in for a glyph still being made is not kept.
+            if (kept && atlas.Peek(GlyphKey(glyph, SizeSteps(size), subpixel, true)) == region)
+                *kept = {region, *region, span};
+        }
 
         const Rect ink = InkOf(*region);
         const Vector2 origin(std::floor(x), std::round(pen.y));
-        const Rect local = Rect::FromMinMax(glyph.Pen + ink.Min() / Scale_, glyph.Pen + ink.Max() / Scale_);
         Painter_.AddQuad(Corners(Rect::FromMinMax(origin + ink.Min(), origin + ink.Max())), color,
-                         Atlas::Instance().Coordinates(*region), Span(glyph, local));
+                         atlas.Coordinates(*region), span);
     }
 
     void PaintScaled(const PlacedGlyph& glyph, Color color) {
@@ -250,16 +296,15 @@ private:
     const TextLayout& Layout_;
     const TextBrush& Brush_;
     const Vector2 Scale_;
+    GlyphMemory* Memory_;
     bool Aligns_ = false;
 };
 
-}  // namespace
-
-void PaintText(Painter& painter, const TextLayout& layout, const TextBrush& brush) {
+void PaintText(Painter& painter, const TextLayout& layout, const TextBrush& brush, GlyphMemory* memory) {
     const Rect reach = layout.Bounds.Inset(Vector4(-layout.FontSize));
     // A line wholly beyond an end of its box keeps the places of its glyphs too.
     if (painter.IsVisible(reach) || (!painter.IsStill() && painter.IsVisible(AlongTheLine(reach))))
-        TextPainter(painter, layout, brush).Paint();
+        TextPainter(painter, layout, brush, memory).Paint();
 }
 
 }  // namespace Velkor
