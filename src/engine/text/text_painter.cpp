@@ -148,10 +148,6 @@ Rect InkOf(const Atlas::Region& region) {
     return Rect::FromMinMax(min, min + Vector2(region.Size));
 }
 
-bool operator==(const Atlas::Region& one, const Atlas::Region& other) {
-    return one.Position == other.Position && one.Size == other.Size && one.Bearing == other.Bearing;
-}
-
 }  // namespace
 
 class TextPainter {
@@ -248,7 +244,7 @@ private:
         GlyphMemory::Kept* kept = Memory_ ? &Memory_->Glyphs_[index * Subpixels + subpixel] : nullptr;
         const Atlas::Region* region = nullptr;
         Vector4 span;
-        if (kept && kept->Found && *kept->Found == kept->Area) {
+        if (kept && kept->Found) {
             region = atlas.Refind(GlyphKey(glyph, SizeSteps(size), subpixel, true), *kept->Found);
             span = kept->Span;
         } else {
@@ -257,8 +253,7 @@ private:
             const Rect ink = InkOf(*region);
             span = Span(glyph, Rect::FromMinMax(glyph.Pen + ink.Min() / Scale_, glyph.Pen + ink.Max() / Scale_));
             // A stand-in for a glyph still being made is not kept.
-            if (kept && atlas.Peek(GlyphKey(glyph, SizeSteps(size), subpixel, true)) == region)
-                *kept = {region, *region, span};
+            if (kept && atlas.Peek(GlyphKey(glyph, SizeSteps(size), subpixel, true)) == region) *kept = {region, span};
         }
 
         const Rect ink = InkOf(*region);

@@ -27,10 +27,9 @@ public:
 private:
     friend class TextPainter;
 
-    /// A glyph at one place within a pixel, as the atlas held it.
+    /// A glyph at one place within a pixel, where the atlas holds it until it is emptied.
     struct Kept {
         const Atlas::Region* Found = nullptr;
-        Atlas::Region Area;
         Vector4 Span;
     };
 
