@@ -327,6 +327,16 @@ struct TriangleShading {
     glm::dvec2 SampledAlongRow{0};
     glm::dvec2 SampledUpColumn{0};
     glm::ivec2 InkOrigin{0};
+    /// Where the counts are, and the spans along rows are used, the octagon around the places sampled, as SampledAt
+    /// is, whose samples may read ink, as the screen's columns that it spans in a row y: from the largest of
+    /// `InkFrom[side] + y * InkFromSlope[side]` to the smallest of `InkTo[side] + y * InkToSlope[side]`, in the rows
+    /// from `InkRows[0]` to `InkRows[1]`; none where those are the wrong way round.
+    bool HasInkSpans = false;
+    std::array<double, 4> InkFrom{};
+    std::array<double, 4> InkFromSlope{};
+    std::array<double, 4> InkTo{};
+    std::array<double, 4> InkToSlope{};
+    std::array<double, 2> InkRowsSpanned{};
     /// Where the pixels take their texels whole, which they do only where the corners share one colour.
     WholeTexels Whole{};
     /// Where they do, each of the copy's rows' span of texels with ink (see PartComposer::InkRowsOf).
@@ -543,6 +553,31 @@ constexpr double SampledReach = 1.0 / 64;
     return sum(end.x, end.y) - sum(first.x, end.y) - sum(end.x, first.y) + sum(first.x, first.y) > 0;
 }
 
+/// The octagon's sides: the least and the most of x, y, x + y and x - y, each turned so that a place p is inside where
+/// `InkSide(p, side) <= InkSides[side]`.
+[[gnu::always_inline]] inline double InkSide(glm::dvec2 place, int side) {
+    const double along = side < 4 ? (side < 2 ? place.x : place.y) : (side < 6 ? place.x + place.y : place.x - place.y);
+    return side % 2 == 0 ? -along : along;
+}
+
+/// Of `count` pixels along row `y` from column `first`, the first and the last, counted from there, whose samples may
+/// lie inside the octagon of ink; first above last where none may.
+[[gnu::always_inline]] inline std::pair<int, int> InkSpan(const TriangleShading& shading, int first, int y, int count) {
+    const double row = static_cast<double>(y);
+    if (!(row >= shading.InkRowsSpanned[0] && row <= shading.InkRowsSpanned[1])) return {1, 0};
+    double from = shading.InkFrom[0] + row * shading.InkFromSlope[0];
+    double to = shading.InkTo[0] + row * shading.InkToSlope[0];
+    for (int side = 1; side < 4; ++side) {
+        from = std::max(from, shading.InkFrom[side] + row * shading.InkFromSlope[side]);
+        to = std::min(to, shading.InkTo[side] + row * shading.InkToSlope[side]);
+    }
+    // A pixel further out each way, rather than trust the sums to their last bit.
+    from -= static_cast<double>(first) + 1;
+    to -= static_cast<double>(first) - 1;
+    if (!(from <= to) || to < 0 || from > static_cast<double>(count - 1)) return {1, 0};
+    return {std::max(0, static_cast<int>(std::floor(from))), std::min(count - 1, static_cast<int>(std::ceil(to)))};
+}
+
 /// Shades a run of a row's pixels that lie inside a triangle and blends them over `pixel` on: `weights` are the edges'
 /// functions at the first, which grow by `steps` from one to the next, and `first` is the first's column. `Count`
 /// pixels are worked on at once, each channel of theirs in a vector of its own. The pixels' rows end at `end`.
@@ -564,7 +599,18 @@ template <bool FromAtlas, bool IsMasked, int Count>
     const glm::dvec2 rowSampledAt = shading.SampledAt +
                                     static_cast<double>(first - shading.InkOrigin.x) * shading.SampledAlongRow +
                                     static_cast<double>(y - shading.InkOrigin.y) * shading.SampledUpColumn;
-    for (int start = 0; start < count; start += Count, pixel += Count * Channels) {
+    int from = 0;
+    int to = count;
+    if (FromAtlas && shading.HasInkSpans) {
+        // Only the groups that hold a pixel whose sample may lie inside the octagon of ink can draw.
+        const auto [inked, lastInked] = InkSpan(shading, first, y, count);
+        if (inked > lastInked) return;
+        from = inked / Count * Count;
+        to = std::min(count, (lastInked / Count + 1) * Count);
+        for (int corner = 0; corner < 3; ++corner) weights[corner] += from * steps[corner];
+        pixel += static_cast<std::size_t>(from) * Channels;
+    }
+    for (int start = from; start < to; start += Count, pixel += Count * Channels) {
         const int shaded = std::min(Count, count - start);
         if (FromAtlas && shading.InkSums &&
             !ReadsInk(shading, rowSampledAt + static_cast<double>(start) * shading.SampledAlongRow, shaded)) {
@@ -1788,6 +1834,69 @@ bool PartComposer::Prepare(const DrawList& list, std::size_t firstIndex, const P
             shading.SampledAlongRow = alongRow;
             shading.SampledUpColumn = upColumn;
             shading.InkOrigin = {fromX, fromY};
+            if (shading.InkSums && UsesInkSpans_) {
+                // The octagon around the copy's texels with ink, grown to hold every place sampled that may read one:
+                // a sample reads the texel at or below it and the next, each clamped to the copy, so from a texel's
+                // footprint one texel every way, and another where the ink reaches the copy's edge; a pixel drawn
+                // lies within the sprite's rectangle, to InsideReach, whose clamping moves its sample by at most
+                // half a texel and that part of InsideReach; and ShadeRun's sums in single precision lie within
+                // SampledReach of these.
+                const std::array<int, 8>& ink = copy->InkOctagon;
+                shading.HasInkSpans = true;
+                shading.InkRowsSpanned = {1, 0};
+                if (ink[0] <= ink[1]) {
+                    const glm::ivec2 last = copy->Box.Size() - 1;
+                    const glm::dvec2 clamped =
+                        0.5 +
+                        glm::abs(glm::dvec2(shading.Sprite.Span)) * side * (static_cast<double>(InsideReach) - 0.5) +
+                        2 * SampledReach;
+                    const double growX[2] = {clamped.x + 1 + (ink[0] <= 0 ? 1 : 0),
+                                             clamped.x + 1 + (ink[1] >= last.x ? 1 : 0)};
+                    const double growY[2] = {clamped.y + 1 + (ink[2] <= 0 ? 1 : 0),
+                                             clamped.y + 1 + (ink[3] >= last.y ? 1 : 0)};
+                    const glm::dvec2 lowest(copy->Box.Min);
+                    const double offset[4] = {lowest.x, lowest.y, lowest.x + lowest.y, lowest.x - lowest.y};
+                    const double grow[8] = {growX[0],
+                                            growX[1],
+                                            growY[0],
+                                            growY[1],
+                                            growX[0] + growY[0],
+                                            growX[1] + growY[1],
+                                            growX[0] + growY[1],
+                                            growX[1] + growY[0]};
+                    // Each side holds the places p with InkSide(p) <= bound; along the rows from the pixel sampled
+                    // at `at`, in column fromX of row fromY, that is a bound on the column that moves with the row.
+                    constexpr double Beyond = 1e300;
+                    shading.InkFrom.fill(-Beyond);
+                    shading.InkFromSlope.fill(0);
+                    shading.InkTo.fill(Beyond);
+                    shading.InkToSlope.fill(0);
+                    shading.InkRowsSpanned = {-Beyond, Beyond};
+                    for (int bound = 0; bound < 8; ++bound) {
+                        const double inked = static_cast<double>(ink[bound]) + offset[bound / 2];
+                        const double room = (bound % 2 == 0 ? -inked : inked) + grow[bound] - InkSide(at, bound);
+                        const double along = InkSide(alongRow, bound);
+                        const double up = InkSide(upColumn, bound);
+                        const int axis = bound / 2;
+                        if (along != 0) {
+                            // column - fromX <= (room - (row - fromY) * up) / along, or >= where along < 0.
+                            const double start = static_cast<double>(fromX) + (room + fromY * up) / along;
+                            const double slope = -up / along;
+                            (along > 0 ? shading.InkTo : shading.InkFrom)[axis] = start;
+                            (along > 0 ? shading.InkToSlope : shading.InkFromSlope)[axis] = slope;
+                        } else if (up != 0) {
+                            const double row = static_cast<double>(fromY) + room / up;
+                            if (up > 0) {
+                                shading.InkRowsSpanned[1] = std::min(shading.InkRowsSpanned[1], row + 1);
+                            } else {
+                                shading.InkRowsSpanned[0] = std::max(shading.InkRowsSpanned[0], row - 1);
+                            }
+                        } else if (room < 0) {
+                            shading.InkRowsSpanned = {1, 0};
+                        }
+                    }
+                }
+            }
         }
     }
     return true;
@@ -1800,6 +1909,9 @@ const std::uint16_t* PartComposer::InkOf(const Copy& copy) {
         // Each corner's count is that of the texels with ink below and left of it.
         const std::size_t row = static_cast<std::size_t>(size.x) + 1;
         copy.InkSums.assign(row * (static_cast<std::size_t>(size.y) + 1), 0);
+        constexpr int Most = std::numeric_limits<int>::max();
+        std::array<int, 8>& octagon = copy.InkOctagon;
+        octagon = {Most, -Most, Most, -Most, Most, -Most, Most, -Most};
         const std::uint8_t* texel = copy.Texels.data();
         for (std::size_t y = 0; y < static_cast<std::size_t>(size.y); ++y) {
             int inRow = 0;
@@ -1807,6 +1919,15 @@ const std::uint16_t* PartComposer::InkOf(const Copy& copy) {
                 std::uint32_t value = 0;
                 std::memcpy(&value, texel, sizeof value);
                 inRow += value != 0 ? 1 : 0;
+                if (value != 0) {
+                    const int column = static_cast<int>(x);
+                    const int line = static_cast<int>(y);
+                    const int along[4] = {column, line, column + line, column - line};
+                    for (int axis = 0; axis < 4; ++axis) {
+                        octagon[2 * axis] = std::min(octagon[2 * axis], along[axis]);
+                        octagon[2 * axis + 1] = std::max(octagon[2 * axis + 1], along[axis]);
+                    }
+                }
                 copy.InkSums[(y + 1) * row + x + 1] = static_cast<std::uint16_t>(copy.InkSums[y * row + x + 1] + inRow);
             }
         }

@@ -102,6 +102,12 @@ public:
     bool UsesShadedTexels() const { return UsesShadedTexels_; }
     void UseShadedTexels(bool use) { UsesShadedTexels_ = use; }
 
+    /// Whether a triangle that filters its texels, as a turned twinkle does, shades along each row only the pixels
+    /// whose samples may reach the ink of its copy: those inside an octagon around the copy's texels with ink, as the
+    /// triangle's mapping puts it on the screen. The same bytes either way; turning this off shows it.
+    bool UsesInkSpans() const { return UsesInkSpans_; }
+    void UseInkSpans(bool use) { UsesInkSpans_ = use; }
+
     /// Draws these triangles of the list, given by where each begins among its indices, in that order over `pixels`:
     /// the premultiplied RGBA rows of `area` of the screen, from its bottom. Every texel that they read must be held.
     void Compose(const DrawList& list, std::span<const std::uint32_t> triangles, const PixelArea& area,
@@ -117,6 +123,9 @@ private:
         /// For each corner of a texel, in rows one longer than the copy's, how many texels below and left of it are
         /// not clear; made when a triangle that filters the texels first reads them.
         mutable std::vector<std::uint16_t> InkSums;
+        /// Made with the counts: of the copy's texels with ink, in its own texels, the least and the most of x, y,
+        /// x + y and x - y, in that order; the least above the most where none has ink.
+        mutable std::array<int, 8> InkOctagon{};
         /// For each row, the first of its texels with ink and one past the last, or nothing where it has none; made
         /// when a triangle that takes its texels whole first reads them.
         mutable std::vector<std::uint16_t> InkRows;
@@ -177,6 +186,7 @@ private:
     bool UsesWide_ = HasWideInstructions();
     bool UsesWholeTexels_ = true;
     bool UsesShadedTexels_ = true;
+    bool UsesInkSpans_ = true;
 
     static bool HasWideInstructions();
 };

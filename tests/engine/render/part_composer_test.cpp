@@ -421,5 +421,95 @@ TEST(PartComposerTest, TexelsWrittenWhereACopyWasClearAreDrawn) {
     }
 }
 
+// A turned sprite's rows are shaded only where their pixels' samples may reach the ink of its copy, as the sprite's
+// mapping puts an octagon around that ink on the screen; beyond it every pixel reads clear texels and must be left as
+// it is. Ink in a corner, along an edge, in a line one texel thick and in one texel, each at the edge of the sprite and
+// of the copy, where the sampling is clamped, turned every way and scaled up and down: byte for byte those of every row
+// shaded whole.
+TEST(PartComposerTest, TurnedSpritesShadeTheirRowsOnlyWhereTheirInkCanReach) {
+    constexpr int Side = 64;
+    constexpr int Sprite = 24;
+    constexpr int At = 8;
+    static const Shader& plain = *Shader::Find("UI/Default");
+    using Inked = bool (*)(int x, int y);
+    const std::pair<const char*, Inked> inks[] = {
+        {"corner", [](int x, int y) { return x < 3 && y < 3; }},
+        {"far corner", [](int x, int y) { return x >= Sprite - 2 && y >= Sprite - 4; }},
+        {"edge", [](int x, int) { return x == Sprite - 1; }},
+        {"line", [](int, int y) { return y == 5; }},
+        {"slant", [](int x, int y) { return x == y; }},
+        {"texel", [](int x, int y) { return x == 0 && y == Sprite - 1; }},
+        {"star", [](int x, int y) { return std::abs(x - Sprite / 2) * std::abs(y - Sprite / 2) < 6; }},
+    };
+    Random random(35);
+    int drawn = 0;
+    int cases = 0;
+    for (const auto& [name, inked] : inks) {
+        std::vector<std::uint8_t> atlas(static_cast<std::size_t>(Side * Side * Channels), 0);
+        for (int y = 0; y < Sprite; ++y) {
+            for (int x = 0; x < Sprite; ++x) {
+                if (!inked(x, y)) continue;
+                std::uint8_t* texel = &atlas[(static_cast<std::size_t>(At + y) * Side + At + x) * Channels];
+                texel[0] = texel[1] = texel[2] = texel[3] = static_cast<std::uint8_t>(random.Next(1, 256));
+            }
+        }
+        for (int angle = 0; angle < 360; angle += 3) {
+            DrawList list;
+            DrawItem& spark = list.Items.emplace_back();
+            spark.ShaderIndex = static_cast<float>(plain.Index);
+            spark.Source = DrawItem::AtlasSource;
+            spark.Clip = {-1e5f, -1e5f, 1e5f, 1e5f};
+            spark.SpriteRect = Vector4(At, At, At + Sprite, At + Sprite) / static_cast<float>(Side);
+            for (int channel = 0; channel < 4; ++channel) spark.Properties[SlotOf(plain, "_Color") + channel] = 1;
+            const float turn = (static_cast<float>(angle) + random.Range(0.f, 1.f)) * 3.14159265f / 180.f;
+            const float size = random.Range(10.f, 40.f);
+            const Vector2 across = Vector2(std::cos(turn), std::sin(turn)) * size;
+            const Vector2 up = Vector2(-std::sin(turn), std::cos(turn)) * size;
+            const Vector2 centre(random.Range(22.f, 26.f), random.Range(22.f, 26.f));
+            for (const Vector2& uv : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
+                DrawVertex& vertex = list.Vertices.emplace_back();
+                vertex.Position = centre + (uv.x - 0.5f) * across + (uv.y - 0.5f) * up;
+                vertex.Uv0 = Vector4(uv, 0, 0);
+                vertex.Color = {255, 255, 255, static_cast<std::uint8_t>(random.Next(1, 256))};
+            }
+            list.Indices = {0, 1, 2, 2, 1, 3};
+            const std::vector<std::uint32_t> triangles = {0, 3};
+            const PixelArea area{{0, 0}, {48, 48}};
+            std::vector<std::uint8_t> under(static_cast<std::size_t>(area.Pixels()) * Channels);
+            for (std::size_t pixel = 0; pixel < under.size(); pixel += Channels)
+                FillPremultiplied(random, &under[pixel]);
+            // The copy is of the texels read alone, or of a few more, whose edge the ink then does not reach.
+            PartComposer::TexelBox box = PartComposer::TexelsRead(list, 0, Side);
+            box.Include(PartComposer::TexelsRead(list, 3, Side));
+            if (angle % 2 == 1) box = {glm::max(box.Min - 2, 0), glm::min(box.Max + 2, Side)};
+            std::vector<std::uint8_t> texels;
+            for (int y = box.Min.y; y < box.Max.y; ++y) {
+                const auto row = atlas.begin() + (static_cast<std::ptrdiff_t>(y) * Side + box.Min.x) * Channels;
+                texels.insert(texels.end(), row, row + box.Size().x * Channels);
+            }
+            for (const bool wide : {false, true}) {
+                if (wide && !PartComposer().UsesWideInstructions()) continue;
+                std::array<std::vector<std::uint8_t>, 2> composed;
+                for (const bool spans : {false, true}) {
+                    PartComposer composer;
+                    composer.UseWideInstructions(wide);
+                    composer.UseInkSpans(spans);
+                    composer.StartAtlas(Side);
+                    composer.Keep(box, texels);
+                    composed[spans ? 1 : 0] = under;
+                    composer.Compose(list, triangles, area, composed[spans ? 1 : 0]);
+                }
+                const auto differs = std::ranges::mismatch(composed[1], composed[0]).in1;
+                ASSERT_EQ(differs, composed[1].end()) << name << " at " << angle << " degrees, wide " << wide
+                                                      << ", first differs at byte " << (differs - composed[1].begin());
+                ++cases;
+                if (composed[1] != under) ++drawn;
+            }
+        }
+    }
+    // Nearly every case draws some ink, or the comparison would prove little.
+    EXPECT_GT(drawn, cases * 9 / 10);
+}
+
 }  // namespace
 }  // namespace Velkor
