@@ -108,12 +108,8 @@ const Atlas::Region* StandIn(const Atlas::Key& key) {
 
 /// A frame that scrolls waits for no glyph: one that is not at hand is made apart, and meanwhile the same glyph at
 /// another place within a pixel stands in, or none.
-std::uint64_t SizeSteps(float size) {
-    return static_cast<std::uint64_t>(std::lround(size * SizeStepsPerPixel));
-}
-
 const Atlas::Region* Rasterized(Painter& painter, const PlacedGlyph& glyph, RasterOptions options) {
-    const std::uint64_t sizeSteps = SizeSteps(options.Size);
+    const auto sizeSteps = static_cast<std::uint64_t>(std::lround(options.Size * SizeStepsPerPixel));
     const Atlas::Key key = GlyphKey(glyph, sizeSteps, options.Subpixel, options.Hinted);
     Atlas& atlas = Atlas::Instance();
     const Atlas::Region* region = atlas.Find(key);
@@ -148,19 +144,12 @@ Rect InkOf(const Atlas::Region& region) {
     return Rect::FromMinMax(min, min + Vector2(region.Size));
 }
 
-}  // namespace
-
 class TextPainter {
 public:
-    TextPainter(Painter& painter, const TextLayout& layout, const TextBrush& brush, GlyphMemory* memory)
-        : Painter_(painter), Layout_(layout), Brush_(brush), Scale_(painter.PixelScale()), Memory_(memory) {
+    TextPainter(Painter& painter, const TextLayout& layout, const TextBrush& brush)
+        : Painter_(painter), Layout_(layout), Brush_(brush), Scale_(painter.PixelScale()) {
         const bool isUnmirrored = glm::all(glm::greaterThan(painter.ToPixels({1, 1}), painter.ToPixels({0, 0})));
         Aligns_ = painter.AlignsAt(Scale_) && isUnmirrored && std::abs(Scale_.x - Scale_.y) < 1e-3f * Scale_.x;
-        if (Memory_ && Aligns_) {
-            Recall();
-        } else {
-            Memory_ = nullptr;
-        }
     }
 
     void Paint() {
@@ -168,8 +157,7 @@ public:
         for (const TextDecoration& decoration : Layout_.Decorations) PaintDecoration(decoration);
 
         Painter_.BeginQuads(Brush_.Ink, true);
-        for (std::size_t index = 0; index < Layout_.Glyphs.size(); ++index) {
-            const PlacedGlyph& glyph = Layout_.Glyphs[index];
+        for (const PlacedGlyph& glyph : Layout_.Glyphs) {
             const Color color = glyph.Paint.On(Brush_.Tint);
             const Rect reach = Rect::FromMinMax(glyph.Pen - glyph.Size, glyph.Pen + 2 * glyph.Size);
             if (color.A <= 0) continue;
@@ -178,7 +166,7 @@ public:
                 continue;
             }
             if (Aligns_ && glyph.Size * Scale_.y <= LargestRasterSize) {
-                PaintAligned(index, glyph, color);
+                PaintAligned(glyph, color);
             } else {
                 PaintScaled(glyph, color);
             }
@@ -217,49 +205,20 @@ private:
         Painter_.AddQuad(corners, decoration.Paint.On(Brush_.Tint));
     }
 
-    /// The memory is of this layout at this scale and these mapping modes, and of the regions that the atlas holds: an
-    /// atlas emptied since may have given their places to other drawings.
-    void Recall() {
-        const std::uint64_t generation = Atlas::Instance().Generation();
-        const std::size_t size = Layout_.Glyphs.size() * Subpixels;
-        GlyphMemory& memory = *Memory_;
-        if (memory.Generation_ == generation && memory.Scale_ == Scale_ &&
-            memory.HorizontalMapping_ == Brush_.HorizontalMapping &&
-            memory.VerticalMapping_ == Brush_.VerticalMapping && memory.Glyphs_.size() == size)
-            return;
-        memory.Generation_ = generation;
-        memory.Scale_ = Scale_;
-        memory.HorizontalMapping_ = Brush_.HorizontalMapping;
-        memory.VerticalMapping_ = Brush_.VerticalMapping;
-        memory.Glyphs_.assign(size, {});
-    }
-
-    void PaintAligned(std::size_t index, const PlacedGlyph& glyph, Color color) {
+    void PaintAligned(const PlacedGlyph& glyph, Color color) {
         const float size = glyph.Size * Scale_.y;
         const float steps = size <= LargestSubpixelSize ? Subpixels : 1;
         const Vector2 pen = Painter_.ToPixels(glyph.Pen);
         const float x = std::round(pen.x * steps) / steps;
         const int subpixel = static_cast<int>((x - std::floor(x)) * Subpixels);
-        Atlas& atlas = Atlas::Instance();
-        GlyphMemory::Kept* kept = Memory_ ? &Memory_->Glyphs_[index * Subpixels + subpixel] : nullptr;
-        const Atlas::Region* region = nullptr;
-        Vector4 span;
-        if (kept && kept->Found) {
-            region = atlas.Refind(GlyphKey(glyph, SizeSteps(size), subpixel, true), *kept->Found);
-            span = kept->Span;
-        } else {
-            region = Rasterized(Painter_, glyph, {size, subpixel, true});
-            if (!region) return;
-            const Rect ink = InkOf(*region);
-            span = Span(glyph, Rect::FromMinMax(glyph.Pen + ink.Min() / Scale_, glyph.Pen + ink.Max() / Scale_));
-            // A stand-in for a glyph still being made is not kept.
-            if (kept && atlas.Peek(GlyphKey(glyph, SizeSteps(size), subpixel, true)) == region) *kept = {region, span};
-        }
+        const Atlas::Region* region = Rasterized(Painter_, glyph, {size, subpixel, true});
+        if (!region) return;
 
         const Rect ink = InkOf(*region);
         const Vector2 origin(std::floor(x), std::round(pen.y));
+        const Rect local = Rect::FromMinMax(glyph.Pen + ink.Min() / Scale_, glyph.Pen + ink.Max() / Scale_);
         Painter_.AddQuad(Corners(Rect::FromMinMax(origin + ink.Min(), origin + ink.Max())), color,
-                         atlas.Coordinates(*region), span);
+                         Atlas::Instance().Coordinates(*region), Span(glyph, local));
     }
 
     void PaintScaled(const PlacedGlyph& glyph, Color color) {
@@ -291,15 +250,16 @@ private:
     const TextLayout& Layout_;
     const TextBrush& Brush_;
     const Vector2 Scale_;
-    GlyphMemory* Memory_;
     bool Aligns_ = false;
 };
 
-void PaintText(Painter& painter, const TextLayout& layout, const TextBrush& brush, GlyphMemory* memory) {
+}  // namespace
+
+void PaintText(Painter& painter, const TextLayout& layout, const TextBrush& brush) {
     const Rect reach = layout.Bounds.Inset(Vector4(-layout.FontSize));
     // A line wholly beyond an end of its box keeps the places of its glyphs too.
     if (painter.IsVisible(reach) || (!painter.IsStill() && painter.IsVisible(AlongTheLine(reach))))
-        TextPainter(painter, layout, brush, memory).Paint();
+        TextPainter(painter, layout, brush).Paint();
 }
 
 }  // namespace Velkor
