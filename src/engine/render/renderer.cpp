@@ -97,29 +97,14 @@ Color ScreenBackground() {
     return camera && camera->BackgroundColor().A > 0 ? camera->BackgroundColor().WithAlpha(1) : DefaultBackground;
 }
 
-bool IsFaint(const DrawnGraphic& graphic) {
-    return graphic.Where.Opacity < FaintestVisibleOpacity;
-}
-
-/// Whether the list holds corners from `first` on, none of which is seen. A graphic that added none may wait for a
-/// drawing to be made.
-bool IsClearFrom(const DrawList& list, std::size_t first) {
-    return first < list.Vertices.size() &&
-           std::all_of(
-               list.Vertices.begin() + static_cast<std::ptrdiff_t>(first), list.Vertices.end(),
-               [](const DrawVertex& vertex) { return vertex.Color[3] == 0; });
-}
-
-/// Paints one graphic into the list that the painter adds to; false when it failed. `isClear`, when given, is told
-/// whether all that it added shows nothing.
+/// Paints one graphic into the list that the painter adds to; false when it failed.
 ///
 /// A graphic too faint to see is painted clear, which no shader draws, so that the list keeps its shape while the
 /// graphic fades in or out and only its own run is painted again. Where that would start a batch or bring a picture
-/// of its own, it is left out, as it draws nothing and should cost no draw call. Nor does it ask for another frame,
-/// and neither does a graphic whose own colours are clear: what it drew provisionally is painted again once it would
-/// be seen.
-bool PaintGraphic(Painter& painter, DrawList& list, const DrawnGraphic& graphic, bool* isClear = nullptr) {
-    const bool isFaint = IsFaint(graphic);
+/// of its own, it is left out, as it draws nothing and should cost no draw call. Nor does it ask for another frame:
+/// what it drew provisionally is painted again with the next frame that comes.
+bool PaintGraphic(Painter& painter, DrawList& list, const DrawnGraphic& graphic) {
+    const bool isFaint = graphic.Where.Opacity < FaintestVisibleOpacity;
     const std::size_t items = list.Items.size();
     const std::size_t vertices = list.Vertices.size();
     const std::size_t indices = list.Indices.size();
@@ -128,7 +113,6 @@ bool PaintGraphic(Painter& painter, DrawList& list, const DrawnGraphic& graphic,
     const bool hadPicture = batches > 0 && list.Batches.back().Picture;
     const bool wanted = painter.WantsAnotherFrame();
     bool painted = true;
-    if (isClear) *isClear = false;
     try {
         graphic.Source->Draw(painter, graphic.Where);
     } catch (const std::exception& error) {
@@ -138,10 +122,8 @@ bool PaintGraphic(Painter& painter, DrawList& list, const DrawnGraphic& graphic,
         }
         painted = false;
     }
-    if (!isFaint && !IsClearFrom(list, vertices)) return true;
-    if (isClear) *isClear = true;
-    painter.KeepWish(wanted);
     if (!isFaint) return true;
+    painter.KeepWish(wanted);
     const bool keepsBatches = list.Batches.size() == batches &&
                               (batches == 0 || static_cast<bool>(list.Batches.back().Picture) == hadPicture);
     if (painted && keepsBatches) {
@@ -155,36 +137,6 @@ bool PaintGraphic(Painter& painter, DrawList& list, const DrawnGraphic& graphic,
     list.Indices.resize(indices);
     list.Batches.resize(batches);
     if (batches > 0 && !hadPicture) list.Batches.back().Picture = nullptr;
-    return true;
-}
-
-/// Whether the two lists draw the same, where a graphic painted clear may have been left where it was painted: the
-/// corners and records of triangles that neither shows show nothing wherever they lie and whatever they hold.
-bool DrawsAlike(const DrawList& one, const DrawList& other) {
-    if (one.Indices != other.Indices || one.Batches != other.Batches || one.Items.size() != other.Items.size() ||
-        one.Vertices.size() != other.Vertices.size()) {
-        return false;
-    }
-    if (std::ranges::any_of(one.Indices, [&](std::uint32_t vertex) { return vertex >= one.Vertices.size(); }))
-        return one == other;
-    std::vector<bool> isSeenVertex(one.Vertices.size());
-    std::vector<bool> isSeenItem(one.Items.size());
-    for (std::size_t first = 0; first < one.Indices.size(); first += 3) {
-        if (first + 3 <= one.Indices.size() && !IsShown(one, first) && !IsShown(other, first)) continue;
-        for (std::size_t corner = first; corner < std::min(first + 3, one.Indices.size()); ++corner) {
-            const std::uint32_t vertex = one.Indices[corner];
-            isSeenVertex[vertex] = true;
-            for (const DrawList* list : {&one, &other}) {
-                if (list->Vertices[vertex].Item < isSeenItem.size()) isSeenItem[list->Vertices[vertex].Item] = true;
-            }
-        }
-    }
-    for (std::size_t vertex = 0; vertex < one.Vertices.size(); ++vertex) {
-        if (isSeenVertex[vertex] && !(one.Vertices[vertex] == other.Vertices[vertex])) return false;
-    }
-    for (std::size_t item = 0; item < one.Items.size(); ++item) {
-        if (isSeenItem[item] && !(one.Items[item] == other.Items[item])) return false;
-    }
     return true;
 }
 
@@ -260,7 +212,7 @@ const DrawList& Renderer::BuildFrame() {
     PaintedPlacement_ = placement;
     WantsAnotherFrame_ = *wantsAnother;
     BuiltRevision_ = VisibleRevision();
-    if (paintedChanges && expected && (!DrawsAlike(expected->first, List_) || expected->second != WantsAnotherFrame_)) {
+    if (paintedChanges && expected && (expected->first != List_ || expected->second != WantsAnotherFrame_)) {
         ++FramesUnlikeWhole_;
         Log::E(this,
                InvalidOperationError("A frame that repainted what changed differs from the same frame painted whole."));
@@ -381,7 +333,7 @@ bool Renderer::Paint(DrawList& list, const std::vector<DrawnGraphic>& graphics, 
                 .BatchBefore = static_cast<int>(list.Batches.size()) - 1,
                 .HadPictureBefore = !list.Batches.empty() && list.Batches.back().Picture,
             });
-            const bool painted = PaintGraphic(painter, list, graphic, &run.IsClear);
+            const bool painted = PaintGraphic(painter, list, graphic);
             run.EndItem = static_cast<std::uint32_t>(list.Items.size());
             run.EndVertex = static_cast<std::uint32_t>(list.Vertices.size());
             run.EndIndex = static_cast<std::uint32_t>(list.Indices.size());
@@ -431,12 +383,8 @@ bool Renderer::FindChanges(const std::vector<DrawnGraphic>& graphics, std::vecto
         }
         const PaintedRun& run = Runs_[i];
         if (before && graphics[i].Source != before->Source) return false;
-        // What was painted clear shows nothing wherever it lies, and is left as it is while it would be painted clear
-        // again, as it was: not revised since, and too faint to see, or of a colour that is wholly transparent, which
-        // all its corners take on.
-        const bool isRevised = mayBeRevised(run.Source) && run.Revision != run.Source->Revision();
-        if (run.IsClear && !isRevised && (IsFaint(graphics[i]) || graphics[i].Source->Alpha() == 0)) continue;
-        if (run.IsClear || run.MustPaintAgain || (before && !(graphics[i].Where == before->Where)) || isRevised) {
+        if (run.MustPaintAgain || (before && !(graphics[i].Where == before->Where)) ||
+            (mayBeRevised(run.Source) && run.Revision != run.Source->Revision())) {
             changed.push_back({i, before ? before : &graphics[i]});
         }
     }
@@ -465,14 +413,11 @@ std::optional<bool> Renderer::PaintChanges(const std::vector<DrawnGraphic>& grap
             before.FirstIndex = 0;
             if (!run.HadPictureBefore) before.Picture = nullptr;
         }
-        bool isClear = false;
-        const bool painted = PaintGraphic(painter, Alone_, graphic, &isClear);
-        const bool wants = !isClear && painter.GraphicWantsAnotherFrame();
+        const bool painted = PaintGraphic(painter, Alone_, graphic);
+        const bool wants = graphic.Where.Opacity >= FaintestVisibleOpacity && painter.GraphicWantsAnotherFrame();
         spliced = Splice(run, IsMovedUnderMask(graphic, *before) ? &MovedUnder(graphic.Where.Clip) : nullptr);
         run.Revision = revision;
         run.MustPaintAgain = !painted || painter.GraphicWantsAnotherFrame();
-        run.IsClear = isClear;
-        ++GraphicsRepainted_;
         wantsAnother |= wants;
     }
     painter.Finish();

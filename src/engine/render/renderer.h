@@ -56,8 +56,6 @@ public:
     int FramesUnlikeWhole() const { return FramesUnlikeWhole_; }
     /// How many frames were built by painting every graphic again.
     std::uint64_t FramesPaintedWhole() const { return FramesPaintedWhole_; }
-    /// How many graphics frames have painted again alone, into the list that they kept.
-    std::uint64_t GraphicsRepainted() const { return GraphicsRepainted_; }
     /// How many pictures that cameras took were drawn, rather than given again as a kept one.
     std::uint64_t CapturesDrawn() const { return CapturesDrawn_; }
 
@@ -80,8 +78,6 @@ private:
         bool HasPictureAtEnd = false;
         /// It drew something provisionally, or failed.
         bool MustPaintAgain = false;
-        /// All its corners are clear, so that it shows nothing wherever they lie.
-        bool IsClear = false;
     };
 
     /// True when the frame should be followed by another. `runs`, when given, is told what each graphic added.
@@ -207,7 +203,6 @@ private:
     bool ChecksFrames_ = false;
     int FramesUnlikeWhole_ = 0;
     std::uint64_t FramesPaintedWhole_ = 0;
-    std::uint64_t GraphicsRepainted_ = 0;
     std::uint64_t CapturesDrawn_ = 0;
 };
 

@@ -625,85 +625,38 @@ TEST_F(RendererTest, AFrameThatRepaintsOnlyWhatChangedEqualsTheSameFramePaintedW
     }
 }
 
-TEST_F(RendererTest, ADrawingFadedOutIsNeitherPaintedNorDrawnAgainWhereItTurnsOrMovesAndShowsWhereItIsOnceItFadesIn) {
-    Renderer_.CheckFrames(true);
+TEST_F(RendererTest, ADrawingFadedOutIsNotDrawnAgainWhereItTurnsOrMoves) {
     Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
+    // Without a sprite, so that no drawing is made for the atlas, which would be a reason to draw.
+    const Handle<Image> sparkle = Fill({100, 100, 30, 30}, Blue);
     const Handle<Image> other = Fill({20, 20, 10, 10}, Red);
-    // Without a sprite, so that no drawing is made for the atlas, which would be a reason to draw; faded out by its
-    // own colour, as a twinkle is, or by a group above it.
-    const Handle<GameObject> holder = Place({0, 0, 200, 200});
-    const Handle<CanvasGroup> group = holder->AddComponent<CanvasGroup>();
-    const Handle<Image> sparkle = Fill({100, 100, 30, 30}, Blue, holder);
-    const std::vector<std::pair<const char*, std::function<void(float)>>> fades = {
-        {"its colour", [&](float alpha) { sparkle->SetAlpha(alpha); }},
-        {"its group", [&](float alpha) { group->SetAlpha(alpha); }},
+    Step();
+    Renderer_.DrawFrame({0, 0});
+    sparkle->SetColor(Blue.WithAlpha(0));
+    Step();
+    ASSERT_TRUE(Renderer_.DrawFrame({0, 0}));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a turn", [&] { sparkle->GetTransform()->SetAngle(40); }},
+        {"a move", [&] { sparkle->GetTransform()->SetLocalPosition({-50, 20, 0}); }},
+        {"a growth", [&] { sparkle->GetTransform()->SetLocalScale(2); }},
+        {"a turn with the screen painted whole",
+         [&] {
+             sparkle->GetTransform()->SetAngle(80);
+             other->GetObject()->SetActive(false);
+             other->GetObject()->SetActive(true);
+             Add<Image>({0, 0, 1, 1})->SetColor(Color::White.WithAlpha(0));
+         }},
     };
-    for (const auto& [by, fade] : fades) {
-        sparkle->GetTransform()->SetLocalPosition({0, 0, 0});
-        sparkle->GetTransform()->SetAngle(0);
-        sparkle->GetTransform()->SetLocalScale(1);
+    for (const auto& [what, change] : changes) {
+        change();
         Step();
-        Renderer_.DrawFrame({0, 0});
-        // Faded out as it moves, it is painted clear where it went.
-        fade(0);
-        sparkle->GetTransform()->SetLocalPosition({-60, -60, 0});
-        Step();
-        ASSERT_TRUE(Renderer_.DrawFrame({0, 0})) << by;
-        ExpectPixels(GraphicsDevice::Current().ReadPresented(), {{115, 115, "204060"}, {55, 55, "204060"}});
-
-        struct Change {
-            const char* What;
-            std::function<void()> Make;
-            bool PaintsWhole;
-        };
-        const std::vector<Change> changes = {
-            {"a turn with the screen painted whole",
-             [&] {
-                 sparkle->GetTransform()->SetAngle(80);
-                 other->GetObject()->SetActive(false);
-                 other->GetObject()->SetActive(true);
-                 Add<Image>({0, 0, 1, 1})->SetColor(Color::White.WithAlpha(0));
-             },
-             true},
-            {"a turn", [&] { sparkle->GetTransform()->SetAngle(40); }, false},
-            {"a move", [&] { sparkle->GetTransform()->SetLocalPosition({-50, 20, 0}); }, false},
-            {"a growth", [&] { sparkle->GetTransform()->SetLocalScale(2); }, false},
-            {"a move back where it was", [&] { sparkle->GetTransform()->SetLocalPosition({0, 0, 0}); }, false},
-            {"a turn upright", [&] { sparkle->GetTransform()->SetAngle(0); }, false},
-        };
-        for (const Change& change : changes) {
-            change.Make();
-            const std::uint64_t repainted = Renderer_.GraphicsRepainted();
-            const std::uint64_t whole = Renderer_.FramesPaintedWhole();
-            const int unlike = Renderer_.FramesUnlikeWhole();
-            Step();
-            EXPECT_FALSE(Renderer_.DrawFrame({0, 0})) << by << ", " << change.What;
-            EXPECT_EQ(Renderer_.FramesPaintedWhole() != whole, change.PaintsWhole) << by << ", " << change.What;
-            if (!change.PaintsWhole) EXPECT_EQ(Renderer_.GraphicsRepainted(), repainted) << by << ", " << change.What;
-            EXPECT_EQ(Renderer_.FramesUnlikeWhole(), unlike) << by << ", " << change.What;
-        }
-        // Back at the place where it was last painted clear, then away from it, before it fades in.
-        sparkle->GetTransform()->SetLocalPosition({-70, 30, 0});
-        fade(1);
-        const int unlike = Renderer_.FramesUnlikeWhole();
-        Step();
-        EXPECT_TRUE(Renderer_.DrawFrame({0, 0})) << by;
-        EXPECT_TRUE(LooksAsIfDrawnWhole()) << by;
-        EXPECT_EQ(Renderer_.FramesUnlikeWhole(), unlike) << by;
-        ExpectPixels(GraphicsDevice::Current().ReadPresented(),
-                     {{115, 115, "204060"}, {55, 55, "204060"}, {45, 145, "0000FF"}, {25, 25, "FF0000"}});
+        EXPECT_FALSE(Renderer_.DrawFrame({0, 0})) << what;
     }
-
-    // Revised while faded out, it is painted again, as what it paints may no longer fit its run.
-    sparkle->SetAlpha(0);
+    sparkle->SetColor(Blue);
     Step();
-    Renderer_.DrawFrame({0, 0});
-    const int unlike = Renderer_.FramesUnlikeWhole();
-    sparkle->SetSprite(Sprite::Load("rounded"));
-    sparkle->SetType(ImageType::Sliced);
-    Step();
-    Renderer_.DrawFrame({0, 0});
-    EXPECT_EQ(Renderer_.FramesUnlikeWhole(), unlike);
+    EXPECT_TRUE(Renderer_.DrawFrame({0, 0}));
+    EXPECT_TRUE(LooksAsIfDrawnWhole());
 }
 
 TEST_F(RendererTest, ADrawingIsDrawnAgainOnlyWhereItsMaskShowsIt) {
