@@ -575,7 +575,9 @@ constexpr double SampledReach = 1.0 / 64;
     from -= static_cast<double>(first) + 1;
     to -= static_cast<double>(first) - 1;
     if (!(from <= to) || to < 0 || from > static_cast<double>(count - 1)) return {1, 0};
-    return {std::max(0, static_cast<int>(std::floor(from))), std::min(count - 1, static_cast<int>(std::ceil(to)))};
+    // Clamped before they become whole numbers: a side that bounds nothing lies as far out as a double goes.
+    return {static_cast<int>(std::max(0., std::floor(from))),
+            static_cast<int>(std::min(static_cast<double>(count - 1), std::ceil(to)))};
 }
 
 /// Shades a run of a row's pixels that lie inside a triangle and blends them over `pixel` on: `weights` are the edges'
