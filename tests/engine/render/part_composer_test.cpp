@@ -25,6 +25,25 @@ int SlotOf(const Shader& shader, const char* name) {
 }
 
 /// Premultiplied RGBA, clear, opaque or in between.
+/// A list of one glyph's quad, `size` pixels square, that reads the texels from (8, 8) of an atlas `side` texels square
+/// through the plain shader, its corners of that colour.
+DrawList GlyphQuadList(const Shader& plain, int side, int size, decltype(DrawVertex::Color) color) {
+    DrawList list;
+    DrawItem& glyph = list.Items.emplace_back();
+    glyph.ShaderIndex = static_cast<float>(plain.Index);
+    glyph.Source = DrawItem::AtlasSource;
+    glyph.Clip = {-1e5f, -1e5f, 1e5f, 1e5f};
+    glyph.SpriteRect = Vector4(8, 8, 8 + size, 8 + size) / static_cast<float>(side);
+    for (const Vector2& uv : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
+        DrawVertex& vertex = list.Vertices.emplace_back();
+        vertex.Position = uv * static_cast<float>(size);
+        vertex.Uv0 = Vector4(uv, 0, 0);
+        vertex.Color = color;
+    }
+    list.Indices = {0, 1, 2, 2, 1, 3};
+    return list;
+}
+
 void FillPremultiplied(Random& random, std::uint8_t* pixel) {
     const int alpha = random.Pick(std::vector{0, 255, random.Next(256)});
     for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<std::uint8_t>(random.Next(alpha + 1));
@@ -335,19 +354,7 @@ TEST(PartComposerTest, TexelsKeptShadedDrawTheBytesOfThoseShadedAnew) {
     constexpr int Size = 16;
     static const Shader& plain = *Shader::Find("UI/Default");
     const int color = SlotOf(plain, "_Color");
-    DrawList list;
-    DrawItem& glyph = list.Items.emplace_back();
-    glyph.ShaderIndex = static_cast<float>(plain.Index);
-    glyph.Source = DrawItem::AtlasSource;
-    glyph.Clip = {-1e5f, -1e5f, 1e5f, 1e5f};
-    glyph.SpriteRect = Vector4(8, 8, 8 + Size, 8 + Size) / static_cast<float>(Side);
-    for (const Vector2& uv : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
-        DrawVertex& vertex = list.Vertices.emplace_back();
-        vertex.Position = uv * static_cast<float>(Size);
-        vertex.Uv0 = Vector4(uv, 0, 0);
-        vertex.Color = {200, 120, 40, 255};
-    }
-    list.Indices = {0, 1, 2, 2, 1, 3};
+    DrawList list = GlyphQuadList(plain, Side, Size, {200, 120, 40, 255});
     const std::vector<std::uint32_t> triangles = {0, 3};
     Random random(7);
     // A copy of the glyph's texels and those around that its filtering reaches, as the atlas keeps one for a glyph
@@ -381,20 +388,8 @@ TEST(PartComposerTest, TexelsWrittenWhereACopyWasClearAreDrawn) {
     constexpr int Side = 64;
     constexpr int Size = 16;
     static const Shader& plain = *Shader::Find("UI/Default");
-    DrawList list;
-    DrawItem& glyph = list.Items.emplace_back();
-    glyph.ShaderIndex = static_cast<float>(plain.Index);
-    glyph.Source = DrawItem::AtlasSource;
-    glyph.Clip = {-1e5f, -1e5f, 1e5f, 1e5f};
-    glyph.SpriteRect = Vector4(8, 8, 8 + Size, 8 + Size) / static_cast<float>(Side);
-    for (int channel = 0; channel < 4; ++channel) glyph.Properties[SlotOf(plain, "_Color") + channel] = 1;
-    for (const Vector2& uv : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
-        DrawVertex& vertex = list.Vertices.emplace_back();
-        vertex.Position = uv * static_cast<float>(Size);
-        vertex.Uv0 = Vector4(uv, 0, 0);
-        vertex.Color = {255, 255, 255, 255};
-    }
-    list.Indices = {0, 1, 2, 2, 1, 3};
+    DrawList list = GlyphQuadList(plain, Side, Size, {255, 255, 255, 255});
+    for (int channel = 0; channel < 4; ++channel) list.Items[0].Properties[SlotOf(plain, "_Color") + channel] = 1;
     const std::vector<std::uint32_t> triangles = {0, 3};
 
     for (const bool wholeTexels : {true, false}) {
