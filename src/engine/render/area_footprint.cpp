@@ -51,7 +51,63 @@ std::size_t AreaFootprint::AlikeFrom(const AreaFootprint& other, std::size_t fro
 std::size_t AreaFootprint::Remake(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
                                   std::vector<std::uint32_t>& places, std::uint32_t from, std::uint32_t until) {
     from -= from % 3;
-    return MakeFrom(list, area, areas, places, from, CountBefore(from), true, until);
+    const std::size_t unchanged = CountBefore(from);
+    if (Triangles.size() == Firsts.size()) return MakeFrom(list, area, areas, places, from, unchanged, true, until);
+    // Without copies of the last triangles, none of theirs is kept, and the first that it lacks differs from what
+    // takes its place, unless it lies before `from`.
+    const Start start = StartOf(from);
+    return std::max(unchanged, MakeFrom(list, area, areas, places, start.From, start.Kept, true, NoPlace));
+}
+
+std::size_t AreaFootprint::Follow(const PixelArea& area, const TriangleAreas& areas) {
+    std::size_t alike = Firsts.size();
+    areas.VisitChangedIn(area, [&](std::uint32_t first) {
+        const auto at = std::ranges::lower_bound(Firsts, first);
+        const bool isIn = at != Firsts.end() && *at == first;
+        const bool touches = areas.At(first).Overlaps(area);
+        if (!isIn && !touches) return;
+        // A triangle that comes or goes moves those after it, which lie past the first change anyway.
+        alike = std::min(alike, static_cast<std::size_t>(at - Firsts.begin()));
+        if (!touches) {
+            Firsts.erase(at);
+        } else if (!isIn) {
+            Firsts.insert(at, first);
+        }
+    });
+    ForgetCopiesFrom(alike);
+    return alike;
+}
+
+void AreaFootprint::Complete(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
+                             std::vector<std::uint32_t>& places) {
+    if (Triangles.size() < Firsts.size()) Make(list, area, areas, places, Firsts[Triangles.size()]);
+}
+
+void AreaFootprint::ForgetCopiesFrom(std::size_t count) {
+    if (count >= Triangles.size()) return;
+    const Named named = NamedBy(count);
+    Triangles.resize(count);
+    NamedUpTo.resize(count);
+    Items.resize(named.Items);
+    ItemSources.resize(named.Items);
+    Batches.resize(named.Batches);
+}
+
+AreaFootprint::Start AreaFootprint::StartOf(std::uint32_t from) const {
+    const std::size_t before = CountBefore(from);
+    if (before <= Triangles.size()) return {from, before};
+    return {Firsts[Triangles.size()], Triangles.size()};
+}
+
+bool AreaFootprint::BeginsAsMadeWhole(const AreaFootprint& whole) const {
+    const std::size_t copied = Triangles.size();
+    const Named named = NamedBy(copied);
+    const auto begins = [](const auto& mine, const auto& theirs, std::size_t count) {
+        return mine.size() == count && count <= theirs.size() && std::equal(mine.begin(), mine.end(), theirs.begin());
+    };
+    return Firsts == whole.Firsts && begins(Triangles, whole.Triangles, copied) &&
+           begins(NamedUpTo, whole.NamedUpTo, copied) && begins(Items, whole.Items, named.Items) &&
+           begins(ItemSources, whole.ItemSources, named.Items) && begins(Batches, whole.Batches, named.Batches);
 }
 
 void AreaFootprint::Truncate(std::size_t triangles) {
@@ -67,7 +123,8 @@ std::size_t AreaFootprint::CountBefore(std::uint32_t index) const {
 void AreaFootprint::Make(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,
                          std::vector<std::uint32_t>& places, std::uint32_t from) {
     from -= from % 3;
-    MakeFrom(list, area, areas, places, from, CountBefore(from), false, NoPlace);
+    const Start start = StartOf(from);
+    MakeFrom(list, area, areas, places, start.From, start.Kept, false, NoPlace);
 }
 
 std::size_t AreaFootprint::MakeFrom(const DrawList& list, const PixelArea& area, const TriangleAreas& areas,

@@ -513,14 +513,22 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
     // again; at rest, that is all but the few of the drawings that change.
     std::size_t known = 0;
     std::size_t changedFrom = 0;
-    if (rewrittenFrom && under.SeenIn != 0 && under.SeenIn + 1 == Presented_) {
+    const std::size_t held = under.Held.Triangles.size();
+    // Whether the picture still holds what the list has there, when that is known without comparing.
+    std::optional<bool> holdsAlike;
+    const bool followsLast = rewrittenFrom && under.SeenIn != 0 && under.SeenIn + 1 == Presented_;
+    const std::optional<AreaFootprint> was = ChecksParts_ && followsLast ? std::optional(under.Seen) : std::nullopt;
+    if (followsLast) {
         known = under.Seen.CountBefore(*rewrittenFrom - *rewrittenFrom % 3);
         if (*rewrittenFrom == end) {
-            changedFrom = under.Seen.Triangles.size();
+            changedFrom = under.Seen.Firsts.size();
+        } else if (rewritten->KnowsChanged) {
+            // The triangles that changed there are known, with where they lie: those before the first of them are the
+            // last frame's, of which the picture holds the first.
+            changedFrom = under.Seen.Follow(under.Area, Areas_);
+            holdsAlike = held <= changedFrom;
         } else {
-            const std::optional<AreaFootprint> was = ChecksParts_ ? std::optional(under.Seen) : std::nullopt;
             changedFrom = under.Seen.Remake(list, under.Area, Areas_, ItemPlaces_, *rewrittenFrom, rewritten->End);
-            if (was && changedFrom != under.Seen.Alike(*was)) ++PartsUnlikeWhole_;
         }
     } else {
         Fresh_.Make(list, under.Area, Areas_, ItemPlaces_);
@@ -530,13 +538,13 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
         std::swap(under.Seen, Fresh_);
     }
     under.SeenIn = Presented_;
-    if (ChecksParts_) CheckFootprint(list, under);
-    const AreaFootprint& now = under.Seen;
+    if (ChecksParts_) CheckFootprint(list, under, was ? &*was : nullptr, changedFrom);
+    AreaFootprint& now = under.Seen;
 
     // What the picture holds is alike to the first of the triangles seen last.
-    const std::size_t held = under.Held.Triangles.size();
+    if (!holdsAlike) holdsAlike = held <= known || now.Alike(under.Held, known) == held;
     bool isDeeper = false;
-    if (under.HasPicture && (held <= known || now.Alike(under.Held, known) == held)) {
+    if (under.HasPicture && *holdsAlike) {
         if (changedFrom > held) {
             under.FewestAbove = under.FramesAbove++ == 0 ? changedFrom : std::min(under.FewestAbove, changedFrom);
         } else {
@@ -548,6 +556,7 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
             plan.How = PartPlan::Kind::OverUnder;
             plan.Under = index;
             plan.Split = splitAt(held);
+            if (ChecksParts_) CheckHeld(list, under);
             return plan;
         }
         // Every change of late lies higher than what the picture holds: it is drawn again to hold more.
@@ -569,6 +578,8 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
         StartUnderAnew(under, area);
         return plan;
     }
+    // The picture keeps copies of what it is made of, which the footprint may lack past the last frame's first change.
+    if (now.Triangles.size() < changedFrom) now.Complete(list, under.Area, Areas_, ItemPlaces_);
     under.Held = now;
     under.Held.Truncate(changedFrom);
     under.HasPicture = true;
@@ -981,10 +992,24 @@ void GraphicsDevice::PatchStale(Bitmap& picture) const {
     }
 }
 
-void GraphicsDevice::CheckFootprint(const DrawList& list, const Under& under) {
+void GraphicsDevice::CheckFootprint(const DrawList& list, const Under& under, const AreaFootprint* was,
+                                    std::size_t alike) {
     AreaFootprint whole;
     whole.Make(list, under.Area, Areas_, ItemPlaces_);
-    if (!(whole == under.Seen)) ++PartsUnlikeWhole_;
+    if (!under.Seen.BeginsAsMadeWhole(whole)) ++PartsUnlikeWhole_;
+    if (!was) return;
+    // No triangle of the first that it counts alike came, went or changed, as far as the last frame's copies show.
+    const bool beginsAlike = alike <= was->Firsts.size() && alike <= whole.Firsts.size() &&
+                             std::equal(whole.Firsts.begin(), whole.Firsts.begin() + static_cast<std::ptrdiff_t>(alike),
+                                        was->Firsts.begin()) &&
+                             whole.Alike(*was) >= std::min(alike, was->Triangles.size());
+    if (!beginsAlike) ++PartsUnlikeWhole_;
+}
+
+void GraphicsDevice::CheckHeld(const DrawList& list, const Under& under) {
+    AreaFootprint whole;
+    whole.Make(list, under.Area, Areas_, ItemPlaces_);
+    if (whole.Alike(under.Held) != under.Held.Triangles.size()) ++PartsUnlikeWhole_;
 }
 
 void GraphicsDevice::CheckComposedParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background) {

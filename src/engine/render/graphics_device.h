@@ -223,8 +223,11 @@ private:
     /// are made on the processor.
     void ReadTexelsAhead(const DrawList& list);
     /// Counts as unlike a footprint of what an under-picture's area holds that differs from the one found from every
-    /// triangle of the list.
-    void CheckFootprint(const DrawList& list, const Under& under);
+    /// triangle of the list, but for the copies that it lacks, or that counts more triangles from the first as they
+    /// were in the last frame, `was`, than there are.
+    void CheckFootprint(const DrawList& list, const Under& under, const AreaFootprint* was, std::size_t alike);
+    /// Counts as unlike a picture drawn over that holds other triangles than the list's first that touch its area.
+    void CheckHeld(const DrawList& list, const Under& under);
     /// Compares each part made on the processor with GL's drawing of it from every triangle of the list.
     void CheckComposedParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background);
     /// Whether the triangles that touch an area and begin from `first` up to `end` among the list's indices are all for

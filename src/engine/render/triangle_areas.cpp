@@ -7,6 +7,7 @@ namespace Velkor {
 void TriangleAreas::Find(const DrawList& list, const RewrittenRuns* rewritten) {
     const std::size_t triangles = list.Indices.size() / 3;
     RewrittenRuns_.clear();
+    Changed_.clear();
     KnowsRewritten_ = false;
     if (!rewritten || Of_ != &list || Areas_.size() != triangles) {
         Areas_.clear();
@@ -28,11 +29,15 @@ void TriangleAreas::Find(const DrawList& list, const RewrittenRuns* rewritten) {
             RewrittenRuns_.emplace_back(range.First, static_cast<std::uint32_t>(std::max(end, firstTriangle) * 3));
         if (range.KnowsChanged) {
             for (std::size_t triangle = firstTriangle; triangle < end; ++triangle) run.Area.Include(Areas_[triangle]);
+            run.KnowsChanged = true;
+            run.FirstChanged = static_cast<std::uint32_t>(Changed_.size());
             for (std::uint32_t i = range.FirstChanged; i < range.EndChanged; ++i) {
                 const RewrittenRuns::ChangedTriangle& changed = rewritten->Changed[i];
                 Areas_[changed.FirstIndex / 3] = changed.Area;
                 run.Area.Include(changed.Area);
+                Changed_.push_back(changed.FirstIndex);
             }
+            run.EndChanged = static_cast<std::uint32_t>(Changed_.size());
         } else {
             for (std::size_t triangle = firstTriangle; triangle < end; ++triangle) {
                 run.Area.Include(Areas_[triangle]);
@@ -69,6 +74,7 @@ std::optional<TriangleAreas::Span> TriangleAreas::RewrittenIn(const PixelArea& a
         if (!run.Area.Overlaps(area)) continue;
         span.First = std::min(span.First, run.First);
         span.End = touches ? std::max(span.End, run.End) : run.End;
+        span.KnowsChanged = span.KnowsChanged && run.KnowsChanged;
         touches = true;
     }
     span.End = std::max(span.End, span.First);

@@ -41,12 +41,25 @@ public:
     bool HoldsAllItTouches(const PixelArea& area, std::size_t first, std::size_t end) const;
     /// The indices from where the first of the runs rewritten since the last Find that touch the area begins up to
     /// where the last of them ends, on whole triangles, or from `end` to `end` when none does; nothing when the runs
-    /// are not known. The list's triangles outside them are as they were, and so are their areas.
+    /// are not known. The list's triangles outside them are as they were, and so are their areas. Whether every one of
+    /// those runs knows which of its triangles changed.
     struct Span {
         std::uint32_t First = 0;
         std::uint32_t End = 0;
+        bool KnowsChanged = true;
     };
     std::optional<Span> RewrittenIn(const PixelArea& area, std::uint32_t end) const;
+    /// Calls `visit` with where each triangle begins that changed in the runs rewritten since the last Find that touch
+    /// the area, when they all know it (RewrittenIn). A triangle that changed in two runs, as one written again twice
+    /// between two frames, may come twice. The others of those runs, and of the list, are as they were.
+    template <class Visit>
+    void VisitChangedIn(const PixelArea& area, Visit&& visit) const {
+        for (const RewrittenRun& run : RewrittenRuns_) {
+            if (!run.Area.Overlaps(area)) continue;
+            for (std::uint32_t changed = run.FirstChanged; changed < run.EndChanged; ++changed)
+                visit(Changed_[changed]);
+        }
+    }
 
 private:
     static constexpr std::size_t TrianglesPerBlock = 32;
@@ -64,8 +77,14 @@ private:
         /// Where the last triangle that it touches ends.
         std::uint32_t End = 0;
         PixelArea Area;
+        /// Whether its changed triangles are known: those that begin where Changed_ says from `FirstChanged` up to
+        /// `EndChanged`.
+        bool KnowsChanged = false;
+        std::uint32_t FirstChanged = 0;
+        std::uint32_t EndChanged = 0;
     };
     std::vector<RewrittenRun> RewrittenRuns_;
+    std::vector<std::uint32_t> Changed_;
     bool KnowsRewritten_ = false;
 };
 

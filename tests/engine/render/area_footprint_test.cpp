@@ -159,6 +159,124 @@ TEST(AreaFootprintTest, MadeAgainOnlyUpToWhereTheListIsAsItWasItComesOutAsIfMade
     }
 }
 
+/// Moves a triangle of a list along x.
+void MoveTriangle(DrawList& list, std::uint32_t triangle, float by) {
+    for (std::uint32_t corner = 0; corner < 3; ++corner)
+        list.Vertices[list.Indices[3 * triangle + corner]].Position.x += by;
+}
+
+/// The runs that a renderer hands on when it has written the whole list again in place and found those triangles
+/// changed, in that order, each with the area that it touches now; runs of their own when `apart`.
+RewrittenRuns ChangedIn(const DrawList& list, const std::vector<std::uint32_t>& triangles, bool apart = false) {
+    RewrittenRuns rewritten;
+    const auto end = static_cast<std::uint32_t>(list.Indices.size());
+    if (!apart) rewritten.Runs.push_back({.First = 0, .End = end, .KnowsChanged = true});
+    for (const std::uint32_t triangle : triangles) {
+        const auto at = static_cast<std::uint32_t>(rewritten.Changed.size());
+        if (apart)
+            rewritten.Runs.push_back(
+                {.First = 3 * triangle, .End = 3 * triangle + 3, .KnowsChanged = true, .FirstChanged = at});
+        rewritten.Changed.push_back({3 * triangle, TriangleArea(list, 3 * triangle)});
+        rewritten.Runs.back().EndChanged = at + 1;
+    }
+    return rewritten;
+}
+
+TEST(AreaFootprintTest, FollowingTheTrianglesThatChangedItKeepsWhereEachBeginsAndCopiesOnlyOfThoseBeforeTheFirst) {
+    // The first four triangles touch the area, the last two lie beyond it.
+    const PixelArea area{{0, 0}, {35, 100}};
+    const struct {
+        const char* What;
+        std::function<void(DrawList&)> Change;
+        /// The triangles that the renderer found changed, and how many from the first it then counts as they were.
+        std::vector<std::uint32_t> Changed;
+        std::size_t Alike;
+    } cases[] = {
+        {"none", [](DrawList&) {}, {}, 4},
+        {"one that moves inside the area", [](DrawList& list) { MoveTriangle(list, 2, 1); }, {2}, 2},
+        {"one that leaves it", [](DrawList& list) { MoveTriangle(list, 1, 1000); }, {1}, 1},
+        {"one that comes into it, after the last", [](DrawList& list) { MoveTriangle(list, 4, -20); }, {4}, 4},
+        {"one beyond it that stays beyond it", [](DrawList& list) { MoveTriangle(list, 5, 5); }, {5}, 4},
+        {"one written again and back, found changed both times", [](DrawList&) {}, {2, 2}, 2},
+        {"two, the later first", [](DrawList& list) { MoveTriangle(list, 3, 1), MoveTriangle(list, 1, 1); }, {3, 1}, 1},
+        {"the record of the second two", [](DrawList& list) { list.Items[1].Opacity = 1; }, {2, 3}, 2},
+        {"the first gone and one come in its place",
+         [](DrawList& list) { MoveTriangle(list, 0, 1000), MoveTriangle(list, 5, -30); },
+         {0, 5},
+         0},
+    };
+    for (const auto& change : cases) {
+        for (const bool apart : {false, true}) {
+            DrawList list = SixTriangles(New<Texture>(Bitmap::Blank(2, 2)));
+            MadeFootprint made(list, area);
+            auto& [areas, places, footprint] = made;
+            const AreaFootprint was = footprint;
+
+            change.Change(list);
+            const RewrittenRuns rewritten = ChangedIn(list, change.Changed, apart);
+            areas.Find(list, &rewritten);
+            ASSERT_TRUE(areas.RewrittenIn(area, 18)->KnowsChanged);
+            EXPECT_EQ(footprint.Follow(area, areas), change.Alike) << change.What;
+            AreaFootprint whole;
+            whole.Make(list, area, areas, places);
+            EXPECT_GE(whole.Alike(was), change.Alike) << change.What;
+            EXPECT_EQ(footprint.Firsts, whole.Firsts) << change.What;
+            EXPECT_EQ(footprint.Triangles.size(), change.Alike) << change.What;
+            EXPECT_TRUE(footprint.BeginsAsMadeWhole(whole)) << change.What;
+
+            footprint.Complete(list, area, areas, places);
+            EXPECT_EQ(footprint, whole) << change.What;
+            EXPECT_TRUE(std::ranges::all_of(places, [](std::uint32_t place) {
+                return place == AreaFootprint::NoPlace;
+            })) << change.What;
+        }
+    }
+}
+
+TEST(AreaFootprintTest, FollowingFramesWhoseRunsComeAndGoItStaysAsIfMadeWholeButForTheCopiesItLacks) {
+    const PixelArea area{{0, 0}, {35, 100}};
+    DrawList list = SixTriangles(New<Texture>(Bitmap::Blank(2, 2)));
+    MadeFootprint made(list, area);
+    auto& [areas, places, footprint] = made;
+    const struct {
+        const char* What;
+        std::function<void(DrawList&)> Change;
+        std::vector<std::uint32_t> Changed;
+        /// How many copies it keeps after.
+        std::size_t Copies;
+    } frames[] = {
+        {"the third moves", [](DrawList& list) { MoveTriangle(list, 2, 1); }, {2}, 2},
+        {"only one beyond the area", [](DrawList& list) { MoveTriangle(list, 5, 1); }, {5}, 2},
+        {"the first leaves", [](DrawList& list) { MoveTriangle(list, 0, 1000); }, {0}, 0},
+        {"none", [](DrawList&) {}, {}, 0},
+        {"the first back where it was, the third too",
+         [](DrawList& list) { MoveTriangle(list, 0, -1000), MoveTriangle(list, 2, -1); },
+         {0, 2},
+         0},
+    };
+    for (const auto& frame : frames) {
+        frame.Change(list);
+        const RewrittenRuns rewritten = ChangedIn(list, frame.Changed, true);
+        areas.Find(list, &rewritten);
+        footprint.Follow(area, areas);
+        AreaFootprint whole;
+        whole.Make(list, area, areas, places);
+        EXPECT_TRUE(footprint.BeginsAsMadeWhole(whole)) << frame.What;
+        EXPECT_EQ(footprint.Triangles.size(), frame.Copies) << frame.What;
+    }
+    // Back as it was first: made again from a run whose changes are not known, it counts alike the triangles before
+    // the run, and makes the copies it lacks.
+    MoveTriangle(list, 3, 1);
+    RewrittenRuns unknown;
+    unknown.Runs.push_back({.First = 9, .End = 12});
+    areas.Find(list, &unknown);
+    EXPECT_FALSE(areas.RewrittenIn(area, 18)->KnowsChanged);
+    EXPECT_EQ(footprint.Remake(list, area, areas, places, 9, 12), 3);
+    AreaFootprint whole;
+    whole.Make(list, area, areas, places);
+    EXPECT_EQ(footprint, whole);
+}
+
 TEST(AreaFootprintTest, TheRewrittenRunsOfAnAreaSpanFromTheFirstThatTouchesItToTheEndOfTheLastOnWholeTriangles) {
     // The first four triangles touch the area, the last two lie beyond it.
     const PixelArea area{{0, 0}, {35, 100}};

@@ -1098,6 +1098,35 @@ TEST_F(WindowPartsTest, TwoDrawingsThatChangeOverOnePictureShareItAndItIsMadeAga
     EXPECT_TRUE(ShowsAsIfDrawnWhole());
 }
 
+TEST_F(WindowPartsTest, ADrawingThatMovesUnderATwinklesPictureAndBackIsDrawnAgainThereEachTime) {
+    GraphicsDevice& device = GraphicsDevice::Current();
+    // Two spots under a twinkle that turns in every frame, which its picture comes to hold: one moves by a pixel and
+    // later back to where it was, the other changes now and then.
+    const Handle<Image> mover = Fill({88, 98, 8, 8}, Color::FromRgb(0xC04020));
+    const Handle<Image> blinker = Fill({100, 96, 6, 6}, Color::FromRgb(0x20C040));
+    const Handle<Image> twinkle = AddCoin({84, 94, 26, 26});
+    // Still drawings enough that the list is painted again only where it changes.
+    for (int at = 0; at < 8; ++at) Fill({130 + 8.f * static_cast<float>(at), 20, 6, 6}, Color::FromRgb(0xE0C070));
+    const Vector3 start = mover->GetTransform()->LocalPosition();
+    constexpr int Moves = 20;
+    constexpr int MovesBack = 32;
+    const auto change = [&](int frame) {
+        twinkle->GetTransform()->SetAngle(11.f * static_cast<float>(frame));
+        mover->GetTransform()->SetLocalPosition(start + Vector3(frame >= Moves && frame < MovesBack ? 1 : 0, 0, 0));
+        blinker->SetColor(frame % 7 < 4 ? Color::FromRgb(0x20C040) : Color::FromRgb(0x4020C0));
+    };
+    Renderer_.CheckFrames(true);
+    for (int frame = 0; frame < 50; ++frame) {
+        ShowChanged(change, frame);
+        ASSERT_EQ(device.PartsUnlikeWhole(), 0) << "frame " << frame;
+        if (frame >= 2) ASSERT_EQ(ScreenIn(ReadWindow()), RgbOf(device.ReadPresented())) << "frame " << frame;
+        // The picture held the mover where it was.
+        if (frame == Moves || frame == MovesBack) EXPECT_EQ(device.LastPartsDrawnOverUnder(), 0) << "frame " << frame;
+        if (frame == Moves - 1) EXPECT_GT(device.LastPartsDrawnOverUnder(), 0) << "frame " << frame;
+    }
+    EXPECT_TRUE(ShowsAsIfDrawnWhole());
+}
+
 TEST_F(WindowPartsTest, ATwinkleThatTakesAnotherDrawingIsMadeOnTheProcessorFromItsFirstFrame) {
     GraphicsDevice& device = GraphicsDevice::Current();
     // Drawn elsewhere already, so that the atlas holds them; the processor has yet to read them.
