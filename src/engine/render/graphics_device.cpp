@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -91,12 +92,26 @@ bool FitsUnder(const PixelArea& area) {
     return area.Size().x <= MostUnderSide && area.Size().y <= MostUnderSide;
 }
 
+/// The few pieces of an area cut on the grid, each with its cell, held in place rather than on the heap: a frame at
+/// rest cuts some ten areas.
+struct Cells {
+    struct Piece {
+        PixelArea Area;
+        PixelArea Cell;
+    };
+    std::array<Piece, MostCellsOfArea> Pieces;
+    std::size_t Count = 0;
+
+    const Piece* begin() const { return Pieces.data(); }
+    const Piece* end() const { return Pieces.data() + Count; }
+};
+
 /// The pieces of an area of the screen cut on a grid of under-pictures' sides along each side of it too long for one
 /// with its room, each with the cell of the grid that it lies in, which is the whole screen across a side that is not
 /// cut, and which keeps to the screen; none when there would be too many. The cells stay where they are as a drawing
 /// moves, and so do their pictures.
-std::vector<std::pair<PixelArea, PixelArea>> CellsOf(const PixelArea& area, const PixelArea& screen) {
-    std::vector<std::pair<PixelArea, PixelArea>> pieces;
+Cells CellsOf(const PixelArea& area, const PixelArea& screen) {
+    Cells pieces;
     const glm::ivec2 size = area.Size();
     const glm::bvec2 isCut =
         glm::greaterThan(size + 2 * glm::max(size / UnderRoomPerSide, glm::ivec2(1)), glm::ivec2(MostUnderSide));
@@ -109,7 +124,7 @@ std::vector<std::pair<PixelArea, PixelArea>> CellsOf(const PixelArea& area, cons
             // The grid's last cells along a side reach past the screen, where nothing is drawn or shown.
             const PixelArea cell{glm::max(screen.Min, glm::mix(screen.Min, at * MostUnderSide, isCut)),
                                  glm::min(screen.Max, glm::mix(screen.Max, (at + 1) * MostUnderSide, isCut))};
-            pieces.emplace_back(PixelArea{glm::max(area.Min, cell.Min), glm::min(area.Max, cell.Max)}, cell);
+            pieces.Pieces[pieces.Count++] = {{glm::max(area.Min, cell.Min), glm::min(area.Max, cell.Max)}, cell};
         }
     }
     return pieces;
@@ -441,8 +456,8 @@ void GraphicsDevice::PlanParts(const DrawList& list, const std::vector<PixelArea
     if (TargetSamples_ < 0) glGetIntegerv(GL_SAMPLE_BUFFERS, &TargetSamples_);
     const PixelArea screen{glm::ivec2(0), UnderSize_};
     for (const PixelArea& area : areas) {
-        const std::vector<std::pair<PixelArea, PixelArea>> pieces = CellsOf(area, screen);
-        if (pieces.empty()) Plans_.push_back(PlanPart(list, area, screen));
+        const Cells pieces = CellsOf(area, screen);
+        if (pieces.Count == 0) Plans_.push_back(PlanPart(list, area, screen));
         for (const auto& [piece, cell] : pieces) Plans_.push_back(PlanPart(list, piece, cell));
     }
     // Parts are drawn in any order, so none may overlap another; an area made larger to keep what lies under it waits,
@@ -463,7 +478,8 @@ void GraphicsDevice::PlanParts(const DrawList& list, const std::vector<PixelArea
         if (plan.How == PartPlan::Kind::MakesUnder && Unders_[plan.Under].Area != plan.Area)
             plan = PartPlan::Whole(plan.Changed);
     }
-    std::vector<bool> isHeld(Plans_.size());
+    std::vector<bool>& isHeld = PlansHeld_;
+    isHeld.assign(Plans_.size(), false);
     for (std::size_t held = 0; held < Plans_.size(); ++held) {
         for (std::size_t maker = 0; maker < Plans_.size() && !isHeld[held]; ++maker) {
             isHeld[held] = maker != held && !isHeld[maker] && Plans_[maker].How == PartPlan::Kind::MakesUnder &&
@@ -1120,8 +1136,12 @@ void GraphicsDevice::Present(const DrawList& list, glm::ivec2 origin, glm::ivec2
         DropUnderPicturesReadingAtlasChanges();
     }
     // What was written to the atlas since the kept picture was drawn changes what the triangles that show it look like.
-    std::optional<ChangedAreas> areas = IsAtlasNew_ ? std::nullopt : changed;
-    if (areas && !AtlasChanges_.empty()) IncludeAtlasChanges(list, *areas, size);
+    const ChangedAreas* areas = changed && !IsAtlasNew_ ? &*changed : nullptr;
+    if (areas && !AtlasChanges_.empty()) {
+        WithAtlasChanges_ = *changed;
+        IncludeAtlasChanges(list, WithAtlasChanges_, size);
+        areas = &WithAtlasChanges_;
+    }
     AtlasChanges_.clear();
     IsAtlasNew_ = false;
     const bool isSmall = areas && areas->Pixels() <= screenPixels / 2;

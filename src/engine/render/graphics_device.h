@@ -295,6 +295,8 @@ private:
     static constexpr std::size_t MostAtlasChanges = 64;
     std::vector<Atlas::Region> AtlasChanges_;
     bool IsAtlasNew_ = false;
+    /// The areas that a frame changed, with those of the triangles that read what was written to the atlas.
+    ChangedAreas WithAtlasChanges_;
 
     /// The picture of the screen that a partial redraw starts from: a framebuffer of the device's own, or the window's
     /// back buffer, in which the screen starts at `Origin`.
@@ -314,6 +316,8 @@ private:
     /// Counts the calls of Present.
     std::uint64_t Presented_ = 0;
     std::vector<PartPlan> Plans_;
+    /// Which of the plans lie inside a part that makes its picture, as PlanParts finds them.
+    std::vector<bool> PlansHeld_;
     std::vector<Pass> Passes_;
     std::vector<Under> Unders_;
     AreaFootprint Fresh_;
