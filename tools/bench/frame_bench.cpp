@@ -13,11 +13,14 @@
 #include "engine/assets/assets.h"
 #include "engine/controls/scroll_rect.h"
 #include "engine/input/event_system.h"
+#include "engine/render/canvas.h"
+#include "engine/render/painter.h"
 #include "engine/render/part_composer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/scene/stage.h"
 #include "engine/text/text_label.h"
+#include "engine/text/text_painter.h"
 
 namespace Velkor::Bench {
 namespace {
@@ -270,6 +273,50 @@ void ComposeTurnedTwinkles(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Twinkles);
 }
 
+/// Long answers that slide through boxes showing about half of each, a pixel further in each frame, as those of the
+/// result do at rest: each in two labels, one after the other, for the loop. What painting works out of their glyphs is
+/// kept for the next frame when the argument is 1, and worked out glyph by glyph when it is 0.
+void PaintSlidingAnswers(benchmark::State& state) {
+    constexpr int Answers = 3;
+    constexpr float Box = 240;
+    constexpr float Spacing = 40;
+    Stage stage(BenchAssetRoots());
+    const Handle<GameObject> root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    const Handle<TextLabel> label = GameObject::Create("Answer", root)->AddComponent<TextLabel>();
+    label->SetFontSize(24);
+    label->SetWordWrapping(false);
+    label->SetAlignment(TextAlignment::MidlineLeft);
+    label->SetText("EXTRAORDINARILYLONGANSWERWORD");
+    const TextLayout& layout = label->Layout();
+    const float width = layout.Bounds.Width + Spacing;
+    const bool keeps = state.range(0) != 0;
+    std::vector<GlyphMemory> memories(2 * Answers);
+    DrawList list;
+    int frame = 0;
+    std::size_t quads = 0;
+    for (auto _ : state) {
+        list.Clear();
+        Painter painter(list, false);
+        const float slid = static_cast<float>(frame++ % static_cast<int>(width));
+        for (int copy = 0; copy < 2 * Answers; ++copy) {
+            const float y = static_cast<float>(60 + 50 * (copy / 2));
+            Placement placement;
+            placement.ToPixels = glm::mat3x2(1, 0, 0, 1, 20 - slid + static_cast<float>(copy % 2) * width, y);
+            placement.Clip.Bounds = {20, y - 20, 20 + Box, y + 20};
+            Vector2 lastSize(1);
+            painter.Begin(placement, lastSize);
+            PaintText(painter, layout,
+                      {Color::White, Material::Default(), TextMapping::Character, TextMapping::Character},
+                      keeps ? &memories[copy] : nullptr);
+        }
+        painter.Finish();
+        quads += list.Indices.size() / 6;
+        benchmark::DoNotOptimize(list.Vertices.data());
+    }
+    state.counters["quads"] = benchmark::Counter(static_cast<double>(quads), benchmark::Counter::kAvgIterations);
+}
+
 BENCHMARK(StillListFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DraggedListFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameThatChangesOneRow)->Unit(benchmark::kMicrosecond);
@@ -278,6 +325,7 @@ BENCHMARK(FillListAndShowIt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComposeLineOfGlyphs)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComposeLineOfLetters)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComposeTurnedTwinkles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PaintSlidingAnswers)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClonePage, Home, "templates/home/home_page")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClonePage, Ranking, "templates/ranking/page")->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,9 @@ constexpr float ProvisionalSizesPerDoubling = 2;
 constexpr float ProvisionalOversampling = 1.15f;
 /// A stretched sprite is rasterised for its longer stretch, but not more finely than this times its shorter.
 constexpr float LargestStretch = 2;
+/// How far from an area's reckoned edges, in pixels and as a share of the terms summed, Sees() tells of it.
+constexpr float SightMargin = 1.f / 64;
+constexpr float SightShare = 1e-5f;
 
 /// Where a mesh puts its sprite.
 struct SpriteMapping {
@@ -121,14 +124,49 @@ Vector2 Painter::PixelScale() const {
     return {glm::length(Placement_.ToPixels[0]), glm::length(Placement_.ToPixels[1])};
 }
 
-bool Painter::IsVisible(const Rect& area) const {
+Vector2 Painter::PixelReach(Vector2 half) const {
     const glm::mat3x2& matrix = Placement_.ToPixels;
+    return glm::abs(matrix[0] * half.x) + glm::abs(matrix[1] * half.y);
+}
+
+bool Painter::IsVisible(const Rect& area) const {
     const Vector2 half(area.Width / 2, area.Height / 2);
     const Vector2 centre = ToPixels(Vector2(area.X, area.Y) + half);
-    const Vector2 reach = glm::abs(matrix[0] * half.x) + glm::abs(matrix[1] * half.y);
+    const Vector2 reach = PixelReach(half);
     const Vector4& clip = Placement_.Clip.Bounds;
     return reach.x > 0 && reach.y > 0 && centre.x + reach.x > clip.x && centre.y + reach.y > clip.y &&
            centre.x - reach.x < clip.z && centre.y - reach.y < clip.w;
+}
+
+Painter::Sight Painter::Sees(const Rect& area) const {
+    const glm::mat3x2& matrix = Placement_.ToPixels;
+    const Vector2 half(area.Width / 2, area.Height / 2);
+    const Vector2 centre = ToPixels(Vector2(area.X, area.Y) + half);
+    const Vector2 reach = PixelReach(half);
+    const Vector2 low = centre - reach;
+    const Vector2 high = centre + reach;
+    const Vector4& clip = Placement_.Clip.Bounds;
+    Sight sight{.IsBeyond = false, .IsInside = true, .IsAcross = true};
+    for (const int axis : {0, 1}) {
+        // IsVisible() sums terms no larger than these, each rounded by a few parts in ten million; an area that differs
+        // from this one by roundings lands well within the margin of where this one does.
+        const float terms = std::abs(matrix[0][axis]) * std::max(std::abs(area.X), std::abs(area.XMax())) +
+                            std::abs(matrix[1][axis]) * std::max(std::abs(area.Y), std::abs(area.YMax())) +
+                            std::abs(matrix[2][axis]);
+        const float margin = SightMargin + SightShare * terms;
+        const float start = clip[axis];
+        const float end = clip[axis + 2];
+        sight.IsBeyond = sight.IsBeyond || high[axis] + margin <= start || low[axis] - margin >= end;
+        sight.IsInside = sight.IsInside && low[axis] - margin > start && high[axis] + margin < end;
+        sight.IsAcross =
+            sight.IsAcross && reach[axis] > margin && high[axis] - margin > start && low[axis] + margin < end;
+    }
+    return sight;
+}
+
+bool Painter::Covers(Vector2 half) const {
+    const Vector2 reach = PixelReach(half);
+    return reach.x > 0 && reach.y > 0;
 }
 
 bool Painter::AlignsAt(Vector2 size) {
@@ -285,26 +323,47 @@ void Painter::BeginQuads(const Material& material, bool textured) {
 }
 
 void Painter::AddQuad(const std::array<Vector2, 4>& corners, Color color, Vector4 uv, Vector4 span) {
+    AddQuad(corners, color.ToBytes(), uv, span);
+}
+
+void Painter::AddQuad(const std::array<Vector2, 4>& corners, ColorBytes color, Vector4 uv, Vector4 span) {
     const auto first = static_cast<std::uint32_t>(List_.Vertices.size());
     const auto item = static_cast<std::uint32_t>(List_.Items.size() - 1);
-    const auto bytes = color.ToBytes();
     // Grown once and written in place, as a text adds a quad for every glyph.
     List_.Vertices.resize(first + 4);
     DrawVertex* added = List_.Vertices.data() + first;
     for (int corner = 0; corner < 4; ++corner) {
         const int x = corner < 2 ? 0 : 2;
         const int y = corner == 1 || corner == 2 ? 3 : 1;
-        added[corner] = {corners[corner], {uv[x], uv[y], 0, 0}, {span[x], span[y], 0, 0}, {}, bytes, item};
+        added[corner] = {corners[corner], {uv[x], uv[y], 0, 0}, {span[x], span[y], 0, 0}, {}, color, item};
     }
+    AddQuadIndices(first, 1);
+}
+
+void Painter::AddPlaceKeepers(std::span<const Vector2> points) {
+    const auto first = static_cast<std::uint32_t>(List_.Vertices.size());
+    const auto item = static_cast<std::uint32_t>(List_.Items.size() - 1);
+    const ColorBytes clear = Color::Clear.ToBytes();
+    List_.Vertices.resize(first + 4 * points.size());
+    DrawVertex* added = List_.Vertices.data() + first;
+    for (const Vector2& point : points) {
+        for (int corner = 0; corner < 4; ++corner) *added++ = {point, {}, {}, {}, clear, item};
+    }
+    AddQuadIndices(first, points.size());
+}
+
+void Painter::AddQuadIndices(std::uint32_t first, std::size_t count) {
     const std::size_t firstIndex = List_.Indices.size();
-    List_.Indices.resize(firstIndex + 6);
+    List_.Indices.resize(firstIndex + 6 * count);
     std::uint32_t* indices = List_.Indices.data() + firstIndex;
-    indices[0] = first;
-    indices[1] = first + 1;
-    indices[2] = first + 2;
-    indices[3] = first + 2;
-    indices[4] = first + 3;
-    indices[5] = first;
+    for (const std::uint32_t end = first + 4 * static_cast<std::uint32_t>(count); first < end; first += 4) {
+        *indices++ = first;
+        *indices++ = first + 1;
+        *indices++ = first + 2;
+        *indices++ = first + 2;
+        *indices++ = first + 3;
+        *indices++ = first;
+    }
 }
 
 DrawItem& Painter::AddItem(const Material& material, const Ref<Texture>& picture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,17 @@ public:
     /// Pixels per unit along the graphic's axes.
     Vector2 PixelScale() const;
     bool IsVisible(const Rect& area) const;
+    /// How an area lies against what the masks leave, told by a margin wider than the rounding of IsVisible(), so that
+    /// it holds alike for every area that IsVisible() is asked of inside it, or around it: for a graphic that tells of
+    /// many small areas at once from one that holds them.
+    struct Sight {
+        bool IsBeyond = false;  ///< No area inside it is visible.
+        bool IsInside = false;  ///< Every area inside it lies within what shows: it is visible if Covers() its size.
+        bool IsAcross = false;  ///< Every area around it is visible.
+    };
+    Sight Sees(const Rect& area) const;
+    /// Whether an area of at least this half width and half height covers pixels, as IsVisible() asks first.
+    bool Covers(Vector2 half) const;
     /// Whether it paints a still picture, which no frame after it paints again.
     bool IsStill() const { return IsStill_; }
     /// Whether what is not at hand is made within the frame. A frame that scrolls makes it apart instead.
@@ -109,6 +121,12 @@ public:
     void BeginQuads(const Material& material, bool textured);
     /// In pixels: bottom left, top left, top right, bottom right. `uv` and `span` are left, bottom, right, top.
     void AddQuad(const std::array<Vector2, 4>& corners, Color color, Vector4 uv = {}, Vector4 span = {});
+    /// The same with the colour as Color::ToBytes() gives it.
+    using ColorBytes = std::array<std::uint8_t, 4>;
+    void AddQuad(const std::array<Vector2, 4>& corners, ColorBytes color, Vector4 uv = {}, Vector4 span = {});
+    /// Clear quads of no size at these points in pixels, one for each: they keep the places of what is hidden, so that
+    /// a graphic adds as many quads wherever it lies.
+    void AddPlaceKeepers(std::span<const Vector2> points);
 
 private:
     DrawItem& AddItem(const Material& material, const Ref<Texture>& picture);
@@ -123,7 +141,11 @@ private:
     /// What a scrolling frame shows of a drawing that is not in the atlas at this size.
     const Atlas::Region* WithoutWaiting(const Sprite& sprite, const Atlas::Key& key);
     void AddTriangles(const Mesh& mesh, const glm::mat3x2& toPixels);
+    /// Those of `count` quads, the first of which begins at the vertex `first`.
+    void AddQuadIndices(std::uint32_t first, std::size_t count);
     glm::mat3x2 Aligned(const Rect& area, bool keepSize) const;
+    /// Half the size, in pixels, of the upright box around an area.
+    Vector2 PixelReach(Vector2 half) const;
 
     void WantAnotherFrame() { WantsAnotherFrame_ = GraphicWantsAnotherFrame_ = true; }
 

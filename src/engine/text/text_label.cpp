@@ -100,6 +100,7 @@ const TextLayout& TextLabel::Layout() const {
         settings.FontSize = TextLayout::LargestFittingSize(Shaped(), settings, box.Size(), FontSizeMin_);
     }
     LayoutBox_ = box;
+    Glyphs_.Forget();
     return Layout_.emplace(TextLayout::Arrange(Shaped(), settings, box));
 }
 
@@ -135,11 +136,12 @@ void TextLabel::OnFieldsChanged() {
 
 void TextLabel::Paint(Painter& painter) {
     if (Text_.empty() || Alpha() <= 0) return;
-    PaintText(painter, Layout(), {GetColor(), MaterialOrDefault(), HorizontalMapping_, VerticalMapping_});
+    PaintText(painter, Layout(), {GetColor(), MaterialOrDefault(), HorizontalMapping_, VerticalMapping_}, &Glyphs_);
 }
 
 void TextLabel::DropLayout() {
     Layout_.reset();
+    Glyphs_.Forget();
     Measured_ = {};
     SetLayoutDirty();
 }

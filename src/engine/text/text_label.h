@@ -9,6 +9,7 @@
 #include "engine/render/graphic.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/text_options.h"
+#include "engine/text/text_painter.h"
 
 namespace Velkor {
 
@@ -143,6 +144,8 @@ private:
     mutable std::shared_ptr<const ShapedText> Shaped_;
     mutable std::optional<TextLayout> Layout_;
     mutable Rect LayoutBox_;
+    /// What painting worked out of the layout's glyphs.
+    mutable GlyphMemory Glyphs_;
     /// A layout asks for the label's size several times a pass, along each axis: the size on one line, and the size in
     /// the label's width. Both are kept until the text or its layout changes.
     struct KeptMeasure {

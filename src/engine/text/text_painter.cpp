@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -144,12 +145,24 @@ Rect InkOf(const Atlas::Region& region) {
     return Rect::FromMinMax(min, min + Vector2(region.Size));
 }
 
+/// How far a glyph's pixels may reach from its pen, whatever its place in the atlas.
+Rect ReachOf(const PlacedGlyph& glyph) {
+    return Rect::FromMinMax(glyph.Pen - glyph.Size, glyph.Pen + 2 * glyph.Size);
+}
+
+/// A stretch of a line holds at most this many glyphs, so that only those few at an end of the box are told apart.
+constexpr std::uint32_t StretchLength = 4;
+
+}  // namespace
+
 class TextPainter {
 public:
-    TextPainter(Painter& painter, const TextLayout& layout, const TextBrush& brush)
-        : Painter_(painter), Layout_(layout), Brush_(brush), Scale_(painter.PixelScale()) {
+    TextPainter(Painter& painter, const TextLayout& layout, const TextBrush& brush, GlyphMemory* memory)
+        : Painter_(painter), Layout_(layout), Brush_(brush), Scale_(painter.PixelScale()), Memory_(memory) {
         const bool isUnmirrored = glm::all(glm::greaterThan(painter.ToPixels({1, 1}), painter.ToPixels({0, 0})));
         Aligns_ = painter.AlignsAt(Scale_) && isUnmirrored && std::abs(Scale_.x - Scale_.y) < 1e-3f * Scale_.x;
+        if (Memory_ && Memory_->GlyphCount_ != Layout_.Glyphs.size()) Memory_->Forget();
+        if (Memory_ && Memory_->Stretches_.empty()) Remember();
     }
 
     void Paint() {
@@ -157,23 +170,152 @@ public:
         for (const TextDecoration& decoration : Layout_.Decorations) PaintDecoration(decoration);
 
         Painter_.BeginQuads(Brush_.Ink, true);
-        for (const PlacedGlyph& glyph : Layout_.Glyphs) {
-            const Color color = glyph.Paint.On(Brush_.Tint);
-            const Rect reach = Rect::FromMinMax(glyph.Pen - glyph.Size, glyph.Pen + 2 * glyph.Size);
-            if (color.A <= 0) continue;
-            if (!Painter_.IsVisible(reach)) {
-                if (IsBesideShownLine(reach)) KeepPlace(glyph);
+        if (!Memory_) return PaintEach(0, static_cast<std::uint32_t>(Layout_.Glyphs.size()));
+        const std::vector<GlyphMemory::Stretch>& stretches = Memory_->Stretches_;
+        for (std::size_t index = 0; index < stretches.size(); index += 1 + stretches[index].Parts) {
+            const GlyphMemory::Stretch& line = stretches[index];
+            Line_ = &line;
+            LineSide_ = Side::Untold;
+            if (PaintAtOnce(line)) continue;
+            if (line.Parts == 0) {
+                PaintEach(line.First, line.End);
                 continue;
             }
-            if (Aligns_ && glyph.Size * Scale_.y <= LargestRasterSize) {
-                PaintAligned(glyph, color);
-            } else {
-                PaintScaled(glyph, color);
+            for (std::size_t part = index + 1; part <= index + line.Parts; ++part) {
+                if (!PaintAtOnce(stretches[part])) PaintEach(stretches[part].First, stretches[part].End);
             }
         }
     }
 
 private:
+    /// The lines of the layout, each split into stretches where it is longer than one.
+    void Remember() {
+        GlyphMemory& memory = *Memory_;
+        const std::vector<PlacedGlyph>& glyphs = Layout_.Glyphs;
+        memory.GlyphCount_ = glyphs.size();
+        const auto count = static_cast<std::uint32_t>(glyphs.size());
+        for (std::uint32_t first = 0; first < count;) {
+            std::uint32_t end = first + 1;
+            while (end < count && glyphs[end].Line == glyphs[first].Line) ++end;
+            const std::size_t line = memory.Stretches_.size();
+            memory.Stretches_.push_back(Summed(first, end));
+            if (end - first > StretchLength) {
+                for (std::uint32_t part = first; part < end; part += StretchLength)
+                    memory.Stretches_.push_back(Summed(part, std::min(part + StretchLength, end)));
+                memory.Stretches_[line].Parts = static_cast<std::uint32_t>(memory.Stretches_.size() - line - 1);
+            }
+            first = end;
+        }
+    }
+
+    GlyphMemory::Stretch Summed(std::uint32_t first, std::uint32_t end) const {
+        GlyphMemory::Stretch stretch{.First = first, .End = end};
+        constexpr float Far = std::numeric_limits<float>::infinity();
+        Vector2 min(Far);
+        Vector2 max(-Far);
+        Vector2 commonMin(-Far);
+        Vector2 commonMax(Far);
+        stretch.LeastHalf = Vector2(Far);
+        stretch.LeastAlpha = Far;
+        for (std::uint32_t index = first; index < end; ++index) {
+            const PlacedGlyph& glyph = Layout_.Glyphs[index];
+            const Rect reach = ReachOf(glyph);
+            min = glm::min(min, reach.Min());
+            max = glm::max(max, reach.Max());
+            commonMin = glm::max(commonMin, reach.Min());
+            commonMax = glm::min(commonMax, reach.Max());
+            // As Painter::IsVisible() halves it.
+            stretch.LeastHalf = glm::min(stretch.LeastHalf, Vector2(reach.Width / 2, reach.Height / 2));
+            stretch.LeastAlpha = std::min(stretch.LeastAlpha, glyph.Paint.On(Color::White).A);
+        }
+        stretch.Reach = Rect::FromMinMax(min, max);
+        stretch.Common = Rect::FromMinMax(commonMin, commonMax);
+        return stretch;
+    }
+
+    /// Paints the glyphs of a stretch that all show, or keeps the places of those that are all hidden beside the box,
+    /// or passes by those that all lie elsewhere, as each would be alone; false where they differ, or may.
+    bool PaintAtOnce(const GlyphMemory::Stretch& stretch) {
+        const Painter::Sight sight = Painter_.Sees(stretch.Reach);
+        // Each glyph is seen that lies wholly inside the box, and each whose reach holds an area that is seen whatever
+        // lies around it.
+        const Rect& common = stretch.Common;
+        if ((sight.IsInside && Painter_.Covers(stretch.LeastHalf)) ||
+            (!sight.IsBeyond && common.Width > 0 && common.Height > 0 && Painter_.Sees(common).IsAcross)) {
+            for (std::uint32_t index = stretch.First; index < stretch.End; ++index) {
+                const PlacedGlyph& glyph = Layout_.Glyphs[index];
+                const Color color = glyph.Paint.On(Brush_.Tint);
+                if (color.A > 0) PaintShown(glyph, color);
+            }
+            return true;
+        }
+        if (!sight.IsBeyond) return false;
+        // A still picture keeps no place for a hidden glyph.
+        if (Painter_.IsStill()) return true;
+        switch (SideOf(stretch)) {
+            case Side::Beside: {
+                // The label's alpha times each paint's, which is no less than the least of them.
+                const bool isEachShown = Brush_.Tint.A * stretch.LeastAlpha > 0;
+                std::array<Vector2, 16> pens;
+                std::size_t count = 0;
+                for (std::uint32_t index = stretch.First; index < stretch.End; ++index) {
+                    const PlacedGlyph& glyph = Layout_.Glyphs[index];
+                    if (!isEachShown && glyph.Paint.On(Brush_.Tint).A <= 0) continue;
+                    pens[count++] = Painter_.ToPixels(glyph.Pen);
+                    if (count < pens.size()) continue;
+                    Painter_.AddPlaceKeepers(pens);
+                    count = 0;
+                }
+                Painter_.AddPlaceKeepers(std::span(pens).first(count));
+                return true;
+            }
+            case Side::Elsewhere:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    /// Where the glyphs of a stretch lie that lies beyond the box: level with it, so that each keeps its place, or
+    /// not, or either.
+    enum class Side { Untold, Beside, Elsewhere, Either };
+
+    /// Told for the whole line first: what holds for the heights that all its glyphs span holds for those that a few
+    /// of them span, and what holds for all the heights that it spans holds for those of a few of its glyphs.
+    Side SideOf(const GlyphMemory::Stretch& stretch) {
+        if (LineSide_ == Side::Untold) LineSide_ = Tell(*Line_);
+        if (LineSide_ != Side::Either || &stretch == Line_) return LineSide_;
+        return Tell(stretch);
+    }
+
+    Side Tell(const GlyphMemory::Stretch& stretch) const {
+        if (stretch.Common.Height > 0 && Painter_.Sees(AlongTheLine(stretch.Common)).IsAcross) return Side::Beside;
+        return Painter_.Sees(AlongTheLine(stretch.Reach)).IsBeyond ? Side::Elsewhere : Side::Either;
+    }
+
+    /// Tells glyph by glyph.
+    void PaintEach(std::uint32_t first, std::uint32_t end) {
+        for (std::uint32_t index = first; index < end; ++index) {
+            const PlacedGlyph& glyph = Layout_.Glyphs[index];
+            const Color color = glyph.Paint.On(Brush_.Tint);
+            const Rect reach = ReachOf(glyph);
+            if (color.A <= 0) continue;
+            if (!Painter_.IsVisible(reach)) {
+                if (IsBesideShownLine(reach)) KeepPlace(glyph);
+                continue;
+            }
+            PaintShown(glyph, color);
+        }
+    }
+
+    void PaintShown(const PlacedGlyph& glyph, Color color) {
+        if (Aligns_ && glyph.Size * Scale_.y <= LargestRasterSize) {
+            PaintAligned(glyph, color);
+        } else {
+            PaintScaled(glyph, color);
+        }
+    }
+
     /// Whether a glyph that is hidden lies to one side of what its box shows, level with it, as the glyphs of a line
     /// that slides through its box do while they come and go at the box's ends, or while the whole line waits beyond
     /// one of them to come in. Its place is kept wherever the line is along its way, so that their number stays the
@@ -186,7 +328,16 @@ private:
     /// that a frame paints again the text alone rather than the whole screen.
     void KeepPlace(const PlacedGlyph& glyph) {
         const Vector2 pen = Painter_.ToPixels(glyph.Pen);
-        Painter_.AddQuad({pen, pen, pen, pen}, Color::Clear);
+        Painter_.AddPlaceKeepers({&pen, 1});
+    }
+
+    /// The colour as the draw list holds it, for the glyphs that follow in the same colour.
+    Painter::ColorBytes BytesOf(Color color) {
+        if (color != LastColor_) {
+            LastColor_ = color;
+            LastBytes_ = color.ToBytes();
+        }
+        return LastBytes_;
     }
 
     std::array<Vector2, 4> PixelCorners(const Rect& local) const {
@@ -217,7 +368,7 @@ private:
         const Rect ink = InkOf(*region);
         const Vector2 origin(std::floor(x), std::round(pen.y));
         const Rect local = Rect::FromMinMax(glyph.Pen + ink.Min() / Scale_, glyph.Pen + ink.Max() / Scale_);
-        Painter_.AddQuad(Corners(Rect::FromMinMax(origin + ink.Min(), origin + ink.Max())), color,
+        Painter_.AddQuad(Corners(Rect::FromMinMax(origin + ink.Min(), origin + ink.Max())), BytesOf(color),
                          Atlas::Instance().Coordinates(*region), Span(glyph, local));
     }
 
@@ -230,7 +381,8 @@ private:
         const Rect ink = InkOf(*region);
         const float unit = glyph.Size / size;
         const Rect local = Rect::FromMinMax(glyph.Pen + ink.Min() * unit, glyph.Pen + ink.Max() * unit);
-        Painter_.AddQuad(PixelCorners(local), color, Atlas::Instance().Coordinates(*region), Span(glyph, local));
+        Painter_.AddQuad(PixelCorners(local), BytesOf(color), Atlas::Instance().Coordinates(*region),
+                         Span(glyph, local));
     }
 
     /// Where a glyph lies in what its mapping modes span, from 0 to 1.
@@ -250,16 +402,20 @@ private:
     const TextLayout& Layout_;
     const TextBrush& Brush_;
     const Vector2 Scale_;
+    GlyphMemory* Memory_;
     bool Aligns_ = false;
+    /// The line of the stretches being painted, and where it lies once told.
+    const GlyphMemory::Stretch* Line_ = nullptr;
+    Side LineSide_ = Side::Untold;
+    Color LastColor_ = Color::Clear;
+    Painter::ColorBytes LastBytes_ = Color::Clear.ToBytes();
 };
 
-}  // namespace
-
-void PaintText(Painter& painter, const TextLayout& layout, const TextBrush& brush) {
+void PaintText(Painter& painter, const TextLayout& layout, const TextBrush& brush, GlyphMemory* memory) {
     const Rect reach = layout.Bounds.Inset(Vector4(-layout.FontSize));
     // A line wholly beyond an end of its box keeps the places of its glyphs too.
     if (painter.IsVisible(reach) || (!painter.IsStill() && painter.IsVisible(AlongTheLine(reach))))
-        TextPainter(painter, layout, brush).Paint();
+        TextPainter(painter, layout, brush, memory).Paint();
 }
 
 }  // namespace Velkor

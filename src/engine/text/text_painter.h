@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/painter.h"
 #include "engine/text/text_layout.h"
 
@@ -12,7 +15,42 @@ struct TextBrush {
     TextMapping VerticalMapping;
 };
 
-/// Draws set text with glyphs rasterised for their size in pixels.
-void PaintText(Painter& painter, const TextLayout& layout, const TextBrush& brush);
+class TextPainter;
+
+/// What painting a text works out of its glyphs once for the paintings of the same layout after it: how far the glyphs
+/// of each line, and of each stretch of a few of them along it, reach, so that a painting tells at once for all of
+/// them whether they show, are hidden beside the box, or neither. Kept by whoever keeps the layout, and forgotten with
+/// it.
+class GlyphMemory {
+public:
+    void Forget() { Stretches_.clear(); }
+
+private:
+    friend class TextPainter;
+
+    /// Consecutive glyphs of one line.
+    struct Stretch {
+        std::uint32_t First = 0;
+        std::uint32_t End = 0;
+        /// How many stretches that follow it make it up, for a whole line.
+        std::uint32_t Parts = 0;
+        /// Holds the reach of each of its glyphs.
+        Rect Reach;
+        /// What the reach of each of its glyphs holds, along each axis where Common.Min() is below Common.Max().
+        Rect Common;
+        /// Half the narrowest width and the lowest height of a glyph's reach.
+        Vector2 LeastHalf{};
+        /// The lowest alpha of a glyph's paint on a label of full alpha.
+        float LeastAlpha = 0;
+    };
+
+    /// Each line followed by its parts, if it has more than one.
+    std::vector<Stretch> Stretches_;
+    std::size_t GlyphCount_ = 0;
+};
+
+/// Draws set text with glyphs rasterised for their size in pixels. With `memory`, what is worked out of its glyphs is
+/// kept there for the next painting of the same layout.
+void PaintText(Painter& painter, const TextLayout& layout, const TextBrush& brush, GlyphMemory* memory = nullptr);
 
 }  // namespace Velkor
