@@ -216,15 +216,16 @@ void ComposeLineOfLetters(benchmark::State& state) {
 }
 
 /// Twinkles turned on the processor over what lies beneath them, as those beside a rare answer are in every frame at
-/// rest: a star in a clear square, filtered, one over another.
+/// rest: a star in a clear square, filtered, one over another. With the argument 1 they turn a degree further each
+/// time, as on the screen, whose rows then differ from one time to the next; with 0 they are drawn the same every time.
 void ComposeTurnedTwinkles(benchmark::State& state) {
     constexpr int AtlasSide = 2048;
     constexpr int Side = 40;
     constexpr int Channels = 4;
     constexpr int Twinkles = 6;
+    const bool isTurning = state.range(0) != 0;
     const Shader& plain = *Shader::Find("UI/Default");
-    DrawList list;
-    DrawItem& item = list.Items.emplace_back();
+    DrawItem item;
     item.ShaderIndex = static_cast<float>(plain.Index);
     item.Source = DrawItem::AtlasSource;
     item.SpriteRect = Vector4(8, 8, 8 + Side, 8 + Side) / static_cast<float>(AtlasSide);
@@ -245,27 +246,38 @@ void ComposeTurnedTwinkles(benchmark::State& state) {
     }
     composer.Keep(box, std::move(texels));
     const PixelArea area{{0, 0}, {64, 64}};
+    std::vector<DrawList> lists(isTurning ? 360 : 1);
     std::vector<std::uint32_t> triangles;
-    for (int twinkle = 0; twinkle < Twinkles; ++twinkle) {
-        const float angle = 0.3f + 0.7f * static_cast<float>(twinkle);
-        const Vector2 across = Vector2(std::cos(angle), std::sin(angle)) * static_cast<float>(Side);
-        const Vector2 up(-across.y, across.x);
-        const Vector2 corner = Vector2(32.3f, 32.6f) - (across + up) * 0.5f;
-        const auto first = static_cast<std::uint32_t>(list.Vertices.size());
-        for (const Vector2& uv : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)})
-            list.Vertices.push_back({corner + uv.x * across + uv.y * up, {uv, 0, 0}, {}, {}, {255, 230, 120, 255}, 0});
-        for (const std::uint32_t index : {0U, 1U, 2U, 2U, 1U, 3U}) list.Indices.push_back(first + index);
-        for (const std::uint32_t triangle : {6U, 3U})
-            triangles.push_back(static_cast<std::uint32_t>(list.Indices.size()) - triangle);
+    for (std::size_t turn = 0; turn < lists.size(); ++turn) {
+        DrawList& list = lists[turn];
+        list.Items.push_back(item);
+        triangles.clear();
+        for (int twinkle = 0; twinkle < Twinkles; ++twinkle) {
+            const float angle =
+                0.3f + 0.7f * static_cast<float>(twinkle) + static_cast<float>(turn) * 3.14159265f / 180.f;
+            const Vector2 across = Vector2(std::cos(angle), std::sin(angle)) * static_cast<float>(Side);
+            const Vector2 up(-across.y, across.x);
+            const Vector2 corner = Vector2(32.3f, 32.6f) - (across + up) * 0.5f;
+            const auto first = static_cast<std::uint32_t>(list.Vertices.size());
+            for (const Vector2& uv : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)})
+                list.Vertices.push_back(
+                    {corner + uv.x * across + uv.y * up, {uv, 0, 0}, {}, {}, {255, 230, 120, 255}, 0});
+            for (const std::uint32_t index : {0U, 1U, 2U, 2U, 1U, 3U}) list.Indices.push_back(first + index);
+            for (const std::uint32_t triangle : {6U, 3U})
+                triangles.push_back(static_cast<std::uint32_t>(list.Indices.size()) - triangle);
+        }
+        if (!std::ranges::all_of(triangles, [&](std::uint32_t first) {
+                return composer.Holds(PartComposer::TexelsRead(list, first, AtlasSide));
+            }))
+            return state.SkipWithError("A twinkle's texels are not held.");
     }
-    if (!std::ranges::all_of(triangles, [&](std::uint32_t first) {
-            return composer.Holds(PartComposer::TexelsRead(list, first, AtlasSide));
-        }))
-        return state.SkipWithError("A twinkle's texels are not held.");
     const std::vector<std::uint8_t> under(static_cast<std::size_t>(area.Pixels() * Channels), 128);
     std::vector<std::uint8_t> pixels;
+    std::size_t turn = 0;
     for (auto _ : state) {
         pixels = under;
+        const DrawList& list = lists[turn];
+        turn = turn + 1 == lists.size() ? 0 : turn + 1;
         for (std::size_t twinkle = 0; twinkle < Twinkles; ++twinkle)
             composer.Compose(list, std::span(triangles).subspan(2 * twinkle, 2), area, pixels);
         benchmark::DoNotOptimize(pixels.data());
@@ -324,7 +336,7 @@ BENCHMARK(CloneRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillListAndShowIt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComposeLineOfGlyphs)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComposeLineOfLetters)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ComposeTurnedTwinkles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComposeTurnedTwinkles)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PaintSlidingAnswers)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClonePage, Home, "templates/home/home_page")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClonePage, Ranking, "templates/ranking/page")->Unit(benchmark::kMicrosecond);

@@ -532,25 +532,38 @@ template <int Count>
 /// sums in single precision are off by less than a thousandth of a texel of an atlas of 2048.
 constexpr double SampledReach = 1.0 / 64;
 
-/// Whether any of `shaded` pixels along a row, the first sampled at `sampledAt`, may read a texel with ink: the texels
-/// that their samples read, clamped as ShadeRun clamps them, lie in a box that the sums say holds some.
-[[gnu::always_inline]] inline bool ReadsInk(const TriangleShading& shading, glm::dvec2 sampledAt, int shaded) {
-    const glm::dvec2 last = sampledAt + static_cast<double>(shaded - 1) * shading.SampledAlongRow;
-    // Clamping is the same along the whole axis, so the samples' clamped range is that of the clamped ends; each
-    // reads the texel at or below it and the next.
+/// Whether any of a group of `Count` pixels along a row, or of fewer at its end, the first sampled at `sampledAt`, may
+/// read a texel with ink: the texels that their samples read, clamped as ShadeRun clamps them, lie in a box that the
+/// sums say holds some. The box's two corners are worked out together, in a vector of the four numbers.
+template <int Count>
+[[gnu::always_inline]] inline bool ReadsInk(const TriangleShading& shading, glm::dvec2 sampledAt) {
+    using Quad = double __attribute__((vector_size(32)));
+    using Wholes = std::int32_t __attribute__((vector_size(16)));
+    // Clamping is the same along the whole axis, so the samples' clamped range is that of the clamped ends, the least
+    // and the most of the first's place and the last's; each reads the texel at or below it and the next.
+    const glm::dvec2 span = static_cast<double>(Count - 1) * shading.SampledAlongRow;
     const glm::dvec2 low = glm::dvec2(shading.Sprite.Low) * static_cast<double>(shading.Side) - 0.5;
     const glm::dvec2 high = glm::dvec2(shading.Sprite.High) * static_cast<double>(shading.Side) - 0.5;
-    const glm::dvec2 from = glm::clamp(glm::min(sampledAt, last), low, high) - SampledReach;
-    const glm::dvec2 to = glm::clamp(glm::max(sampledAt, last), low, high) + SampledReach;
-    const glm::ivec2 lastTexel = shading.LastTexel - shading.FirstTexel;
-    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(from)) - shading.FirstTexel, glm::ivec2(0), lastTexel);
-    const glm::ivec2 end =
-        glm::clamp(glm::ivec2(glm::floor(to)) + 1 - shading.FirstTexel, glm::ivec2(0), lastTexel) + 1;
+    const glm::dvec2 first = glm::dvec2(shading.FirstTexel);
+    const glm::dvec2 last = glm::dvec2(shading.LastTexel - shading.FirstTexel);
+    const Quad ends = {std::min(0., span.x), std::min(0., span.y), std::max(0., span.x), std::max(0., span.y)};
+    const Quad lows = {low.x, low.y, low.x, low.y};
+    const Quad highs = {high.x, high.y, high.x, high.y};
+    // From the texels at or below the least less SampledReach to the texel after that at or below the most and
+    // SampledReach, among the copy's: each clamped, then floored, which for places clamped to the copy is truncating.
+    const Quad shifts = {-SampledReach - first.x, -SampledReach - first.y, SampledReach + 1 - first.x,
+                         SampledReach + 1 - first.y};
+    const Quad lasts = {last.x, last.y, last.x, last.y};
+    const Quad places = Quad{sampledAt.x, sampledAt.y, sampledAt.x, sampledAt.y} + ends;
+    const Wholes box =
+        __builtin_convertvector(Smaller(Larger(Smaller(Larger(places, lows), highs) + shifts, Quad{}), lasts), Wholes);
     const std::size_t row = static_cast<std::size_t>(shading.TexelRow) + 1;
     const auto sum = [&](int x, int y) {
         return static_cast<int>(shading.InkSums[static_cast<std::size_t>(y) * row + static_cast<std::size_t>(x)]);
     };
-    return sum(end.x, end.y) - sum(first.x, end.y) - sum(end.x, first.y) + sum(first.x, first.y) > 0;
+    const int endX = box[2] + 1;
+    const int endY = box[3] + 1;
+    return sum(endX, endY) - sum(box[0], endY) - sum(endX, box[1]) + sum(box[0], box[1]) > 0;
 }
 
 /// The octagon's sides: the least and the most of x, y, x + y and x - y, each turned so that a place p is inside where
@@ -615,7 +628,7 @@ template <bool FromAtlas, bool IsMasked, int Count>
     for (int start = from; start < to; start += Count, pixel += Count * Channels) {
         const int shaded = std::min(Count, count - start);
         if (FromAtlas && shading.InkSums &&
-            !ReadsInk(shading, rowSampledAt + static_cast<double>(start) * shading.SampledAlongRow, shaded)) {
+            !ReadsInk<Count>(shading, rowSampledAt + static_cast<double>(start) * shading.SampledAlongRow)) {
             for (int corner = 0; corner < 3; ++corner) weights[corner] += Count * steps[corner];
             continue;
         }
@@ -1831,12 +1844,12 @@ bool PartComposer::Prepare(const DrawList& list, std::size_t firstIndex, const P
         const double side = static_cast<double>(AtlasSide_);
         if (isNear(at) && isNear(alongRow) && isNear(upColumn) && isNear(glm::dvec2(shading.Sprite.Low) * side) &&
             isNear(glm::dvec2(shading.Sprite.High) * side)) {
-            shading.InkSums = InkOf(*copy);
+            shading.InkSums = UsesInkBounds_ ? InkOf(*copy) : nullptr;
             shading.SampledAt = at;
             shading.SampledAlongRow = alongRow;
             shading.SampledUpColumn = upColumn;
             shading.InkOrigin = {fromX, fromY};
-            if (shading.InkSums && UsesInkSpans_) {
+            if (shading.InkSums) {
                 // The octagon around the copy's texels with ink, grown to hold every place sampled that may read one:
                 // a sample reads the texel at or below it and the next, each clamped to the copy, so from a texel's
                 // footprint one texel every way, and another where the ink reaches the copy's edge; a pixel drawn

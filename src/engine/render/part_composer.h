@@ -102,11 +102,13 @@ public:
     bool UsesShadedTexels() const { return UsesShadedTexels_; }
     void UseShadedTexels(bool use) { UsesShadedTexels_ = use; }
 
-    /// Whether a triangle that filters its texels, as a turned twinkle does, shades along each row only the pixels
-    /// whose samples may reach the ink of its copy: those inside an octagon around the copy's texels with ink, as the
-    /// triangle's mapping puts it on the screen. The same bytes either way; turning this off shows it.
-    bool UsesInkSpans() const { return UsesInkSpans_; }
-    void UseInkSpans(bool use) { UsesInkSpans_ = use; }
+    /// Whether a triangle that filters its texels, as a turned twinkle does, shades along each row only the groups of
+    /// pixels whose samples may reach the ink of its copy: those inside an octagon around the copy's texels with ink,
+    /// as the triangle's mapping puts it on the screen, and of those the groups whose samples lie around texels that
+    /// the copy's counts say hold some. The same bytes either way, since a clear texel draws nothing; turning this off
+    /// shows it.
+    bool UsesInkBounds() const { return UsesInkBounds_; }
+    void UseInkBounds(bool use) { UsesInkBounds_ = use; }
 
     /// Draws these triangles of the list, given by where each begins among its indices, in that order over `pixels`:
     /// the premultiplied RGBA rows of `area` of the screen, from its bottom. Every texel that they read must be held.
@@ -186,7 +188,7 @@ private:
     bool UsesWide_ = HasWideInstructions();
     bool UsesWholeTexels_ = true;
     bool UsesShadedTexels_ = true;
-    bool UsesInkSpans_ = true;
+    bool UsesInkBounds_ = true;
 
     static bool HasWideInstructions();
 };

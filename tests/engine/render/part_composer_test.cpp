@@ -417,10 +417,11 @@ TEST(PartComposerTest, TexelsWrittenWhereACopyWasClearAreDrawn) {
 }
 
 // A turned sprite's rows are shaded only where their pixels' samples may reach the ink of its copy, as the sprite's
-// mapping puts an octagon around that ink on the screen; beyond it every pixel reads clear texels and must be left as
-// it is. Ink in a corner, along an edge, in a line one texel thick and in one texel, each at the edge of the sprite and
-// of the copy, where the sampling is clamped, turned every way and scaled up and down: byte for byte those of every row
-// shaded whole.
+// mapping puts an octagon around that ink on the screen, and of those only the groups of pixels whose samples lie
+// around texels with ink; beyond them every pixel reads clear texels and must be left as it is. Ink in a corner, along
+// an edge, in a line one texel thick and in one texel, each at the edge of the sprite and of the copy, where the
+// sampling is clamped, turned every way and scaled up and down, to nearly as many texels a pixel as the composer takes:
+// byte for byte those of every group shaded.
 TEST(PartComposerTest, TurnedSpritesShadeTheirRowsOnlyWhereTheirInkCanReach) {
     constexpr int Side = 64;
     constexpr int Sprite = 24;
@@ -457,7 +458,7 @@ TEST(PartComposerTest, TurnedSpritesShadeTheirRowsOnlyWhereTheirInkCanReach) {
             spark.SpriteRect = Vector4(At, At, At + Sprite, At + Sprite) / static_cast<float>(Side);
             for (int channel = 0; channel < 4; ++channel) spark.Properties[SlotOf(plain, "_Color") + channel] = 1;
             const float turn = (static_cast<float>(angle) + random.Range(0.f, 1.f)) * 3.14159265f / 180.f;
-            const float size = random.Range(10.f, 40.f);
+            const float size = random.Range(7.f, 40.f);
             const Vector2 across = Vector2(std::cos(turn), std::sin(turn)) * size;
             const Vector2 up = Vector2(-std::sin(turn), std::cos(turn)) * size;
             const Vector2 centre(random.Range(22.f, 26.f), random.Range(22.f, 26.f));
@@ -485,14 +486,14 @@ TEST(PartComposerTest, TurnedSpritesShadeTheirRowsOnlyWhereTheirInkCanReach) {
             for (const bool wide : {false, true}) {
                 if (wide && !PartComposer().UsesWideInstructions()) continue;
                 std::array<std::vector<std::uint8_t>, 2> composed;
-                for (const bool spans : {false, true}) {
+                for (const bool bounds : {false, true}) {
                     PartComposer composer;
                     composer.UseWideInstructions(wide);
-                    composer.UseInkSpans(spans);
+                    composer.UseInkBounds(bounds);
                     composer.StartAtlas(Side);
                     composer.Keep(box, texels);
-                    composed[spans ? 1 : 0] = under;
-                    composer.Compose(list, triangles, area, composed[spans ? 1 : 0]);
+                    composed[bounds ? 1 : 0] = under;
+                    composer.Compose(list, triangles, area, composed[bounds ? 1 : 0]);
                 }
                 const auto differs = std::ranges::mismatch(composed[1], composed[0]).in1;
                 ASSERT_EQ(differs, composed[1].end()) << name << " at " << angle << " degrees, wide " << wide
