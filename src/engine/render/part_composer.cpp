@@ -242,10 +242,11 @@ public:
         // What the function must still gain falls by its step up a column.
         Quotient_ -= QuotientStep_;
         Remainder_ -= RemainderStep_;
-        if (Remainder_ < 0) {
-            Remainder_ += Divisor_;
-            --Quotient_;
-        }
+        // A borrow where the remainder fell below nothing, without a branch, which the rows would take at random: all
+        // ones where it did.
+        const std::int64_t borrow = Remainder_ >> 63;
+        Remainder_ += Divisor_ & borrow;
+        Quotient_ += borrow;
     }
     /// Narrows the row's run of columns, from `first` up to `end`, to those whose centres lie inside the edge.
     void Narrow(std::int64_t& first, std::int64_t& end) const {
