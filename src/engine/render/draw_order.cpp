@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -234,6 +235,9 @@ public:
         changes.RootCanvases.Clear();
         changes.Found.Clear();
         changes.Keys.Clear();
+        // The children that each object lists as having brought changes are those since the latest kept walk, which
+        // must be the last one with `was`, and have nothing change while it went.
+        KnowsChanges_ = was.Time == GameObject::KeptWalk();
         const Entered* next = was.Objects.data();
         const Entered* end = next + was.Objects.size();
         for (const Ref<Scene>& scene : Stage::Current().Scenes()) {
@@ -315,6 +319,7 @@ private:
         if (Was_) {
             ++Walked_;
             changedAbove |= !was || object.ChangedItself() > Was_->Time;
+            object.KeepWalkPlace(ObjectCount());
             entered = Changes_->Objects.Add({.Object = &object,
                                              .FirstFound = FoundCount(),
                                              .LayerBefore = LastLayer_,
@@ -331,8 +336,10 @@ private:
     }
 
     /// Whether the root canvases that the last walk met on the object and under it show as they did.
-    bool RootCanvasesHold(const Entered& was) const {
-        for (std::uint32_t i = was.FirstRoot; i < was.EndRoot; ++i) {
+    bool RootCanvasesHold(const Entered& was) const { return RootCanvasesHold(was, was.EndRoot); }
+    /// The same from the object on, up to `endRoot`.
+    bool RootCanvasesHold(const Entered& was, std::uint32_t endRoot) const {
+        for (std::uint32_t i = was.FirstRoot; i < endRoot; ++i) {
             const RootCanvas& root = Was_->RootCanvases[i];
             const bool shows = root.Source->RootOffscreenCamera().Get() == Camera_;
             if (shows != root.Shows || (shows && root.Source->RootView() != root.View)) return false;
@@ -357,6 +364,7 @@ private:
         }
         if (hasGraphic) AddGraphics(object, context);
         if (mask) Enter(*mask, context);
+        if (was && !changedAbove && KnowsChanges_ && VisitChangedChildren(object, context, *was)) return;
         const Entered* next = was ? was + 1 : nullptr;
         const Entered* end = was ? Was_->Objects.data() + was->End : nullptr;
         // The last walk handed all the children that it went into the same context, so one of them tells for all.
@@ -370,8 +378,52 @@ private:
         }
     }
 
+    /// Goes again only into the children of an object entered again that brought changes since the last walk, and
+    /// takes the runs of siblings between them whole, reading only the first entry of each: a screen at rest has a
+    /// few things move under parents of many children that stay. False, having added nothing, where the object does
+    /// not know them all, or where one of them was not entered by the last walk, whose place then is not known.
+    bool VisitChangedChildren(const GameObject& object, const Context& context, const Entered& was) {
+        struct Changed {
+            const Entered* Entry;
+            GameObject* Object;
+        };
+        if (!object.KnowsChangedChildren()) return false;
+        const Entered* const first = &was + 1;
+        const Entered* const end = Was_->Objects.data() + was.End;
+        const std::span<GameObject* const> changed = object.ChangedChildren();
+        std::array<Changed, 3> entries{};
+        if (changed.size() > entries.size()) return false;
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            const std::uint32_t place = changed[i]->WalkPlace();
+            const Entered* entry = place < Was_->Objects.size() ? Was_->Objects.data() + place : nullptr;
+            // Its place may have been left by another walk, or have moved since.
+            if (!entry || entry < first || entry >= end || entry->Object != changed[i]) return false;
+            entries[i] = {entry, changed[i]};
+        }
+        // All that the last walk went into, it handed the same context.
+        if (first == end || !(first->In == context) || !RootCanvasesHold(*first, was.EndRoot)) return false;
+        const auto listed = std::span(entries).first(changed.size());
+        std::ranges::sort(listed, {}, &Changed::Entry);
+        const Entered* from = first;
+        for (const auto& [entry, child] : listed) {
+            if (from < entry) Keep(*from, *entry);
+            Visit(*child, context, entry, false, true);
+            from = Was_->Objects.data() + entry->End;
+        }
+        if (from < end) Keep(*from, was.End, was.EndFound, was.EndRoot, was.LayerAfter);
+        return true;
+    }
+
     /// Takes what the last walk found of an object and of all under it.
-    void Keep(const Entered& was) {
+    void Keep(const Entered& was) { Keep(was, was.End, was.EndFound, was.EndRoot, was.LayerAfter); }
+    /// Of siblings from `first` up to the one of `next`.
+    void Keep(const Entered& first, const Entered& next) {
+        Keep(first, static_cast<std::uint32_t>(&next - Was_->Objects.data()), next.FirstFound, next.FirstRoot,
+             next.LayerBefore);
+    }
+    /// Of the objects from `was` up to the place `end`, that added what lies up to `endFound` and `endRoot`, and left
+    /// the layer count at `layerAfter`.
+    void Keep(const Entered& was, std::uint32_t end, std::uint32_t endFound, std::uint32_t endRoot, int layerAfter) {
         const int layerShift = LastLayer_ - was.LayerBefore;
         // Only the layers begun under it move; those handed down from above it stay.
         const auto shifted = [&](int layer) { return layer > was.LayerBefore ? layer + layerShift : layer; };
@@ -379,18 +431,18 @@ private:
         const auto objectShift = static_cast<std::int64_t>(ObjectCount()) - firstIndex;
         const auto foundShift = static_cast<std::int64_t>(FoundCount()) - was.FirstFound;
         const auto rootShift = static_cast<std::int64_t>(RootCount()) - was.FirstRoot;
-        LastLayer_ += was.LayerAfter - was.LayerBefore;
+        LastLayer_ += layerAfter - was.LayerBefore;
         KeptDrawOrder::Changes& changes = *Changes_;
         if (layerShift == 0 && objectShift == 0 && foundShift == 0 && rootShift == 0) {
             // Where nothing before it changed, as at rest, it stays where it is.
-            changes.Objects.Keep(was.End - firstIndex);
-            changes.RootCanvases.Keep(was.EndRoot - was.FirstRoot);
-            changes.Found.Keep(was.EndFound - was.FirstFound);
-            changes.Keys.Keep(was.EndFound - was.FirstFound);
+            changes.Objects.Keep(end - firstIndex);
+            changes.RootCanvases.Keep(endRoot - was.FirstRoot);
+            changes.Found.Keep(endFound - was.FirstFound);
+            changes.Keys.Keep(endFound - was.FirstFound);
             return;
         }
-        for (std::uint32_t i = was.FirstRoot; i < was.EndRoot; ++i) changes.RootCanvases.Add(Was_->RootCanvases[i]);
-        for (std::uint32_t i = firstIndex; i < was.End; ++i) {
+        for (std::uint32_t i = was.FirstRoot; i < endRoot; ++i) changes.RootCanvases.Add(Was_->RootCanvases[i]);
+        for (std::uint32_t i = firstIndex; i < end; ++i) {
             Entered kept = Was_->Objects[i];
             kept.In.Layer = shifted(kept.In.Layer);
             kept.End = static_cast<std::uint32_t>(kept.End + objectShift);
@@ -403,7 +455,7 @@ private:
             kept.LayerAfter += layerShift;
             changes.Objects.Add(kept);
         }
-        for (std::uint32_t i = was.FirstFound; i < was.EndFound; ++i) {
+        for (std::uint32_t i = was.FirstFound; i < endFound; ++i) {
             const SortKey& key = Was_->Keys[i];
             AddFound(Was_->Found[i], {key.SortingOrder, shifted(key.Layer), static_cast<int>(FoundCount())});
         }
@@ -517,6 +569,8 @@ private:
     Context Start_;
     int LastLayer_ = 0;
     int Walked_ = 0;
+    /// Whether the children that objects list as having brought changes are those since the walk before.
+    bool KnowsChanges_ = false;
     /// The walk before, when this one keeps what it can of it, and what this one changes of it.
     const KeptDrawOrder::Walk* Was_ = nullptr;
     KeptDrawOrder::Changes* Changes_ = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/scene/game_object.h"
 
+#include <algorithm>
+
 #include "engine/scene/component.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/stage.h"
@@ -47,7 +49,7 @@ void GameObject::MoveTo(GameObject* parent, Scene* scene) {
     AdoptScene(parent ? parent->Scene_ : scene);
     if (auto* siblings = Siblings()) siblings->push_back(self);
 
-    if (oldParent) oldParent->NoteChangeWithin();
+    if (parent) parent->NoteChangeWithin();
     Transform_->Refresh(false);
     Lifecycle::RefreshActivity(*this);
     if (wasActive) NotifySubtree(&Component::OnParentChanged);
@@ -63,19 +65,46 @@ bool GameObject::ChangedItselfOrAboveSince(std::uint64_t time) const {
 }
 
 void GameObject::NoteChange() {
-    NoteChangeWithin();
-    ChangedItself_ = LatestChange_;
+    ChangedItself_ = ChangedWithin_ = ++LatestChange_;
+    NoteChangeAbove();
 }
 
 void GameObject::NoteChangeWithin() {
     ChangedWithin_ = ++LatestChange_;
-    // Those above that have heard of a change since the latest kept walk have had all above them hear of it too.
-    for (GameObject* object = Parent_; object && object->ChangedWithin_ <= KeptWalk_; object = object->Parent_)
+    ChangedChildrenSince_ = KeptWalk_;
+    ChangedChildCount_ = ChangedChildrenUnknown;
+    NoteChangeAbove();
+}
+
+void GameObject::NoteChangeAbove() {
+    // Those above that have heard of a change since the latest kept walk have had all above them hear of it too, and
+    // each has listed the child through which it came.
+    GameObject* child = this;
+    for (GameObject* object = Parent_; object; child = object, object = object->Parent_) {
+        object->NoteChangedChild(*child);
+        if (object->ChangedWithin_ > KeptWalk_) return;
         object->ChangedWithin_ = LatestChange_;
+    }
+}
+
+void GameObject::NoteChangedChild(GameObject& child) {
+    if (ChangedChildrenSince_ != KeptWalk_) {
+        ChangedChildrenSince_ = KeptWalk_;
+        ChangedChildCount_ = 0;
+    }
+    if (ChangedChildCount_ == ChangedChildrenUnknown) return;
+    const auto listed = std::span(ChangedChildren_).first(ChangedChildCount_);
+    if (std::ranges::find(listed, &child) != listed.end()) return;
+    if (ChangedChildCount_ == ChangedChildren_.size()) {
+        ChangedChildCount_ = ChangedChildrenUnknown;
+        return;
+    }
+    ChangedChildren_[ChangedChildCount_++] = &child;
 }
 
 void GameObject::Detach() {
     if (auto* siblings = Siblings()) std::erase_if(*siblings, [this](const auto& each) { return each.Get() == this; });
+    if (Parent_) Parent_->NoteChangeWithin();
     Parent_ = nullptr;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,7 +44,7 @@ public:
     /// components. What lies under it may then have changed too, and everything above learns that something under it
     /// changed.
     void NoteChange();
-    /// Only its list of children changed.
+    /// Only its list of children changed: one came, went or took another place among them.
     void NoteChangeWithin();
     /// The times, on the clock of LatestChange(), when the object itself, and when the object or anything under it,
     /// last changed. An object made later than a time counts as changed after it.
@@ -57,6 +59,22 @@ public:
     /// A walk that keeps what it found from LatestChange() on tells so, which ends the climb of later changes where
     /// they meet one already told of since.
     static void NoteKeptWalk() { KeptWalk_ = LatestChange_; }
+    /// The time of LatestChange() that the latest kept walk told of.
+    static std::uint64_t KeptWalk() { return KeptWalk_; }
+    /// Whether the object knows each child through which a change has reached it since the latest kept walk: not when
+    /// its list of children has changed since, nor when more than a few of them brought changes. A walk that goes into
+    /// it again then goes into those alone, and takes the others as the walk before found them without reading them.
+    bool KnowsChangedChildren() const {
+        return ChangedChildrenSince_ != KeptWalk_ || ChangedChildCount_ != ChangedChildrenUnknown;
+    }
+    /// Those children, in no order; good while KnowsChangedChildren().
+    std::span<GameObject* const> ChangedChildren() const {
+        if (ChangedChildrenSince_ != KeptWalk_) return {};
+        return {ChangedChildren_.data(), ChangedChildCount_};
+    }
+    /// Where a walk last put what it found of the object, for a later walk to look for it there first.
+    std::uint32_t WalkPlace() const { return WalkPlace_; }
+    void KeepWalkPlace(std::uint32_t place) const { WalkPlace_ = place; }
 
 private:
     friend class Cloner;
@@ -75,6 +93,9 @@ private:
     void End();
     void Notify(void (Component::*hook)());
     void NotifySubtree(void (Component::*hook)());
+    /// Has those above hear that something under them changed, each of the child through which it came.
+    void NoteChangeAbove();
+    void NoteChangedChild(GameObject& child);
 
     std::string Name_;
     const int InstanceId_;
@@ -89,6 +110,12 @@ private:
     mutable unsigned char DrawRoles_ = 0;
     std::uint64_t ChangedItself_ = ++LatestChange_;
     std::uint64_t ChangedWithin_ = ChangedItself_;
+    static constexpr unsigned char ChangedChildrenUnknown = 0xFF;
+    unsigned char ChangedChildCount_ = 0;
+    mutable std::uint32_t WalkPlace_ = 0;
+    /// The children that brought changes, listed since the kept walk of that time; earlier lists are empty.
+    std::uint64_t ChangedChildrenSince_ = 0;
+    std::array<GameObject*, 3> ChangedChildren_{};
     static inline std::uint64_t LatestChange_ = 0;
     static inline std::uint64_t KeptWalk_ = 0;
     static inline std::uint64_t Arrangement_ = 0;

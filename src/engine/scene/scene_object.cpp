@@ -144,6 +144,7 @@ void SceneObject::SetSiblingIndex(int index) {
     const auto to = siblings->begin() + std::clamp(index, 0, static_cast<int>(siblings->size()) - 1);
     if (from == to) return;
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+    if (Object_->Parent_) Object_->Parent_->NoteChangeWithin();
     Object_->NoteChange();
     if (Object_->ActiveInHierarchy_) Stage::MarkChanged();
     if (Object_->Parent_) Object_->Parent_->Notify(&Component::OnChildrenChanged);

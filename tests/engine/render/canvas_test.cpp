@@ -195,6 +195,112 @@ TEST_F(CanvasTest, AWalkThatKeepsWhatHasNotChangedFindsWhatTheWholeTreeWalkedAga
     EXPECT_LT(kept.ObjectsWalked(), walkedWhole / 2);
 }
 
+TEST_F(CanvasTest, AWalkGoesIntoTheChildrenThatChangedAmongManyThatStayAndFindsWhatTheWholeWalkFinds) {
+    // Rows of cells, each cell an image over a label's image, so that changes lie deep under parents that stay.
+    const Handle<GameObject> list = Place({0, 0, 200, 200});
+    std::vector<Handle<GameObject>> rows;
+    std::vector<Handle<Image>> cells;
+    for (int row = 0; row < 6; ++row) {
+        rows.push_back(Place({0, row * 30.f, 200, 30}, list));
+        for (int column = 0; column < 6; ++column) {
+            cells.push_back(Add<Image>({column * 30.f, 0, 25, 25}, rows.back()));
+            Add<Image>({2, 2, 10, 10}, cells.back());
+        }
+    }
+    const Handle<Image> hidden = Add<Image>({0, 0, 5, 5}, rows[2]);
+    hidden->SetActive(false);
+    const auto cell = [&](int row, int column) { return cells[static_cast<std::size_t>(row * 6 + column)]; };
+    const auto moveBy = [](const Handle<Image>& image, float x) {
+        image->GetTransform()->SetPosition(image->GetTransform()->Position() + Vector3(x, 1, 0));
+    };
+
+    // One walk into the list that the last one left, as the renderer's, and another that keeps a list of its own in
+    // every other frame, so that each finds the places left by the other and changes that reached it twice.
+    KeptDrawOrder kept;
+    KeptDrawOrder other;
+    std::vector<DrawnGraphic> into;
+    DrawOrderChanges changes;
+    int frame = 0;
+    const auto same = [&](const std::string& change) {
+        Canvas::FitAll();
+        ScreenDrawOrder(kept, into, changes);
+        const std::vector<DrawnGraphic> whole = ScreenDrawOrder();
+        EXPECT_EQ(into, whole) << change;
+        if (++frame % 2 == 0) EXPECT_EQ(ScreenDrawOrder(other), whole) << change << ", by the other walk";
+    };
+    same("the first walk");
+    same("nothing");
+
+    const std::vector<std::pair<std::string, std::function<void()>>> table = {
+        {"a label deep under rows that stay moves",
+         [&] { moveBy(cell(3, 4)->GetTransform()->Child(0)->GetComponent<Image>(), 3); }},
+        {"a label leaves its cell for the cell's row",
+         [&] { cell(3, 2)->GetTransform()->Child(0)->SetParent(rows[3]); }},
+        {"one in each of two rows moves",
+         [&] {
+             moveBy(cell(1, 0), 2);
+             moveBy(cell(4, 5), -2);
+         }},
+        {"three in one row move",
+         [&] {
+             moveBy(cell(2, 1), 1);
+             moveBy(cell(2, 3), 1);
+             moveBy(cell(2, 5), 1);
+         }},
+        {"more in one row move than it lists",
+         [&] {
+             for (int column = 0; column < 6; ++column) moveBy(cell(5, column), 1);
+         }},
+        {"one hides", [&] { cell(0, 2)->SetActive(false); }},
+        {"it shows again as a sibling moves",
+         [&] {
+             cell(0, 2)->SetActive(true);
+             moveBy(cell(0, 3), 1);
+         }},
+        {"one hidden since the first walk shows as a sibling moves",
+         [&] {
+             hidden->SetActive(true);
+             moveBy(cell(2, 0), 1);
+         }},
+        {"one is switched off", [&] { cell(3, 3)->SetEnabled(false); }},
+        {"one goes to another row as one there moves",
+         [&] {
+             cell(1, 1)->SetParent(rows[4]);
+             moveBy(cell(4, 2), 1);
+         }},
+        {"one is destroyed as its sibling moves",
+         [&] {
+             cell(1, 2)->DestroyObjectNow();
+             moveBy(cell(1, 3), 1);
+         }},
+        {"one goes first as its sibling moves",
+         [&] {
+             cell(3, 5)->SetAsFirstSibling();
+             moveBy(cell(3, 1), 1);
+         }},
+        {"one comes as its sibling moves",
+         [&] {
+             Add<Image>({1, 1, 5, 5}, rows[0]);
+             moveBy(cell(0, 4), 1);
+         }},
+        {"a row moves as one in another moves",
+         [&] { rows[5]->GetTransform()->SetPosition({5, 160, 0}), moveBy(cell(0, 0), 1); }},
+        {"a row goes first", [&] { rows[4]->SetAsFirstSibling(); }},
+        {"a cell lifts above the rest as another moves",
+         [&] {
+             cell(2, 2)->AddComponent<Canvas>()->SetOverrideSorting(true);
+             moveBy(cell(2, 4), 1);
+         }},
+    };
+    for (const auto& [change, make] : table) {
+        make();
+        same(change);
+        same(change + ", then nothing");
+        moveBy(cell(4, 4), 1);
+        same(change + ", then one that stayed moves");
+    }
+}
+
 TEST_F(CanvasTest, AWalkFindsWhatComponentsThatComeAndGoDraw) {
     // The walks pass by an object whose components draw nothing, which they know from having looked before.
     const Handle<GameObject> panel = Place({0, 0, 100, 100});
