@@ -87,18 +87,24 @@ void ShowInSequenceVfx::FadeinSlide(const AnyObject& rect, const Handle<CanvasGr
 void SparklesVfx::StartSparkles(const Handle<Graphic>& image) {
     Random& random = Random::Shared();
     const Sequence twinkle = Restart(Twinkles_[image]);
+    RectTransform* transform = image->GetTransform();
+    const auto turn = [transform](float degrees) { transform->SetAngle(degrees); };
     for (const RandomIntervalConfig& config : RandomIntervalConfigList_) {
         twinkle.AppendInterval(random.Range(config.ShowIntervalFrom, config.ShowIntervalTo));
+        const float shows = twinkle.Duration();
         twinkle.Append(FadeTo(image, 1, config.ShowDuration));
         twinkle.AppendInterval(random.Range(config.HideIntervalFrom, config.HideIntervalTo));
         twinkle.Append(FadeTo(image, 0, config.HideDuration));
+        // The spark turns at one rate through the whole pass, but only the stretch in which it is seen is played: a
+        // clear spark left where it is costs a frame nothing.
+        const float hides = twinkle.Duration();
+        const Tween seen = Tweens::Value(transform, SparkleDegreesPerSecond * shows, SparkleDegreesPerSecond * hides,
+                                         hides - shows, turn);
+        twinkle.Insert(shows, seen.SetEase(EaseType::Linear));
     }
     twinkle.AppendInterval(random.Range(LastIntervalFrom_, LastIntervalTo_));
-
-    const float pass = twinkle.Duration();
-    image->GetTransform()->SetAngle(0);
-    const Tween turn = Tweens::Angle(image, SparkleDegreesPerSecond * pass, pass, Tweens::Turn::Whole);
-    twinkle.Insert(0, turn.SetEase(EaseType::Linear)).SetLoops(Tween::Endless);
+    transform->SetAngle(0);
+    twinkle.SetLoops(Tween::Endless);
 }
 
 void TextLoopVfx::Anim(const AnyObject& rect, float value) {

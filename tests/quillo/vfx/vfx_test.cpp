@@ -1,5 +1,10 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/image.h"
+#include "engine/scene/time.h"
 #include "quillo/vfx/counter_vfx.h"
 #include "quillo/vfx/round_intro_vfx.h"
 #include "quillo/vfx/round_vfx.h"
@@ -92,6 +97,51 @@ children: [{name: Top, CanvasGroup: }, {name: Bottom, CanvasGroup: }])");
         EXPECT_EQ(hand->Child(1)->IsActiveSelf(), isDown);
         EXPECT_NE(hand->Child(0)->IsActiveSelf(), isDown);
     }
+}
+
+TEST_F(VfxTest, ASparkTurnsAtOneRateWhileItShowsAndStaysPutWhileClear) {
+    // Seen from 0.5 to 1.5 s and from 1.7 to 2.7 s of every pass of 3.3 s.
+    const auto vfx = Spawn<SparklesVfx>(R"(
+SparklesVfx:
+  RandomIntervalConfigList:
+    - {ShowIntervalFrom: 0.5, ShowIntervalTo: 0.5, HideIntervalFrom: 0.4, HideIntervalTo: 0.4}
+    - {ShowIntervalFrom: 0.2, ShowIntervalTo: 0.2, HideIntervalFrom: 0.4, HideIntervalTo: 0.4}
+  LastIntervalFrom: 0.6
+  LastIntervalTo: 0.6
+children: [{name: Spark, sprite: spark}])");
+    const auto spark = vfx->GetComponentInChildren<Image>();
+    RectTransform& transform = *spark->GetTransform();
+    transform.SetAngle(90);
+    spark->SetAlpha(0);
+    vfx->StartSparkles(spark);
+    constexpr double Pass = 3.3;
+    constexpr double Edges[] = {0.5, 1.5, 1.7, 2.7};
+    double elapsed = 0;
+    int seenFrames = 0;
+    bool wasClear = true;
+    float angle = transform.Angle();
+    while (elapsed < 2.5 * Pass) {
+        Step();
+        const double before = elapsed;
+        elapsed += Time::DeltaTime();
+        const double inPass = std::fmod(elapsed, Pass);
+        const bool isClear = spark->Alpha() == 0;
+        if (std::ranges::none_of(Edges, [&](double edge) { return std::abs(inPass - edge) < 1e-3; })) {
+            const bool shows = (inPass > Edges[0] && inPass < Edges[1]) || (inPass > Edges[2] && inPass < Edges[3]);
+            EXPECT_NE(isClear, shows) << elapsed;
+        }
+        if (!isClear) {
+            ++seenFrames;
+            EXPECT_NEAR(DeltaAngle(Repeat(-30 * static_cast<float>(inPass), 360), transform.Angle()), 0, 1e-2)
+                << elapsed;
+        } else if (wasClear && std::floor((before - 1e-3) / Pass) == std::floor(elapsed / Pass)) {
+            // A clear spark stays where it is, but for going back to its first place as a pass begins.
+            EXPECT_EQ(transform.Angle(), angle) << elapsed;
+        }
+        wasClear = isClear;
+        angle = transform.Angle();
+    }
+    EXPECT_GT(seenFrames, 120);
 }
 
 }  // namespace
