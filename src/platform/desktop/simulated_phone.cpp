@@ -113,7 +113,7 @@ bool SimulatedPhone::IsAppInFront() const {
 }
 
 void SimulatedPhone::OnFrame() {
-    for (const Ref<StandIn>& standIn : standIns_) standIn->OnFrame();
+    for (const Ref<StandIn>& standIn : framedStandIns_) standIn->OnFrame();
 }
 
 void SimulatedPhone::OnAppStop() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/callback.h"
@@ -129,6 +130,9 @@ public:
     static void Install(SimulatedPhone& phone) {
         const Ref<Class> standIn = New<Class>(phone);
         phone.standIns_.push_back(standIn);
+        // Most have nothing to do in a frame, and a frame at rest should not call on each of them for nothing.
+        if constexpr (!std::is_same_v<decltype(&Class::OnFrame), void (StandIn::*)()>)
+            phone.framedStandIns_.push_back(standIn);
         phone.Provide(typeid(Class), standIn);
         (phone.Provide(typeid(Interfaces), standIn), ...);
     }
@@ -156,6 +160,8 @@ private:
     std::map<std::string, SwitchState> switches_;
     std::map<Words, PhoneCommand> commands_;
     std::vector<Ref<StandIn>> standIns_;
+    /// Those of them that have an OnFrame of their own, in the same order.
+    std::vector<Ref<StandIn>> framedStandIns_;
     std::vector<const std::type_info*> provided_;
     /// Kept, since a task whose completion is dropped would end as cancelled instead of waiting.
     std::vector<Action<Outcome>> unanswered_;

@@ -95,6 +95,24 @@ TEST_F(SimulatedPhoneTest, StartsTheGameInTheCultureOfItsDevice) {
     EXPECT_EQ(Culture::Current().Name, "");
 }
 
+/// Counts the frames that it is given, as do the stand-ins below it, whose OnFrame is its own.
+struct FrameCounter : StandIn {
+    using StandIn::StandIn;
+    void OnFrame() override { ++Frames; }
+    int Frames = 0;
+};
+struct InheritedFrameCounter : FrameCounter {
+    using FrameCounter::FrameCounter;
+};
+
+TEST_F(SimulatedPhoneTest, AStandInWithAFrameOfItsOwnHasEveryFrame) {
+    const Ref<FrameCounter> counter = Phone->Shared<FrameCounter>();
+    const Ref<InheritedFrameCounter> inherited = Phone->Shared<InheritedFrameCounter>();
+    Step(3);
+    EXPECT_EQ(counter->Frames, 3);
+    EXPECT_EQ(inherited->Frames, 3);
+}
+
 TEST(PhoneWordsTest, EveryLanguageHasEveryWordWithItsPlaceholders) {
     using Table = std::map<std::string, std::string>;
     const auto languages = Tamsel::Jalvo::JalvoConverter().ToObject<std::map<std::string, Table>>(
