@@ -535,15 +535,16 @@ GraphicsDevice::PartPlan GraphicsDevice::PlanPart(const DrawList& list, const Pi
     const bool followsLast = rewrittenFrom && under.SeenIn != 0 && under.SeenIn + 1 == Presented_;
     const std::optional<AreaFootprint> was = ChecksParts_ && followsLast ? std::optional(under.Seen) : std::nullopt;
     if (followsLast) {
-        known = under.Seen.CountBefore(*rewrittenFrom - *rewrittenFrom % 3);
         if (*rewrittenFrom == end) {
-            changedFrom = under.Seen.Firsts.size();
+            known = under.Seen.Firsts.size();
+            changedFrom = known;
         } else if (rewritten->KnowsChanged) {
             // The triangles that changed there are known, with where they lie: those before the first of them are the
             // last frame's, of which the picture holds the first.
             changedFrom = under.Seen.Follow(under.Area, Areas_);
             holdsAlike = held <= changedFrom;
         } else {
+            known = under.Seen.CountBefore(*rewrittenFrom - *rewrittenFrom % 3);
             changedFrom = under.Seen.Remake(list, under.Area, Areas_, ItemPlaces_, *rewrittenFrom, rewritten->End);
         }
     } else {

@@ -20,22 +20,31 @@ void TriangleAreas::Find(const DrawList& list, const RewrittenRuns* rewritten) {
     }
     // A run need not hold whole triangles, so every triangle that it touches is worked out again.
     // Each run's triangles touch what they touched before and what they touch now.
-    // Where a run's changed triangles are known, their areas come with it, and its other triangles' are as they were.
+    // Where a run's changed triangles are known, their areas come with it, and its other triangles' are as they were:
+    // the run reaches only where those that changed lay or lie.
     KnowsRewritten_ = true;
+    ChangedBlocks_.clear();
+    const auto changeBlocks = [&](std::size_t first, std::size_t end) {
+        for (std::size_t block = first / TrianglesPerBlock; block <= (end - 1) / TrianglesPerBlock; ++block) {
+            if (ChangedBlocks_.empty() || ChangedBlocks_.back() != block) ChangedBlocks_.push_back(block);
+        }
+    };
     for (const RewrittenRuns::Run& range : rewritten->Runs) {
         const std::size_t firstTriangle = range.First / 3;
         const std::size_t end = std::min<std::size_t>((range.End + 2) / 3, triangles);
         RewrittenRun& run =
             RewrittenRuns_.emplace_back(range.First, static_cast<std::uint32_t>(std::max(end, firstTriangle) * 3));
         if (range.KnowsChanged) {
-            for (std::size_t triangle = firstTriangle; triangle < end; ++triangle) run.Area.Include(Areas_[triangle]);
             run.KnowsChanged = true;
             run.FirstChanged = static_cast<std::uint32_t>(Changed_.size());
             for (std::uint32_t i = range.FirstChanged; i < range.EndChanged; ++i) {
                 const RewrittenRuns::ChangedTriangle& changed = rewritten->Changed[i];
-                Areas_[changed.FirstIndex / 3] = changed.Area;
-                run.Area.Include(changed.Area);
-                Changed_.push_back(changed.FirstIndex);
+                const std::size_t triangle = changed.FirstIndex / 3;
+                Change& reach = Changed_.emplace_back(changed.FirstIndex, Areas_[triangle]);
+                reach.Reach.Include(changed.Area);
+                Areas_[triangle] = changed.Area;
+                run.Area.Include(reach.Reach);
+                changeBlocks(triangle, triangle + 1);
             }
             run.EndChanged = static_cast<std::uint32_t>(Changed_.size());
         } else {
@@ -44,9 +53,13 @@ void TriangleAreas::Find(const DrawList& list, const RewrittenRuns* rewritten) {
                 Areas_[triangle] = TriangleArea(list, 3 * triangle);
                 run.Area.Include(Areas_[triangle]);
             }
+            if (firstTriangle < end) changeBlocks(firstTriangle, end);
         }
-        if (firstTriangle < end) FindBlocks(firstTriangle / TrianglesPerBlock, (end - 1) / TrianglesPerBlock + 1);
     }
+    // A block that several runs reach, as the turning twinkles of one drawing do, is made again once.
+    std::ranges::sort(ChangedBlocks_);
+    const auto last = std::ranges::unique(ChangedBlocks_).begin();
+    for (auto block = ChangedBlocks_.begin(); block != last; ++block) FindBlocks(*block, *block + 1);
 }
 
 void TriangleAreas::FindBlocks(std::size_t firstBlock, std::size_t endBlock) {

@@ -41,8 +41,9 @@ public:
     bool HoldsAllItTouches(const PixelArea& area, std::size_t first, std::size_t end) const;
     /// The indices from where the first of the runs rewritten since the last Find that touch the area begins up to
     /// where the last of them ends, on whole triangles, or from `end` to `end` when none does; nothing when the runs
-    /// are not known. The list's triangles outside them are as they were, and so are their areas. Whether every one of
-    /// those runs knows which of its triangles changed.
+    /// are not known. A run touches it where one of its triangles did or does, or, when it knows which of them changed,
+    /// one of those. The list's triangles outside the runs are as they were, and so are their areas. Whether every one
+    /// of those runs knows which of its triangles changed.
     struct Span {
         std::uint32_t First = 0;
         std::uint32_t End = 0;
@@ -52,12 +53,14 @@ public:
     /// Calls `visit` with where each triangle begins that changed in the runs rewritten since the last Find that touch
     /// the area, when they all know it (RewrittenIn). A triangle that changed in two runs, as one written again twice
     /// between two frames, may come twice. The others of those runs, and of the list, are as they were.
+    /// Those that neither touched the area nor touch it now are left out.
     template <class Visit>
     void VisitChangedIn(const PixelArea& area, Visit&& visit) const {
         for (const RewrittenRun& run : RewrittenRuns_) {
             if (!run.Area.Overlaps(area)) continue;
-            for (std::uint32_t changed = run.FirstChanged; changed < run.EndChanged; ++changed)
-                visit(Changed_[changed]);
+            for (std::uint32_t changed = run.FirstChanged; changed < run.EndChanged; ++changed) {
+                if (Changed_[changed].Reach.Overlaps(area)) visit(Changed_[changed].First);
+            }
         }
     }
 
@@ -70,8 +73,9 @@ private:
     std::vector<PixelArea> Areas_;
     std::vector<PixelArea> Blocks_;
     const DrawList* Of_ = nullptr;
-    /// The runs of the list's indices rewritten before the last Find, each with the area that its triangles touched
-    /// then or touch now; known only when the areas were worked out from those found before.
+    /// The runs of the list's indices rewritten before the last Find, each with the area that its triangles, or those
+    /// of them that changed when it knows which, touched then or touch now; known only when the areas were worked out
+    /// from those found before.
     struct RewrittenRun {
         std::uint32_t First = 0;
         /// Where the last triangle that it touches ends.
@@ -84,7 +88,14 @@ private:
         std::uint32_t EndChanged = 0;
     };
     std::vector<RewrittenRun> RewrittenRuns_;
-    std::vector<std::uint32_t> Changed_;
+    /// Where a triangle that changed begins, and the area that it touched then or touches now.
+    struct Change {
+        std::uint32_t First = 0;
+        PixelArea Reach;
+    };
+    std::vector<Change> Changed_;
+    /// The blocks that the last Find made again, kept so as not to be made anew.
+    std::vector<std::size_t> ChangedBlocks_;
     bool KnowsRewritten_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -287,6 +288,8 @@ TEST(AreaFootprintTest, TheRewrittenRunsOfAnAreaSpanFromTheFirstThatTouchesItToT
         /// Whether the last triangle moves into the area.
         bool Comes;
         TriangleAreas::Span Expected;
+        /// The triangles that changed, when the one run knows them: it touches the area only where they do.
+        std::optional<std::vector<std::uint32_t>> Changed = std::nullopt;
     } cases[] = {
         {"none", {}, false, {18, 18}},
         {"one beyond the area", {{.First = 15, .End = 18}}, false, {18, 18}},
@@ -296,6 +299,9 @@ TEST(AreaFootprintTest, TheRewrittenRunsOfAnAreaSpanFromTheFirstThatTouchesItToT
          {3, 12}},
         {"the same, the later first", {{.First = 7, .End = 11}, {.First = 3, .End = 6}}, false, {3, 12}},
         {"one that comes into the area", {{.First = 3, .End = 6}, {.First = 15, .End = 18}}, true, {3, 18}},
+        {"one over all that knows that only one beyond the area changed", {}, false, {18, 18}, {{5}}},
+        {"the same, the one beyond coming into the area", {}, true, {0, 18}, {{5}}},
+        {"the same, one inside and one beyond changed", {}, false, {0, 18}, {{2, 5}}},
     };
     for (const auto& each : cases) {
         DrawList list = SixTriangles(New<Texture>(Bitmap::Blank(2, 2)));
@@ -305,13 +311,14 @@ TEST(AreaFootprintTest, TheRewrittenRunsOfAnAreaSpanFromTheFirstThatTouchesItToT
         if (each.Comes) {
             for (std::uint32_t corner = 15; corner < 18; ++corner) list.Vertices[list.Indices[corner]].Position.x -= 40;
         }
-        RewrittenRuns rewritten;
-        rewritten.Runs = each.Runs;
+        const RewrittenRuns rewritten = each.Changed ? ChangedIn(list, *each.Changed) : RewrittenRuns{each.Runs, {}};
         areas.Find(list, &rewritten);
         const std::optional<TriangleAreas::Span> span = areas.RewrittenIn(area, 18);
         ASSERT_TRUE(span) << each.What;
         EXPECT_EQ(span->First, each.Expected.First) << each.What;
         EXPECT_EQ(span->End, each.Expected.End) << each.What;
+        // Known or not, a run that does not touch the area leaves its changes known.
+        EXPECT_EQ(span->KnowsChanged, each.Changed || span->First == span->End) << each.What;
     }
 }
 
