@@ -1,6 +1,8 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <type_traits>
 
 #include "base/errors.h"
 
@@ -130,6 +132,12 @@ const Atlas::Region* Atlas::Peek(const Key& key) const {
 const Atlas::Region* Atlas::Find(const Key& key) {
     Entry* found = Lookup(key);
     return found ? Use(key, *found) : nullptr;
+}
+
+const Atlas::Region* Atlas::Refind(const Key& key, const Region& found) {
+    // Every region handed out is the area of an entry, its first member.
+    static_assert(std::is_standard_layout_v<Entry> && offsetof(Entry, Area) == 0);
+    return Use(key, *reinterpret_cast<Entry*>(const_cast<Region*>(&found)));
 }
 
 const Atlas::Region* Atlas::Insert(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing) {

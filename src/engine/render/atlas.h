@@ -48,6 +48,9 @@ public:
     const Region* Find(const Key& key);
     /// The same, without counting it as painted.
     const Region* Peek(const Key& key) const;
+    /// The same as Find() for the region that Find() or an insertion gave for the key, without looking it up again: for
+    /// a painter that kept it, while the generation is the one in which it was given.
+    const Region* Refind(const Key& key, const Region& found);
     /// Null when there is no room; the atlas then counts as overflowed.
     const Region* Insert(const Key& key, const Bitmap& bitmap, glm::ivec2 bearing = {});
     /// The same, for a bitmap whose colours are multiplied by their alpha already.

@@ -107,10 +107,14 @@ const Atlas::Region* StandIn(const Atlas::Key& key) {
     return nullptr;
 }
 
+std::uint64_t SizeSteps(float size) {
+    return static_cast<std::uint64_t>(std::lround(size * SizeStepsPerPixel));
+}
+
 /// A frame that scrolls waits for no glyph: one that is not at hand is made apart, and meanwhile the same glyph at
 /// another place within a pixel stands in, or none.
 const Atlas::Region* Rasterized(Painter& painter, const PlacedGlyph& glyph, RasterOptions options) {
-    const auto sizeSteps = static_cast<std::uint64_t>(std::lround(options.Size * SizeStepsPerPixel));
+    const std::uint64_t sizeSteps = SizeSteps(options.Size);
     const Atlas::Key key = GlyphKey(glyph, sizeSteps, options.Subpixel, options.Hinted);
     Atlas& atlas = Atlas::Instance();
     const Atlas::Region* region = atlas.Find(key);
@@ -163,6 +167,7 @@ public:
         Aligns_ = painter.AlignsAt(Scale_) && isUnmirrored && std::abs(Scale_.x - Scale_.y) < 1e-3f * Scale_.x;
         if (Memory_ && Memory_->GlyphCount_ != Layout_.Glyphs.size()) Memory_->Forget();
         if (Memory_ && Memory_->Stretches_.empty()) Remember();
+        if (Memory_ && Aligns_) Recall();
     }
 
     void Paint() {
@@ -206,6 +211,20 @@ private:
             }
             first = end;
         }
+    }
+
+    /// What the glyphs found in the atlas holds for glyphs of this size in pixels, while the atlas is not emptied,
+    /// which alone gives the place of a drawing it holds to another.
+    void Recall() {
+        GlyphMemory& memory = *Memory_;
+        const std::uint64_t generation = Atlas::Instance().Generation();
+        if (memory.Generation_ != generation || memory.Scale_ != Scale_.y ||
+            memory.Found_.size() != Layout_.Glyphs.size()) {
+            memory.Generation_ = generation;
+            memory.Scale_ = Scale_.y;
+            memory.Found_.assign(Layout_.Glyphs.size(), {});
+        }
+        Found_ = memory.Found_.data();
     }
 
     GlyphMemory::Stretch Summed(std::uint32_t first, std::uint32_t end) const {
@@ -362,14 +381,32 @@ private:
         const Vector2 pen = Painter_.ToPixels(glyph.Pen);
         const float x = std::round(pen.x * steps) / steps;
         const int subpixel = static_cast<int>((x - std::floor(x)) * Subpixels);
-        const Atlas::Region* region = Rasterized(Painter_, glyph, {size, subpixel, true});
-        if (!region) return;
+        const Atlas::Region* region = Found_ ? Refound(glyph, subpixel) : nullptr;
+        if (!region) {
+            region = Rasterized(Painter_, glyph, {size, subpixel, true});
+            if (!region) return;
+            if (Found_) Keep(glyph, size, subpixel, *region);
+        }
 
         const Rect ink = InkOf(*region);
         const Vector2 origin(std::floor(x), std::round(pen.y));
         const Rect local = Rect::FromMinMax(glyph.Pen + ink.Min() / Scale_, glyph.Pen + ink.Max() / Scale_);
         Painter_.AddQuad(Corners(Rect::FromMinMax(origin + ink.Min(), origin + ink.Max())), BytesOf(color),
                          Atlas::Instance().Coordinates(*region), Span(glyph, local));
+    }
+
+    /// What the last painting found of the glyph, where it was at the same place within a pixel.
+    const Atlas::Region* Refound(const PlacedGlyph& glyph, int subpixel) {
+        const GlyphMemory::Found& found = Found_[&glyph - Layout_.Glyphs.data()];
+        if (!found.Region || (found.Key.second & SubpixelBits) >> 1 != static_cast<std::uint64_t>(subpixel))
+            return nullptr;
+        return Atlas::Instance().Refind(found.Key, *found.Region);
+    }
+
+    /// Only the glyph's own region, not another's that stands in for it while it is made.
+    void Keep(const PlacedGlyph& glyph, float size, int subpixel, const Atlas::Region& region) {
+        const Atlas::Key key = GlyphKey(glyph, SizeSteps(size), subpixel, true);
+        if (Atlas::Instance().Peek(key) == &region) Found_[&glyph - Layout_.Glyphs.data()] = {key, &region};
     }
 
     void PaintScaled(const PlacedGlyph& glyph, Color color) {
@@ -404,6 +441,8 @@ private:
     const Vector2 Scale_;
     GlyphMemory* Memory_;
     bool Aligns_ = false;
+    /// The memory of what each glyph found in the atlas, for glyphs placed on the pixels.
+    GlyphMemory::Found* Found_ = nullptr;
     /// The line of the stretches being painted, and where it lies once told.
     const GlyphMemory::Stretch* Line_ = nullptr;
     Side LineSide_ = Side::Untold;

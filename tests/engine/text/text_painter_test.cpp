@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/render/atlas.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text_label.h"
 
@@ -35,23 +36,41 @@ protected:
         return placement;
     }
 
-    static DrawList Painted(const TextLayout& layout, const Placement& placement, GlyphMemory* memory, bool isStill,
-                            Color tint) {
-        DrawList list;
-        Painter painter(list, isStill);
-        // As drawn at this size before, so that it is aligned to the pixels.
-        Vector2 lastSize(glm::length(placement.ToPixels[0]), glm::length(placement.ToPixels[1]));
-        painter.Begin(placement, lastSize);
-        PaintText(painter, layout, {tint, Material::Default(), TextMapping::Line, TextMapping::Character}, memory);
-        painter.Finish();
-        return list;
+    /// The list, and what the atlas counted as painted, where.
+    struct Painting {
+        DrawList List;
+        std::vector<Atlas::Key> Used;
+        std::vector<glm::ivec2> UsedAt;
+
+        bool operator==(const Painting&) const = default;
+    };
+
+    static Painting Painted(const TextLayout& layout, const Placement& placement, GlyphMemory* memory, bool isStill,
+                            Color tint, bool isScrolling = false) {
+        Painting painting;
+        std::vector<std::pair<Atlas::Key, Atlas::Region>> used;
+        {
+            const Atlas::Listing listing(used);
+            Painter painter(painting.List, isStill, isScrolling);
+            // As drawn at this size before, so that it is aligned to the pixels.
+            Vector2 lastSize(glm::length(placement.ToPixels[0]), glm::length(placement.ToPixels[1]));
+            painter.Begin(placement, lastSize);
+            PaintText(painter, layout, {tint, Material::Default(), TextMapping::Line, TextMapping::Character}, memory);
+            painter.Finish();
+        }
+        for (const auto& [key, region] : used) {
+            painting.Used.push_back(key);
+            painting.UsedAt.push_back(region.Position);
+        }
+        return painting;
     }
 
-    /// Painted twice with the memory, and glyph by glyph.
+    /// Painted with the memory, glyph by glyph, and with the memory again.
     void ExpectAsEach(const TextLayout& layout, const Placement& placement, GlyphMemory& memory,
                       const std::string& what, bool isStill = false, Color tint = Color::White) {
-        const DrawList each = Painted(layout, placement, nullptr, isStill, tint);
-        EXPECT_EQ(Painted(layout, placement, &memory, isStill, tint), each) << what;
+        const Painting kept = Painted(layout, placement, &memory, isStill, tint);
+        const Painting each = Painted(layout, placement, nullptr, isStill, tint);
+        EXPECT_EQ(kept, each) << what;
         EXPECT_EQ(Painted(layout, placement, &memory, isStill, tint), each) << what;
     }
 };
@@ -91,10 +110,40 @@ TEST_F(TextPainterTest, ATextPaintedByStretchesIsPaintedAsGlyphByGlyph) {
     }
 }
 
+TEST_F(TextPainterTest, WhatTheAtlasDroppedOrMovedIsFoundAgain) {
+    const Handle<TextLabel> label = Label("Sliding answers <color=#3E70F1>come</color> and go");
+    const TextLayout& layout = label->Layout();
+    GlyphMemory memory;
+    const Vector4 box{60, -1e4f, 140, 1e4f};
+    for (const float x : {0.f, 0.25f, 0.5f, 0.75f}) ExpectAsEach(layout, At(x, box), memory, "kept");
+    Atlas& atlas = Atlas::Instance();
+    // Emptied, and its places taken by other drawings before the text comes again.
+    atlas.Clear();
+    for (std::uint64_t i = 0; i < 40; ++i)
+        atlas.Insert({~std::uint64_t{0}, i}, Bitmap::Blank(3 + static_cast<int>(i % 7), 9 + static_cast<int>(i % 3)));
+    // Each at the place of the painting before, which the memory holds.
+    ExpectAsEach(layout, At(0.75f, box), memory, "after the atlas was emptied");
+    atlas.Grow();
+    ExpectAsEach(layout, At(0.75f, box), memory, "after the atlas grew");
+    atlas.Shrink();
+    ExpectAsEach(layout, At(0.75f, box), memory, "after the atlas shrank");
+    ExpectAsEach(layout, At(0.75f, box, 1.25f), memory, "at another size");
+
+    // A frame that scrolls shows a glyph at another place within a pixel while this one is made; the next frame that
+    // waits for it has it, not the stand-in.
+    atlas.Clear();
+    ExpectAsEach(layout, At(0, box), memory, "made anew");
+    const Painting scrolled = Painted(layout, At(0.5f, box), &memory, false, Color::White, true);
+    EXPECT_EQ(scrolled.List.Vertices.size(),
+              Painted(layout, At(0, box), nullptr, false, Color::White).List.Vertices.size());
+    ExpectAsEach(layout, At(0.5f, box), memory, "after its stand-ins");
+}
+
 TEST_F(TextPainterTest, EachGlyphTakesTheColourOfItsRun) {
     const Handle<TextLabel> label = Label("ab<color=#3E70F1>cd</color>e<alpha=#80>f");
     GlyphMemory memory;
-    const DrawList list = Painted(label->Layout(), At(0, {-1e4f, -1e4f, 1e4f, 1e4f}), &memory, false, Color::White);
+    const DrawList list =
+        Painted(label->Layout(), At(0, {-1e4f, -1e4f, 1e4f, 1e4f}), &memory, false, Color::White).List;
     using Bytes = std::array<std::uint8_t, 4>;
     const Bytes white{255, 255, 255, 255};
     const Bytes blue{0x3E, 0x70, 0xF1, 255};
