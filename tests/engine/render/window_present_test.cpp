@@ -784,6 +784,29 @@ TEST_F(WindowPresentTest, TranslucentBoxesMadeOnTheProcessorBlendToTheBytesThatG
 }
 
 /// For the parts that the processor makes: a window that takes them, over the ground.
+/// A square cut along its diagonal into two triangles that share no corner, so that the second can change alone.
+class CutSquare : public Graphic {
+public:
+    Color Second = Color::FromRgb(0x40A0E0);
+
+protected:
+    void OnPopulateMesh(Mesh& mesh) override {
+        const Rect rect = PixelAdjustedRect();
+        const auto corner = [](Vector2 at, Color color) {
+            return Vertex{.Position = {at, 0}, .Color = color.ToBytes()};
+        };
+        const auto triangle = [&](Vector2 a, Vector2 b, Vector2 c, Color color) {
+            const int first = static_cast<int>(mesh.Vertices.size());
+            for (const Vector2& at : {a, b, c}) mesh.AddVertex(corner(at, color));
+            mesh.AddTriangle(first, first + 1, first + 2);
+        };
+        const Vector2 min = rect.Min();
+        const Vector2 max = rect.Max();
+        triangle(min, {min.x, max.y}, max, GetColor());
+        triangle(min, max, {max.x, min.y}, Second);
+    }
+};
+
 class WindowPartsTest : public WindowPresentTest {
 protected:
     void SetUp() override {
@@ -1124,6 +1147,39 @@ TEST_F(WindowPartsTest, ADrawingThatMovesUnderATwinklesPictureAndBackIsDrawnAgai
         if (frame == Moves || frame == MovesBack) EXPECT_EQ(device.LastPartsDrawnOverUnder(), 0) << "frame " << frame;
         if (frame == Moves - 1) EXPECT_GT(device.LastPartsDrawnOverUnder(), 0) << "frame " << frame;
     }
+    EXPECT_TRUE(ShowsAsIfDrawnWhole());
+}
+
+TEST_F(WindowPartsTest, TheLastTriangleThatATwinklesPictureHoldsChangingAloneHasItDrawnAgain) {
+    GraphicsDevice& device = GraphicsDevice::Current();
+    // Right under a twinkle that turns in every frame, a square whose second triangle, the last that the twinkle's
+    // picture holds, now and then changes colour while the first stays.
+    const Handle<CutSquare> square = Add<CutSquare>({86, 96, 22, 22});
+    square->SetColor(Color::FromRgb(0xC04020));
+    const Handle<Image> twinkle = AddCoin({84, 94, 26, 26});
+    // Still drawings enough that the list is painted again only where it changes.
+    for (int at = 0; at < 8; ++at) Fill({130 + 8.f * static_cast<float>(at), 20, 6, 6}, Color::FromRgb(0xE0C070));
+    constexpr int FirstChange = 20;
+    const auto secondAt = [](int frame) {
+        return frame >= FirstChange && frame % 9 < 4 ? Color::FromRgb(0x20C040) : Color::FromRgb(0x40A0E0);
+    };
+    const auto change = [&](int frame) {
+        twinkle->GetTransform()->SetAngle(11.f * static_cast<float>(frame));
+        if (square->Second == secondAt(frame)) return;
+        square->Second = secondAt(frame);
+        square->SetVerticesDirty();
+    };
+    Renderer_.CheckFrames(true);
+    int overUnder = 0;
+    for (int frame = 0; frame < 45; ++frame) {
+        ShowChanged(change, frame);
+        ASSERT_EQ(device.PartsUnlikeWhole(), 0) << "frame " << frame;
+        if (frame >= 2) ASSERT_EQ(ScreenIn(ReadWindow()), RgbOf(device.ReadPresented())) << "frame " << frame;
+        if (frame < FirstChange) overUnder += device.LastPartsDrawnOverUnder();
+        // The picture held the triangle as it was; later ones may hold only what lies under it.
+        if (frame == FirstChange) EXPECT_EQ(device.LastPartsDrawnOverUnder(), 0);
+    }
+    EXPECT_GT(overUnder, 0) << "The twinkle came to be drawn over a picture of what lies under it.";
     EXPECT_TRUE(ShowsAsIfDrawnWhole());
 }
 
