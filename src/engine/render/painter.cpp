@@ -146,22 +146,18 @@ Painter::Sight Painter::Sees(const Rect& area) const {
     const Vector2 low = centre - reach;
     const Vector2 high = centre + reach;
     const Vector4& clip = Placement_.Clip.Bounds;
-    Sight sight{.IsBeyond = false, .IsInside = true, .IsAcross = true};
-    for (const int axis : {0, 1}) {
-        // IsVisible() sums terms no larger than these, each rounded by a few parts in ten million; an area that differs
-        // from this one by roundings lands well within the margin of where this one does.
-        const float terms = std::abs(matrix[0][axis]) * std::max(std::abs(area.X), std::abs(area.XMax())) +
-                            std::abs(matrix[1][axis]) * std::max(std::abs(area.Y), std::abs(area.YMax())) +
-                            std::abs(matrix[2][axis]);
-        const float margin = SightMargin + SightShare * terms;
-        const float start = clip[axis];
-        const float end = clip[axis + 2];
-        sight.IsBeyond = sight.IsBeyond || high[axis] + margin <= start || low[axis] - margin >= end;
-        sight.IsInside = sight.IsInside && low[axis] - margin > start && high[axis] + margin < end;
-        sight.IsAcross =
-            sight.IsAcross && reach[axis] > margin && high[axis] - margin > start && low[axis] + margin < end;
-    }
-    return sight;
+    const Vector2 start(clip.x, clip.y);
+    const Vector2 end(clip.z, clip.w);
+    // IsVisible() sums terms no larger than these, each rounded by a few parts in ten million; an area that differs
+    // from this one by roundings lands well within the margin of where this one does.
+    const Vector2 terms = glm::abs(matrix[0]) * std::max(std::abs(area.X), std::abs(area.XMax())) +
+                          glm::abs(matrix[1]) * std::max(std::abs(area.Y), std::abs(area.YMax())) + glm::abs(matrix[2]);
+    const Vector2 margin = SightMargin + SightShare * terms;
+    return {.IsBeyond = glm::any(glm::lessThanEqual(high + margin, start)) ||
+                        glm::any(glm::greaterThanEqual(low - margin, end)),
+            .IsInside = glm::all(glm::greaterThan(low - margin, start)) && glm::all(glm::lessThan(high + margin, end)),
+            .IsAcross = glm::all(glm::greaterThan(reach, margin)) && glm::all(glm::greaterThan(high - margin, start)) &&
+                        glm::all(glm::lessThan(low + margin, end))};
 }
 
 bool Painter::Covers(Vector2 half) const {
@@ -344,10 +340,15 @@ void Painter::AddPlaceKeepers(std::span<const Vector2> points) {
     const auto first = static_cast<std::uint32_t>(List_.Vertices.size());
     const auto item = static_cast<std::uint32_t>(List_.Items.size() - 1);
     const ColorBytes clear = Color::Clear.ToBytes();
+    // Grown with vertices of nothing but zeros, of which a keeper's own are its place, colour and graphic.
     List_.Vertices.resize(first + 4 * points.size());
     DrawVertex* added = List_.Vertices.data() + first;
     for (const Vector2& point : points) {
-        for (int corner = 0; corner < 4; ++corner) *added++ = {point, {}, {}, {}, clear, item};
+        for (int corner = 0; corner < 4; ++corner, ++added) {
+            added->Position = point;
+            added->Color = clear;
+            added->Item = item;
+        }
     }
     AddQuadIndices(first, points.size());
 }

@@ -76,7 +76,8 @@ protected:
 };
 
 TEST_F(TextPainterTest, ATextPaintedByStretchesIsPaintedAsGlyphByGlyph) {
-    const Handle<TextLabel> line = Label("Sliding answers <color=#3E70F1>come</color> and <alpha=#00>go</alpha> away");
+    const Handle<TextLabel> line =
+        Label("Sliding <u>answers</u> <color=#3E70F1>come</color> and <alpha=#00>go</alpha> away");
     // Glyphs of several sizes in a line, several lines, and glyphs of no alpha among them.
     const Handle<TextLabel> lines =
         Label("<size=34>Big</size> words, <size=11>tiny ones</size> and <alpha=#00>unseen</alpha> ones wrap along",
