@@ -34,8 +34,12 @@ void RectTransform::Change(T State::* part, T value) {
 void RectTransform::SetState(const State& state) {
     if (state == State_) return;
     const bool pivotMoved = state.Pivot != State_.Pivot;
+    // The sizes follow from the anchors and the size deltas alone: a move, a turn or a scale leaves every one below as
+    // it was.
+    const bool mayResize = state.AnchorMin != State_.AnchorMin || state.AnchorMax != State_.AnchorMax ||
+                           state.SizeDelta != State_.SizeDelta;
     State_ = state;
-    Refresh(pivotMoved);
+    Refresh(pivotMoved, mayResize);
 }
 
 Vector2 RectTransform::OffsetMin() const {
@@ -220,14 +224,15 @@ Rect RectTransform::WorldBounds() const {
     return Rect::FromMinMax(Vector2(min), Vector2(max));
 }
 
-void RectTransform::Refresh(bool pivotMoved) {
+void RectTransform::Refresh(bool pivotMoved, bool mayResize) {
     InvalidateWorld();
     GetObject()->NoteChange();
     // An idle animation under a clear overlay would otherwise have every frame drawn again, with nothing to show.
     if (!Stage::IsChangeMarked() && IsActiveInHierarchy() && CanShow()) Stage::MarkChanged();
+    if (!mayResize && !pivotMoved) return;
     // The whole subtree has its new sizes before any hook looks at it.
     std::vector<Ref<GameObject>> resized;
-    Resize(resized);
+    if (mayResize) Resize(resized);
     if (pivotMoved && resized.empty()) resized.emplace_back(GetObject());
     for (const auto& object : resized) {
         object->Notify(&Component::OnRectResized);

@@ -110,8 +110,8 @@ private:
     RectTransform* ParentTransform() const;
     Vector2 AnchorSpan() const;
     Vector2 AnchorOrigin() const;
-    /// Takes up a change of the state or of the parent.
-    void Refresh(bool pivotMoved);
+    /// Takes up a change of the state or of the parent; without `mayResize` no size can have changed.
+    void Refresh(bool pivotMoved, bool mayResize = true);
     /// False when a component on the object or above it hides them.
     bool CanShow() const;
     void InvalidateWorld();

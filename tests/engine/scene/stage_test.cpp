@@ -401,6 +401,33 @@ TEST_F(StageTest, SizesSpreadDownAndTheFirstLayoutIsAnnounced) {
     EXPECT_GT(Stage::Revision(), revision);
 }
 
+TEST_F(StageTest, OnlyAChangeOfAnchorsOrSizeResizesWhatLiesBelowAndAPivotTellsItsOwnObject) {
+    const struct {
+        const char* Change;
+        std::function<void(RectTransform&)> Make;
+        Vector2 ChildSize;
+        int ParentResizes, ChildResizes;
+    } cases[] = {
+        {"move", [](RectTransform& t) { t.SetAnchoredPosition({30, -20}); }, {80, 40}, 0, 0},
+        {"turn", [](RectTransform& t) { t.SetAngle(30); }, {80, 40}, 0, 0},
+        {"scale", [](RectTransform& t) { t.SetLocalScale(2); }, {80, 40}, 0, 0},
+        {"pivot", [](RectTransform& t) { t.SetPivot({0, 1}); }, {80, 40}, 1, 0},
+        {"size delta", [](RectTransform& t) { t.SetSizeDelta({120, 50}); }, {100, 30}, 1, 1},
+        {"anchors", [](RectTransform& t) { t.SetAnchors({0.25f, 0}, {0.75f, 1}); }, {180, 140}, 1, 1},
+    };
+    for (const auto& each : cases) {
+        const auto root = Spawn("{rect: {size: [200, 100]}}");
+        const auto parent = Spawn("{rect: {size: [100, 60]}, HookProbe: }", root)->GetComponent<HookProbe>();
+        const auto child = Spawn("{rect: {margin: 10}, HookProbe: }", parent)->GetComponent<HookProbe>();
+        Step();
+        const int parentResizes = parent->Resizes, childResizes = child->Resizes;
+        each.Make(*parent->GetTransform());
+        EXPECT_EQ(child->GetTransform()->Size(), each.ChildSize) << each.Change;
+        EXPECT_EQ(parent->Resizes - parentResizes, each.ParentResizes) << each.Change;
+        EXPECT_EQ(child->Resizes - childResizes, each.ChildResizes) << each.Change;
+    }
+}
+
 TEST_F(StageTest, AMoveIsToldToWhoeverReadTheRevisionsBeforeIt) {
     RectTransform& transform = *Spawn("{rect: {size: 100}}")->GetTransform();
     Step();
