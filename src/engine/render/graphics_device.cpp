@@ -865,9 +865,11 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
     // over it, or over the background, do; the end last.
     std::vector<std::size_t>& starts = ComposedStarts_;
     std::vector<PixelArea>& made = ComposedAreas_;
+    std::vector<int>& holdings = ComposedHolding_;
     std::vector<PartComposer::TexelBox>& wanted = TexelsWanted_;
     starts.clear();
     made.clear();
+    holdings.clear();
     wanted.clear();
     for (const PartPlan& plan : Plans_) {
         const bool isOverUnder = plan.How == PartPlan::Kind::OverUnder;
@@ -875,7 +877,8 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
         // that changes in one place leaves one stale part rather than one for each of its sizes: inside its
         // under-picture, whose copy it starts from, or, drawn whole, as far as a picture's largest.
         PixelArea area = plan.Area;
-        if (plan.How != PartPlan::Kind::MakesUnder && Stale_.Holding(area) < 0) {
+        int holding = plan.How == PartPlan::Kind::MakesUnder ? -1 : Stale_.Holding(area);
+        if (plan.How != PartPlan::Kind::MakesUnder && holding < 0) {
             for (bool grew = true; grew;) {
                 grew = false;
                 for (const ComposedPart& part : Stale_.Parts()) {
@@ -887,8 +890,10 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
                     grew = true;
                 }
             }
+            if (area != plan.Area) holding = Stale_.Holding(area);
         }
         made.push_back(area);
+        holdings.push_back(holding);
         // The footprint of the picture's area found in this frame holds every triangle that touches a part inside it.
         const AreaFootprint* touching = nullptr;
         if (plan.How != PartPlan::Kind::Whole) {
@@ -926,13 +931,15 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
     const auto triangles = [&](std::size_t from) {
         return std::span(ComposedTriangles_.data() + starts[from], starts[from + 1] - starts[from]);
     };
+    // Which stale part holds each part's area was found above, which stays so until a part is noted.
+    const std::uint64_t found = Stale_.Changes();
     for (std::size_t part = 0; part < Plans_.size(); ++part) {
         const PartPlan& plan = Plans_[part];
         const PixelArea& area = made[part];
         // A part drawn over its under-picture that a stale part holds, as one at rest is, is made in place there: the
         // copy of the picture, and the triangles over it, which must then draw nothing outside the part.
         if (plan.How == PartPlan::Kind::OverUnder) {
-            const int holding = Stale_.Holding(area);
+            const int holding = Stale_.Changes() == found ? holdings[part] : Stale_.Holding(area);
             const auto drawsInside = [&] {
                 return std::ranges::all_of(triangles(2 * part + 1),
                                            [&](std::uint32_t first) { return area.Holds(TriangleArea(list, first)); });
@@ -942,7 +949,7 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
                 const Under& under = Unders_[plan.Under];
                 CopyArea(under.Pixels.data(), under.Area, held.Pixels.data(), held.Area, area);
                 Composer_.Compose(list, triangles(2 * part + 1), held.Area, held.Pixels);
-                PendingComposed_.push_back(plan.Area);
+                PendingComposed_.push_back({plan.Area, holding, Stale_.Changes()});
                 continue;
             }
         }
@@ -964,7 +971,7 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
         // Only the changed part goes onto the window, which shows the rest of what was made already; it is put from
         // the stale part that keeps it.
         Stale_.Note(area, std::move(pixels));
-        PendingComposed_.push_back(plan.Area);
+        PendingComposed_.push_back({plan.Area});
     }
     PartsComposed_ = static_cast<int>(Plans_.size());
     return true;
@@ -1037,7 +1044,8 @@ void GraphicsDevice::CheckComposedParts(const DrawList& list, glm::ivec2 origin,
     glViewport(origin.x, origin.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
     std::vector<std::uint8_t> made;
-    for (const PixelArea& composed : PendingComposed_) {
+    for (const Composed& part : PendingComposed_) {
+        const PixelArea& composed = part.Area;
         const PixelArea area{composed.Min + ComposedOrigin_, composed.Max + ComposedOrigin_};
         ScissorTo({0, 0}, area);
         Clear(background);
@@ -1414,8 +1422,10 @@ void GraphicsDevice::PutComposed() {
     ComposedToPut_.clear();
     // Where a part that came later in the frame overlaps one, what the window is to show there is gathered apart.
     std::vector<std::vector<std::uint8_t>> gathered;
-    for (const PixelArea& area : PendingComposed_) {
-        std::optional<PixelsToPut> pixels = Stale_.Showing(area);
+    for (const auto& [area, holding, changes] : PendingComposed_) {
+        std::optional<PixelsToPut> pixels = holding >= 0 && changes == Stale_.Changes()
+                                                ? std::optional(Stale_.ShownBy(holding, area))
+                                                : Stale_.Showing(area);
         if (!pixels) {
             std::vector<std::uint8_t>& own = gathered.emplace_back();
             Stale_.Read(area, own);

@@ -344,10 +344,11 @@ private:
     /// The triangles of the part being made on the processor, by where each begins among the list's indices.
     std::vector<std::uint32_t> ComposedTriangles_;
     /// What ComposeParts finds for each part, kept from frame to frame for their memory: where its triangles begin
-    /// among ComposedTriangles_, the area that it is made in, and the texels that the parts read and the composer
-    /// lacks.
+    /// among ComposedTriangles_, the area that it is made in and the stale part that holds that area, or -1, and the
+    /// texels that the parts read and the composer lacks.
     std::vector<std::size_t> ComposedStarts_;
     std::vector<PixelArea> ComposedAreas_;
+    std::vector<int> ComposedHolding_;
     std::vector<PartComposer::TexelBox> TexelsWanted_;
     /// A framebuffer that reads the atlas into the composer's copies.
     unsigned AtlasReader_ = 0;
@@ -365,9 +366,15 @@ private:
     enum class Pending { Nothing, Swap, Copy, Put };
     Pending Pending_ = Pending::Nothing;
     std::vector<PixelArea> PendingParts_;
-    /// The areas of the parts made on the processor that Show puts, from what the stale parts hold, and where the
-    /// screen lies in the window.
-    std::vector<PixelArea> PendingComposed_;
+    /// A part made on the processor that Show puts, from what the stale parts hold: from the stale part that it was
+    /// written into in place, as long as the stale parts have not changed since, or else from the one that shows it.
+    struct Composed {
+        PixelArea Area;
+        int Holding = -1;
+        std::uint64_t Changes = 0;
+    };
+    /// The parts that Show puts, and where the screen lies in the window.
+    std::vector<Composed> PendingComposed_;
     glm::ivec2 ComposedOrigin_{0};
     std::vector<PixelsToPut> ComposedToPut_;
     std::vector<PixelArea> ShownParts_;

@@ -27,6 +27,7 @@ ComposedPart& StaleParts::Rewrite(int holding) {
 }
 
 void StaleParts::Note(const PixelArea& area, std::vector<std::uint8_t> pixels) {
+    ++Changes_;
     // A part inside an older one is written into it, which then comes last; one of the same area, as a drawing that
     // changes in place makes in every frame, takes its place.
     if (const int holding = Holding(area); holding >= 0) {
@@ -54,7 +55,11 @@ std::optional<PixelsToPut> StaleParts::Showing(const PixelArea& area) const {
     const auto latest = std::ranges::find_if(Parts_.rbegin(), Parts_.rend(),
                                              [&](const ComposedPart& part) { return part.Area.Overlaps(area); });
     if (latest == Parts_.rend() || !latest->Area.Holds(area)) return std::nullopt;
-    const ComposedPart& part = *latest;
+    return ShownBy(static_cast<int>(Parts_.rend() - latest) - 1, area);
+}
+
+PixelsToPut StaleParts::ShownBy(int holding, const PixelArea& area) const {
+    const ComposedPart& part = Parts_[static_cast<std::size_t>(holding)];
     const int rowPixels = part.Area.Size().x;
     const std::size_t first =
         static_cast<std::size_t>(area.Min.y - part.Area.Min.y) * rowPixels + (area.Min.x - part.Area.Min.x);
@@ -72,6 +77,7 @@ void StaleParts::Read(const PixelArea& area, std::vector<std::uint8_t>& pixels) 
 }
 
 void StaleParts::Clear() {
+    ++Changes_;
     for (ComposedPart& part : Parts_) Recycle(std::move(part.Pixels));
     Parts_.clear();
 }

@@ -30,6 +30,11 @@ public:
     /// The pixels that the window shows in an area that a part holds, in that part's buffer, which Note and Clear
     /// change; none when no single part shows them all.
     std::optional<PixelsToPut> Showing(const PixelArea& area) const;
+    /// What Showing gives for an area inside one that Holding gave that stale part for, while no note or clear has
+    /// come since: no later part overlaps it, so it shows the whole area.
+    PixelsToPut ShownBy(int holding, const PixelArea& area) const;
+    /// Counts the notes and clears, which change where the parts lie among Parts; one written in place does not.
+    std::uint64_t Changes() const { return Changes_; }
     /// Copies into `pixels` what the parts show in an area that they cover, in RGBA rows from the bottom.
     void Read(const PixelArea& area, std::vector<std::uint8_t>& pixels) const;
     /// Forgets them all, once the back buffer holds what they show.
@@ -44,6 +49,7 @@ private:
     static constexpr std::size_t MostSpare = 16;
 
     std::size_t MostSpareBytes_ = 0;
+    std::uint64_t Changes_ = 0;
     std::vector<ComposedPart> Parts_;
     std::vector<std::vector<std::uint8_t>> Spare_;
 };

@@ -48,7 +48,7 @@ std::vector<std::uint8_t> Rows(const PixelsToPut& put) {
 // What the window shows of each noted area is read back as the last notes left it, whether a part took the place of
 // one of the same area, was written into a larger one, or overlaps some and takes in others; one that a later note
 // overlaps without holding it has no single part that shows it all. A part written in place into the stale part that
-// holds it leaves the same.
+// holds it leaves the same, and leaves each part where it lay, so that the part that held an area shows it still.
 class StalePartsTest : public testing::TestWithParam<bool> {};
 
 TEST_P(StalePartsTest, WhatTheWindowShowsOfANotedAreaIsWhatTheLatestNotesLeftThere) {
@@ -62,11 +62,20 @@ TEST_P(StalePartsTest, WhatTheWindowShowsOfANotedAreaIsWhatTheLatestNotesLeftThe
     for (std::size_t note = 0; note < notes.size(); ++note) {
         const PixelArea& area = notes[note];
         const auto mark = static_cast<std::uint8_t>(note + 1);
-        if (const int holding = stale.Holding(area); isWrittenInPlace && holding >= 0) {
+        const std::uint64_t changes = stale.Changes();
+        const int holding = stale.Holding(area);
+        if (isWrittenInPlace && holding >= 0) {
             ComposedPart& part = stale.Rewrite(holding);
             CopyArea(Marked(area, mark).data(), area, part.Pixels.data(), part.Area, area);
+            EXPECT_EQ(stale.Changes(), changes) << note;
+            // What it shows of a piece of the area, as that of a part made larger to hold a stale one.
+            const PixelArea piece{area.Min, glm::max(area.Min + 1, area.Max - 1)};
+            const std::vector<std::uint8_t> shown = Rows(stale.ShownBy(holding, piece));
+            EXPECT_EQ(shown, Marked(piece, mark)) << note;
+            EXPECT_EQ(shown, Rows(*stale.Showing(piece))) << note;
         } else {
             stale.Note(area, Marked(area, mark));
+            EXPECT_GT(stale.Changes(), changes) << note;
         }
         for (int y = area.Min.y; y < area.Max.y; ++y) {
             for (int x = area.Min.x; x < area.Max.x; ++x) latest[{x, y}] = mark;
