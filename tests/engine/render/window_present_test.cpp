@@ -19,6 +19,7 @@
 
 #include "base/random.h"
 #include "engine/assets/assets.h"
+#include "engine/render/atlas.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/display_events.h"
 #include "engine/render/graphics_device.h"
@@ -1286,6 +1287,31 @@ TEST_F(WindowPartsTest, ADrawingThatChangesNowAndThenUnderOneThatChangesInEveryF
     }
     EXPECT_EQ(drawnByGl, 0);
     EXPECT_EQ(ScreenIn(ReadWindow()), RgbOf(device.ReadPresented()));
+}
+
+TEST_F(WindowPresentTest, ADrawingThatTheEmptiedAtlasTakesAtThePlaceOfAnotherIsShownThoughItsTrianglesStayAsTheyWere) {
+    ASSERT_TRUE(Display_.IsAvailable()) << NoDisplay;
+    Open();
+    Fill({0, 0, 200, 200}, Color::FromRgb(0x204060));
+    const Handle<Image> picture = Add<Image>({70, 80, 40, 40});
+    picture->SetSprite(Sprite::Load("coin"));
+    const Handle<Image> mover = Fill({10, 10, 6, 6}, Color::FromRgb(0xE0C070));
+    for (int frame = 0; frame < 3; ++frame) {
+        mover->GetTransform()->SetLocalPosition(mover->GetTransform()->LocalPosition() + Vector3(1, 0, 0));
+        Step();
+        ASSERT_TRUE(Renderer_.DrawFrame(Origin));
+        GraphicsDevice::Current().Show();
+    }
+    // Emptied, the atlas takes another drawing of the same size where the first lay: the picture's triangles, which
+    // name only that place, are as they were, and what they show is not.
+    Atlas::Instance().Clear();
+    picture->SetSprite(Sprite::Load("avatar_1"));
+    mover->GetTransform()->SetLocalPosition(mover->GetTransform()->LocalPosition() + Vector3(1, 0, 0));
+    Step();
+    ASSERT_TRUE(Renderer_.DrawFrame(Origin));
+    GraphicsDevice::Current().Show();
+    EXPECT_LT(GraphicsDevice::Current().LastRedrawnPixels(), Size.x * Size.y / 2) << "Drawn again in parts.";
+    EXPECT_TRUE(ShowsAsIfDrawnWhole());
 }
 
 TEST_F(WindowPresentTest, APartThatAShaderOtherThanThePlainOneDrawsIsLeftToGl) {
