@@ -798,6 +798,7 @@ bool GraphicsDevice::FindComposedTriangles(const DrawList& list, std::uint32_t f
         const PartComposer::TexelBox box = PartComposer::TexelsRead(list, at, AtlasSide_);
         if (!Composer_.Holds(box)) wanted.push_back(box);
         ComposedTriangles_.push_back(static_cast<std::uint32_t>(at));
+        ComposedTexels_.push_back(box);
         return true;
     };
     if (touching) {
@@ -839,6 +840,7 @@ void GraphicsDevice::ReadTexelsAhead(const DrawList& list) {
             wanted.insert(wanted.end(), part.begin(), part.end());
     }
     ComposedTriangles_.clear();
+    ComposedTexels_.clear();
     if (!wanted.empty()) ReadTexels(wanted);
 }
 
@@ -860,6 +862,7 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
         return false;
     }
     ComposedTriangles_.clear();
+    ComposedTexels_.clear();
     const auto end = static_cast<std::uint32_t>(list.Indices.size());
     // For each part, where the triangles of its under-picture begin among ComposedTriangles_, and where those drawn
     // over it, or over the background, do; the end last.
@@ -913,9 +916,8 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
         // A drawing that turns or grows may come to read a few more texels; reading them costs far less than a frame
         // drawn by GL. The copies are dropped when they grow too large, which may take some that the parts need.
         ReadTexels(wanted);
-        const bool holdsAll = std::ranges::all_of(ComposedTriangles_, [&](std::uint32_t first) {
-            return Composer_.Holds(PartComposer::TexelsRead(list, first, AtlasSide_));
-        });
+        const bool holdsAll = std::ranges::all_of(
+            ComposedTexels_, [&](const PartComposer::TexelBox& box) { return Composer_.Holds(box); });
         if (!holdsAll) return false;
     }
     PendingComposed_.clear();
@@ -930,6 +932,9 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
     };
     const auto triangles = [&](std::size_t from) {
         return std::span(ComposedTriangles_.data() + starts[from], starts[from + 1] - starts[from]);
+    };
+    const auto texelsRead = [&](std::size_t from) {
+        return std::span(ComposedTexels_.data() + starts[from], starts[from + 1] - starts[from]);
     };
     // Which stale part holds each part's area was found above, which stays so until a part is noted.
     const std::uint64_t found = Stale_.Changes();
@@ -948,7 +953,7 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
                 ComposedPart& held = Stale_.Rewrite(holding);
                 const Under& under = Unders_[plan.Under];
                 CopyArea(under.Pixels.data(), under.Area, held.Pixels.data(), held.Area, area);
-                Composer_.Compose(list, triangles(2 * part + 1), held.Area, held.Pixels);
+                Composer_.Compose(list, triangles(2 * part + 1), texelsRead(2 * part + 1), held.Area, held.Pixels);
                 PendingComposed_.push_back({plan.Area, holding, Stale_.Changes()});
                 continue;
             }
@@ -962,12 +967,12 @@ bool GraphicsDevice::ComposeParts(const DrawList& list, glm::ivec2 origin, Color
             if (plan.How == PartPlan::Kind::MakesUnder) {
                 // The picture is made here, and kept as the processor's copy; GL's slot for it lacks it.
                 fill(under.Area, under.Pixels);
-                Composer_.Compose(list, triangles(2 * part), under.Area, under.Pixels);
+                Composer_.Compose(list, triangles(2 * part), texelsRead(2 * part), under.Area, under.Pixels);
                 under.PixelsOf = ++under.Picture;
             }
             CopyOut(under.Pixels, under.Area, area, pixels);
         }
-        Composer_.Compose(list, triangles(2 * part + 1), area, pixels);
+        Composer_.Compose(list, triangles(2 * part + 1), texelsRead(2 * part + 1), area, pixels);
         // Only the changed part goes onto the window, which shows the rest of what was made already; it is put from
         // the stale part that keeps it.
         Stale_.Note(area, std::move(pixels));

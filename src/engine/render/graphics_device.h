@@ -231,9 +231,9 @@ private:
     /// Compares each part made on the processor with GL's drawing of it from every triangle of the list.
     void CheckComposedParts(const DrawList& list, glm::ivec2 origin, glm::ivec2 size, Color background);
     /// Whether the triangles that touch an area and begin from `first` up to `end` among the list's indices are all for
-    /// the processor, which it appends to ComposedTriangles_, and the texels that they read and it does not hold to
-    /// `wanted`. They are looked for among those of `touching`, when given: the footprint of an area that holds it,
-    /// found from this list.
+    /// the processor, which it appends to ComposedTriangles_ with what each reads to ComposedTexels_, and the texels
+    /// that they read and it does not hold to `wanted`. They are looked for among those of `touching`, when given: the
+    /// footprint of an area that holds it, found from this list.
     bool FindComposedTriangles(const DrawList& list, std::uint32_t first, std::uint32_t end, const PixelArea& area,
                                std::vector<PartComposer::TexelBox>& wanted, const AreaFootprint* touching = nullptr);
     /// Puts onto the window the parts that the last Present made on the processor.
@@ -343,6 +343,8 @@ private:
     PartComposer Composer_;
     /// The triangles of the part being made on the processor, by where each begins among the list's indices.
     std::vector<std::uint32_t> ComposedTriangles_;
+    /// The texels that each of ComposedTriangles_ reads, found once for both the device and the composer.
+    std::vector<PartComposer::TexelBox> ComposedTexels_;
     /// What ComposeParts finds for each part, kept from frame to frame for their memory: where its triangles begin
     /// among ComposedTriangles_, the area that it is made in and the stale part that holds that area, or -1, and the
     /// texels that the parts read and the composer lacks.

@@ -1645,8 +1645,10 @@ auto WholeRowShader(bool isUnmasked, [[maybe_unused]] bool wide) {
 
 }  // namespace
 
-void PartComposer::Compose(const DrawList& list, std::span<const std::uint32_t> triangles, const PixelArea& area,
+void PartComposer::Compose(const DrawList& list, std::span<const std::uint32_t> triangles,
+                           std::span<const TexelBox> texelsRead, const PixelArea& area,
                            std::vector<std::uint8_t>& pixels) const {
+    const auto readBy = [&](std::size_t at) { return at < texelsRead.size() ? &texelsRead[at] : nullptr; };
     // The two halves of a glyph's quad come one after the other; each triangle is made ready once, also where it is
     // looked at as the second half of a quad that the first turns out not to make.
     std::array<Prepared, 2> prepared;
@@ -1654,12 +1656,12 @@ void PartComposer::Compose(const DrawList& list, std::span<const std::uint32_t> 
     std::optional<bool> isReady;
     for (std::size_t at = 0; at < triangles.size(); ++at) {
         Prepared& triangle = prepared[current];
-        const bool draws = isReady ? *isReady : Prepare(list, triangles[at], area, triangle);
+        const bool draws = isReady ? *isReady : Prepare(list, triangles[at], readBy(at), area, triangle);
         isReady.reset();
         if (!draws) continue;
         if (triangle.Shading.Whole.Holds && at + 1 < triangles.size()) {
             Prepared& next = prepared[1 - current];
-            isReady = Prepare(list, triangles[at + 1], area, next);
+            isReady = Prepare(list, triangles[at + 1], readBy(at + 1), area, next);
             if (*isReady && ShadeWholeQuad(triangle, next, area, pixels)) {
                 isReady.reset();
                 ++at;
@@ -1742,8 +1744,8 @@ bool PartComposer::ShadeWholeQuad(const Prepared& first, const Prepared& second,
     return true;
 }
 
-bool PartComposer::Prepare(const DrawList& list, std::size_t firstIndex, const PixelArea& area,
-                           Prepared& prepared) const {
+bool PartComposer::Prepare(const DrawList& list, std::size_t firstIndex, const TexelBox* texelsRead,
+                           const PixelArea& area, Prepared& prepared) const {
     const DrawItem* const item = ItemOf(list, firstIndex);
     if (!item || !IsShown(list, firstIndex)) return false;
     std::array<const DrawVertex*, 3>& vertices = prepared.Vertices;
@@ -1782,7 +1784,8 @@ bool PartComposer::Prepare(const DrawList& list, std::size_t firstIndex, const P
 
     const bool isSolid = IsSolid(*item);
     const bool fromAtlas = item->Source >= DrawItem::AtlasSource && !isSolid;
-    const Copy* const copy = fromAtlas ? CopyHolding(TexelsRead(list, firstIndex, AtlasSide_)) : nullptr;
+    const Copy* const copy =
+        fromAtlas ? CopyHolding(texelsRead ? *texelsRead : TexelsRead(list, firstIndex, AtlasSide_)) : nullptr;
     if (fromAtlas && !copy) return false;
     prepared.Item = item;
     prepared.FromX = fromX;

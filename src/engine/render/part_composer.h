@@ -113,7 +113,13 @@ public:
     /// Draws these triangles of the list, given by where each begins among its indices, in that order over `pixels`:
     /// the premultiplied RGBA rows of `area` of the screen, from its bottom. Every texel that they read must be held.
     void Compose(const DrawList& list, std::span<const std::uint32_t> triangles, const PixelArea& area,
-                 std::vector<std::uint8_t>& pixels) const;
+                 std::vector<std::uint8_t>& pixels) const {
+        Compose(list, triangles, {}, area, pixels);
+    }
+    /// The same, given for each triangle the texels that it reads, as TexelsRead finds them, which a caller that looked
+    /// for them already need not have found again; or none, to find them here.
+    void Compose(const DrawList& list, std::span<const std::uint32_t> triangles, std::span<const TexelBox> texelsRead,
+                 const PixelArea& area, std::vector<std::uint8_t>& pixels) const;
 
 private:
     /// What a texel's shaded bytes are made from besides it: the tinted colour of the triangle's corners, what its
@@ -157,8 +163,9 @@ private:
     const Copy* CopyHolding(const TexelBox& box) const;
     /// A triangle made ready to be shaded over a part.
     struct Prepared;
-    /// Makes the triangle ready, unless it draws nothing there.
-    bool Prepare(const DrawList& list, std::size_t firstIndex, const PixelArea& area, Prepared& prepared) const;
+    /// Makes the triangle ready, unless it draws nothing there; `texelsRead` is what TexelsRead gives for it, or null.
+    bool Prepare(const DrawList& list, std::size_t firstIndex, const TexelBox* texelsRead, const PixelArea& area,
+                 Prepared& prepared) const;
     void Shade(const Prepared& triangle, const PixelArea& area, std::vector<std::uint8_t>& pixels) const;
     /// Shades the two triangles as one where they are the halves of an upright quad whose pixels take their texels
     /// whole, as a glyph's are, and says whether they were.

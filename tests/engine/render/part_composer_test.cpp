@@ -79,14 +79,20 @@ public:
         for (std::uint32_t first = 0; first < List_.Indices.size(); first += 3) Offer(first);
     }
 
-    /// The pixels as the composer leaves them, with or without AVX2, with or without taking texels whole, and with or
-    /// without the texels that it keeps shaded.
-    std::vector<std::uint8_t> Composed(bool wide, bool wholeTexels = true, bool shadedTexels = true) {
+    /// The pixels as the composer leaves them, with or without AVX2, with or without taking texels whole, with or
+    /// without the texels that it keeps shaded, and given the texels that each triangle reads, as the device gives
+    /// them, or finding them itself.
+    std::vector<std::uint8_t> Composed(bool wide, bool wholeTexels = true, bool shadedTexels = true,
+                                       bool givenTexelsRead = false) {
         Composer_.UseWideInstructions(wide);
         Composer_.UseWholeTexels(wholeTexels);
         Composer_.UseShadedTexels(shadedTexels);
         std::vector<std::uint8_t> pixels = Pixels_;
-        Composer_.Compose(List_, Triangles_, Area_, pixels);
+        if (givenTexelsRead) {
+            Composer_.Compose(List_, Triangles_, TexelsRead_, Area_, pixels);
+        } else {
+            Composer_.Compose(List_, Triangles_, Area_, pixels);
+        }
         return pixels;
     }
     const std::vector<std::uint8_t>& Before() const { return Pixels_; }
@@ -276,6 +282,7 @@ private:
             Composer_.Keep(box, std::move(texels));
         }
         Triangles_.push_back(first);
+        TexelsRead_.push_back(read);
     }
 
     Random Random_;
@@ -286,6 +293,7 @@ private:
     std::vector<std::uint8_t> Pixels_;
     DrawList List_;
     std::vector<std::uint32_t> Triangles_;
+    std::vector<PartComposer::TexelBox> TexelsRead_;
 };
 
 // The composer has a second build of its row loops for processors with AVX2, which shades twice the pixels at once; it
@@ -380,6 +388,27 @@ TEST(PartComposerTest, TexelsKeptShadedDrawTheBytesOfThoseShadedAnew) {
         EXPECT_EQ(pixels[0], pixels[1]) << tint << " " << opacity;
         EXPECT_NE(pixels[0], under) << tint << " " << opacity;
     }
+}
+
+// The device, which finds the texels that each triangle reads to see that they are held, hands them to the composer
+// with the triangles: drawn so, the triangles give the bytes that they give where it finds them itself, whole texels,
+// filtered ones and kept shaded ones alike.
+TEST(PartComposerTest, TrianglesGivenTheTexelsThatTheyReadDrawTheBytesOfThoseThatFindThem) {
+    constexpr int Cases = 500;
+    int drawn = 0;
+    for (int seed = 1; seed <= Cases; ++seed) {
+        ComposerCase composed(static_cast<std::uint64_t>(seed));
+        for (const bool wide : {false, true}) {
+            if (wide && !PartComposer().UsesWideInstructions()) continue;
+            for (const bool shadedTexels : {false, true}) {
+                const std::vector<std::uint8_t> found = composed.Composed(wide, true, shadedTexels);
+                ASSERT_EQ(composed.Composed(wide, true, shadedTexels, true), found)
+                    << "case " << seed << " wide " << wide << " shaded " << shadedTexels;
+                if (!wide && !shadedTexels && found != composed.Before()) ++drawn;
+            }
+        }
+    }
+    EXPECT_GT(drawn, Cases / 2);
 }
 
 // The copies of the atlas's texels are brought up to date where the atlas writes them anew, as it does where a glyph is
