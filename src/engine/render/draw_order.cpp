@@ -336,10 +336,10 @@ private:
     }
 
     /// Whether the root canvases that the last walk met on the object and under it show as they did.
-    bool RootCanvasesHold(const Entered& was) const { return RootCanvasesHold(was, was.EndRoot); }
-    /// The same from the object on, up to `endRoot`.
-    bool RootCanvasesHold(const Entered& was, std::uint32_t endRoot) const {
-        for (std::uint32_t i = was.FirstRoot; i < endRoot; ++i) {
+    bool RootCanvasesHold(const Entered& was) const { return RootCanvasesHold(was.FirstRoot, was.EndRoot); }
+    /// The same of those that the last walk met from `firstRoot` up to `endRoot`.
+    bool RootCanvasesHold(std::uint32_t firstRoot, std::uint32_t endRoot) const {
+        for (std::uint32_t i = firstRoot; i < endRoot; ++i) {
             const RootCanvas& root = Was_->RootCanvases[i];
             const bool shows = root.Source->RootOffscreenCamera().Get() == Camera_;
             if (shows != root.Shows || (shows && root.Source->RootView() != root.View)) return false;
@@ -401,9 +401,17 @@ private:
             entries[i] = {entry, changed[i]};
         }
         // All that the last walk went into, it handed the same context.
-        if (first == end || !(first->In == context) || !RootCanvasesHold(*first, was.EndRoot)) return false;
+        if (first == end || !(first->In == context)) return false;
         const auto listed = std::span(entries).first(changed.size());
         std::ranges::sort(listed, {}, &Changed::Entry);
+        // Only the root canvases of the runs taken whole must show as they did. Those under a listed child are its own
+        // visit's to weigh, and may be gone with what changed there.
+        std::uint32_t keptRoot = first->FirstRoot;
+        for (const auto& [entry, child] : listed) {
+            if (!RootCanvasesHold(keptRoot, entry->FirstRoot)) return false;
+            keptRoot = entry->EndRoot;
+        }
+        if (!RootCanvasesHold(keptRoot, was.EndRoot)) return false;
         const Entered* from = first;
         for (const auto& [entry, child] : listed) {
             if (from < entry) Keep(*from, *entry);
