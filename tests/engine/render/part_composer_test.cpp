@@ -296,6 +296,22 @@ private:
     std::vector<PartComposer::TexelBox> TexelsRead_;
 };
 
+constexpr int ComposerCases = 500;
+
+/// Runs `check` on each random case, with the plain loops and, where the processor has them, the wide ones, until a
+/// check fails.
+template <typename Check>
+void ForEachCaseAndLoops(Check check) {
+    for (int seed = 1; seed <= ComposerCases; ++seed) {
+        ComposerCase composed(static_cast<std::uint64_t>(seed));
+        for (const bool wide : {false, true}) {
+            if (wide && !PartComposer().UsesWideInstructions()) continue;
+            check(composed, seed, wide);
+            if (testing::Test::HasFatalFailure()) return;
+        }
+    }
+}
+
 // The composer has a second build of its row loops for processors with AVX2, which shades twice the pixels at once; it
 // must give the very bytes that the plain loops give, or a frame would differ with the processor that drew it.
 TEST(PartComposerTest, TheRowsShadedWithAvx2AreByteForByteThoseOfThePlainLoops) {
@@ -343,19 +359,14 @@ TEST(PartComposerTest, PixelsThatTakeTheirTexelsWholeComeWithinALevelOfThoseFilt
 // time: the very bytes that shading them anew gives, also drawn the second time and after, and for each of the looks
 // that one copy of the texels is drawn with, one after another.
 TEST(PartComposerTest, TexelsKeptShadedDrawTheBytesOfThoseShadedAnew) {
-    constexpr int Cases = 500;
     int drawn = 0;
-    for (int seed = 1; seed <= Cases; ++seed) {
-        ComposerCase composed(static_cast<std::uint64_t>(seed));
-        for (const bool wide : {false, true}) {
-            if (wide && !PartComposer().UsesWideInstructions()) continue;
-            const std::vector<std::uint8_t> anew = composed.Composed(wide, true, false);
-            for (int time = 0; time < 2; ++time)
-                ASSERT_EQ(composed.Composed(wide), anew) << "case " << seed << " time " << time << " wide " << wide;
-            if (!wide && anew != composed.Before()) ++drawn;
-        }
-    }
-    EXPECT_GT(drawn, Cases / 2);
+    ForEachCaseAndLoops([&](ComposerCase& composed, int seed, bool wide) {
+        const std::vector<std::uint8_t> anew = composed.Composed(wide, true, false);
+        for (int time = 0; time < 2; ++time)
+            ASSERT_EQ(composed.Composed(wide), anew) << "case " << seed << " time " << time << " wide " << wide;
+        if (!wide && anew != composed.Before()) ++drawn;
+    });
+    EXPECT_GT(drawn, ComposerCases / 2);
 
     // One copy drawn in other tints and opacities, as the same letter is in two colours.
     constexpr int Side = 64;
@@ -394,21 +405,16 @@ TEST(PartComposerTest, TexelsKeptShadedDrawTheBytesOfThoseShadedAnew) {
 // with the triangles: drawn so, the triangles give the bytes that they give where it finds them itself, whole texels,
 // filtered ones and kept shaded ones alike.
 TEST(PartComposerTest, TrianglesGivenTheTexelsThatTheyReadDrawTheBytesOfThoseThatFindThem) {
-    constexpr int Cases = 500;
     int drawn = 0;
-    for (int seed = 1; seed <= Cases; ++seed) {
-        ComposerCase composed(static_cast<std::uint64_t>(seed));
-        for (const bool wide : {false, true}) {
-            if (wide && !PartComposer().UsesWideInstructions()) continue;
-            for (const bool shadedTexels : {false, true}) {
-                const std::vector<std::uint8_t> found = composed.Composed(wide, true, shadedTexels);
-                ASSERT_EQ(composed.Composed(wide, true, shadedTexels, true), found)
-                    << "case " << seed << " wide " << wide << " shaded " << shadedTexels;
-                if (!wide && !shadedTexels && found != composed.Before()) ++drawn;
-            }
+    ForEachCaseAndLoops([&](ComposerCase& composed, int seed, bool wide) {
+        for (const bool shadedTexels : {false, true}) {
+            const std::vector<std::uint8_t> found = composed.Composed(wide, true, shadedTexels);
+            ASSERT_EQ(composed.Composed(wide, true, shadedTexels, true), found)
+                << "case " << seed << " wide " << wide << " shaded " << shadedTexels;
+            if (!wide && !shadedTexels && found != composed.Before()) ++drawn;
         }
-    }
-    EXPECT_GT(drawn, Cases / 2);
+    });
+    EXPECT_GT(drawn, ComposerCases / 2);
 }
 
 // The copies of the atlas's texels are brought up to date where the atlas writes them anew, as it does where a glyph is
