@@ -14,9 +14,10 @@ constexpr int GzipWindowBits = MAX_WBITS + 16;
 constexpr int MemoryLevel = 8;
 constexpr size_t ChunkSize = 1024;
 
-/// Feeds the bytes through an initialised stream until it ends, and releases it.
+/// Feeds the bytes through an initialised stream until it ends, and releases it. Throws once the output would pass
+/// the limit.
 std::string Pump(z_stream& stream, std::string_view bytes, int (*step)(z_streamp, int), int flush,
-                 int (*end)(z_streamp)) {
+                 int (*end)(z_streamp), std::size_t limit) {
     const std::unique_ptr<z_stream, int (*)(z_streamp)> release(&stream, end);
     stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
     stream.avail_in = static_cast<uInt>(bytes.size());
@@ -28,7 +29,9 @@ std::string Pump(z_stream& stream, std::string_view bytes, int (*step)(z_streamp
         stream.avail_out = ChunkSize;
         status = step(&stream, flush);
         if (status != Z_OK && status != Z_STREAM_END) throw FormatError("The data is not whole gzip data.");
-        result.append(chunk.data(), ChunkSize - stream.avail_out);
+        const std::size_t made = ChunkSize - stream.avail_out;
+        if (made > limit - result.size()) throw FormatError("The gzip data unzips to more than the limit.");
+        result.append(chunk.data(), made);
     }
     return result;
 }
@@ -38,13 +41,13 @@ std::string Pump(z_stream& stream, std::string_view bytes, int (*step)(z_streamp
 std::string Zip(std::string_view bytes) {
     z_stream stream{};
     deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY);
-    return Pump(stream, bytes, &deflate, Z_FINISH, &deflateEnd);
+    return Pump(stream, bytes, &deflate, Z_FINISH, &deflateEnd, std::string::npos);
 }
 
-std::string UnZip(std::string_view bytes) {
+std::string UnZip(std::string_view bytes, std::size_t limit) {
     z_stream stream{};
     inflateInit2(&stream, GzipWindowBits);
-    return Pump(stream, bytes, &inflate, Z_NO_FLUSH, &inflateEnd);
+    return Pump(stream, bytes, &inflate, Z_NO_FLUSH, &inflateEnd, limit);
 }
 
 }  // namespace Velkor::Tamsel::Service::GZipper

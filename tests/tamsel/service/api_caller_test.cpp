@@ -115,6 +115,12 @@ TEST_F(ApiCallerTest, DecodesAsTheHeaderSays) {
     EXPECT_THROW(Cipher{Guid()}, ArgumentError);
 }
 
+TEST(GZipperTest, UnzipsUpToTheLimit) {
+    const std::string text(5000, 'a');
+    EXPECT_EQ(GZipper::UnZip(GZipper::Zip(text), text.size()), text);
+    EXPECT_THROW(GZipper::UnZip(GZipper::Zip(text), text.size() - 1), FormatError);
+}
+
 TEST_F(ApiCallerTest, AnAnswerThatCannotBeUsedIsAFailedResponse) {
     const struct {
         std::string Body;
@@ -129,6 +135,9 @@ TEST_F(ApiCallerTest, AnAnswerThatCannotBeUsedIsAFailedResponse) {
         {R"({"Ok":true,"Status":0,"Msg":"","Record":{}})", 200, {}, "1205-200-1-1"},
         {Envelope, 200, {{"vlkr-response", "crypto"}}, "1205-200-1-1"},
         {Decode(Zipped).substr(0, 40), 200, {{"vlkr-response", "gzip"}}, "1205-200-1-1"},
+        // A whole envelope, but one that unzips past the limit.
+        {GZipper::Zip(Envelope + std::string(GZipper::LargestUnzippedBytes, ' ')), 200, {{"vlkr-response", "gzip"}},
+         "1205-200-1-1"},
         {Envelope, 200, {{"Content-Encoding", "gzip"}}, "1205-200-0-1"},
         {R"({"Ok":false,"Status":3,"Msg":"","Record":null})", 503, {}, "1205-503-0-1"},
     };
