@@ -136,7 +136,9 @@ TEST_F(ApiCallerTest, AnAnswerThatCannotBeUsedIsAFailedResponse) {
         {Envelope, 200, {{"vlkr-response", "crypto"}}, "1205-200-1-1"},
         {Decode(Zipped).substr(0, 40), 200, {{"vlkr-response", "gzip"}}, "1205-200-1-1"},
         // A whole envelope, but one that unzips past the limit.
-        {GZipper::Zip(Envelope + std::string(GZipper::LargestUnzippedBytes, ' ')), 200, {{"vlkr-response", "gzip"}},
+        {GZipper::Zip(Envelope + std::string(GZipper::LargestUnzippedBytes, ' ')),
+         200,
+         {{"vlkr-response", "gzip"}},
          "1205-200-1-1"},
         {Envelope, 200, {{"Content-Encoding", "gzip"}}, "1205-200-0-1"},
         {R"({"Ok":false,"Status":3,"Msg":"","Record":null})", 503, {}, "1205-503-0-1"},
