@@ -49,13 +49,18 @@ std::optional<std::string> Aim(const Target& target, Gesture gesture, Vector2& p
     return fmt::format("{} {}", target.ToString(), reason.value_or("is not visible"));
 }
 
+/// The point that lies that far, in canvas units, from the top left corner of the object's rectangle.
+Vector2 PointWithin(const GameObject& object, Vector2 offset) {
+    const Rect bounds = ScreenBounds(object.GetObject());
+    return View::ToPixels(View::ToScript({bounds.X, bounds.YMax()}) + offset);
+}
+
 /// The point that lies that far, in canvas units, from the top left corner of the target's rectangle, or the reason
 /// why the gesture would miss the target there. The first visible match is the one.
 std::optional<std::string> AimWithin(const Target& target, Vector2 offset, Gesture gesture, Vector2& point) {
     const std::vector<GameObject*> found = View().Find(target);
     if (found.empty()) return target.ToString() + " is not visible";
-    const Rect bounds = ScreenBounds(found[0]->GetObject());
-    point = View::ToPixels(View::ToScript({bounds.X, bounds.YMax()}) + offset);
+    point = PointWithin(*found[0], offset);
     if (std::optional<std::string> miss = Miss(*found[0], point, gesture))
         return fmt::format("{} at {} {} {}", target.ToString(), offset.x, offset.y, *miss);
     return std::nullopt;
@@ -138,9 +143,29 @@ void LiftHeld(Session& session, Arguments&) {
     Lift(session, *std::exchange(HeldAt, std::nullopt));
 }
 
+/// Takes a target, possibly with `at X Y` inside it, and waits until it is visible; its middle by default. The finger
+/// only passes over it, so it may be covered.
+Vector2 TakeDestination(Session& session, Arguments& arguments) {
+    const Target target(arguments);
+    std::optional<Vector2> offset;
+    if (arguments.Accept("at")) offset = Vector2{arguments.Number(), arguments.Number()};
+    Vector2 point = OffScreen;
+    session.WaitFor(Patience, [&]() -> std::optional<std::string> {
+        const std::vector<GameObject*> found = View().Find(target);
+        if (found.empty()) return target.ToString() + " is not visible";
+        point = offset ? PointWithin(*found[0], *offset) : ScreenBounds(found[0]->GetObject()).Center();
+        return std::nullopt;
+    });
+    return point;
+}
+
+/// A distance is in canvas units, as points are. Where it depends on the layout, as the end of a track that is longer
+/// on a wider screen, the drag names the target to end on.
 void Drag(Session& session, Arguments& arguments) {
     const Vector2 from = TakePoint(session, arguments, Gesture::Drag);
-    const Vector2 to = View::ToPixels(View::ToScript(from) + Vector2{arguments.Number(), arguments.Number()});
+    const Vector2 to = arguments.Accept("to")
+                           ? TakeDestination(session, arguments)
+                           : View::ToPixels(View::ToScript(from) + Vector2{arguments.Number(), arguments.Number()});
     const double seconds = arguments.NextIsDuration() ? arguments.Duration().TotalSeconds() : arguments.Number();
     const double interval = Stage::Current().FrameInterval().TotalSeconds();
     const int frames = std::max(1, RoundToInt(seconds / interval));
@@ -220,7 +245,8 @@ const bool Registered = RegisterCommands({
     {"wait ready", "TARGET", "wait until a tap would reach it, as `tap` does, and do not tap", AwaitReady},
     {"hold", "TARGET [at X Y]|at X Y", "put a finger down on it and leave it there, to look at a press", Hold},
     {"lift", "", "lift the finger that `hold` put down", LiftHeld},
-    {"drag", "TARGET [at X Y]|at X Y DX DY SECONDS", "drag from it, to the right and down", Drag},
+    {"drag", "TARGET [at X Y]|at X Y DX DY|to TARGET [at X Y] SECONDS",
+     "drag from it, to the right and down, or onto the other target", Drag},
     {"wheel", "TARGET [at X Y]|at X Y NOTCHES", "turn the wheel over it, towards the end of a list", Wheel},
     {"scroll to", "TARGET", "wait until it is there, and bring it into view in the scroll lists around it", ScrollTo},
     {"type", "TEXT", "type into the field that has the focus", Type},
