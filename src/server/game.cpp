@@ -1,5 +1,7 @@
 #include "server/game.h"
 
+#include <algorithm>
+
 #include "base/clock.h"
 #include "base/errors.h"
 #include "base/logging.h"
@@ -35,15 +37,32 @@ Account* Authenticate(const World& world, const Route& route, const Fields& body
     return caller;
 }
 
+/// What a retry of the call sends again and finds as the call left it.
+Guid FingerprintOf(const Call& call, const Route& route) {
+    std::string said = route.Path + Dump(call.Body.Raw());
+    if (route.Occasion) said += Dump(route.Occasion(call));
+    return Guid::FromName(call.Me().Id, said);
+}
+
+/// A remembered answer with the player's balances, lives and level as they stand now.
+Json Refresh(const Call& call, Json record) {
+    if (!record.is_object()) return record;
+    if (record.contains("PlayerRefresh")) return Refreshed(call, std::move(record));
+    // An answer that is nothing but the refresh.
+    const Json now = RefreshJson(call, call.Me());
+    const auto sameMembers = [&] {
+        if (record.size() != now.size()) return false;
+        return std::ranges::all_of(now.items(), [&](const auto& member) { return record.contains(member.key()); });
+    };
+    return sameMembers() ? now : record;
+}
+
 Json AnswerOnce(const Call& call, const Route& route) {
-    AnsweredCall& last = call.Me().LastAnswered;
-    const Guid fingerprint = Guid::FromName(call.Me().Id, route.Path + Dump(call.Body.Raw()));
-    if (last.Fingerprint == fingerprint && call.Now - last.Date < RetryWindow) {
-        const Json record = Json::parse(last.Record);
-        return record.contains("PlayerRefresh") ? Refreshed(call, record) : record;
-    }
+    const AnsweredCall& last = call.Me().LastAnswered;
+    if (last.Fingerprint == FingerprintOf(call, route) && call.Now - last.Date < RetryWindow)
+        return Refresh(call, Json::parse(last.Record));
     const Json record = route.Answer(call);
-    last = {fingerprint, call.Now, Dump(record)};
+    call.Me().LastAnswered = {FingerprintOf(call, route), call.Now, Dump(record)};
     return record;
 }
 

@@ -10,6 +10,7 @@ namespace Velkor::Server {
 namespace {
 
 const Json RandomClassic = {{"matchConfig", {{"Lang", "en"}, {"Mode", 1}}}};
+const Json RandomZen = {{"matchConfig", {{"Lang", "en"}, {"Mode", 2}}}};
 
 TEST_F(ServerTest, ABotAnswersARoundAfterAWhile) {
     const Phone phone = Register();
@@ -102,7 +103,7 @@ TEST_F(ServerTest, LivesAreSpentAndComeBack) {
     Switch("rule Classic.JoinBotPercent 100");
     phone.Call("partida/random", RandomClassic);
     clock_.Advance(TimeSpan::FromMinutes(2));
-    const Json bank = phone.Call("partida/random", RandomClassic)["PlayerRefresh"]["Bank"];
+    const Json bank = phone.Call("partida/random", RandomZen)["PlayerRefresh"]["Bank"];
     EXPECT_EQ(bank["Vidas"], 3);
     EXPECT_EQ(bank["TempoParaProximaVida"], "00:03:00");
     clock_.Advance(TimeSpan::FromMinutes(3));
@@ -161,13 +162,14 @@ TEST_F(ServerTest, LeaguesPromoteAndRelegate) {
         return Json{result["Transferencia"], result["PlayerRefresh"]["Liga"]["Tier"]};
     };
     EXPECT_EQ(transfer(), (Json{1, 1}));
-    EXPECT_EQ(transfer(), (Json{0, 1}));
+    EXPECT_EQ(transfer(), (Json{1, 1})) << "A retry is given the first answer.";
     Switch("end league");
     EXPECT_EQ(transfer(), (Json{0, 1})) << "Nobody drops out of the lowest tier.";
     Switch("rule League.WinPoints 1000");
     phone.Request("partida/play", phone.NewRound(phone.Call("config/get")["BotConfig"]["PlayerBot"]));
     clock_.Advance(TimeSpan::FromSeconds(30));
     EXPECT_EQ(phone.Call("liga/ranking")["Players"][0]["Id"], phone.Id);
+    EXPECT_EQ(transfer(), (Json{0, 1})) << "Asked while the league runs, it tells the standing.";
     Switch("end league");
     EXPECT_EQ(transfer(), (Json{1, 2}));
     Switch("end league");

@@ -127,7 +127,7 @@ Routes AccountRoutes() {
         {"player/recover", Recover, RouteKind::Open},
         {"player/login", Login},
         {"player/erasedata", Erase},
-        {"player/cobrar", ChargeSpendings},
+        {"player/cobrar", ChargeSpendings, RouteKind::Once},
         {"social/linkfacebook", LinkFacebook},
         {"social/linkgoogle", LinkGoogle},
         {"social/linkapple", LinkApple},

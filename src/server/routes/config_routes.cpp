@@ -78,20 +78,33 @@ bool IsRequested(const Call& call, const Json& placement) {
     return placement.at("Name") == call.Body.Text("name");
 }
 
-/// A claim that comes too early earns nothing. It is not refused, because the client could only try it again.
-Json CollectTimedReward(const Call& call) {
-    for (const std::string name : TimedRewards) {
-        const Json& placement = Placement(call, "TimedReward" + name);
-        if (!IsRequested(call, placement)) continue;
-        Reward reward;
-        if (DateTime& availableAt = call.Me().AdRewardsAvailableAt[name]; availableAt <= call.Now) {
-            availableAt = call.Now + TimeSpan::Parse(placement.at("Cooldown").get<std::string>());
-            reward = RewardOf(placement.at("Premio"));
-        }
-        const Json prize = Award(call, call.Me(), reward);
-        return With(TimersJson(call), {{"PremiacaoRecebida", prize}});
+/// The placement that the request names; throws when there is none.
+const char* RequestedTimedReward(const Call& call) {
+    for (const char* name : TimedRewards) {
+        if (IsRequested(call, Placement(call, std::string("TimedReward") + name))) return name;
     }
     throw Refusal("Unknown placement.");
+}
+
+/// A claim that comes again once the placement is available again is a new one.
+Json TimedRewardOccasion(const Call& call) {
+    const auto& dates = call.Me().AdRewardsAvailableAt;
+    const auto date = dates.find(RequestedTimedReward(call));
+    if (date == dates.end() || date->second <= call.Now) return nullptr;
+    return DateTimeOffset(date->second).ToString();
+}
+
+/// A claim that comes too early earns nothing. It is not refused, because the client could only try it again.
+Json CollectTimedReward(const Call& call) {
+    const std::string name = RequestedTimedReward(call);
+    const Json& placement = Placement(call, "TimedReward" + name);
+    Reward reward;
+    if (DateTime& availableAt = call.Me().AdRewardsAvailableAt[name]; availableAt <= call.Now) {
+        availableAt = call.Now + TimeSpan::Parse(placement.at("Cooldown").get<std::string>());
+        reward = RewardOf(placement.at("Premio"));
+    }
+    const Json prize = Award(call, call.Me(), reward);
+    return With(TimersJson(call), {{"PremiacaoRecebida", prize}});
 }
 
 Json CollectReward(const Call& call) {
@@ -111,9 +124,9 @@ Json CollectDoubleXp(const Call& call) {
 Routes ConfigRoutes() {
     return {
         {"config/get", GetConfig},
-        {"timedreward/collect", CollectTimedReward},
-        {"reward/collect", CollectReward},
-        {"reward/collectdoublexp", CollectDoubleXp},
+        {"timedreward/collect", CollectTimedReward, RouteKind::Once, TimedRewardOccasion},
+        {"reward/collect", CollectReward, RouteKind::Once},
+        {"reward/collectdoublexp", CollectDoubleXp, RouteKind::Once},
     };
 }
 

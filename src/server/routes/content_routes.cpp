@@ -98,9 +98,9 @@ Routes ContentRoutes() {
         {"country/list", ListCountries, RouteKind::Open},
         {"categoria/list", ListContent},
         {"palavra/hint", ListHints},
-        {"palavra/report", ReportWord},
-        {"palavra/reportconsensus", ReportConsensusWords},
-        {"palavra/reportsecreta", ReportSecretWord},
+        {"palavra/report", ReportWord, RouteKind::Once},
+        {"palavra/reportconsensus", ReportConsensusWords, RouteKind::Once},
+        {"palavra/reportsecreta", ReportSecretWord, RouteKind::Once},
     };
 }
 

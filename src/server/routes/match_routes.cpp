@@ -223,11 +223,11 @@ Json UnscheduleBots(const Call& call) {
 
 Routes MatchRoutes() {
     return {
-        {"partida/random", JoinRandom},
+        {"partida/random", JoinRandom, RouteKind::Once},
         {"partida/play", Play, RouteKind::Once},
         {"partida/get", Open},
         {"partida/list", List},
-        {"partida/nudge", Nudge},
+        {"partida/nudge", Nudge, RouteKind::Once},
         {"partida/desafios", ListChallenges},
         {"partida/oponentes", ListOpponents},
         {"partida/sugestoes", ListSuggestions},

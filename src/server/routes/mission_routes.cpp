@@ -146,11 +146,11 @@ Routes MissionRoutes() {
         {"missao/list", List},
         {"missao/resumo", GetSummary},
         {"missao/troca", Swap, RouteKind::Once},
-        {"missao/coleta", Collect},
-        {"missao/coletadobrada", CollectDouble},
+        {"missao/coleta", Collect, RouteKind::Once},
+        {"missao/coletadobrada", CollectDouble, RouteKind::Once},
         {"dailygoal/get", GetDailyGoal},
-        {"dailygoal/collect", CollectDailyGoal},
-        {"dailygoal/collectDouble", CollectDailyGoalDouble},
+        {"dailygoal/collect", CollectDailyGoal, RouteKind::Once},
+        {"dailygoal/collectDouble", CollectDailyGoalDouble, RouteKind::Once},
     };
 }
 

@@ -175,8 +175,12 @@ Json Unlock(const Call& call) {
 
 Routes ProfileRoutes() {
     return {
-        {"profile/me", GetOwnProfile},          {"profile/other", GetOtherProfile}, {"profile/update", UpdateProfile},
-        {"avatar/list", ListAvatars},           {"collectible/equip", Equip},       {"collectible/unlock", Unlock},
+        {"profile/me", GetOwnProfile},
+        {"profile/other", GetOtherProfile},
+        {"profile/update", UpdateProfile, RouteKind::Once},
+        {"avatar/list", ListAvatars},
+        {"collectible/equip", Equip, RouteKind::Once},
+        {"collectible/unlock", Unlock, RouteKind::Once},
         {"collectible/list", ListCollectibles},
     };
 }

@@ -10,7 +10,10 @@ namespace Velkor::Server {
 enum class RouteKind {
     Normal,  ///< Needs a valid token.
     Open,    ///< Needs none, though one that is sent must be valid.
-    Once,    ///< Like Normal, but a retry with the same body is given the first answer and changes nothing.
+    /// Like Normal, for a call that changes the caller's state: a retry is given the first answer and changes nothing.
+    /// A retry is the same body as the caller's last call of such a route, within a while, and finds what the route's
+    /// occasion names as that call left it. A call that the player really makes twice differs in one of these.
+    Once,
 };
 
 struct Route {
@@ -18,6 +21,8 @@ struct Route {
     /// Gives the envelope's record, or throws a Refusal.
     Json (*Answer)(const Call& call);
     RouteKind Kind = RouteKind::Normal;
+    /// Of a Once route whose body can come again for a new claim: what that claim finds changed since the last one.
+    Json (*Occasion)(const Call& call) = nullptr;
 };
 
 using Routes = std::vector<Route>;

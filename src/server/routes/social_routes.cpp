@@ -111,11 +111,16 @@ Json RedeemInvitation(const Call& call) {
 
 Routes SocialRoutes() {
     return {
-        {"player/publico", GetPublic},     {"player/follow", Follow},
-        {"player/unfollow", Unfollow},     {"player/block", Block},
-        {"player/unblock", Unblock},       {"player/report", Report},
-        {"player/search", Search},         {"player/following", ListFollowing},
-        {"player/list", ListByFacebookId}, {"invitefriends/redeem", RedeemInvitation},
+        {"player/publico", GetPublic},
+        {"player/follow", Follow, RouteKind::Once},
+        {"player/unfollow", Unfollow, RouteKind::Once},
+        {"player/block", Block, RouteKind::Once},
+        {"player/unblock", Unblock, RouteKind::Once},
+        {"player/report", Report, RouteKind::Once},
+        {"player/search", Search},
+        {"player/following", ListFollowing},
+        {"player/list", ListByFacebookId},
+        {"invitefriends/redeem", RedeemInvitation, RouteKind::Once},
     };
 }
 

@@ -1,0 +1,84 @@
+#include "test_client.h"
+
+#include <functional>
+#include <string>
+
+namespace Velkor::Server {
+namespace {
+
+class RetriedCallTest : public ServerTest {
+protected:
+    /// A call that changes the player's state, whose answer the player never saw and which the client sends again.
+    struct RetriedCall {
+        const char* Route;
+        /// Sets the player up and gives the call's fields.
+        std::function<Json(Phone&)> Prepare;
+        /// What the call changes.
+        std::function<Json(const Phone&)> Measure;
+        /// Leads to the same call made again for real, and gives its fields; none when that cannot be.
+        std::function<Json(Phone&, const Json& fields)> MakeAgain;
+    };
+
+    static Json Coins(const Phone& phone) { return phone.Balance("Coins"); }
+};
+
+const Json Reshuffles = {{"despesas", Json::array({{{"Tipo", 2}, {"Valor", 10}}, {{"Tipo", 2}, {"Valor", 10}}})}};
+const Json RandomClassic = {{"matchConfig", {{"Lang", "en"}, {"Mode", 1}}}};
+
+TEST_F(RetriedCallTest, ARetryIsGivenTheFirstAnswerAndARealSecondCallIsCarriedOut) {
+    const RetriedCall calls[] = {
+        {"player/cobrar", [](Phone&) { return Reshuffles; }, Coins,
+         [](Phone& phone, const Json& fields) {
+             // The coins of the ad that the reshuffles were paid for come between.
+             phone.Call("reward/collect", {{"name", "category_coins"}});
+             return fields;
+         }},
+        {"reward/collect", [](Phone&) { return Json{{"name", "category_coins"}}; }, Coins,
+         [](Phone& phone, const Json& fields) {
+             phone.Call("player/cobrar", {{"despesas", Json::array()}});
+             return fields;
+         }},
+        {"timedreward/collect", [](Phone&) { return Json{{"name", "no_coins"}}; }, Coins,
+         [this](Phone&, const Json& fields) {
+             clock_.Advance(TimeSpan::FromMinutes(5));
+             return fields;
+         }},
+        {"partida/random",
+         [this](Phone&) {
+             Switch("rule Classic.JoinBotPercent 100");
+             return RandomClassic;
+         },
+         [](const Phone& phone) { return Json{phone.Balance("Vidas"), phone.Call("partida/list")["Partidas"].size()}; },
+         [](Phone& phone, const Json& fields) {
+             // A retry gives the match that it joined, and the player plays it.
+             phone.Request("partida/play", phone.ReplyTo(phone.Call("partida/random", fields), 0));
+             return fields;
+         }},
+        {"partida/nudge",
+         [](Phone& phone) {
+             const Json tutor = phone.Call("config/get")["BotConfig"]["PlayerBot"];
+             return Json{{"partida", phone.Request("partida/play", phone.NewRound(tutor))["Id"]}};
+         },
+         [](const Phone& phone) { return phone.Call("partida/list")["Partidas"][0]["NudgeLiberado"]; }, nullptr},
+    };
+    for (const RetriedCall& retried : calls) {
+        SCOPED_TRACE(retried.Route);
+        Phone phone = Register();
+        const Json fields = retried.Prepare(phone);
+        const Json before = retried.Measure(phone);
+        const Json first = phone.Call(retried.Route, fields);
+        const Json after = retried.Measure(phone);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(phone.Call(retried.Route, fields), first);
+        EXPECT_EQ(retried.Measure(phone), after) << "A retry changes nothing.";
+        if (!retried.MakeAgain) continue;
+
+        const Json again = retried.MakeAgain(phone, fields);
+        const Json between = retried.Measure(phone);
+        phone.Call(retried.Route, again);
+        EXPECT_NE(retried.Measure(phone), between) << "The call made again for real is carried out.";
+    }
+}
+
+}  // namespace
+}  // namespace Velkor::Server
