@@ -54,6 +54,32 @@ TEST_F(RetriedCallTest, ARetryIsGivenTheFirstAnswerAndARealSecondCallIsCarriedOu
              phone.Request("partida/play", phone.ReplyTo(phone.Call("partida/random", fields), 0));
              return fields;
          }},
+        // Claims that only pay once: the retry shows the prize again.
+        {"missao/coleta",
+         [this](Phone& phone) {
+             Switch("level 30");
+             Switch("missions complete");
+             const Json mission = phone.Call("missao/list")["Diario"]["Missoes"][0];
+             return Json{{"missaoPremiacaoRequest",
+                          {{"Periodo", 10}, {"Pool", mission["Pool"]}, {"Numero", mission["Numero"]}}}};
+         },
+         Coins, nullptr},
+        {"dailygoal/collect",
+         [this](Phone&) {
+             Switch("level 30");
+             Switch("missions complete");
+             return Json::object();
+         },
+         [](const Phone& phone) { return phone.Refresh()["Bank"]; }, nullptr},
+        {"invitefriends/redeem", [this](Phone&) { return Json{{"code", Register().Refresh()["Profile"]["Codigo"]}}; },
+         Coins, nullptr},
+        {"collectible/unlock",
+         [this](Phone& phone) {
+             Switch("level 3");
+             Switch("wallet coins 500");
+             return Json{{"id", phone.Call("collectible/list")["Themes"][1]["Id"]}};
+         },
+         [](const Phone& phone) { return Json{Coins(phone), phone.Refresh()["Collectibles"]}; }, nullptr},
         {"partida/nudge",
          [](Phone& phone) {
              const Json tutor = phone.Call("config/get")["BotConfig"]["PlayerBot"];
