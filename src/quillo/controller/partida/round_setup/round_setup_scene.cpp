@@ -199,7 +199,9 @@ Task<> RoundSetupScene::SincronizarDespesas() {
     if (SceneDestroyed()) co_return;
     if (!response.Ok) {
         loading.Release();
-        co_return co_await Engine::OfferRetry(*this, response, Bind(this, &RoundSetupScene::SincronizarDespesas));
+        // The server may have taken the spendings all the same: only the same call again can tell, and a round that
+        // carried them would pay for them a second time.
+        co_return co_await Engine::DemandRetry(*this, response, Bind(this, &RoundSetupScene::SincronizarDespesas));
     }
     HeaderController()->UpdateCurrencies(false);
     // The collection holds the overlay from here on.
