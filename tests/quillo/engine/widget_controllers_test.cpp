@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/scope_guard.h"
 #include "engine/controls/slider.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
@@ -40,6 +41,36 @@ TEST_F(WidgetControllersTest, ALabelFollowsItsKeyUnlessGivenALiteralAndNeverObey
     literal->SetTextKey(TextKey::ok_button);
     EXPECT_EQ(literal->CurrentText(), "OK");
     EXPECT_ANY_THROW(Spawn("{style: body, key: no_such_key}"));
+}
+
+// Whether an amount is written in code or quoted by a text, its digits are grouped as the player's culture groups them.
+TEST_F(WidgetControllersTest, AnAmountIsGroupedAsThePlayersCultureGroupsDigits) {
+    struct Case {
+        const char* Culture;
+        int Amount;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {"", 1500, "1,500"},           {"en-US", 0, "0"},
+        {"en-US", 999, "999"},         {"en-US", 20000, "20,000"},
+        {"en-US", -1500, "-1,500"},    {"en-US", 2147483647, "2,147,483,647"},
+        {"de-DE", 1500, "1.500"},      {"de-DE", 1234567, "1.234.567"},
+        {"pt-BR", 20000, "20.000"},    {"es-ES", 3200, "3.200"},
+        {"it-IT", 1500, "1.500"},      {"ru-RU", 20000, "20\u00A0000"},
+        {"fr-FR", 1500, "1\u202F500"},
+    };
+    const ScopeGuard restore([] { Culture::SetCurrent(Culture::Invariant()); });
+    const auto label = Spawn<TextController>("{style: body, TextController: }", Root);
+    const auto quoting = Spawn<TextController>("{style: body, key: profile_experience_bar}", Root);
+    for (const Case& row : cases) {
+        Culture::SetCurrent(Culture::FromName(row.Culture));
+        label->SetAmount(row.Amount);
+        quoting->SetVariables({row.Amount, 7});
+        EXPECT_EQ(label->TextRenderer()->DisplayedText(), row.Shown) << row.Culture << " " << row.Amount;
+        EXPECT_EQ(quoting->CurrentText(), std::string(row.Shown) + " / 7 XP") << row.Culture << " " << row.Amount;
+    }
+    label->SetNumber(1500);
+    EXPECT_EQ(label->CurrentText(), "1500");
 }
 
 TEST_F(WidgetControllersTest, SoundsFollowTheSettings) {

@@ -21,13 +21,13 @@ Handle<ConsensusAnswerController> ConsensusAnswerController::Init(const Ref<Serv
     RevealLengthColorHex_ = "#" + RevealLengthColor_.ToHex();
     AnswerIndex_->SetNumber(palavra->Posicao + 1);
     AnswerText_->SetText(palavra->Resposta);
-    ScoreText_->SetNumber(palavra->Pontuacao);
+    ScoreText_->SetAmount(palavra->Pontuacao);
     return this;
 }
 
 void ConsensusAnswerController::RevelarResposta(bool acertou) {
     PalavraConsensus_->Revelar(acertou);
-    ScoreText_->SetNumber(PalavraConsensus_->Pontuacao);
+    ScoreText_->SetAmount(PalavraConsensus_->Pontuacao);
     AnswerText_->SetText(PalavraConsensus_->RespostaNormalizada);
 }
 

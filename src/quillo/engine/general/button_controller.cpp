@@ -182,7 +182,7 @@ void PowerupButtonController::SetState(bool useToggle) {
 }
 
 void PowerupButtonController::SetCost(int cost) {
-    if (CostText_) CostText_->SetNumber(cost);
+    if (CostText_) CostText_->SetAmount(cost);
 }
 
 void PowerupButtonController::Shake() {

@@ -80,6 +80,10 @@ void TextController::SetMarkup(const std::string& markup) {
     Keep(markup, true);
 }
 
+void TextController::SetAmount(std::int64_t amount) {
+    SetText(Strings::From(amount, "N0", Culture::Current()));
+}
+
 void TextController::SetTextKey(TextKey key) {
     IgnoreTextKey_ = ShowsLiteral_ = false;
     TextKey_ = key;

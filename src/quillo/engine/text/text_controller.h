@@ -23,6 +23,9 @@ public:
     void SetText(const std::string& text) override;
     /// In plain digits.
     void SetNumber(std::int64_t number) { SetText(std::to_string(number)); }
+    /// An amount of coins, gems, lives or points, its digits grouped as the player's culture groups them: "1,500" in
+    /// English, "1.500" in German, "1 500" in Russian. Texts do the same with "{0:N0}".
+    void SetAmount(std::int64_t amount);
     /// For a text with tags. Whatever it quotes from outside must have gone through RichText::Escape.
     void SetMarkup(const std::string& markup);
 

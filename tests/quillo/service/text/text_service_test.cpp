@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/console.h"
+#include "base/scope_guard.h"
 #include "base/strings.h"
 #include "quillo/service/string_utils.h"
 #include "quillo/service/text/text_downloader_service.h"
@@ -72,6 +73,20 @@ TEST_F(TextServiceTest, AKeysNameStandsInForATextThatIsNotThere) {
     EXPECT_EQ(texts->GetString(PluralVariationTextKey::temp_time_days, 11), "temp_time_days");
     EXPECT_THAT(console.TakeErrors(),
                 testing::ElementsAre(testing::HasSubstr("Chave 'temp_time_days' não encontrada.")));
+}
+
+TEST_F(TextServiceTest, APluralTextTakesItsFormByTheCountAndGroupsItsDigitsAsTheCultureDoes) {
+    const ScopeGuard restore([] { Culture::SetCurrent(Culture::Invariant()); });
+    Culture::SetCurrent(Culture::FromName("ru-RU"));
+    const auto texts = TextsIn("ru");
+    ASSERT_TRUE(bench.Await(texts->LoadStrings()).Ok);
+    const auto points = [&](int count) {
+        return texts->GetString(PluralVariationTextKey::marathon_round_results_score_total_card_points, count);
+    };
+    EXPECT_EQ(points(1), "1 очко");
+    EXPECT_EQ(points(1501), "1\u00A0501 очко");
+    EXPECT_EQ(points(1502), "1\u00A0502 очка");
+    EXPECT_EQ(points(1500), "1\u00A0500 очков");
 }
 
 TEST_F(TextServiceTest, ALegalTextThatCannotBeFetchedIsAFailure) {
