@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 namespace Velkor::Server {
 namespace {
@@ -23,6 +24,7 @@ protected:
 };
 
 const Json Reshuffles = {{"despesas", Json::array({{{"Tipo", 2}, {"Valor", 10}}, {{"Tipo", 2}, {"Valor", 10}}})}};
+const Json CategoryCoins = {{"name", "category_coins"}};
 const Json RandomClassic = {{"matchConfig", {{"Lang", "en"}, {"Mode", 1}}}};
 
 TEST_F(RetriedCallTest, ARetryIsGivenTheFirstAnswerAndARealSecondCallIsCarriedOut) {
@@ -30,10 +32,10 @@ TEST_F(RetriedCallTest, ARetryIsGivenTheFirstAnswerAndARealSecondCallIsCarriedOu
         {"player/cobrar", [](Phone&) { return Reshuffles; }, Coins,
          [](Phone& phone, const Json& fields) {
              // The coins of the ad that the reshuffles were paid for come between.
-             phone.Call("reward/collect", {{"name", "category_coins"}});
+             phone.Call("reward/collect", CategoryCoins);
              return fields;
          }},
-        {"reward/collect", [](Phone&) { return Json{{"name", "category_coins"}}; }, Coins,
+        {"reward/collect", [](Phone&) { return CategoryCoins; }, Coins,
          [](Phone& phone, const Json& fields) {
              phone.Call("player/cobrar", {{"despesas", Json::array()}});
              return fields;
@@ -103,6 +105,27 @@ TEST_F(RetriedCallTest, ARetryIsGivenTheFirstAnswerAndARealSecondCallIsCarriedOu
         const Json between = retried.Measure(phone);
         phone.Call(retried.Route, again);
         EXPECT_NE(retried.Measure(phone), between) << "The call made again for real is carried out.";
+    }
+}
+
+TEST_F(RetriedCallTest, ARetryTellsTheWalletAsItStandsNow) {
+    const Phone phone = Register();
+    Switch("rule Classic.JoinBotPercent 100");
+    int coins = 200;
+    for (const auto& [route, fields, mode, earned] :
+         {std::tuple{"player/cobrar", Reshuffles, 1, -20}, std::tuple{"reward/collect", CategoryCoins, 2, 25}}) {
+        SCOPED_TRACE(route);
+        phone.Call("partida/random", {{"matchConfig", {{"Lang", "en"}, {"Mode", mode}}}});
+        const auto bank = [](const Json& answer) {
+            return (answer.contains("PlayerRefresh") ? answer["PlayerRefresh"] : answer)["Bank"];
+        };
+        EXPECT_EQ(bank(phone.Call(route, fields))["Vidas"], 4);
+        coins += earned;
+        // A life comes back before the answer that was lost is asked for again.
+        clock_.Advance(TimeSpan::FromMinutes(5));
+        const Json again = bank(phone.Call(route, fields));
+        EXPECT_EQ(again["Vidas"], 5);
+        EXPECT_EQ(again["Coins"], coins);
     }
 }
 
