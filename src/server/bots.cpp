@@ -44,6 +44,15 @@ std::string Improvise(const World& world, const Account& bot, const Match& match
     return !others.empty() && dice.Chance(WildGuessChance) ? Recall(dice, others).Text : "";
 }
 
+/// A word that the rules have bots aim at. Where the letter has too few words for a rare one, the rarest is right.
+std::string Aim(Random& dice, const Category& category, const std::string& letter, Verdict verdict) {
+    const std::span<const Word> words = category.WordsOf(letter);
+    if (words.empty() || verdict == Verdict::Wrong) return "";
+    if (verdict == Verdict::Rare) return words.back().SpeltFor(letter);
+    const std::string& common = words.front().SpeltFor(letter);
+    return verdict == Verdict::HalfRight ? Misspell(dice, common) : common;
+}
+
 std::string DrawLetter(Random& dice, const WordLists& lists) {
     std::vector<std::string> bag;
     for (const WordLists::Letter& letter : lists.Letters) {
@@ -85,9 +94,15 @@ MatchSide PlayAsBot(const World& world, const Account& bot, const Match& match, 
     MatchSide side{.Player = bot.Id, .Time = time, .SawResult = true};
     const double secondsPerWord = SlowestSecondsPerWord - SecondsSavedPerSkill * bot.BotSkill;
     double secondsLeft = time.TotalSeconds();
+    const std::vector<Verdict>& aims = world.Data.Rules.Classic.BotAnswers;
     for (const Guid& id : match.Categories) {
         const Category& category = world.Data.CategoryOf(id);
-        const std::string text = secondsLeft > 0 ? Improvise(world, bot, match, category) : "";
+        const auto answer = [&] {
+            if (aims.empty()) return Improvise(world, bot, match, category);
+            const int index = std::min(Lists::Count(side.Answers), Lists::Count(aims) - 1);
+            return Aim(world.Dice, category, match.Letter, Lists::At(aims, index));
+        };
+        const std::string text = secondsLeft > 0 ? answer() : "";
         secondsLeft -= text.empty() ? secondsPerWord / 2 : secondsPerWord;
         side.Answers.push_back({text, category.Judge(match.Letter, text)});
     }

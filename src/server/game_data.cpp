@@ -12,9 +12,9 @@ namespace Velkor::Server {
 
 FIELD_TABLE(SpanRange, (), Min, Max);
 FIELD_TABLE(ClassicRules, (), RoundPrize, PrizePerPoint, WinPrize, DrawPrize, ExpiresAfter, JoinBotPercent,
-            BotReplyAfter, BotChallengeEvery, MaxOpenChallenges);
+            BotReplyAfter, BotChallengeEvery, MaxOpenChallenges, BotAnswers);
 FIELD_TABLE(DailyGoalRules, (), Rounds, Prize);
-FIELD_TABLE(SecretWordRules, (), PlayPrize, WinPrize, QuickWinPrize, QuickWinGuesses);
+FIELD_TABLE(SecretWordRules, (), PlayPrize, WinPrize, QuickWinPrize, QuickWinGuesses, LongestSecrets);
 FIELD_TABLE(ConsensusRules, (), WordPoints, PlayPrize, PrizePerWord, WinPrize);
 FIELD_TABLE(MarathonRules, (), Duration, FreeRunEvery, BonusTime, BonusTimeDecay, RightPoints, RarePoints, PlayPrize,
             PrizePerWord, Rivals, TopRivalPoints, PrizeByPosition, ForgivesAccentedInitial);

@@ -25,6 +25,7 @@ struct ClassicRules {
     int JoinBotPercent = 0;
     SpanRange BotReplyAfter, BotChallengeEvery;
     int MaxOpenChallenges = 0;
+    std::vector<Verdict> BotAnswers;
     REFLECTED(ClassicRules);
 };
 
@@ -37,6 +38,7 @@ struct DailyGoalRules {
 struct SecretWordRules {
     Reward PlayPrize, WinPrize, QuickWinPrize;
     int QuickWinGuesses = 0;
+    bool LongestSecrets = false;
     REFLECTED(SecretWordRules);
 };
 

@@ -71,6 +71,7 @@ public:
     ///     bots move                       every bot that owes a round plays it now
     ///     bots challenge                  a bot challenges the player
     ///     missions complete               complete the player's missions and daily goal
+    ///     missions deal daily|weekly P N  put mission N (from 1) of pool P (from 1) in that pool's slot, unplayed
     ///     push TYPE                       send the player a notification of that number
     ///     expect request ROUTE [TEXT...]  a call arrived, with these texts in its body
     ///     expect event NAME [KEY=VALUE...]

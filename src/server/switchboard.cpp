@@ -312,13 +312,30 @@ void Switchboard::MoveBots(Arguments arguments) {
 }
 
 void Switchboard::CompleteMissions(Arguments arguments) {
-    Choice(arguments[0], {"complete"});
+    if (Choice(arguments[0], {"complete", "deal"}) == 1) return DealMission(arguments.subspan(1));
     WithPlayer([](const World& world, Account& player) {
         RenewMissions(world, player);
         for (MissionBoard* board : {&player.DailyMissions, &player.WeeklyMissions}) {
             for (MissionSlot& slot : board->Slots) slot.Progress = slot.Total;
         }
         CurrentDailyGoal(world, player).Rounds = world.Data.Rules.DailyGoal.Rounds;
+    });
+}
+
+void Switchboard::DealMission(Arguments arguments) {
+    if (arguments.size() < 3) throw ArgumentError("expected daily or weekly, a pool and a mission");
+    const bool daily = Choice(arguments[0], {"daily", "weekly"}) == 0;
+    const int pool = Number(arguments[1], 1);
+    const int number = Number(arguments[2], 1);
+    WithPlayer([&](const World& world, Account& player) {
+        RenewMissions(world, player);
+        const MissionPools& pools = daily ? world.Data.Missions.Daily : world.Data.Missions.Weekly;
+        if (pool > Lists::Count(pools)) throw ArgumentError("there are " + std::to_string(pools.size()) + " pools");
+        const std::vector<MissionInfo>& missions = Lists::At(pools, pool - 1);
+        if (number > Lists::Count(missions))
+            throw ArgumentError("the pool has " + std::to_string(missions.size()) + " missions");
+        MissionBoard& board = daily ? player.DailyMissions : player.WeeklyMissions;
+        Lists::At(board.Slots, pool - 1) = {Lists::At(missions, number - 1), pool, number};
     });
 }
 

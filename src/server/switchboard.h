@@ -56,6 +56,7 @@ private:
     void ListCoinPacks(Arguments arguments);
     void MoveBots(Arguments arguments);
     void CompleteMissions(Arguments arguments);
+    void DealMission(Arguments arguments);
     void Push(Arguments arguments);
     void Expect(Arguments arguments);
     void Forget(Arguments arguments);

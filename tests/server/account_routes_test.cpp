@@ -172,6 +172,16 @@ TEST_F(ServerTest, SwapsMissionsReachesMilestonesAndRenewsTheDay) {
     EXPECT_EQ(phone.Balance("Coins"), 180);
     EXPECT_EQ(phone.Try("dailygoal/collect")["Ok"], false);
 
+    // A dealt mission takes its slot unplayed, and the swap then draws from the rest of its pool.
+    Switch("missions deal daily 1 2");
+    const Json dealt = phone.Call("missao/list")["Diario"]["Missoes"][0];
+    EXPECT_EQ(dealt["Numero"], 2);
+    EXPECT_EQ(dealt["Progresso"], 0);
+    for (const char* line : {"missions deal daily 1 9", "missions deal weekly 9 1", "missions deal monthly 1 1",
+                             "missions deal daily 1"}) {
+        EXPECT_ANY_THROW(Switch(line)) << line;
+    }
+
     Switch("missions complete");
     std::vector<bool> milestones;
     for (const Json list = phone.Call("missao/list"); const Json& mission : list["Diario"]["Missoes"]) {

@@ -33,6 +33,22 @@ TEST_F(ServerTest, ABotAnswersARoundAfterAWhile) {
     EXPECT_TRUE(phone.Call("partida/list")["Partidas"].empty());
 }
 
+TEST_F(ServerTest, BotsAimAtTheAnswersThatTheRulesGiveThemAndTheLastAtTheRest) {
+    const Phone phone = Register();
+    int right = 5;
+    const auto botAnswers = [&](const char* aims) {
+        Switch(std::string("rule Classic.BotAnswers ") + aims);
+        // Each round differs from the last, which a retry would repeat.
+        const Json waiting = phone.Request("partida/play", phone.NewRound(NoId, right--));
+        clock_.Advance(TimeSpan::FromSeconds(30));
+        const Json result = phone.Call("partida/get", {{"partida", waiting["Id"]}})["RodadaResultado"];
+        return ArrayOf(result["Respostas"], [](const Json& answer) { return answer["Oponente"]["Pontuacao"]; });
+    };
+    EXPECT_EQ(botAnswers(R"(["Rare", "Wrong", "Right"])"), (Json{3, 0, 2, 2, 2}));
+    EXPECT_EQ(botAnswers(R"(["Wrong"])"), (Json{0, 0, 0, 0, 0}));
+    EXPECT_NE(botAnswers("[]"), (Json{0, 0, 0, 0, 0})) << "Without aims, a bot writes what it finds.";
+}
+
 TEST_F(ServerTest, TheTutorPlaysTheFirstMatchLaterAndALevelUpShowsEachLevel) {
     const Phone phone = Register();
     const std::string tutor = phone.Call("config/get")["BotConfig"]["PlayerBot"];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "server/word_lists.h"
@@ -58,6 +59,21 @@ TEST_F(ServerTest, ASecretWordIsFoundByItsPositionAndPaidOncePerMatch) {
     }
     Restart();
     EXPECT_EQ(phone.Call("profile/me")["StatsPalavraSecreta"]["Acertos"], 2);
+}
+
+TEST_F(ServerTest, TheRulesCanMakeEverySecretTheLongestWellKnownWord) {
+    const Phone phone = Register();
+    const Json category = phone.Request("palavrasecreta/conteudo", {{"Lang", "en"}})["Categorias"][0];
+    const auto secret = [&] {
+        return phone.Request("palavrasecreta/partida", {{"Categoria", category}, {"Lang", "en"}})["PalavraSecreta"];
+    };
+    std::set<std::string> drawn;
+    for (int played = 0; played < 8; ++played) drawn.insert(secret().get<std::string>());
+    Switch("rule SecretWord.LongestSecrets true");
+    const std::string longest = secret();
+    EXPECT_EQ(secret(), longest);
+    for (const std::string& word : drawn) EXPECT_GE(longest.size(), word.size()) << word;
+    EXPECT_GT(drawn.size(), 1U) << "Otherwise secrets are drawn.";
 }
 
 TEST_F(ServerTest, ShowsTheSecretWordAsItIsWrittenAndKeepsTheLetterItIsListedUnder) {

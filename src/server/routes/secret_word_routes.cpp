@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/lists.h"
+#include "base/strings.h"
 #include "server/missions.h"
 #include "server/routes/routes.h"
 #include "server/wallet.h"
@@ -26,7 +27,9 @@ const Word& DrawSecret(const Call& call, const Category& category) {
     if (candidates.empty()) throw Refusal("The category is not of that language.");
     const auto simple = Lists::Where(
         candidates, [](const Word* word) { return word->Text.find_first_of(" -'.") == std::string::npos; });
-    return *call.Dice.Pick(simple.empty() ? candidates : simple);
+    const std::vector<const Word*>& choices = simple.empty() ? candidates : simple;
+    if (!call.Data.Rules.SecretWord.LongestSecrets) return *call.Dice.Pick(choices);
+    return **std::ranges::max_element(choices, {}, [](const Word* word) { return Strings::Length(word->Text); });
 }
 
 Json Start(const Call& call) {
