@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 
@@ -16,13 +17,23 @@ class IBootable : public virtual Object {};
 /// The wrapper of a platform plug-in, which services reach through `GetPluginManager`.
 class IPluginManager : public virtual Object {};
 
+/// Whether a name is one that interfaces have: an I before a capital, as in `IAccountService`.
+bool HasInterfaceName(std::string_view shortName);
+
+/// What services are registered under: an abstract class named as interfaces are. The abstract bases that services
+/// share, such as `BaseService`, are not interfaces, nor is any class that can be made.
+template <class T>
+bool IsInterface() {
+    return std::is_abstract_v<T> && HasInterfaceName(ShortNameOf(typeid(T)));
+}
+
 /// The service registry, as those see it who only look services up.
 class IServiceProvider : public virtual Object {
 public:
     /// Throws while registration is still open, and for a service that is not registered.
     template <class T>
     Ref<T> GetService() const {
-        return ResolveService(typeid(T), std::is_abstract_v<T>).template Cast<T>();
+        return ResolveService(typeid(T), IsInterface<T>()).template Cast<T>();
     }
 
     virtual Ref<IService> ResolveService(const std::type_info& type, bool isInterface) const = 0;

@@ -225,6 +225,29 @@ TEST_F(SampleAppTest, IgnoresABackPressThatFollowsAHandledOneWithinThreeHundredM
     EXPECT_THAT(TakeJournal(), ElementsAre("home Back"));
 }
 
+/// A service interface that nothing registers.
+struct IForgottenService : Tamsel::Core::IService {
+    virtual void Remember() = 0;
+};
+/// Abstract, as interfaces are, but a base of services rather than what they are registered under.
+struct ForgottenBaseService : Tamsel::Core::IService {
+    virtual void Remember() = 0;
+};
+struct ForgottenService : ForgottenBaseService {
+    void Remember() override {}
+};
+
+TEST_F(SampleAppTest, RefusesAServiceNeverRegisteredAsAnInterfaceOrAsNone) {
+    using testing::ThrowsMessage;
+    EXPECT_THAT([&] { App()->GetService<IForgottenService>(); },
+                ThrowsMessage<KeyNotFoundError>("O serviço 'Velkor.Sample.IForgottenService' não foi registrado."));
+    EXPECT_THAT([&] { App()->GetService<ForgottenBaseService>(); },
+                ThrowsMessage<KeyNotFoundError>("O serviço 'Velkor.Sample.ForgottenBaseService' não é uma interface."));
+    EXPECT_THAT([&] { App()->GetService<ForgottenService>(); },
+                ThrowsMessage<KeyNotFoundError>("O serviço 'Velkor.Sample.ForgottenService' não é uma interface."));
+    EXPECT_NE(App()->GetService<AppService>(), nullptr) << "a class registered as itself is still found";
+}
+
 TEST_F(SampleAppTest, PassesOnPausesUnlessTheyAreSkipped) {
     App()->SkipPauseOnce();
     for (const bool paused : {true, false, true, false}) Stage::Current().SetPaused(paused);
