@@ -4,17 +4,12 @@
 
 #include "base/field_table.h"
 #include "base/format.h"
-#include "tamsel/data_mapper/database.h"
 
 namespace Velkor::Tamsel::Analytics {
 
 FIELD_TABLE(AnalyticsEventParameterValue, (), Value, DoubleValue, LongValue);
 FIELD_TABLE(AnalyticsEvent, (), Id, Name, Date, (parameters_, "_parameters"), SendToAttribution, SendToBi,
             SendToSessionRecorder, SendToAttributionAdRevenue);
-
-// The name by which stores and their migrations know the collection.
-const DataMapper::RootAttribute analyticsEventRoot(typeid(AnalyticsEvent),
-                                                   "Velkor.Tamsel.Analytics.Domain.AnalyticsEvent");
 
 AnalyticsEventParameterValue::AnalyticsEventParameterValue(std::optional<std::string> text) : Value(std::move(text)) {}
 

@@ -8,6 +8,7 @@
 #include "base/field_table.h"
 #include "base/files.h"
 #include "base/strings.h"
+#include "tamsel/data_mapper/collection_names.h"
 #include "tamsel/data_mapper/store_writer.h"
 #include "tamsel/util/md5.h"
 
@@ -30,11 +31,8 @@ DatabaseVersion::DatabaseVersion(int version) : Version(version) {
     if (version < FirstVersion) throw ArgumentOutOfRangeError("version");
 }
 
-RootAttribute::RootAttribute(const std::type_info& type, const std::type_info& rootType)
-    : RootAttribute(type, FullNameOf(rootType)) {}
-
-RootAttribute::RootAttribute(const std::type_info& type, std::string rootTypeName) {
-    RootTypeNames()[type] = std::move(rootTypeName);
+RootAttribute::RootAttribute(const std::type_info& type, const std::type_info& rootType) {
+    RootTypeNames()[type] = FullNameOf(rootType);
 }
 
 Database::Database(const Connection& connection, std::vector<Ref<IDatabaseMigration>> migrations, bool ofuscar)
@@ -42,6 +40,7 @@ Database::Database(const Connection& connection, std::vector<Ref<IDatabaseMigrat
     if (Strings::IsBlank(rootPath_)) throw InvalidOperationError("RootPath invalido");
     if (!rootPath_.ends_with('/')) rootPath_ += '/';
     std::filesystem::create_directories(rootPath_);
+    CarryOverAliasedCollections();
     Migrate(std::move(migrations));
 }
 
@@ -57,7 +56,7 @@ Collection Database::GetCollection(std::string_view name) {
 
 std::string Database::CollectionName(const ClassType& type) const {
     const auto root = RootTypeNames().find(type.Id);
-    return CollectionName(root == RootTypeNames().end() ? type.FullName : root->second);
+    return CollectionName(CollectionNameOf(root == RootTypeNames().end() ? type.FullName : root->second));
 }
 
 std::string Database::CollectionName(std::string_view name) const {
@@ -81,6 +80,19 @@ void Database::ClearData() {
     StoreWriter::Discard(rootPath_);
     for (const auto& entry : std::filesystem::directory_iterator(rootPath_)) {
         if (!entry.is_directory()) Files::Remove(entry);
+    }
+}
+
+void Database::CarryOverAliasedCollections() {
+    for (const auto& [className, collectionName] : CollectionAliases()) {
+        const Collection before = GetCollection(className);
+        const Collection now = GetCollection(collectionName);
+        const std::pair<std::string, std::string> moves[] = {{before.FileName(), now.FileName()},
+                                                             {before.TempBkpFileName(), now.TempBkpFileName()},
+                                                             {before.TempFileName(), now.TempFileName()}};
+        for (const auto& [from, to] : moves) {
+            if (std::filesystem::exists(from) && !std::filesystem::exists(to)) Files::Rename(from, to);
+        }
     }
 }
 

@@ -41,8 +41,6 @@ public:
 /// `const RootAttribute root(typeid(Cat), typeid(Animal));`
 struct RootAttribute {
     RootAttribute(const std::type_info& type, const std::type_info& rootType);
-    /// By a full dotted name, which need not be any class's.
-    RootAttribute(const std::type_info& type, std::string rootTypeName);
 };
 
 /// The local document store: a folder with one file of JSON lines for each class of document. Any thread.
@@ -72,6 +70,10 @@ public:
     static void Flush();
 
 private:
+    /// Moves the files of a collection that an earlier build kept under its class's own name, with the backup and the
+    /// draft of a rewrite that was cut short, to the name that the collection has now (see CollectionAliases). A file
+    /// moves only while nothing stands under its new name, so a start cut short on the way moves the rest next time.
+    void CarryOverAliasedCollections();
     void Migrate(std::vector<Ref<IDatabaseMigration>> migrations);
 
     std::string rootPath_;

@@ -20,7 +20,9 @@
 #include "base/lists.h"
 #include "base/logging.h"
 #include "base/scope_guard.h"
+#include "tamsel/data_mapper/collection_names.h"
 #include "tamsel/data_mapper/repository.h"
+#include "tamsel/pellum/locale.h"
 
 namespace Velkor::Tamsel::DataMapper {
 namespace StoreTest {
@@ -371,6 +373,111 @@ TEST_F(DatabaseTest, ThreadsLoseNoneOfEachOthersWrites) {
     write();
     other.join();
     EXPECT_EQ(notes.Count(), 20);
+}
+
+/// Collections that earlier builds kept under their classes' own names: "Velkor.Tamsel.Pellum.Locale" and so on.
+class AliasedCollectionTest : public DatabaseTest {
+protected:
+    static Jalvo::Json Document(const std::string& text) {
+        return Jalvo::Json::Object({{"Id", Guid::NewGuid().ToString()}, {"Text", text}});
+    }
+
+    /// Writes the documents, one of each text, under the name, as a build before the aliases did.
+    void WriteUnder(std::string_view name, const Texts& texts) {
+        database->GetCollection(name).UpdateInsertAndRemoveDocuments(Lists::Select(texts, Document), {});
+        Database::Flush();
+    }
+
+    /// The texts of the collection under its name of today, in a store opened anew.
+    Texts Read(std::string_view name) {
+        const auto documents = Open()->GetCollection(name).ToList();
+        return Lists::Select(documents, [](const Jalvo::Json& document) { return document["Text"].AsString(); });
+    }
+
+    const std::string_view oldName = CollectionAliases()[0].ClassName;
+    const std::string_view newName = CollectionAliases()[0].CollectionName;
+    const Collection before = database->GetCollection(oldName);
+    const Collection now = database->GetCollection(newName);
+};
+
+TEST_F(AliasedCollectionTest, ANameIsAliasedOnceAndTheClassIsStoredUnderIt) {
+    std::set<std::string_view> classes;
+    std::set<std::string_view> names;
+    for (const auto& [className, collectionName] : CollectionAliases()) {
+        EXPECT_TRUE(classes.insert(className).second) << className;
+        EXPECT_TRUE(names.insert(collectionName).second) << collectionName;
+        EXPECT_NE(className, collectionName);
+        EXPECT_EQ(CollectionNameOf(className), collectionName);
+    }
+    EXPECT_EQ(CollectionNameOf("Velkor.Tamsel.DataMapper.DatabaseVersion"), "Velkor.Tamsel.DataMapper.DatabaseVersion");
+    EXPECT_EQ(database->GetCollection(ClassOf<Pellum::Locale>()).Name(), "02ead543dda22f432c66e51b00a07901");
+    EXPECT_EQ(Open(false)->GetCollection(ClassOf<Pellum::Locale>()).Name(), "Velkor.Tamsel.Pellum.Domain.Locale");
+}
+
+TEST_F(AliasedCollectionTest, AStoreOfAnEarlierBuildOpensWithItsDocumentsUnderTheirNamesOfToday) {
+    WriteUnder(oldName, {"a", "b"});
+    EXPECT_THAT(Read(newName), ElementsAre("a", "b"));
+    EXPECT_FALSE(fs::exists(before.FileName()));
+
+    // A store that is not hashed moves its plain names just the same.
+    const auto plain = Open(false);
+    plain->GetCollection(oldName).UpdateInsertAndRemoveDocuments({Document("c")}, {});
+    Database::Flush();
+    const auto reopened = Open(false);
+    EXPECT_EQ(reopened->GetCollection(newName).Count(), 1);
+    EXPECT_TRUE(fs::exists(reopened->RootPath() + std::string(newName)));
+    EXPECT_FALSE(fs::exists(reopened->RootPath() + std::string(oldName)));
+}
+
+TEST_F(AliasedCollectionTest, ARewriteCutShortUnderTheOldNameRecoversUnderTheNewOne) {
+    // Cut after the move and before the backup went: the main file holds the new content.
+    WriteUnder(oldName, {"old"});
+    const std::string older = Files::Read(before.FileName());
+    WriteUnder(oldName, {"new"});
+    Files::Write(before.TempBkpFileName(), older);
+    EXPECT_THAT(Read(newName), ElementsAre("old", "new"));
+    EXPECT_FALSE(fs::exists(before.TempBkpFileName()));
+    Open()->GetCollection(newName).UpdateInsertAndRemoveDocuments({Document("next")}, {});
+    EXPECT_THAT(Read(newName), ElementsAre("old", "new", "next"));
+
+    // Cut after the main file went and before the draft took its place: the backup stands in for it.
+    database->ClearData();
+    WriteUnder(oldName, {"kept"});
+    fs::rename(before.FileName(), before.TempBkpFileName());
+    Files::Write(before.TempFileName(), "half a li");
+    EXPECT_THAT(Read(newName), ElementsAre("kept"));
+    EXPECT_TRUE(fs::exists(now.TempBkpFileName()));
+    Open()->GetCollection(newName).UpdateInsertAndRemoveDocuments({Document("next")}, {});
+    EXPECT_THAT(Read(newName), ElementsAre("kept", "next"));
+    Database::Flush();
+    EXPECT_FALSE(fs::exists(now.TempBkpFileName()) || fs::exists(now.TempFileName()));
+}
+
+TEST_F(AliasedCollectionTest, AFileUnderTheNewNameIsNeverReplaced) {
+    WriteUnder(newName, {"today"});
+    WriteUnder(oldName, {"earlier"});
+    EXPECT_THAT(Read(newName), ElementsAre("today"));
+    EXPECT_TRUE(fs::exists(before.FileName()));
+}
+
+TEST_F(AliasedCollectionTest, AMoveKilledAtAnyStepLeavesEveryDocumentToTheNextStart) {
+    const std::string_view otherOld = CollectionAliases()[1].ClassName;
+    const std::string_view otherNew = CollectionAliases()[1].CollectionName;
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        database->ClearData();
+        // Cut short after the move of a rewrite, with the backup still there.
+        WriteUnder(oldName, {"a"});
+        const std::string older = Files::Read(before.FileName());
+        WriteUnder(oldName, {"a2"});
+        Files::Write(before.TempBkpFileName(), older);
+        WriteUnder(otherOld, {"b"});
+        const bool killed = KilledAtStep(step, [&] { Open(); });
+        EXPECT_THAT(Read(newName), ElementsAre("a", "a2"));
+        EXPECT_THAT(Read(otherNew), ElementsAre("b"));
+        ASSERT_FALSE(HasFailure());
+        if (!killed) break;
+    }
 }
 
 TEST_F(DatabaseTest, MigrationsRunOnceAndInOrder) {

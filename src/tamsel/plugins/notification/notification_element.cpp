@@ -3,7 +3,6 @@
 #include "base/field_table.h"
 #include "base/logging.h"
 #include "base/strings.h"
-#include "tamsel/data_mapper/database.h"
 #include "tamsel/plugins/notification/notification.h"
 
 namespace Velkor::Tamsel::Plugins {
@@ -12,10 +11,6 @@ FIELD_TABLE(NotificationChannel, (), Id, Name, Description);
 FIELD_TABLE(BaseNotificationElement, (), Id, Identificador, Enabled, Channel, Data, Trigger);
 FIELD_TABLE(NotificationElement, (BaseNotificationElement), Title, Body);
 FIELD_TABLE(NotificationBuilder, (NotificationElement), Timespan, Ocorrencias);
-
-// The name by which stores and their migrations know the collection.
-const DataMapper::RootAttribute notificationBuilderRoot(
-    typeid(NotificationBuilder), "Velkor.Tamsel.Plugins.Notification.Domain.NotificationBuilder");
 
 NotificationChannel::NotificationChannel(std::string id, std::string name, std::string description)
     : Id(std::move(id)), Description(std::move(description)) {
