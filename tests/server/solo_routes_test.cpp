@@ -105,10 +105,12 @@ TEST_F(ServerTest, ConsensusCountsEachHiddenWordOnce) {
     };
     const Json second = match["PalavrasConsensus"][1];
     for (int i = 0; i < 2; ++i) EXPECT_EQ(guess(second["ValorNormalizado"]), (Json{{"Posicao", 1}, {"Resultado", 3}}));
-    EXPECT_EQ(guess("QQQQ"), (Json{{"Posicao", -1}, {"Resultado", 1}}));
+    // The client counts a wrong guess that comes again as one already made, as it is when the answer was lost.
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(guess("QQQQ"), (Json{{"Posicao", -1}, {"Resultado", 1}}));
     const Json end =
         phone.Request("palavraconsensus/terminarpartida", {{"Partida", match["Partida"]}, {"Despesas", Json::array()}});
     EXPECT_EQ(end["PlayerStatsConsensus"]["Pontuacao"], second["Pontuacao"]);
+    EXPECT_EQ(end["PlayerStatsConsensus"]["Tentativas"], 2);
     Restart();
     clock_.Advance(TimeSpan::FromDays(1));
     const Json stats = phone.Call("profile/me")["StatsConsensus"];

@@ -128,7 +128,7 @@ Routes ConsensusRoutes() {
     return {
         {"palavraconsensus/conteudo", GetContent},
         {"palavraconsensus/partida", Start},
-        {"palavraconsensus/play", Guess},
+        {"palavraconsensus/play", Guess, RouteKind::Once},
         {"palavraconsensus/terminarpartida", Finish, RouteKind::Once},
     };
 }
