@@ -145,7 +145,7 @@ void Session::Stop() {
 void Session::Finish() {
     if (Options_.InWindow && Options_.KeepsWindowOpen) {
         Start(Needs::Game);
-        Window_->Run();
+        PlayOn();
     }
     CheckErrors();
     Stop();
@@ -153,6 +153,14 @@ void Session::Finish() {
     for (const ExpectedError& expected : ExpectedErrors_) {
         if (!expected.Came)
             throw CommandError(fmt::format("the error \"{}\" was announced but never came", expected.Text));
+    }
+}
+
+void Session::PlayOn() {
+    while (!Stage_->IsQuitRequested()) {
+        AwaitFrameTime(Stage_->FrameInterval());
+        KeepRealPace();
+        Stage_->Step();
     }
 }
 

@@ -82,6 +82,10 @@ private:
     void Run(const std::vector<ScriptLine>& script);
     void Start(Needs needed);
     void Finish();
+    /// The player plays on in the window until closing it. Frames come as the script's do, so that a clock that the
+    /// script moved keeps the real time's pace, without which the game's timers and the phone's polls would stand
+    /// still.
+    void PlayOn();
     /// Waits for the workers and the network, but not for an answer that only the passing of time will bring.
     void Settle();
     void AwaitFrameTime(TimeSpan frame);
