@@ -24,6 +24,17 @@ constexpr std::string_view DraftMark = ".draft-";
 std::mutex HookLock;
 std::shared_ptr<const Files::StepHook> Hook;
 
+/// Writes the bytes into a new file, and gives the system's reason when it cannot, as on a full disk, where it may be
+/// only the close that fails.
+std::error_code WriteWhole(const fs::path& path, std::string_view bytes) {
+    FILE* file = std::fopen(path.c_str(), "wbe");
+    if (!file) return {errno, std::generic_category()};
+    std::error_code error;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) error = {errno, std::generic_category()};
+    if (std::fclose(file) != 0 && !error) error = {errno, std::generic_category()};
+    return error;
+}
+
 void Before(Files::Step step, const fs::path& path) {
     std::shared_ptr<const Files::StepHook> hook;
     {
@@ -52,15 +63,12 @@ void Files::Write(const fs::path& path, std::string_view bytes, std::optional<fs
     static std::atomic<unsigned> drafts = 0;
     fs::path draft = path;
     draft += std::string(DraftMark) + std::to_string(getpid()) + "-" + std::to_string(drafts++);
-    std::ofstream file(draft, std::ios::binary);
-    file << bytes;
-    file.close();
-    std::error_code failed;
-    if (file && permissions) fs::permissions(draft, *permissions, failed);
-    if (file && !failed) fs::rename(draft, path, failed);
-    if (!file || failed) {
+    std::error_code failed = WriteWhole(draft, bytes);
+    if (!failed && permissions) fs::permissions(draft, *permissions, failed);
+    if (!failed) fs::rename(draft, path, failed);
+    if (failed) {
         fs::remove(draft, ignored);
-        throw IoError("Cannot write " + path.string());
+        throw IoError("Cannot write " + path.string() + ": " + failed.message());
     }
 }
 

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <random>
 #include <string>
 #include <thread>
 
+#include "base/errors.h"
 #include "base/files.h"
 
 namespace Velkor {
@@ -22,6 +25,52 @@ TEST(FilesTest, WriteReplacesTheFileAndLeavesNoDraftBehind) {
     Files::Write(file, "second");
     EXPECT_EQ(Files::Read(file), "second");
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+}
+
+/// Holds the size that this process may give a file, as a full disk would, and lets a write past it fail rather than
+/// end the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = nullptr;
+};
+
+TEST(FilesTest, AWriteThatFailsGivesTheSystemsReasonAndKeepsTheOldFile) {
+    TemporaryFolder folder;
+    const fs::path file = folder.Path() / "state";
+    Files::Write(file, "old");
+    const std::string many(1 << 16, 'x');
+    {
+        const FileSizeLimit limit(1024);
+        try {
+            Files::Write(file, many);
+            FAIL() << "a write past the limit succeeded";
+        } catch (const IoError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot write " + file.string() + ": File too large");
+        }
+    }
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+
+    // A folder that cannot be made, since a file stands in its place, is refused with its reason too.
+    try {
+        Files::Write(file / "inside", "bytes");
+        FAIL() << "a write under a file succeeded";
+    } catch (const IoError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot write " + (file / "inside").string() + ": Not a directory");
+    }
 }
 
 TEST(FilesTest, AWriterKilledAtAnyMomentLeavesTheOldBytesOrTheNew) {
