@@ -57,6 +57,13 @@ TEST_F(RetriedCallTest, ARetryIsGivenTheFirstAnswerAndARealSecondCallIsCarriedOu
              return fields;
          }},
         // Claims that only pay once: the retry shows the prize again.
+        {"partida/get",
+         [this](Phone& phone) {
+             const Json match = phone.Request("partida/play", phone.NewRound(NoId));
+             clock_.Advance(TimeSpan::FromSeconds(30));
+             return Json{{"partida", match["Id"]}};
+         },
+         Coins, nullptr},
         {"missao/coleta",
          [this](Phone& phone) {
              Switch("level 30");

@@ -109,9 +109,15 @@ Json Play(const Call& call) {
     return round.Id("Partida").IsEmpty() ? PlayFirst(call, round) : PlaySecond(call, round);
 }
 
+/// Shows the prize of a finished match the first time.
 Json Open(const Call& call) {
     Match& match = MatchOf(call, call.Body.Id("partida"));
     return MatchJson(call, match, ClaimOutcome(call, match, call.Me().Id));
+}
+
+/// A match that has changed since it was last opened, as when the opponent has played, is opened anew.
+Json MatchOccasion(const Call& call) {
+    return ToJson(MatchOf(call, call.Body.Id("partida")));
 }
 
 ListStatus StatusFor(const Match& match, const Guid& player) {
@@ -225,7 +231,7 @@ Routes MatchRoutes() {
     return {
         {"partida/random", JoinRandom, RouteKind::Once},
         {"partida/play", Play, RouteKind::Once},
-        {"partida/get", Open},
+        {"partida/get", Open, RouteKind::Once, MatchOccasion},
         {"partida/list", List},
         {"partida/nudge", Nudge, RouteKind::Once},
         {"partida/desafios", ListChallenges},
