@@ -48,7 +48,8 @@ public:
     int HeldCalls() const;
 
     /// The switches for tests. "The player" is whoever called last; until somebody has registered, `level`, `xp`,
-    /// `wallet`, `name` and `league` wait for the first account. A route is written as in "partida/play".
+    /// `wallet`, `name`, `league` and `missions deal` wait for the first account. A route is written as in
+    /// "partida/play".
     ///
     ///     level N | xp N | name TEXT      set the player's level, XP within it, or name
     ///     league join                     seat a player whose level allows it in Bronze, with no welcome due

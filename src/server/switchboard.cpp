@@ -327,7 +327,7 @@ void Switchboard::DealMission(Arguments arguments) {
     const bool daily = Choice(arguments[0], {"daily", "weekly"}) == 0;
     const int pool = Number(arguments[1], 1);
     const int number = Number(arguments[2], 1);
-    WithPlayer([&](const World& world, Account& player) {
+    ChangePlayer([daily, pool, number](const World& world, Account& player) {
         RenewMissions(world, player);
         const MissionPools& pools = daily ? world.Data.Missions.Daily : world.Data.Missions.Weekly;
         if (pool > Lists::Count(pools)) throw ArgumentError("there are " + std::to_string(pools.size()) + " pools");

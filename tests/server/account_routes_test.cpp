@@ -161,18 +161,22 @@ TEST_F(ServerTest, KeepsPurchasesCollectiblesAndMissionsOverARestart) {
 }
 
 TEST_F(ServerTest, SwapsMissionsReachesMilestonesAndRenewsTheDay) {
+    // A mission dealt before anybody has registered goes to the first player's board.
+    Switch("missions deal daily 1 2");
     const Phone phone = Register();
     Switch("level 30");
     const auto key = [](const Json& mission) {
         return Json{{"Periodo", 10}, {"Pool", mission["Pool"]}, {"Numero", mission["Numero"]}};
     };
     const Json first = phone.Call("missao/list")["Diario"]["Missoes"][0];
+    EXPECT_EQ(first["Numero"], 2);
     const Json swap = With(key(first), {{"CustoTroca", {{"Tipo", 2}, {"Valor", 20}}}});
-    EXPECT_NE(phone.Call("missao/troca", {{"missaoTrocaRequest", swap}})["MissaoProgresso"]["Numero"], first["Numero"]);
+    EXPECT_EQ(phone.Call("missao/troca", {{"missaoTrocaRequest", swap}})["MissaoProgresso"]["Numero"], 1)
+        << "The first pool holds two missions.";
     EXPECT_EQ(phone.Balance("Coins"), 180);
     EXPECT_EQ(phone.Try("dailygoal/collect")["Ok"], false);
 
-    // A dealt mission takes its slot unplayed, and the swap then draws from the rest of its pool.
+    // A dealt mission takes its slot unplayed.
     Switch("missions deal daily 1 2");
     const Json dealt = phone.Call("missao/list")["Diario"]["Missoes"][0];
     EXPECT_EQ(dealt["Numero"], 2);
