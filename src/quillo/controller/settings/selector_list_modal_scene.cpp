@@ -5,6 +5,7 @@
 #include "quillo/engine/text/text_controller.h"
 #include "quillo/service/text/i_text_service.h"
 #include "quillo/view/settings/settings_views.h"
+#include "tamsel/corvex/kinem/kinemator_base.h"
 
 namespace Velkor::Quillo::Controller {
 
@@ -47,6 +48,12 @@ public:
 
     void OnBackClick() override { PopOverlay(); }
 
+    /// The confirmation stands in the list's place: the list steps back until it closes.
+    Task<> OnOverlayExit() override {
+        co_await QuilloOverlayScene::OnOverlayExit();
+        if (!SceneDestroyed()) Dialog_->PlayAnimation(Tamsel::Corvex::Kinem::KinemationPreset::Intro);
+    }
+
 private:
     void OnSelectAction(const SelectorOption& option) {
         if (SceneData()->HasSelectorChanged(option)) OpenResetAppModalScene(option);
@@ -59,15 +66,17 @@ private:
             data->AnalyticsAction();
             data->LocaleAction(option);
         };
-        PushOverlay(New<ResetAppModalSceneData>(title, data->Current, option.ItemName, confirm), true);
+        PushOverlay(New<ResetAppModalSceneData>(title, data->Current, option.ItemName, confirm), true, nullptr,
+                    Bind(this, [this] { Dialog_->PlayAnimation(Tamsel::Corvex::Kinem::KinemationPreset::Outro); }));
     }
 
     Handle<Engine::ButtonController> CloseButton_;
+    Handle<Tamsel::Corvex::Kinem::KinematorBase> Dialog_;
     Handle<Engine::TextController> ModalTitle_;
     Handle<RectTransform> Rows_;
     Handle<SelectorItemController> RowTemplate_;
 };
 
-FIELD_TABLE(SelectorListModalScene, (QuilloOverlayScene), CloseButton_, ModalTitle_, Rows_, RowTemplate_);
+FIELD_TABLE(SelectorListModalScene, (QuilloOverlayScene), CloseButton_, Dialog_, ModalTitle_, Rows_, RowTemplate_);
 
 }  // namespace Velkor::Quillo::Controller
