@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "base/clock.h"
 #include "base/errors.h"
 #include "base/format.h"
@@ -85,6 +87,21 @@ TEST(Strings, WorksOnCodePoints) {
     EXPECT_EQ(Strings::Substring("привет", 2, 10), "ивет");
     EXPECT_EQ(Strings::ToUtf32("a\xFF"), U"a\uFFFD");
     EXPECT_EQ(Strings::UnescapeUri(Strings::EscapeUri("é &%") + "%z"), "é &%%z");
+}
+
+TEST(Strings, UpperCaseKeepsTheAccentsOfEveryLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"éboueur, électricien, employé", "ÉBOUEUR, ÉLECTRICIEN, EMPLOYÉ"},
+        {"œuf, ça, île, où", "ŒUF, ÇA, ÎLE, OÙ"},
+        {"ação, à, são, ônibus", "AÇÃO, À, SÃO, ÔNIBUS"},
+        {"ñandú, pingüino", "ÑANDÚ, PINGÜINO"},
+        {"äpfel, öl, übel", "ÄPFEL, ÖL, ÜBEL"},
+        {"perché, così", "PERCHÉ, COSÌ"},
+        {"ёлка, йогурт", "ЁЛКА, ЙОГУРТ"},
+        // A combining accent stays on its letter.
+        {"e\u0301cole", "E\u0301COLE"},
+    };
+    for (const auto& [text, upper] : cases) EXPECT_EQ(Strings::ToUpper(text), upper) << text;
 }
 
 TEST(Rounding, HalvesGoToEven) {

@@ -119,6 +119,25 @@ TEST_F(ServerTest, ConsensusCountsEachHiddenWordOnce) {
     EXPECT_EQ(stats["PercentualAcertosPorRespostasEnviadas"], 50.0);
 }
 
+TEST_F(ServerTest, ConsensusShowsItsWordsWithTheirAccentsAndFirstOneThatBeginsWithTheLetter) {
+    // The most common French jobs with an E begin with an É.
+    const Phone phone = Register("fr");
+    const Json match = phone.Request("palavraconsensus/partida",
+                                     {{"Categoria", StableId("category/fr/jobs").ToString()}, {"Letra", "E"}});
+    std::vector<std::string> words;
+    for (const Json& word : match["PalavrasConsensus"]) words.push_back(word["ValorNormalizado"]);
+    ASSERT_GE(words.size(), 3U);
+    EXPECT_EQ(words[0].front(), 'E');
+    EXPECT_EQ(words[1], "ÉLECTRICIEN");
+    EXPECT_EQ(words[2], "ÉBOUEUR");
+    const auto guess = [&](const Json& text) {
+        return phone.Request("palavraconsensus/play", {{"Partida", match["Partida"]}, {"Resposta", text}})["Resposta"];
+    };
+    EXPECT_EQ(guess("eboueur")["Posicao"], 2);
+    EXPECT_EQ(guess("Électricien")["Posicao"], 1);
+    EXPECT_EQ(guess(words[0])["Posicao"], 0);
+}
+
 // The lists of girls' and boys' names replaced German's one category of names, which now only judges what was dealt
 // with it before: no new game or round of these modes starts in it, whatever a phone asks for.
 TEST_F(ServerTest, NoSoloGameStartsInARetiredCategory) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "base/lists.h"
 #include "base/strings.h"
@@ -14,13 +15,26 @@ namespace {
 
 constexpr int FewestHiddenWords = 3;
 
+/// The hidden words are shown with all their accents, the initial's too ("ÉBOUEUR" for an E), since the letter stands
+/// on its own tile. The game reads that letter from the first word, so the first is the most common one that begins
+/// with the letter itself; the others keep their order.
 std::vector<std::string> HiddenWords(const Call& call, const Category& category, const std::string& letter) {
-    std::vector<std::string> hidden;
+    std::vector<const Word*> words;
     for (const Word& word : category.WordsOf(letter)) {
-        if (hidden.size() == call.Data.Rules.Consensus.WordPoints.size()) break;
-        if (word.SpeltFor(letter).starts_with(letter)) hidden.push_back(word.SpeltFor(letter));
+        if (words.size() == call.Data.Rules.Consensus.WordPoints.size()) break;
+        if (word.SpeltFor(letter).starts_with(letter)) words.push_back(&word);
     }
+    const auto first = std::ranges::find_if(words, [&](const Word* word) { return word->Text.starts_with(letter); });
+    if (first != words.end()) std::rotate(words.begin(), first, std::next(first));
+    std::vector<std::string> hidden;
+    for (const Word* word : words) hidden.push_back(hidden.empty() ? word->SpeltFor(letter) : word->Text);
     return hidden;
+}
+
+/// A match stored by an earlier version holds the plain form of a word whose accented initial hid the letter.
+int PositionOf(const ConsensusGame& game, const Word& word) {
+    const int shown = Lists::IndexOf(game.Hidden, word.Text);
+    return shown >= 0 ? shown : Lists::IndexOf(game.Hidden, word.SpeltFor(game.Letter));
 }
 
 /// Offers the pairs that fill a whole board, or at least as much of one as the category can.
@@ -77,7 +91,7 @@ ConsensusGame& RequestedGame(const Call& call) {
 Json Guess(const Call& call) {
     ConsensusGame& game = RequestedGame(call);
     const Word* meant = call.Data.CategoryOf(game.Category).Closest(game.Letter, call.Request().Text("Resposta"));
-    const int position = meant ? Lists::IndexOf(game.Hidden, meant->SpeltFor(game.Letter)) : -1;
+    const int position = meant ? PositionOf(game, *meant) : -1;
     if (!Lists::Contains(game.Found, position)) {
         ++game.Guesses;
         if (position >= 0) game.Found.push_back(position);
