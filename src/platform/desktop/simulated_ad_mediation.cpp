@@ -9,6 +9,7 @@
 #include "base/strings.h"
 #include "engine/assets/assets.h"
 #include "engine/controls/button.h"
+#include "engine/input/event_system.h"
 #include "engine/render/image.h"
 #include "engine/scene/time.h"
 #include "engine/text/text_label.h"
@@ -135,7 +136,8 @@ public:
         MediationAdInfo info = Loaded_[format];
         info.Placement = placement;
         Loaded_.erase(format);
-        if (outcome != Outcome::Silent) Later(Bind(this, [=, this] { Play(format, adUnitId, info, outcome); }));
+        if (outcome == Outcome::Silent) return ShowSilentNote();
+        Later(Bind(this, [=, this] { Play(format, adUnitId, info, outcome); }));
     }
 
     void CreateBanner(const std::string& adUnitId, MediationBannerPosition position) override {
@@ -186,11 +188,15 @@ public:
     }
 
     void OnFrame() override {
+        if (SilentNote_ && EventSystem::Current().WasPointerPressedThisFrame()) {
+            Destroy(std::exchange(SilentNote_, nullptr));
+        }
         if (BannerUnit_.empty() || Time::Now() < NextBannerTime_) return;
         if (BannerView_ || !Loaded_.contains(AdFormat::Banner)) RefreshBanner();
     }
 
     void OnAppStop() override {
+        if (SilentNote_) Destroy(std::exchange(SilentNote_, nullptr));
         IsInitialized_ = false;
         Loaded_.clear();
         BannerUnit_.clear();
@@ -221,6 +227,12 @@ private:
         LoadAd(AdFormat::Banner, BannerUnit_);
     }
 
+    /// A service that never answers shows the person no ad, and the game none of its events; the note says what would
+    /// play there, until the next touch, which may be the game's own way out.
+    void ShowSilentNote() {
+        if (!SilentNote_) SilentNote_ = PhoneScreen::Show("phone/ad_silent", PhoneLayer::Banner);
+    }
+
     void Play(AdFormat format, const std::string& adUnitId, const MediationAdInfo& info, Outcome outcome) {
         if (outcome == Outcome::Fail) {
             return Events(format).Invoke(
@@ -247,6 +259,7 @@ private:
     Color BannerBackground_ = Color::Clear;
     float NextBannerTime_ = 0;
     Handle<GameObject> BannerView_;
+    Handle<GameObject> SilentNote_;
 };
 
 const bool Registered = RegisterStandIn<SimulatedAdMediation, IAdMediation>();
