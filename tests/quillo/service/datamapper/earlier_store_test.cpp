@@ -45,7 +45,7 @@ TEST(EarlierStoreTest, OpensAsTheSamePlayerWithEveryDocument) {
         expected[Tamsel::Util::Md5::ComputeHash(collectionName)] = earlier.mapped();
         ++moved;
     }
-    EXPECT_EQ(moved, 19);
+    EXPECT_EQ(moved, 27);
     EXPECT_EQ(FilesIn(database->RootPath()), expected);
 
     const auto session = New<Session>(database);
@@ -53,6 +53,7 @@ TEST(EarlierStoreTest, OpensAsTheSamePlayerWithEveryDocument) {
     EXPECT_EQ(Tamsel::Pellum::PlayerLocaleRepository(session).GetPlayerLocale()->Language->Code, "pt");
     EXPECT_FALSE(SettingsRepository(session).Get()->IsMusicOn);
     EXPECT_EQ(EventsCountRepository(session).Get()->Partidas, 1);
+    EXPECT_EQ(TimedTutorialRepository(session).List().size(), 2u);
     EXPECT_EQ(LanguageContentRepository(session).ListAll().size(), 2u);
     EXPECT_FALSE(OnboardingTutorialRepository(session).Get()->Ongoing);
     EXPECT_EQ(Tamsel::Pellum::VersionRepository(session).Get()->LastBootedVersion, "1.0.0");
