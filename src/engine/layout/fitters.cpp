@@ -13,6 +13,8 @@ FIELD_TABLE(FitSettings, (), (Horizontal, "width"), (Vertical, "height"));
 FIELD_TABLE(ContentSizeFitter, (LayoutController), Fit_);
 FIELD_TABLE(AspectSettings, (), (Ratio, "ratio"), (Mode, "mode"));
 FIELD_TABLE(AspectRatioFitter, (LayoutController), Aspect_);
+FIELD_TABLE(LimitSettings, (), (Width, "width"), (Height, "height"));
+FIELD_TABLE(SizeLimiter, (LayoutController), Limit_, Inset_, GivenSizeDelta_);
 
 namespace {
 
@@ -26,9 +28,15 @@ void ReadFit(AssetReader& reader, const AssetNode& node, FitSettings& fit) {
     fit.Vertical = Includes(axes, 1) ? FitMode::PreferredSize : FitMode::Unconstrained;
 }
 
-const bool Registered = RegisterValueReader<FitSettings>(ReadFit) &&
+void ReadLimit(AssetReader& reader, const AssetNode& node, LimitSettings& limit) {
+    if (!node.IsScalar()) return reader.ReadFields(node, ClassOf<LimitSettings>(), &limit);
+    reader.Read(node, limit.Width);
+}
+
+const bool Registered = RegisterValueReader<FitSettings>(ReadFit) && RegisterValueReader<LimitSettings>(ReadLimit) &&
                         RegisterShorthand("fit", "ContentSizeFitter", "Fit") &&
-                        RegisterShorthand("aspect", "AspectRatioFitter", "Aspect");
+                        RegisterShorthand("aspect", "AspectRatioFitter", "Aspect") &&
+                        RegisterShorthand("limit", "SizeLimiter", "Limit");
 
 }  // namespace
 
@@ -49,6 +57,10 @@ void ContentSizeFitter::Arrange(int axis) {
     if (group && group->ControlsSize(axis) && !LayoutSystem::IsIgnored(*GetObject())) return;
     const LayoutSizes sizes = LayoutSystem::Current().MeasureFit(*GetObject(), axis);
     GetTransform()->SetSize(axis, mode == FitMode::MinSize ? sizes.Min : sizes.Preferred);
+}
+
+void ContentSizeFitter::OnChildResized() {
+    if (!IsArranging() && !LayoutSystem::GroupOn(GetObject())) MarkDirty();
 }
 
 void AspectRatioFitter::SetMode(AspectMode mode) {
@@ -89,6 +101,46 @@ void AspectRatioFitter::FitToParent(float ratio) {
     state.Position = {0, 0, state.Position.z};
     state.SizeDelta = Vector2(width, width / ratio) - room;
     GetTransform()->SetState(state);
+}
+
+void SizeLimiter::SetMaxWidth(float width) {
+    Limit_.Width = width;
+    MarkDirty();
+}
+
+void SizeLimiter::SetMaxHeight(float height) {
+    Limit_.Height = height;
+    MarkDirty();
+}
+
+float SizeLimiter::GivenInset(int axis) const {
+    return GetTransform()->SizeDelta()[axis] == GivenSizeDelta_[axis] ? Inset_[axis] : 0;
+}
+
+void SizeLimiter::Arrange(int axis) {
+    const RectTransform& rect = *GetTransform();
+    if (rect.AnchorMin()[axis] == rect.AnchorMax()[axis]) return;
+    const LayoutGroup* group = LayoutSystem::GroupOn(GetObject()->ParentObject());
+    if (group && group->ControlsSize(axis) && !LayoutSystem::IsIgnored(*GetObject())) return;
+    const float most = axis == 0 ? Limit_.Width : Limit_.Height;
+    const float free = rect.Size()[axis] + 2 * GivenInset(axis);
+    Inset(axis, most > 0 ? std::max(0.f, (free - most) / 2) : 0);
+}
+
+void SizeLimiter::OnDisable() {
+    for (const int axis : {0, 1}) Inset(axis, 0);
+    LayoutController::OnDisable();
+}
+
+void SizeLimiter::Inset(int axis, float inset) {
+    const float change = inset - GivenInset(axis);
+    RectTransform::State state = GetTransform()->GetState();
+    // Both edges move in by the change, so the pivot moves by its share of what the size loses.
+    state.SizeDelta[axis] -= 2 * change;
+    state.Position[axis] += change * (1 - 2 * state.Pivot[axis]);
+    Inset_[axis] = inset;
+    GivenSizeDelta_[axis] = state.SizeDelta[axis];
+    if (change != 0) GetTransform()->SetState(state);
 }
 
 }  // namespace Velkor

@@ -10,6 +10,7 @@
 #include "base/logging.h"
 #include "base/quick_cast.h"
 #include "base/scope_guard.h"
+#include "engine/controls/scroll_rect.h"
 #include "engine/layout/fitters.h"
 #include "engine/layout/layout_element.h"
 #include "engine/layout/layout_group.h"
@@ -212,8 +213,15 @@ LayoutSizes LayoutSystem::MeasureContent(const GameObject& object, int axis) {
             group->Measured_[axis] = group->MeasureContent(axis);
         return group->Measured_[axis];
     }
-    const TextLabel* label = FirstEnabled<TextLabel>(object);
-    return label ? MeasureLabel(*label, axis) : LayoutSizes();
+    if (const TextLabel* label = FirstEnabled<TextLabel>(object)) return MeasureLabel(*label, axis);
+    return IsFitted(object, axis) ? MeasureScrolled(object, axis) : LayoutSizes();
+}
+
+LayoutSizes LayoutSystem::MeasureScrolled(const GameObject& object, int axis) {
+    const ScrollRect* list = FirstEnabled<ScrollRect>(object);
+    if (!list || !(axis == 0 ? list->Horizontal : list->Vertical) || !list->Content) return {};
+    const GameObject& content = *list->Content->GetObject();
+    return {0, content.IsActiveSelf() ? MeasureFit(content, axis).Preferred : 0, 0};
 }
 
 }  // namespace Velkor

@@ -37,6 +37,8 @@ public:
     /// What the object's elements and content ask for, whatever its rectangle says.
     LayoutSizes MeasureFit(const GameObject& object, int axis);
     LayoutSizes MeasureContent(const GameObject& object, int axis);
+    /// A fitted list asks for the room that its content takes along the way that it scrolls, and scrolls in less.
+    LayoutSizes MeasureScrolled(const GameObject& object, int axis);
     void ForgetMeasures() { ++Pass_; }
 
 private:

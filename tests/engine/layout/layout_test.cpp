@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/layout/fitters.h"
 #include "engine/layout/layout_element.h"
 #include "engine/layout/layout_group.h"
 #include "engine/text/text_label.h"
@@ -126,6 +127,64 @@ children:
     Layout::RebuildNow(root);
     EXPECT_EQ(root->Child(0)->GetTransform()->Size(), Vector2(150, 100));
     EXPECT_EQ(Layout::PreferredHeight(root->Child(0)), 100);
+}
+
+TEST_F(LayoutTest, AFittedListInAGroupIsAsTallAsItsContentAndScrollsWhenShortOfRoom) {
+    const auto panel = Spawn(R"(
+rect: {size: [200, 300]}
+column: 0
+children:
+  - {name: Title, rect: {h: 50}}
+  - name: List
+    fit: height
+    ScrollRect: {Content: "@Items"}
+    children: [{name: Items, rect: {anchor: top}, column: {spacing: 10, padding: 5}, fit: height}]
+  - {name: Gap}
+)");
+    const auto items = panel->FindChild("List")->FindChild("Items");
+    const auto heights = [&](int rows) {
+        while (items->ChildCount() < rows) Spawn("{rect: {h: 40}}", items);
+        Step();
+        return std::array{panel->FindChild("List")->GetTransform()->Height(),
+                          panel->FindChild("Gap")->GetTransform()->Height()};
+    };
+    EXPECT_EQ(heights(0), (std::array<float, 2>{10, 240}));
+    EXPECT_EQ(heights(2), (std::array<float, 2>{100, 150}));
+    EXPECT_EQ(heights(6), (std::array<float, 2>{250, 0}));
+    EXPECT_FLOAT_EQ(items->GetTransform()->Height(), 300);
+}
+
+TEST_F(LayoutTest, ALimitKeepsAStretchedObjectInACentredColumnAsItsParentChanges) {
+    const auto screen = Spawn(R"(
+rect: {size: [1000, 800]}
+children:
+  - {name: Column, limit: 600, rect: {top: 100, left: 40}}
+  - {name: Both, limit: {width: 300, height: 500}, rect: {margin: 10}}
+  - {name: Pinned, limit: 100, rect: {size: [200, 50]}}
+  - {name: Roomy, limit: 2000}
+)");
+    const auto boxes = [&] {
+        Step();
+        std::vector<Box> all;
+        for (const auto& child : screen->Children()) all.push_back(BoxOf(child));
+        return all;
+    };
+    // The insets that the rectangle was given still count: the column is centred between them.
+    EXPECT_EQ(boxes(),
+              (std::vector<Box>{{220, 100, 600, 700}, {350, 150, 300, 500}, {400, 375, 200, 50}, {0, 0, 1000, 800}}));
+
+    screen->GetTransform()->SetSize({500, 400});
+    EXPECT_EQ(boxes(),
+              (std::vector<Box>{{40, 100, 460, 300}, {100, 10, 300, 380}, {150, 175, 200, 50}, {0, 0, 500, 400}}));
+    screen->GetTransform()->SetSize({1200, 800});
+    EXPECT_EQ(boxes()[0], (Box{320, 100, 600, 700}));
+
+    // A clone goes on from where the original was; without the limit the rectangle is as it was written.
+    const auto clone = Instantiate(screen->FindChild("Column"), screen);
+    clone->GetComponent<SizeLimiter>()->SetMaxWidth(800);
+    EXPECT_EQ(boxes()[4], (Box{220, 100, 800, 700}));
+    clone->GetComponent<SizeLimiter>()->SetEnabled(false);
+    EXPECT_EQ(boxes()[4], (Box{40, 100, 1160, 700}));
 }
 
 }  // namespace
