@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     app.add_option("--data", dataFolder, "The folder of the database; without one, nothing is kept.");
     const CLI::Option* seeded = app.add_option("--seed", seed, "Makes rounds, bots and missions repeatable.");
     app.add_flag("--plain", plain, "Neither compress nor encipher the answers.");
+    app.add_flag("--switches", options.ServesSwitches,
+                 "Take the test switches at POST /switch, as a JSON array of words (see src/server/local_server.h).");
     CLI11_PARSE(app, argc, argv);
     options.DataFolder = dataFolder;
     options.EncodeAnswers = !plain;

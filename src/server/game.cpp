@@ -93,6 +93,7 @@ Game::Game(const ServerOptions& options, const std::filesystem::path& assets, st
 }
 
 Json Game::Answer(const std::string& path, const Json& body) {
+    changed_ = false;
     try {
         if (!HasRoute(path)) throw Refusal("Unknown route.");
         Json record;
@@ -112,12 +113,15 @@ void Game::Transact(const std::function<void(const World&)>& action) {
         Store store(database_);
         step(World{Data, store, dice_, Clock::UtcNow(), baseUrl_});
         store.Commit();
+        return store.Wrote();
     };
     commit(CatchUp);
-    commit(action);
+    changed_ = commit(action);
 }
 
 Json Game::RunRoute(const World& world, const Route& route, const Json& body) {
+    lastCall_ = {Guid::NewGuid(), Guid::FromName(Guid(), route.Path + Dump(body)), route.Path};
+    world.Saved.Serve(lastCall_);
     Call call{world, Fields(body), Authenticate(world, route, Fields(body))};
     call.OnRegistered = [&](Account& player) {
         lastCaller_ = player.Id;

@@ -29,6 +29,10 @@ public:
 
     /// Who registered or called last; empty until somebody has.
     Guid LastCaller() const { return lastCaller_; }
+    /// The call answered last, as the ledger names it.
+    const ServedCall& LastCall() const { return lastCall_; }
+    /// Whether it changed a player or a match.
+    bool LastCallChanged() const { return changed_; }
     /// Runs on each account that registers, before it is answered.
     std::function<void(const World&, Account&)> OnRegistered;
 
@@ -40,6 +44,8 @@ private:
     std::string baseUrl_;
     std::map<std::string, Route> routes_;
     Guid lastCaller_;
+    ServedCall lastCall_;
+    bool changed_ = false;
 };
 
 }  // namespace Velkor::Server

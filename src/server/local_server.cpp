@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -68,7 +69,7 @@ public:
     explicit Host(const ServerOptions& options)
         : port_(Bind(options.Port)), game_(options, FindAsset("server"), BaseUrl()), switchboard_(game_) {
         if (options.EncodeAnswers) encoder_.emplace(ReadCipherKey());
-        AddHandlers();
+        AddHandlers(options.ServesSwitches);
         listener_ = std::thread([this] { http_.listen_after_bind(); });
         // Stopping has no effect on a server that is not running yet.
         while (!http_.is_running()) std::this_thread::yield();
@@ -115,12 +116,16 @@ private:
         return port;
     }
 
-    void AddHandlers() {
+    void AddHandlers(bool serveSwitches) {
         http_.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
         // An idle connection would keep a worker, and the server's end, waiting.
         http_.set_keep_alive_max_count(1);
         http_.set_payload_max_length(LargestBodyBytes);
         http_.Post("/api/.*", [this](const Request& request, Response& response) { ServeApi(request, response); });
+        if (serveSwitches) {
+            http_.Post("/switch",
+                       [this](const Request& request, Response& response) { ServeSwitch(request, response); });
+        }
         http_.Get("/generate_204", [](const Request&, Response& response) { response.status = 204; });
         http_.Get("/push", [this](const Request& request, Response& response) { ServePushes(request, response); });
         http_.Get("/.*", [this](const Request& request, Response& response) { ServeDownload(request, response); });
@@ -150,6 +155,17 @@ private:
         lock.unlock();
         if (lateness > TimeSpan::Zero()) HoldUntil(Clock::Monotonic() + lateness);
         Send(answer, response);
+    }
+
+    void ServeSwitch(const Request& request, Response& response) {
+        const Json words = Json::parse(request.body, nullptr, false);
+        if (!words.is_array() || !std::ranges::all_of(words, &Json::is_string)) {
+            response.status = 400;
+            return response.set_content("expected the words as a JSON array", "text/plain");
+        }
+        const CommandResult result = Command(words.get<std::vector<std::string>>());
+        response.status = result.Ok ? 200 : 400;
+        response.set_content(result.Text, "text/plain");
     }
 
     void HoldUntil(TimeSpan deadline) {

@@ -15,6 +15,9 @@ struct ServerOptions {
     std::filesystem::path DataFolder;   ///< Empty keeps everything in memory.
     std::optional<std::uint64_t> Seed;  ///< For rounds, bots and missions; never for tokens.
     bool EncodeAnswers = true;          ///< Gzipped and enciphered, with the key of the client's settings file.
+    /// Also takes the switches of Command over HTTP, for a test that runs the server apart: POST /switch with the
+    /// words as a JSON array answers 200 with what the command gives, or 400 with why it failed.
+    bool ServesSwitches = false;
 };
 
 /// A push message that waits for a phone. Data holds "Response", the JSON text that the game reads.
@@ -77,9 +80,14 @@ public:
     ///     expect request ROUTE [TEXT...]  a call arrived, with these texts in its body
     ///     expect event NAME [KEY=VALUE...]
     ///     forget                          the calls and events so far
-    ///     calls                           gives the routes of the calls remembered, the latest first
+    ///     calls [changing]                gives the routes of the calls remembered, the latest first; or only
+    ///                                     those of routes that have changed a player or a match
     ///     player                          gives the player's friend code
     ///     balance                         gives the player's coins, gems and lives
+    ///     ledger                          gives them as the ledger sums them, counting each request once, and fails
+    ///                                     unless the wallet holds the same
+    ///     ledger lost                     gives how many calls that changed them had their answers lost: spoiled, or
+    ///                                     held back past the game's time-out
     ///     answer N                        gives a right word for category N (from 1) of the round last prepared
     ///     word LETTER CATEGORY...         gives a right word for the category of that name
     ///     secret                          gives the player's secret word

@@ -105,7 +105,7 @@ Reward SubmitRound(const Call& call, Match& match, const Fields& round) {
     MatchSide& side = match.SideOf(me.Id);
     side.Answers = JudgeAnswers(call, match, round.Objects("Respostas"));
     side.Time = std::min(round.Span("Tempo"), LongestRound);
-    Charge(me, round.Objects("Despesas"));
+    Charge(call, me, round.Objects("Despesas"));
     CountMatch(call, me, match.Mode, side.RightWords(), side.Count(Verdict::Rare)).TotalTime += side.Time;
     AddLeaguePoints(call, me, side.Points());
     ++CurrentDailyGoal(call, me).Rounds;

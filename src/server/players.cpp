@@ -41,11 +41,9 @@ Json BankJson(const World& world, const Account& player) {
 
 Account& OpenAccount(const World& world, Account account) {
     account.Token = Guid::NewGuid();
-    account.Coins = world.Data.IntSetting("/Global/CoinsIniciais");
-    account.Gems = world.Data.Rules.InitialGems;
-    account.Lives = world.Data.IntSetting("/Global/Vidas/ValorInicial");
-    account.NextLifeAt = world.Now + world.Data.SpanSetting("/Global/Vidas/Cooldown");
-    return world.Saved.Add(account);
+    Account& added = world.Saved.Add(account);
+    OpenWallet(world, added);
+    return added;
 }
 
 Json SummaryJson(const World& world, const Account& player) {

@@ -15,6 +15,8 @@ constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS reports (player TEXT, kind TEXT, document TEXT)",
     "CREATE TABLE IF NOT EXISTS events (player TEXT, name TEXT, document TEXT)",
     "CREATE TABLE IF NOT EXISTS pushes (id TEXT, phone TEXT, response TEXT)",
+    "CREATE TABLE IF NOT EXISTS ledger (player TEXT, call TEXT, document TEXT)",
+    "CREATE INDEX IF NOT EXISTS ledger_players ON ledger (player)",
 };
 
 std::string Ticks(DateTime date) {
@@ -59,6 +61,7 @@ void Store::Save(Loaded<Account>& account) {
     const Account& value = account.Value;
     const std::string document = Dump(ToJson(value));
     if (account.Erased || document == account.Stored) return;
+    wrote_ = true;
     database_.Run(
         "INSERT INTO accounts VALUES (?1, ?2, ?3, ?4) ON CONFLICT (id) DO UPDATE SET token = ?2, due = ?3, document = "
         "?4",
@@ -71,6 +74,7 @@ void Store::Save(Loaded<Match>& match) {
     const Match& value = match.Value;
     const std::string document = Dump(ToJson(value));
     if (match.Erased || document == match.Stored) return;
+    wrote_ = true;
     database_.Run(
         "INSERT INTO matches VALUES (?1, ?2, ?3, ?4, ?5) "
         "ON CONFLICT (id) DO UPDATE SET second = ?3, due = ?4, document = ?5",
@@ -106,7 +110,7 @@ void Store::Erase(const Account& account) {
     for (const Match* match : MatchesOf(account.Id)) Erase(*match);
     for (const char* statement : {"DELETE FROM accounts WHERE id = ?", "DELETE FROM links WHERE player = ?",
                                   "DELETE FROM purchases WHERE player = ?", "DELETE FROM reports WHERE player = ?",
-                                  "DELETE FROM events WHERE player = ?"}) {
+                                  "DELETE FROM events WHERE player = ?", "DELETE FROM ledger WHERE player = ?"}) {
         database_.Run(statement, {account.Id.ToString()});
     }
     TakePushes(account.PushId);
@@ -181,6 +185,27 @@ std::vector<PendingPush> Store::TakePushes(const std::string& pushId) {
     const auto rows = database_.Run("SELECT id, response FROM pushes WHERE phone = ? ORDER BY rowid", {pushId});
     database_.Run("DELETE FROM pushes WHERE phone = ?", {pushId});
     return Lists::Select(rows, [](const Database::Row& row) { return PendingPush{row[0], {{"Response", row[1]}}}; });
+}
+
+void Store::Book(const LedgerEntry& entry) {
+    wrote_ = true;
+    database_.Run("INSERT INTO ledger VALUES (?, ?, ?)",
+                  {entry.Player.ToString(), entry.Call.Id.ToString(), Dump(ToJson(entry))});
+}
+
+bool Store::HasLedger(const Guid& player) {
+    return !database_.Run("SELECT 1 FROM ledger WHERE player = ? LIMIT 1", {player.ToString()}).empty();
+}
+
+std::vector<LedgerEntry> Store::LedgerOf(const Guid& player) {
+    return Lists::Select(
+        database_.Run("SELECT document FROM ledger WHERE player = ? ORDER BY rowid", {player.ToString()}),
+        [](const Database::Row& row) { return FromJson<LedgerEntry>(Json::parse(row[0])); });
+}
+
+void Store::MarkLost(const Guid& call) {
+    database_.Run("UPDATE ledger SET document = json_set(document, '$.Lost', json('true')) WHERE call = ?",
+                  {call.ToString()});
 }
 
 }  // namespace Velkor::Server

@@ -8,6 +8,7 @@
 #include "server/account.h"
 #include "server/database.h"
 #include "server/json.h"
+#include "server/ledger.h"
 #include "server/local_server.h"
 #include "server/match.h"
 
@@ -26,6 +27,8 @@ public:
     ~Store();
 
     void Commit();
+    /// Whether it has written a player, a match or an entry of the ledger.
+    bool Wrote() const { return wrote_; }
 
     Account& Add(const Account& account);
     Account* FindAccount(const Guid& id);
@@ -58,6 +61,16 @@ public:
     void AddPush(const std::string& pushId, const Json& response);
     std::vector<PendingPush> TakePushes(const std::string& pushId);
 
+    /// Names the call that the changes from now on belong to.
+    void Serve(const ServedCall& call) { served_ = call; }
+    const ServedCall& Served() const { return served_; }
+    void Book(const LedgerEntry& entry);
+    bool HasLedger(const Guid& player);
+    /// The oldest first.
+    std::vector<LedgerEntry> LedgerOf(const Guid& player);
+    /// Notes that the answer of the call never reached the player.
+    void MarkLost(const Guid& call);
+
 private:
     template <class T>
     struct Loaded {
@@ -77,6 +90,8 @@ private:
     Database& database_;
     Cache<Account> accounts_;
     Cache<Match> matches_;
+    ServedCall served_;
+    bool wrote_ = false;
 };
 
 }  // namespace Velkor::Server

@@ -15,6 +15,8 @@ namespace Velkor::Server {
 namespace {
 
 constexpr std::size_t CallsRemembered = 2000;
+/// The game's time-out for the first byte of an answer: an answer held back this long never reaches it.
+constexpr TimeSpan ClientGivesUpAfter = TimeSpan::FromSeconds(8);
 
 int Number(const std::string& word, int minimum = 0) {
     const std::optional<int> number = Strings::ParseInt(word);
@@ -136,6 +138,7 @@ const Switchboard::Command Switchboard::Commands[] = {
     {"calls", 0, &Switchboard::TellCalls},
     {"player", 0, &Switchboard::TellCode},
     {"balance", 0, &Switchboard::TellBalance},
+    {"ledger", 0, &Switchboard::CheckLedger},
     {"answer", 1, &Switchboard::TellAnswer},
     {"word", 2, &Switchboard::TellWord},
     {"secret", 0, &Switchboard::TellSecret},
@@ -177,6 +180,7 @@ std::string Switchboard::Answer(const std::string& route, const Json& body) {
     if (TakeOne(failures_, route)) return Dump(Envelope(Status::Error, "The call was made to fail."));
     if (route == "ladder/list" && !laddersListed_) return Dump(Envelope(Status::Ok, "", {{"Ladders", Json::array()}}));
     Json reply = game_.Answer(route, body);
+    if (game_.LastCallChanged()) changingRoutes_.insert(route);
     if (route == "shop/list" && !coinPacksListed_ && reply["Record"].contains("Products")) {
         Json kept = Json::array();
         for (const Json& product : reply["Record"]["Products"]) {
@@ -186,7 +190,12 @@ std::string Switchboard::Answer(const std::string& route, const Json& body) {
         reply["Record"]["Products"] = std::move(kept);
     }
     const std::string answer = Dump(reply);
-    return TakeOne(garblings_, route) ? answer.substr(0, answer.size() / 2) : answer;
+    const bool garbled = TakeOne(garblings_, route);
+    const auto lateness = latenesses_.find(route);
+    if (reply["Ok"] == true && (garbled || (lateness != latenesses_.end() && lateness->second >= ClientGivesUpAfter))) {
+        game_.Transact([&](const World& world) { world.Saved.MarkLost(game_.LastCall().Id); });
+    }
+    return garbled ? answer.substr(0, answer.size() / 2) : answer;
 }
 
 void Switchboard::SetLevel(Arguments arguments) {
@@ -224,7 +233,7 @@ void Switchboard::SetWallet(Arguments arguments) {
     Choice(arguments[0], {"coins", "gems", "lives"});
     ChangePlayer([currency = arguments[0], amount = Number(arguments[1])](const World& world, Account& player) {
         if (currency == "lives") return SetLives(world, player, amount);
-        (currency == "coins" ? player.Coins : player.Gems) = amount;
+        (currency == "coins" ? SetCoins : SetGems)(world, player, amount);
     });
 }
 
@@ -364,9 +373,11 @@ void Switchboard::Forget(Arguments) {
     game_.Transact([](const World& world) { world.Saved.ClearEvents(); });
 }
 
-void Switchboard::TellCalls(Arguments) {
+void Switchboard::TellCalls(Arguments arguments) {
+    const bool changing = !arguments.empty() && Choice(arguments[0], {"changing"}) == 0;
     std::vector<std::string> routes;
     for (auto call = received_.rbegin(); call != received_.rend(); ++call) {
+        if (changing && !changingRoutes_.contains(call->Route)) continue;
         if (!Lists::Contains(routes, call->Route)) routes.push_back(call->Route);
     }
     told_ = Strings::Join(routes, " ");
@@ -380,6 +391,23 @@ void Switchboard::TellBalance(Arguments) {
     WithPlayer([&](const World& world, Account& player) {
         RefillLives(world, player);
         told_ = fmt::format("{} coins, {} gems, {} lives", player.Coins, player.Gems, player.Lives);
+    });
+}
+
+void Switchboard::CheckLedger(Arguments arguments) {
+    const bool lost = !arguments.empty() && Choice(arguments[0], {"lost"}) == 0;
+    WithPlayer([&](const World& world, Account& player) {
+        RefillLives(world, player);
+        const LedgerSum sum = SumLedger(world, player);
+        if (lost) return void(told_ = std::to_string(sum.LostAnswers));
+        told_ = fmt::format("{} coins, {} gems, {} lives", sum.Coins, sum.Gems, sum.Lives);
+        const std::string wallet = fmt::format("{} coins, {} gems, {} lives", player.Coins, player.Gems, player.Lives);
+        if (told_ == wallet && sum.Repeats.empty()) return;
+        std::string problem = fmt::format("the ledger's sum is {}, but the wallet holds {}", told_, wallet);
+        if (!sum.Repeats.empty()) {
+            problem += "; carried out again after its answer was lost: " + Strings::Join(sum.Repeats, "; ");
+        }
+        throw InvalidOperationError(problem);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@ private:
     void TellCalls(Arguments arguments);
     void TellCode(Arguments arguments);
     void TellBalance(Arguments arguments);
+    void CheckLedger(Arguments arguments);
     void TellAnswer(Arguments arguments);
     void TellWord(Arguments arguments);
     void TellSecret(Arguments arguments);
@@ -88,6 +90,7 @@ private:
     bool laddersListed_ = true;
     bool coinPacksListed_ = true;
     std::deque<ReceivedCall> received_;
+    std::set<std::string> changingRoutes_;  ///< Those that have changed a player or a match.
     Json lastHintRequest_;
 };
 

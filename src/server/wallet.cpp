@@ -1,8 +1,11 @@
 #include "server/wallet.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "base/lists.h"
+#include "base/strings.h"
 
 namespace Velkor::Server {
 namespace {
@@ -44,6 +47,45 @@ Reward LevelPrize(const GameData& data, int level) {
     return prize;
 }
 
+/// After this long, the same request is a new one rather than a retry.
+constexpr TimeSpan RetryWindow = TimeSpan::FromMinutes(30);
+
+/// Runs the change, and writes what it did to the player's coins, gems and lives into the ledger.
+template <class Change>
+void Booked(const World& world, Account& player, Booking kind, const Change& change) {
+    const int coins = player.Coins;
+    const int gems = player.Gems;
+    const int lives = player.Lives;
+    change();
+    if (player.Coins == coins && player.Gems == gems && player.Lives == lives) return;
+    // A player from before there was a ledger starts theirs with what they had.
+    if ((coins != 0 || gems != 0 || lives != 0) && !world.Saved.HasLedger(player.Id)) {
+        world.Saved.Book({.Player = player.Id, .Date = world.Now, .Coins = coins, .Gems = gems, .Lives = lives});
+    }
+    world.Saved.Book({.Player = player.Id,
+                      .Date = world.Now,
+                      .Kind = kind,
+                      .Call = world.Saved.Served(),
+                      .Coins = player.Coins - coins,
+                      .Gems = player.Gems - gems,
+                      .Lives = player.Lives - lives});
+}
+
+/// Puts the lives in place after the refill, restarting its timer if they were full.
+void PutLives(const World& world, Account& player, int lives) {
+    RefillLives(world, player);
+    if (player.Lives >= MaxLives(world)) player.NextLifeAt = world.Now + LifeCooldown(world);
+    player.Lives = lives;
+}
+
+std::string Describe(const LedgerEntry& entry) {
+    std::vector<std::string> amounts;
+    for (const auto& [amount, name] : {std::pair{entry.Coins, "coins"}, {entry.Gems, "gems"}, {entry.Lives, "lives"}}) {
+        if (amount != 0) amounts.push_back(fmt::format("{:+} {}", amount, name));
+    }
+    return fmt::format("{} ({})", entry.Call.Route, Strings::Join(amounts, ", "));
+}
+
 void CreditCurrencies(Account& player, const Reward& reward) {
     player.Coins += reward.Coins;
     player.Gems += reward.Gems;
@@ -76,35 +118,93 @@ Json Change(int before, int after) {
 
 }  // namespace
 
+void OpenWallet(const World& world, Account& player) {
+    Booked(world, player, Booking::Opening, [&] {
+        player.Coins = world.Data.IntSetting("/Global/CoinsIniciais");
+        player.Gems = world.Data.Rules.InitialGems;
+        player.Lives = world.Data.IntSetting("/Global/Vidas/ValorInicial");
+    });
+    player.NextLifeAt = world.Now + LifeCooldown(world);
+}
+
 void RefillLives(const World& world, Account& player) {
-    if (player.Has(Entitlement::InfiniteLives)) player.Lives = std::max(player.Lives, MaxLives(world));
-    while (player.Lives < MaxLives(world) && player.NextLifeAt <= world.Now) {
-        ++player.Lives;
-        player.NextLifeAt += LifeCooldown(world);
-    }
+    Booked(world, player, Booking::Refill, [&] {
+        if (player.Has(Entitlement::InfiniteLives)) player.Lives = std::max(player.Lives, MaxLives(world));
+        while (player.Lives < MaxLives(world) && player.NextLifeAt <= world.Now) {
+            ++player.Lives;
+            player.NextLifeAt += LifeCooldown(world);
+        }
+    });
 }
 
 void SetLives(const World& world, Account& player, int lives) {
     RefillLives(world, player);
-    if (player.Lives >= MaxLives(world)) player.NextLifeAt = world.Now + LifeCooldown(world);
-    player.Lives = lives;
+    Booked(world, player, Booking::Setting, [&] { PutLives(world, player, lives); });
+}
+
+void SetCoins(const World& world, Account& player, int coins) {
+    Booked(world, player, Booking::Setting, [&] { player.Coins = coins; });
+}
+
+void SetGems(const World& world, Account& player, int gems) {
+    Booked(world, player, Booking::Setting, [&] { player.Gems = gems; });
 }
 
 void SpendLife(const World& world, Account& player) {
     RefillLives(world, player);
-    if (!player.Has(Entitlement::InfiniteLives)) SetLives(world, player, std::max(player.Lives - 1, 0));
+    if (player.Has(Entitlement::InfiniteLives)) return;
+    Booked(world, player, Booking::Spending, [&] { PutLives(world, player, std::max(player.Lives - 1, 0)); });
 }
 
-void Charge(Account& player, const Fields& spending) {
+void Charge(const World& world, Account& player, const Fields& spending) {
     const auto kind = static_cast<CostKind>(spending.Int("Tipo"));
     const int amount = spending.Int("Valor");
     if (kind < CostKind::Free || kind > CostKind::Ad || amount < 0) throw Refusal("Invalid spending.");
-    if (kind == CostKind::Coins) player.Coins = std::max(player.Coins - amount, 0);
-    if (kind == CostKind::Gems) player.Gems = std::max(player.Gems - amount, 0);
+    Booked(world, player, Booking::Spending, [&] {
+        if (kind == CostKind::Coins) player.Coins = std::max(player.Coins - amount, 0);
+        if (kind == CostKind::Gems) player.Gems = std::max(player.Gems - amount, 0);
+    });
 }
 
-void Charge(Account& player, const std::vector<Fields>& spendings) {
-    for (const Fields& spending : spendings) Charge(player, spending);
+void Charge(const World& world, Account& player, const std::vector<Fields>& spendings) {
+    for (const Fields& spending : spendings) Charge(world, player, spending);
+}
+
+bool Pay(const World& world, Account& player, const Reward& price) {
+    if (player.Coins < price.Coins || player.Gems < price.Gems) return false;
+    Booked(world, player, Booking::Spending, [&] {
+        player.Coins -= price.Coins;
+        player.Gems -= price.Gems;
+    });
+    return true;
+}
+
+LedgerSum SumLedger(const World& world, const Account& player) {
+    const std::vector<LedgerEntry> entries = world.Saved.LedgerOf(player.Id);
+    // A player from before there was a ledger, whose amounts have not changed since.
+    if (entries.empty()) return {.Coins = player.Coins, .Gems = player.Gems, .Lives = player.Lives};
+    LedgerSum sum;
+    /// The calls whose answers were lost, and when, by their requests.
+    std::map<Guid, std::pair<Guid, DateTime>> lost;
+    std::set<Guid> lostCalls;
+    for (const LedgerEntry& entry : entries) {
+        const bool asked = entry.Kind == Booking::Spending || entry.Kind == Booking::Income;
+        const auto earlier = lost.find(entry.Call.Request);
+        if (asked && earlier != lost.end() && earlier->second.first != entry.Call.Id &&
+            entry.Date - earlier->second.second < RetryWindow) {
+            sum.Repeats.push_back(Describe(entry));
+            continue;
+        }
+        sum.Coins += entry.Coins;
+        sum.Gems += entry.Gems;
+        sum.Lives += entry.Lives;
+        if (entry.Lost && !entry.Call.Id.IsEmpty()) {
+            lost.insert_or_assign(entry.Call.Request, std::pair{entry.Call.Id, entry.Date});
+            lostCalls.insert(entry.Call.Id);
+        }
+    }
+    sum.LostAnswers = Lists::Count(lostCalls);
+    return sum;
 }
 
 int XpToLeave(const GameData& data, int level) {
@@ -119,8 +219,11 @@ Json Award(const World& world, Account& player, const Reward& reward) {
     std::erase_if(granted.Collectibles,
                   [&](const std::string& key) { return Lists::Contains(player.Collectibles, key); });
     Lists::Append(player.Collectibles, granted.Collectibles);
-    CreditCurrencies(player, granted);
-    const Json steps = AddXp(world.Data, player, granted.Xp);
+    Json steps;
+    Booked(world, player, Booking::Income, [&] {
+        CreditCurrencies(player, granted);
+        steps = AddXp(world.Data, player, granted.Xp);
+    });
     // Without the road, the levels' prizes are shown as part of this one.
     if (world.Data.Setting("/XpRoad/Active") == false) {
         granted.Coins = player.Coins - before.Coins;

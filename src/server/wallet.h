@@ -6,15 +6,35 @@
 
 namespace Velkor::Server {
 
+// Every change of coins, gems and lives goes through these, which write it into the ledger.
+
+/// Gives a new player the wallet that every player starts with.
+void OpenWallet(const World& world, Account& player);
 /// Adds the lives that have come back since the player was last seen.
 void RefillLives(const World& world, Account& player);
+/// As a test sets them.
 void SetLives(const World& world, Account& player, int lives);
+void SetCoins(const World& world, Account& player, int coins);
+void SetGems(const World& world, Account& player, int gems);
 void SpendLife(const World& world, Account& player);
 
 /// Takes a spending that the client has already made. What it paid for cannot be taken back, so a balance that is too
 /// low only drops to zero.
-void Charge(Account& player, const Fields& spending);
-void Charge(Account& player, const std::vector<Fields>& spendings);
+void Charge(const World& world, Account& player, const Fields& spending);
+void Charge(const World& world, Account& player, const std::vector<Fields>& spendings);
+/// Takes the coins and gems of a price that the server asks. False, taking nothing, when the balance is too low.
+bool Pay(const World& world, Account& player, const Reward& price);
+
+/// The player's wallet as the ledger has it: what they started with and every change since, each request counted
+/// once. A call that repeats a request whose answer was lost, and changes amounts again, carried it out twice.
+struct LedgerSum {
+    int Coins = 0;
+    int Gems = 0;
+    int Lives = 0;
+    int LostAnswers = 0;               ///< Of calls that changed amounts.
+    std::vector<std::string> Repeats;  ///< What each request carried out again changed.
+};
+LedgerSum SumLedger(const World& world, const Account& player);
 
 int XpToLeave(const GameData& data, int level);
 

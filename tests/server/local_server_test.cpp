@@ -187,6 +187,17 @@ TEST_F(ServerTest, SwitchesSetUpAndBreakCalls) {
     }
 }
 
+TEST_F(ServerTest, TakesSwitchesOverHttpOnlyWhenAsked) {
+    EXPECT_EQ(Post("/switch", R"(["wallet", "gems", "5"])").Status, 404);
+    server_ = std::make_unique<LocalServer>(ServerOptions{.EncodeAnswers = false, .ServesSwitches = true});
+    const Phone phone = Register();
+    EXPECT_EQ(Post("/switch", R"(["wallet", "gems", "5"])").Status, 200);
+    EXPECT_EQ(Post("/switch", R"(["balance"])").Body, "200 coins, 5 gems, 5 lives");
+    for (const char* body : {R"(["dance"])", R"("balance")", "[1]", "["}) {
+        EXPECT_EQ(Post("/switch", body).Status, 400) << body;
+    }
+}
+
 TEST_F(ServerTest, HoldsADelayedCallUntilTheClockHasMoved) {
     const Phone phone = Register();
     Switch("delay shop/list 5");

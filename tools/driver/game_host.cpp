@@ -1,5 +1,9 @@
 #include "driver/game_host.h"
 
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
 #include "driver/script.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/stage.h"
@@ -23,6 +27,15 @@ Server::LocalServer& GameHost::GetServer() {
     if (Port_ == 0) StartServer();
     if (!Server_) throw CommandError("the server is stopped");
     return *Server_;
+}
+
+Server::CommandResult GameHost::Command(const std::vector<std::string>& words) {
+    if (Options_.Server.empty()) return GetServer().Command(words);
+    httplib::Client client(Options_.Server);
+    const httplib::Result answer = client.Post("/switch", nlohmann::json(words).dump(), "application/json");
+    if (!answer) throw CommandError("the server cannot be reached: " + httplib::to_string(answer.error()));
+    if (answer->status == 404) throw CommandError("the server is not the driver's own, and takes no switches");
+    return {answer->status == 200, answer->body};
 }
 
 void GameHost::StartServer() {

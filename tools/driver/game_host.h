@@ -19,6 +19,8 @@ public:
 
     /// Starts the server if it has never run. Throws CommandError while it is stopped, or when it is not ours.
     Server::LocalServer& GetServer();
+    /// Works a switch of our server, or of the one that the options name if it takes them over HTTP.
+    Server::CommandResult Command(const std::vector<std::string>& words);
     /// On the port and with the accounts that it had before.
     void StartServer();
     void StopServer();

@@ -19,8 +19,7 @@ Ref<Quillo::Domain::MarathonRodada> CurrentWord() {
 
 void TypeAnswer(Session& session, Arguments& arguments) {
     const auto asked = CurrentWord();
-    const Server::CommandResult word =
-        session.Host<GameHost>().GetServer().Command({"word", asked->Letra, asked->Categoria->Nome});
+    const Server::CommandResult word = session.Host<GameHost>().Command({"word", asked->Letra, asked->Categoria->Nome});
     if (!word.Ok) throw CommandError(word.Text);
 
     std::string answer = word.Text;

@@ -15,7 +15,7 @@ namespace {
 constexpr TimeSpan LongestWait = TimeSpan::FromSeconds(30);
 
 std::string Ask(Session& session, const std::vector<std::string>& words) {
-    const Server::CommandResult result = session.Host<GameHost>().GetServer().Command(words);
+    const Server::CommandResult result = session.Host<GameHost>().Command(words);
     if (!result.Ok) throw CommandError(result.Text);
     return result.Text;
 }
@@ -42,7 +42,7 @@ void Expect(Session& session, Arguments& arguments) {
         Lists::Select(arguments.Words(), [&](const std::string& word) { return WithAnswers(session, word); });
     words.insert(words.begin(), "expect");
     session.WaitFor(LongestWait, [&]() -> std::optional<std::string> {
-        const Server::CommandResult result = session.Host<GameHost>().GetServer().Command(words);
+        const Server::CommandResult result = session.Host<GameHost>().Command(words);
         return result.Ok ? std::nullopt : std::optional(result.Text);
     });
 }
@@ -62,8 +62,11 @@ void TypeEachAnswer(Session& session, Arguments& arguments) {
     }
 }
 
+/// The device's wallet, the server's and the sum of the server's ledger are the same.
 void ExpectWallet(Session& session, Arguments&) {
+    Ask(session, {"ledger"});
     const auto account = Tamsel::Engine::BaseApplication::Instance()->GetService<Quillo::Service::IAccountService>();
+    if (!account->PlayerLocal()) throw CommandError("the device has no player");
     const Quillo::Domain::PlayerBank& bank = *account->PlayerLocal()->Bank;
     const std::string device = fmt::format("{} coins, {} gems, {} lives", bank.Coins(), bank.Gems(), bank.Vidas());
     const std::string server = Ask(session, {"balance"});
@@ -81,7 +84,8 @@ const bool Registered = RegisterCommands({
      [](Session& session, Arguments&) { session.Host<GameHost>().StopServer(); }, Needs::Nothing},
     {"server start", "", "bring it back", [](Session& session, Arguments&) { session.Host<GameHost>().StartServer(); },
      Needs::Nothing},
-    {"expect wallet", "", "the wallet on the device equals the server's", ExpectWallet},
+    {"expect wallet", "", "the wallet on the device equals the server's, which equals what the server's ledger sums",
+     ExpectWallet},
 });
 
 }  // namespace

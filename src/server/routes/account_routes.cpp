@@ -67,7 +67,7 @@ Json Erase(const Call& call) {
 }
 
 Json ChargeSpendings(const Call& call) {
-    Charge(call.Me(), call.Body.Objects("despesas"));
+    Charge(call, call.Me(), call.Body.Objects("despesas"));
     return RefreshJson(call, call.Me());
 }
 

@@ -121,7 +121,7 @@ Json Finish(const Call& call) {
     const ConsensusGame game = RequestedGame(call);
     Account& me = call.Me();
     me.Consensus.reset();
-    Charge(me, call.Request().Objects("Despesas"));
+    Charge(call, me, call.Request().Objects("Despesas"));
     int score = 0;
     for (const int position : game.Found) score += PointsAt(call, position);
     CountGame(call, game, score);

@@ -137,7 +137,7 @@ Json LadderMatchJson(const Call& call, const Match& match, int round, const Rewa
 Json Start(const Call& call) {
     const Ascent ascent = RequestedAscent(call);
     if (ascent.IsComplete()) throw Refusal("The ladder is complete.");
-    if (call.Request().Has("CustoRetry")) Charge(call.Me(), call.Request().Object("CustoRetry"));
+    if (call.Request().Has("CustoRetry")) Charge(call, call.Me(), call.Request().Object("CustoRetry"));
     const ChallengerEntry& challenger = ascent.Challenger();
     const TimeSpan time = LongestRound - TimeSpan::FromSeconds(SecondsLessPerDifficulty * challenger.Difficulty);
     Match& match =

@@ -108,14 +108,14 @@ MarathonRun& RequestedRun(const Call& call) {
     MarathonSeat& seat = CurrentSeat(call);
     const Fields request = call.Request();
     if (request.Id("Partida").IsEmpty()) {
-        if (request.Has("CustoRetry")) Charge(call.Me(), request.Object("CustoRetry"));
+        if (request.Has("CustoRetry")) Charge(call, call.Me(), request.Object("CustoRetry"));
         if (seat.FreeRunAt <= call.Now) seat.FreeRunAt = call.Now + call.Data.Rules.Marathon.FreeRunEvery;
         seat.Entered = true;
         seat.Run = MarathonRun{.Id = Guid::NewGuid(), .TimeLeft = call.Data.SpanSetting("/Marathon/TempoMaximo")};
     } else if (!seat.Run || seat.Run->Id != request.Id("Partida")) {
         throw Refusal("Unknown run.");
     }
-    Charge(call.Me(), request.Objects("Despesas"));
+    Charge(call, call.Me(), request.Objects("Despesas"));
     return *seat.Run;
 }
 

@@ -76,7 +76,7 @@ Json Swap(const Call& call) {
     const Fields request = call.Body.Object("missaoTrocaRequest");
     MissionSlot& slot = MissionOf(call, request);
     if (slot.IsComplete()) throw Refusal("The mission is complete.");
-    Charge(call.Me(), request.Object("CustoTroca"));
+    Charge(call, call.Me(), request.Object("CustoTroca"));
     const MissionPools& pools = IsDaily(request) ? call.Data.Missions.Daily : call.Data.Missions.Weekly;
     slot = DrawMission(call, call.Me(), pools, slot.Pool, slot.Number);
     return {{"MissaoProgresso", MissionJson(call, slot)}, {"MissaoResumo", MissionSummaryJson(call)}};

@@ -163,9 +163,9 @@ Json Unlock(const Call& call) {
     const CollectibleEntry& item = RequestedCollectible(call);
     Account& me = call.Me();
     if (item.IsForSale() && !item.IsOwnedBy(me)) {
-        int& balance = item.Unlock == UnlockMethod::Coins ? me.Coins : me.Gems;
-        if (balance < item.Value.value()) throw Refusal("The balance is too low.");
-        balance -= *item.Value;
+        const int value = item.Value.value();
+        const Reward price = item.Unlock == UnlockMethod::Coins ? Reward{.Coins = value} : Reward{.Gems = value};
+        if (!Pay(call, me, price)) throw Refusal("The balance is too low.");
         me.Collectibles.push_back(item.Key);
     }
     return Equip(call);

@@ -53,7 +53,7 @@ Json Guess(const Call& call) {
 Reward Conclude(const Call& call, const SecretWordGame& game) {
     const SecretWordRules& rules = call.Data.Rules.SecretWord;
     const int guesses = std::clamp(call.Request().Int("Tentativas"), 0, 1000);
-    Charge(call.Me(), call.Request().Objects("Despesas"));
+    Charge(call, call.Me(), call.Request().Objects("Despesas"));
     ModeRecord& record = CountMatch(call, call.Me(), GameMode::SecretWord, 0);
     record.Guesses += guesses;
     if (!Lists::Contains(record.Categories, game.Category)) record.Categories.push_back(game.Category);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "base/date_time.h"
+#include "base/enum.h"
+#include "base/guid.h"
+#include "base/reflected.h"
+
+namespace Velkor::Server {
+
+NAMED_ENUM(Booking, Opening, Spending, Income, Refill, Setting);
+
+/// The call being served, as the ledger's entries name it.
+struct ServedCall {
+    Guid Id;       ///< New for each call, so that the entries of one call are told from those of a retry.
+    Guid Request;  ///< The same for a call that is sent again with the same body.
+    std::string Route;
+    REFLECTED(ServedCall);
+};
+
+/// One change of a player's coins, gems or lives that the server accepted.
+struct LedgerEntry {
+    Guid Player;
+    DateTime Date;
+    Booking Kind = Booking::Opening;
+    ServedCall Call;  ///< Empty for a change that no call made.
+    int Coins = 0;
+    int Gems = 0;
+    int Lives = 0;
+    bool Lost = false;  ///< The call's answer never reached the player.
+    REFLECTED(LedgerEntry);
+};
+
+}  // namespace Velkor::Server
