@@ -20,6 +20,7 @@
 #include "engine/controls/text_field.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/stage.h"
+#include "quillo/service/account/i_account_service.h"
 #include "tamsel/engine/base_application.h"
 
 // Present when the program is built with a sanitizer.
@@ -41,6 +42,9 @@ constexpr int MostStepsOnOneScreen = 1500;
 /// How long a fault of the server lasts that must be undone: a stop, or maintenance.
 constexpr int LongestOutage = 40;
 constexpr int MostSecondsOfDelay = 8;
+/// A late answer comes after the game's first-byte time-out of 8 s, when it has given the call up.
+constexpr int FewestSecondsLate = 9;
+constexpr int MostSecondsLate = 20;
 /// The points of an object that are tried, the middle first.
 constexpr std::size_t PointsTried = 3;
 constexpr Vector2 OffScreen{-1, -1};
@@ -94,6 +98,7 @@ public:
             std::signal(SIGFPE, previousFpe);
         });
         try {
+            const std::optional<int> lostBefore = LostAnswers();
             for (Step_ = 1; Step_ <= steps; ++Step_) {
                 LastWords = Describe("the game crashed");
                 Act();
@@ -101,8 +106,9 @@ public:
             }
             Undo();
             Heal();
-            fmt::print("The monkey played {} steps of seed {}, through {}\n", steps, Seed_,
-                       Strings::Join(std::vector<std::string>(Seen_.begin(), Seen_.end()), " "));
+            const std::string amounts = CheckAmounts(lostBefore.value_or(0));
+            fmt::print("The monkey played {} steps of seed {}, through {}; {}\n", steps, Seed_,
+                       Strings::Join(std::vector<std::string>(Seen_.begin(), Seen_.end()), " "), amounts);
         } catch (const std::exception& error) {
             throw CommandError(Describe(error.what()));
         }
@@ -200,7 +206,7 @@ private:
         if (roll < 76) return Run(fmt::format("key {}{}", Random_.Chance(0.2) ? "shift " : "", Random_.Pick(Keys)));
         if (roll < 83) return Run("key back");
         if (roll < 85) return PauseAndResume();
-        if (roll < 96) return Wait();
+        if (roll < 94) return Wait();
         return Fault();
     }
 
@@ -284,19 +290,19 @@ private:
         Run("resume");
     }
 
-    /// A random failure of the server, on a route that the game has called lately.
+    /// A random failure of the server, on a route that the game has called lately. Answers are spoiled or come late
+    /// on routes that change what the server keeps, whose work is then done though the game never hears of it.
     void Fault() {
         // Without the game, or with a server that is not the driver's own, there are no switches to work.
-        if (!Tamsel::Engine::BaseApplication::Instance() || !Session_.GetOptions().Server.empty() || OutageEnds_)
-            return Wait();
-        Server::LocalServer& server = Session_.Host<GameHost>().GetServer();
-        const std::vector<std::string> routes = Strings::Split(server.Command({"calls"}).Text, " ");
-        const std::string route = routes.empty() || routes.front().empty() ? "config/get" : Random_.Pick(routes);
+        if (!WorksServer() || OutageEnds_) return Wait();
         const int roll = Random_.Next(100);
-        if (roll < 85) Faulted_.insert(route);
-        if (roll < 35) return Run(fmt::format("server fail {} {}", route, Random_.Next(1, 4)));
-        if (roll < 60) return Run(fmt::format("server garble {}", route));
-        if (roll < 85) return Run(fmt::format("server delay {} {}", route, Random_.Next(1, MostSecondsOfDelay)));
+        const std::string route = RecentRoute(roll >= 24 && roll < 72);
+        if (roll < 86) Faulted_.insert(route);
+        if (roll < 24) return Run(fmt::format("server fail {} {}", route, Random_.Next(1, 4)));
+        if (roll < 48) return Run(fmt::format("server garble {}", route));
+        if (roll < 72)
+            return Run(fmt::format("server late {} {}", route, Random_.Next(FewestSecondsLate, MostSecondsLate)));
+        if (roll < 86) return Run(fmt::format("server delay {} {}", route, Random_.Next(1, MostSecondsOfDelay)));
         OutageEnds_ = Step_ + Random_.Next(1, LongestOutage);
         if (roll < 95) {
             Outage_ = "server stop";
@@ -304,6 +310,56 @@ private:
         }
         Outage_ = "server maintenance on";
         Run("server maintenance on");
+    }
+
+    /// One that the game has called lately; one that changes what the server keeps if it is to, and there is one.
+    std::string RecentRoute(bool changing) {
+        Server::LocalServer& server = Session_.Host<GameHost>().GetServer();
+        const auto routes = [&](std::vector<std::string> words) {
+            const std::string text = server.Command(words).Text;
+            return text.empty() ? std::vector<std::string>() : Strings::Split(text, " ");
+        };
+        std::vector<std::string> recent = changing ? routes({"calls", "changing"}) : std::vector<std::string>();
+        if (recent.empty()) recent = routes({"calls"});
+        return recent.empty() ? "config/get" : Random_.Pick(recent);
+    }
+
+    bool WorksServer() const {
+        return Tamsel::Engine::BaseApplication::Instance() && Session_.GetOptions().Server.empty();
+    }
+
+    /// Of the calls that changed the wallet; none while there is no player.
+    std::optional<int> LostAnswers() {
+        if (!WorksServer()) return std::nullopt;
+        const Server::CommandResult lost = Session_.Host<GameHost>().GetServer().Command({"ledger", "lost"});
+        return lost.Ok ? Strings::ParseInt(lost.Text) : std::nullopt;
+    }
+
+    /// The server's wallet must be what its ledger sums. The device's must be the same when it is at home, where it
+    /// holds no spendings that it has yet to send, unless an answer that changed the wallet was lost on its way,
+    /// which the device only learns of at its next refresh. Says what it checked.
+    std::string CheckAmounts(int lostBefore) {
+        if (!WorksServer()) return "the amounts were not checked, on a server that is not the driver's";
+        Run("wait 2s");
+        const std::optional<int> lost = LostAnswers();
+        if (!lost) return "there was no player whose amounts to check";
+        const auto account =
+            Tamsel::Engine::BaseApplication::Instance()->GetService<Quillo::Service::IAccountService>();
+        const bool onDevice = *lost == lostBefore && account->PlayerLocal() && AtHome();
+        Run(onDevice ? "expect wallet" : "server ledger");
+        const std::string balance = Session_.Host<GameHost>().GetServer().Command({"balance"}).Text;
+        if (onDevice) return "the device's wallet, the server's and its ledger's sum agree: " + balance;
+        return fmt::format("the server's wallet and its ledger's sum agree (answers lost: {}): {}", *lost - lostBefore,
+                           balance);
+    }
+
+    /// Whether the home is in front, with nothing over it.
+    static bool AtHome() {
+        std::string front;
+        for (const Ref<Scene>& scene : Stage::Current().Scenes()) {
+            if (!scene->Name.empty()) front = scene->Name;
+        }
+        return front == "Navigation";
     }
 
     /// Brings the server back.
@@ -316,7 +372,9 @@ private:
     /// Takes back the failures that the game has not met yet, so that what follows the monkey plays as written.
     void Heal() {
         for (const std::string& route : Faulted_) {
-            for (const char* fault : {"fail", "garble", "delay"}) Run(fmt::format("server {} {} 0", fault, route));
+            for (const char* fault : {"fail", "garble", "delay", "late"}) {
+                Run(fmt::format("server {} {} 0", fault, route));
+            }
         }
         Faulted_.clear();
     }
