@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "base/date_time.h"
@@ -28,8 +29,26 @@ struct LedgerEntry {
     int Coins = 0;
     int Gems = 0;
     int Lives = 0;
-    bool Lost = false;  ///< The call's answer never reached the player.
+    bool Lost = false;    ///< The call's answer never reached the player.
+    bool Repeat = false;  ///< The call carried out again a request whose answer was lost.
     REFLECTED(LedgerEntry);
+};
+
+/// Tells the calls that carry out again a request whose answer was lost: those that come with the same body while the
+/// lost call is still the player's last that changed anything, and soon enough to be its retry.
+class RetryWatch {
+public:
+    /// Notes a call that changed what the server keeps. True when it repeats a lost one.
+    bool Changed(const Guid& player, const ServedCall& call, DateTime now);
+    /// Notes that the answer of the player's last call, which changed something, was lost.
+    void Lost(const Guid& player, const ServedCall& call, DateTime now);
+
+private:
+    struct LostCall {
+        ServedCall Call;
+        DateTime Date;
+    };
+    std::map<Guid, LostCall> lost_;
 };
 
 }  // namespace Velkor::Server

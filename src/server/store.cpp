@@ -208,4 +208,9 @@ void Store::MarkLost(const Guid& call) {
                   {call.ToString()});
 }
 
+void Store::MarkRepeat(const Guid& call) {
+    database_.Run("UPDATE ledger SET document = json_set(document, '$.Repeat', json('true')) WHERE call = ?",
+                  {call.ToString()});
+}
+
 }  // namespace Velkor::Server

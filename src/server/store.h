@@ -70,6 +70,8 @@ public:
     std::vector<LedgerEntry> LedgerOf(const Guid& player);
     /// Notes that the answer of the call never reached the player.
     void MarkLost(const Guid& call);
+    /// Notes that the call carried out again a request whose answer was lost.
+    void MarkRepeat(const Guid& call);
 
 private:
     template <class T>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/clock.h"
 #include "base/errors.h"
 #include "base/lists.h"
 #include "base/strings.h"
@@ -191,11 +192,25 @@ std::string Switchboard::Answer(const std::string& route, const Json& body) {
     }
     const std::string answer = Dump(reply);
     const bool garbled = TakeOne(garblings_, route);
-    const auto lateness = latenesses_.find(route);
-    if (reply["Ok"] == true && (garbled || (lateness != latenesses_.end() && lateness->second >= ClientGivesUpAfter))) {
-        game_.Transact([&](const World& world) { world.Saved.MarkLost(game_.LastCall().Id); });
+    if (game_.LastCallChanged()) {
+        const auto lateness = latenesses_.find(route);
+        const bool lost = garbled || (lateness != latenesses_.end() && lateness->second >= ClientGivesUpAfter);
+        NoteInLedger(lost);
     }
     return garbled ? answer.substr(0, answer.size() / 2) : answer;
+}
+
+void Switchboard::NoteInLedger(bool lost) {
+    const ServedCall call = game_.LastCall();
+    const Guid player = game_.LastCaller();
+    const DateTime now = Clock::UtcNow();
+    const bool repeat = retries_.Changed(player, call, now);
+    if (lost) retries_.Lost(player, call, now);
+    if (!lost && !repeat) return;
+    game_.Transact([&](const World& world) {
+        if (lost) world.Saved.MarkLost(call.Id);
+        if (repeat) world.Saved.MarkRepeat(call.Id);
+    });
 }
 
 void Switchboard::SetLevel(Arguments arguments) {

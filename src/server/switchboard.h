@@ -71,6 +71,8 @@ private:
     void TellWordBesideSecret(Arguments arguments);
     void TellConsensusWord(Arguments arguments);
 
+    /// For the call just answered, which changed what the server keeps.
+    void NoteInLedger(bool lost);
     void WithPlayer(const PlayerChange& action);
     /// Waits for the first registration if there is no player yet.
     void ChangePlayer(const PlayerChange& change);
@@ -91,6 +93,7 @@ private:
     bool coinPacksListed_ = true;
     std::deque<ReceivedCall> received_;
     std::set<std::string> changingRoutes_;  ///< Those that have changed a player or a match.
+    RetryWatch retries_;
     Json lastHintRequest_;
 };
 

@@ -1,7 +1,6 @@
 #include "server/wallet.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 #include "base/lists.h"
@@ -46,9 +45,6 @@ Reward LevelPrize(const GameData& data, int level) {
     }
     return prize;
 }
-
-/// After this long, the same request is a new one rather than a retry.
-constexpr TimeSpan RetryWindow = TimeSpan::FromMinutes(30);
 
 /// Runs the change, and writes what it did to the player's coins, gems and lives into the ledger.
 template <class Change>
@@ -184,24 +180,16 @@ LedgerSum SumLedger(const World& world, const Account& player) {
     // A player from before there was a ledger, whose amounts have not changed since.
     if (entries.empty()) return {.Coins = player.Coins, .Gems = player.Gems, .Lives = player.Lives};
     LedgerSum sum;
-    /// The calls whose answers were lost, and when, by their requests.
-    std::map<Guid, std::pair<Guid, DateTime>> lost;
     std::set<Guid> lostCalls;
     for (const LedgerEntry& entry : entries) {
-        const bool asked = entry.Kind == Booking::Spending || entry.Kind == Booking::Income;
-        const auto earlier = lost.find(entry.Call.Request);
-        if (asked && earlier != lost.end() && earlier->second.first != entry.Call.Id &&
-            entry.Date - earlier->second.second < RetryWindow) {
+        if (entry.Lost) lostCalls.insert(entry.Call.Id);
+        if (entry.Repeat && (entry.Kind == Booking::Spending || entry.Kind == Booking::Income)) {
             sum.Repeats.push_back(Describe(entry));
             continue;
         }
         sum.Coins += entry.Coins;
         sum.Gems += entry.Gems;
         sum.Lives += entry.Lives;
-        if (entry.Lost && !entry.Call.Id.IsEmpty()) {
-            lost.insert_or_assign(entry.Call.Request, std::pair{entry.Call.Id, entry.Date});
-            lostCalls.insert(entry.Call.Id);
-        }
     }
     sum.LostAnswers = Lists::Count(lostCalls);
     return sum;

@@ -26,7 +26,7 @@ void Charge(const World& world, Account& player, const std::vector<Fields>& spen
 bool Pay(const World& world, Account& player, const Reward& price);
 
 /// The player's wallet as the ledger has it: what they started with and every change since, each request counted
-/// once. A call that repeats a request whose answer was lost, and changes amounts again, carried it out twice.
+/// once. A call that repeated a request whose answer was lost, and changed amounts again, carried it out twice.
 struct LedgerSum {
     int Coins = 0;
     int Gems = 0;

@@ -15,12 +15,12 @@ TEST_F(ServerTest, TheLedgerSumsEveryChangeOfTheWallet) {
     const Phone phone = Register();
     const auto coins = [](int amount) { return Json{{"despesas", Json::array({{{"Tipo", 2}, {"Valor", amount}}})}}; };
     phone.Call("player/cobrar", coins(15));
-    phone.Call("player/cobrar", coins(15));
+    phone.Call("player/cobrar", coins(5));
     Switch("wallet gems 40");
     phone.Call("reward/collect", {{"name", "category_coins"}});
     clock_.Advance(TimeSpan::FromHours(1));
     EXPECT_EQ(Switch("ledger"), Switch("balance"));
-    EXPECT_EQ(Switch("balance"), "195 coins, 40 gems, 5 lives");
+    EXPECT_EQ(Switch("balance"), "205 coins, 40 gems, 5 lives");
     EXPECT_EQ(Switch("ledger lost"), "0");
     phone.Call("shop/list");
     EXPECT_EQ(Switch("calls changing"), "reward/collect player/cobrar player/register");
@@ -36,7 +36,7 @@ TEST_F(ServerTest, TheLedgerSumsEveryChangeOfTheWallet) {
         late.get();
     }
     EXPECT_EQ(Switch("ledger lost"), "2");
-    EXPECT_EQ(Switch("ledger"), "150 coins, 40 gems, 5 lives");
+    EXPECT_EQ(Switch("ledger"), "160 coins, 40 gems, 5 lives");
 }
 
 /// Entries as two calls of the same request write them.
@@ -76,29 +76,40 @@ protected:
 };
 
 TEST_F(LedgerTest, CountsARequestCarriedOutAgainAfterItsAnswerWasLostOnce) {
-    const auto spending = [](const ServedCall& call, bool lost, TimeSpan after = {}) {
-        return LedgerEntry{.Date = Start + after, .Kind = Booking::Spending, .Call = call, .Coins = -15, .Lost = lost};
+    const auto spending = [](const ServedCall& call, bool lost, bool repeat) {
+        return LedgerEntry{
+            .Date = Start, .Kind = Booking::Spending, .Call = call, .Coins = -15, .Lost = lost, .Repeat = repeat};
     };
-    const LedgerEntry refill{.Date = Start, .Kind = Booking::Refill, .Call = retry_, .Lives = 1};
+    // The lives that came back while the retry was answered are no part of it.
+    const LedgerEntry refill{.Date = Start, .Kind = Booking::Refill, .Call = retry_, .Lives = 1, .Repeat = true};
+    const LedgerSum sum = Sum({opening_, spending(first_, true, false), refill, spending(retry_, false, true)});
+    EXPECT_EQ(sum.Coins, 185);
+    EXPECT_EQ(sum.Lives, 6);
+    EXPECT_EQ(sum.LostAnswers, 1);
+    EXPECT_EQ(sum.Repeats, std::vector<std::string>{"player/cobrar (-15 coins)"});
+}
 
-    const LedgerSum twice = Sum({opening_, spending(first_, true), refill, spending(retry_, false)});
-    EXPECT_EQ(twice.Coins, 185);
-    EXPECT_EQ(twice.Lives, 6);
-    EXPECT_EQ(twice.LostAnswers, 1);
-    EXPECT_EQ(twice.Repeats, std::vector<std::string>{"player/cobrar (-15 coins)"});
+TEST(RetryWatchTest, TellsARetryOfALostCallFromAnotherAction) {
+    const Guid player = Guid::NewGuid();
+    const DateTime start(2026, 6, 1);
+    const auto call = [](const Guid& request) { return ServedCall{Guid::NewGuid(), request, "player/cobrar"}; };
+    const Guid draws = Guid::NewGuid();
+    const Guid other = Guid::NewGuid();
+    const ServedCall lost = call(draws);
 
-    const std::vector<LedgerEntry> each[] = {
-        // Two spendings of one call, and a second call whose first answer arrived.
-        {opening_, spending(first_, true), spending(first_, true)},
-        {opening_, spending(first_, false), spending(retry_, false)},
-        // Long after, the same body is a new request.
-        {opening_, spending(first_, true), spending(retry_, false, TimeSpan::FromMinutes(31))},
-    };
-    for (const std::vector<LedgerEntry>& entries : each) {
-        const LedgerSum sum = Sum(entries);
-        EXPECT_EQ(sum.Coins, 170);
-        EXPECT_TRUE(sum.Repeats.empty());
-    }
+    RetryWatch watch;
+    EXPECT_FALSE(watch.Changed(player, lost, start));
+    watch.Lost(player, lost, start);
+    EXPECT_FALSE(watch.Changed(player, lost, start)) << "the lost call itself";
+    EXPECT_TRUE(watch.Changed(player, call(draws), start + TimeSpan::FromMinutes(1)));
+    EXPECT_TRUE(watch.Changed(player, call(draws), start + TimeSpan::FromMinutes(2))) << "a second retry";
+    EXPECT_FALSE(watch.Changed(Guid::NewGuid(), call(draws), start)) << "another player";
+
+    // Once another action has come, or long after, the same body is a new request.
+    EXPECT_FALSE(watch.Changed(player, call(other), start));
+    EXPECT_FALSE(watch.Changed(player, call(draws), start));
+    watch.Lost(player, lost, start);
+    EXPECT_FALSE(watch.Changed(player, call(draws), start + TimeSpan::FromMinutes(30)));
 }
 
 TEST_F(LedgerTest, StartsWithTheWalletOfAPlayerFromBeforeThereWasOne) {
