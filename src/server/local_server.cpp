@@ -212,6 +212,14 @@ private:
     std::thread listener_;
 };
 
+CommandResult LocalServer::Command(const std::string& baseUrl, const std::vector<std::string>& words) {
+    httplib::Client client(baseUrl);
+    const httplib::Result answer = client.Post("/switch", Dump(Json(words)), "application/json");
+    if (!answer) throw IoError(baseUrl + " cannot be reached: " + httplib::to_string(answer.error()));
+    if (answer->status == 404) throw IoError(baseUrl + " takes no switches");
+    return {answer->status == 200, answer->body};
+}
+
 LocalServer::LocalServer(const ServerOptions& options) : host_(std::make_unique<Host>(options)) {}
 
 LocalServer::~LocalServer() = default;

@@ -96,6 +96,9 @@ public:
     ///     consensus N                     gives hidden word N (from 1) of the player's consensus match
     ///     consensus left                  gives the hidden words not yet found, one a line, the most common first
     CommandResult Command(const std::vector<std::string>& words);
+    /// The same for a server that runs apart and takes the switches over HTTP. Throws IoError when it cannot be
+    /// reached, or takes none.
+    static CommandResult Command(const std::string& baseUrl, const std::vector<std::string>& words);
 
 private:
     class Host;

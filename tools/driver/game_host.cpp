@@ -1,8 +1,6 @@
 #include "driver/game_host.h"
 
-#include <httplib.h>
-
-#include <nlohmann/json.hpp>
+#include "base/errors.h"
 
 #include "driver/script.h"
 #include "engine/assets/assets.h"
@@ -31,11 +29,11 @@ Server::LocalServer& GameHost::GetServer() {
 
 Server::CommandResult GameHost::Command(const std::vector<std::string>& words) {
     if (Options_.Server.empty()) return GetServer().Command(words);
-    httplib::Client client(Options_.Server);
-    const httplib::Result answer = client.Post("/switch", nlohmann::json(words).dump(), "application/json");
-    if (!answer) throw CommandError("the server cannot be reached: " + httplib::to_string(answer.error()));
-    if (answer->status == 404) throw CommandError("the server is not the driver's own, and takes no switches");
-    return {answer->status == 200, answer->body};
+    try {
+        return Server::LocalServer::Command(Options_.Server, words);
+    } catch (const IoError& error) {
+        throw CommandError(std::string("the server is not the driver's own: ") + error.what());
+    }
 }
 
 void GameHost::StartServer() {
