@@ -25,6 +25,9 @@ protected:
 
 const Json Reshuffles = {{"despesas", Json::array({{{"Tipo", 2}, {"Valor", 10}}, {{"Tipo", 2}, {"Valor", 10}}})}};
 const Json CategoryCoins = {{"name", "category_coins"}};
+Json CoinPack(const char* transaction) {
+    return {{"productId", "quillo.coins.pack2"}, {"transactionId", transaction}, {"receipt", "r"}};
+}
 const Json RandomClassic = {{"matchConfig", {{"Lang", "en"}, {"Mode", 1}}}};
 
 TEST_F(RetriedCallTest, ARetryIsGivenTheFirstAnswerAndARealSecondCallIsCarriedOut) {
@@ -35,6 +38,14 @@ TEST_F(RetriedCallTest, ARetryIsGivenTheFirstAnswerAndARealSecondCallIsCarriedOu
              phone.Call("reward/collect", CategoryCoins);
              return fields;
          }},
+        {"player/cobrar", [](Phone&) { return Reshuffles; }, Coins,
+         [](Phone& phone, const Json& fields) {
+             // Coins bought between, as the alert for too few coins does before it sends the next payment.
+             phone.Call("shop/purchase", CoinPack("t-1"));
+             return fields;
+         }},
+        {"shop/purchase", [](Phone&) { return CoinPack("t-1"); }, Coins,
+         [](Phone&, const Json&) { return CoinPack("t-2"); }},
         {"reward/collect", [](Phone&) { return CategoryCoins; }, Coins,
          [](Phone& phone, const Json& fields) {
              phone.Call("player/cobrar", {{"despesas", Json::array()}});

@@ -63,7 +63,7 @@ Json Purchase(const Call& call) {
 }  // namespace
 
 Routes ShopRoutes() {
-    return {{"shop/list", List}, {"shop/purchase", Purchase}};
+    return {{"shop/list", List}, {"shop/purchase", Purchase, RouteKind::Once}};
 }
 
 }  // namespace Velkor::Server
