@@ -91,6 +91,18 @@ TEST_F(TextLabelTest, TheSameTextIsShapedOnceForEachFaceAndStyle) {
     EXPECT_EQ(second->DisplayedText(), "Quiz 42");
 }
 
+TEST_F(TextLabelTest, UpperCaseStyleKeepsTheAccents) {
+    const auto glyphs = [](const Handle<TextLabel>& label) {
+        std::vector<std::uint32_t> ids;
+        for (const PlacedGlyph& glyph : label->Layout().Glyphs) ids.push_back(glyph.Id);
+        return ids;
+    };
+    const Handle<TextLabel> styled = Label("éboueur, ça, ñandú, ёлка");
+    styled->SetFontStyle(FontStyles::UpperCase);
+    EXPECT_EQ(glyphs(styled), glyphs(Label("ÉBOUEUR, ÇA, ÑANDÚ, ЁЛКА")));
+    EXPECT_NE(glyphs(styled), glyphs(Label("EBOUEUR, CA, NANDU, ЕЛКА")));
+}
+
 TEST_F(TextLabelTest, ColoursNestAndFadeWithTheLabel) {
     const RichText text = RichText::Parse("<color=#FF0000>a<color=#00FF0080>b</color>c</color>d", {});
     const Color label = Color::Black.WithAlpha(0.5f);
