@@ -57,9 +57,12 @@ Json Refresh(const Call& call, Json record) {
     return sameMembers() ? now : record;
 }
 
-Json AnswerOnce(const Call& call, const Route& route) {
+/// Carries the call out, or gives a retry of the player's last one its first answer. lastAnswerLost tells whether the
+/// server knows that the answer of the last did not reach the player.
+Json AnswerOnce(const Call& call, const Route& route, bool lastAnswerLost) {
     const AnsweredCall& last = call.Me().LastAnswered;
-    if (last.Fingerprint == FingerprintOf(call, route) && call.Now - last.Date < RetryWindow)
+    const bool mayBeRetry = route.Repeats == Repeat::Differs || lastAnswerLost;
+    if (mayBeRetry && last.Fingerprint == FingerprintOf(call, route) && call.Now - last.Date < RetryWindow)
         return Refresh(call, Json::parse(last.Record));
     const Json record = route.Answer(call);
     call.Me().LastAnswered = {FingerprintOf(call, route), call.Now, Dump(record)};
@@ -94,18 +97,26 @@ Game::Game(const ServerOptions& options, const std::filesystem::path& assets, st
 
 Json Game::Answer(const std::string& path, const Json& body) {
     changed_ = false;
+    onceCaller_ = Guid();
     try {
         if (!HasRoute(path)) throw Refusal("Unknown route.");
         Json record;
         Transact([&](const World& world) { record = RunRoute(world, routes_.at(path), body); });
+        lostAnswers_.erase(onceCaller_);
         return Envelope(Status::Ok, "", record);
     } catch (const Refusal& refusal) {
+        onceCaller_ = Guid();
         Log::I(this, (HasRoute(path) ? path : "A call") + " was refused: " + refusal.what());
         return Envelope(refusal.Code, refusal.what());
     } catch (const std::exception& error) {
+        onceCaller_ = Guid();
         Log::E(this, error, path);
         return Envelope(Status::Error, "The server failed.");
     }
+}
+
+void Game::LastAnswerLost() {
+    if (!onceCaller_.IsEmpty()) lostAnswers_.insert(onceCaller_);
 }
 
 void Game::Transact(const std::function<void(const World&)>& action) {
@@ -128,7 +139,10 @@ Json Game::RunRoute(const World& world, const Route& route, const Json& body) {
         if (OnRegistered) OnRegistered(world, player);
     };
     if (call.Caller) lastCaller_ = call.Caller->Id;
-    return route.Kind == RouteKind::Once ? AnswerOnce(call, route) : route.Answer(call);
+    if (route.Kind != RouteKind::Once) return route.Answer(call);
+    Json record = AnswerOnce(call, route, lostAnswers_.contains(call.Me().Id));
+    onceCaller_ = call.Me().Id;
+    return record;
 }
 
 }  // namespace Velkor::Server

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "server/local_server.h"
@@ -33,6 +34,9 @@ public:
     const ServedCall& LastCall() const { return lastCall_; }
     /// Whether it changed a player or a match.
     bool LastCallChanged() const { return changed_; }
+    /// Notes that the answer just given did not reach its caller, so that the same call sent again is taken for its
+    /// retry even on a route whose real repeats look alike.
+    void LastAnswerLost();
     /// Runs on each account that registers, before it is answered.
     std::function<void(const World&, Account&)> OnRegistered;
 
@@ -46,6 +50,8 @@ private:
     Guid lastCaller_;
     ServedCall lastCall_;
     bool changed_ = false;
+    Guid onceCaller_;  ///< Who the answer just given was to, if a once-only call of theirs was carried out or repeated.
+    std::set<Guid> lostAnswers_;  ///< The players whose last once-only call is known to have lost its answer.
 };
 
 }  // namespace Velkor::Server

@@ -29,4 +29,9 @@ void RetryWatch::Lost(const Guid& player, const ServedCall& call, DateTime now) 
     lost_.insert_or_assign(player, LostCall{call, now});
 }
 
+void RetryWatch::Answered(const Guid& player, const ServedCall& call) {
+    const auto lost = lost_.find(player);
+    if (lost != lost_.end() && lost->second.Call.Request == call.Request) lost_.erase(lost);
+}
+
 }  // namespace Velkor::Server

@@ -42,6 +42,9 @@ public:
     bool Changed(const Guid& player, const ServedCall& call, DateTime now);
     /// Notes that the answer of the player's last call, which changed something, was lost.
     void Lost(const Guid& player, const ServedCall& call, DateTime now);
+    /// Notes a call that changed nothing and whose answer reached the player: a lost call that it sends again has now
+    /// been answered, and the same body after it is another action.
+    void Answered(const Guid& player, const ServedCall& call);
 
 private:
     struct LostCall {

@@ -141,6 +141,7 @@ private:
             response.status = 413;
             return;
         }
+        const TimeSpan receivedAt = Clock::Monotonic();
         const std::string route = request.path.substr(ApiPrefix.size());
         const Json body = ParseBody(request.body);
         std::unique_lock lock(mutex_);
@@ -150,7 +151,7 @@ private:
             HoldUntil(deadline);
             lock.lock();
         }
-        const std::string answer = switchboard_.Answer(route, body);
+        const std::string answer = switchboard_.Answer(route, body, receivedAt);
         const TimeSpan lateness = switchboard_.TakeLateness(route);
         lock.unlock();
         if (lateness > TimeSpan::Zero()) HoldUntil(Clock::Monotonic() + lateness);

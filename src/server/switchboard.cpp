@@ -16,7 +16,7 @@ namespace Velkor::Server {
 namespace {
 
 constexpr std::size_t CallsRemembered = 2000;
-/// The game's time-out for the first byte of an answer: an answer held back this long never reaches it.
+/// The game's time-out for the first byte of an answer: one sent this long after its call came in never reaches it.
 constexpr TimeSpan ClientGivesUpAfter = TimeSpan::FromSeconds(8);
 
 int Number(const std::string& word, int minimum = 0) {
@@ -175,7 +175,7 @@ TimeSpan Switchboard::Receive(const std::string& route, const Json& body) {
     return delay ? delay.mapped() : TimeSpan::Zero();
 }
 
-std::string Switchboard::Answer(const std::string& route, const Json& body) {
+std::string Switchboard::Answer(const std::string& route, const Json& body, TimeSpan receivedAt) {
     if (maintenance_) return Dump(Envelope(Status::Maintenance, "The server is under maintenance."));
     if (forcedUpdate_) return Dump(Envelope(Status::MustUpdate, "The app must be updated."));
     if (TakeOne(failures_, route)) return Dump(Envelope(Status::Error, "The call was made to fail."));
@@ -192,10 +192,16 @@ std::string Switchboard::Answer(const std::string& route, const Json& body) {
     }
     const std::string answer = Dump(reply);
     const bool garbled = TakeOne(garblings_, route);
+    const auto lateness = latenesses_.find(route);
+    const TimeSpan sentAfter =
+        Clock::Monotonic() - receivedAt + (lateness != latenesses_.end() ? lateness->second : TimeSpan::Zero());
+    const bool lost = garbled || sentAfter >= ClientGivesUpAfter;
+    if (lost) game_.LastAnswerLost();
     if (game_.LastCallChanged()) {
-        const auto lateness = latenesses_.find(route);
-        const bool lost = garbled || (lateness != latenesses_.end() && lateness->second >= ClientGivesUpAfter);
         NoteInLedger(lost);
+    } else if (!lost && reply["Ok"] == true) {
+        // As a retry given its first answer: the lost one has now reached the player.
+        retries_.Answered(game_.LastCaller(), game_.LastCall());
     }
     return garbled ? answer.substr(0, answer.size() / 2) : answer;
 }

@@ -21,8 +21,9 @@ public:
 
     /// Notes a call, and gives the time for which it must be held back.
     TimeSpan Receive(const std::string& route, const Json& body);
-    /// The text of the call's answer, as the switches let it be.
-    std::string Answer(const std::string& route, const Json& body);
+    /// The text of the call's answer, as the switches let it be. The call came in at receivedAt on the monotonic clock:
+    /// an answer that is spoiled, or sent when the client has given up waiting, is lost.
+    std::string Answer(const std::string& route, const Json& body, TimeSpan receivedAt);
     /// The time for which the answer, once written, must be held back.
     TimeSpan TakeLateness(const std::string& route);
 

@@ -1,7 +1,11 @@
 #include "test_client.h"
 
+#include <fmt/format.h>
+
 #include <functional>
+#include <future>
 #include <string>
+#include <thread>
 #include <tuple>
 
 namespace Velkor::Server {
@@ -21,6 +25,32 @@ protected:
     };
 
     static Json Coins(const Phone& phone) { return phone.Balance("Coins"); }
+
+    /// The text of the call's answer, as it reaches the phone.
+    std::string Send(const Phone& phone, const std::string& route, Json fields) const {
+        fields.update({{"token", phone.Token}, {"lang", phone.Language}, {"country", "br"}, {"buildNumber", "1"}});
+        return Post("/api/" + route, fields.dump()).Body;
+    }
+
+    /// The envelope of a call whose answer fares as the switch has it: "garble", "late" or "delay" for that many
+    /// seconds, or nothing.
+    Json TryFaring(const Phone& phone, const std::string& route, const Json& fields, const std::string& fault = "",
+                   double seconds = 0) {
+        if (!fault.empty()) Switch(fault + " " + route + (seconds > 0 ? " " + std::to_string(seconds) : ""));
+        if (seconds == 0) return phone.Try(route, fields);
+        auto answer = std::async(std::launch::async, [&] { return phone.Try(route, fields); });
+        while (server_->HeldCalls() == 0) std::this_thread::yield();
+        clock_.Advance(TimeSpan::FromSeconds(seconds));
+        return answer.get();
+    }
+
+    /// The record of a call whose answer comes past the game's time-out, so that the game has given up on it and
+    /// sends it again.
+    Json CallTooLate(const Phone& phone, const std::string& route, const Json& fields) {
+        const Json envelope = TryFaring(phone, route, fields, "late", 8);
+        EXPECT_EQ(envelope["Ok"], true) << route;
+        return envelope["Record"];
+    }
 };
 
 const Json Reshuffles = {{"despesas", Json::array({{{"Tipo", 2}, {"Valor", 10}}, {{"Tipo", 2}, {"Valor", 10}}})}};
@@ -112,10 +142,11 @@ TEST_F(RetriedCallTest, ARetryIsGivenTheFirstAnswerAndARealSecondCallIsCarriedOu
         Phone phone = Register();
         const Json fields = retried.Prepare(phone);
         const Json before = retried.Measure(phone);
-        const Json first = phone.Call(retried.Route, fields);
+        Switch(std::string("garble ") + retried.Route);
+        const std::string spoiled = Send(phone, retried.Route, fields);
         const Json after = retried.Measure(phone);
         EXPECT_NE(after, before);
-        EXPECT_EQ(phone.Call(retried.Route, fields), first);
+        EXPECT_TRUE(Send(phone, retried.Route, fields).starts_with(spoiled)) << "A retry is given the first answer.";
         EXPECT_EQ(retried.Measure(phone), after) << "A retry changes nothing.";
         if (!retried.MakeAgain) continue;
 
@@ -137,7 +168,7 @@ TEST_F(RetriedCallTest, ARetryTellsTheWalletAsItStandsNow) {
         const auto bank = [](const Json& answer) {
             return (answer.contains("PlayerRefresh") ? answer["PlayerRefresh"] : answer)["Bank"];
         };
-        EXPECT_EQ(bank(phone.Call(route, fields))["Vidas"], 4);
+        EXPECT_EQ(bank(CallTooLate(phone, route, fields))["Vidas"], 4);
         coins += earned;
         // A life comes back before the answer that was lost is asked for again.
         clock_.Advance(TimeSpan::FromMinutes(5));
@@ -145,6 +176,49 @@ TEST_F(RetriedCallTest, ARetryTellsTheWalletAsItStandsNow) {
         EXPECT_EQ(again["Vidas"], 5);
         EXPECT_EQ(again["Coins"], coins);
     }
+}
+
+TEST_F(RetriedCallTest, ARedrawIsTakenForARetryOnlyWhenTheServerKnowsThatItsAnswerWasLost) {
+    // Each re-draw of the secret word's categories sends a list of that one spending, with nothing between.
+    const Json redraw = {{"despesas", Json::array({{{"Tipo", 2}, {"Valor", 20}}})}};
+    // How the answer of the second of three re-draws fares, and whether the game then sends it again.
+    for (const auto& [fault, seconds, lost] : {std::tuple{"", 0.0, false},
+                                               {"garble", 0.0, true},
+                                               {"late", 8.0, true},
+                                               {"late", 7.9, false},
+                                               {"delay", 8.0, true},
+                                               {"delay", 7.9, false}}) {
+        SCOPED_TRACE(fmt::format("{} {}", fault, seconds));
+        const Phone phone = Register();
+        phone.Call("player/cobrar", redraw);
+        TryFaring(phone, "player/cobrar", redraw, fault, seconds);
+        // The game offers to try again when the answer did not reach it.
+        if (lost) phone.Call("player/cobrar", redraw);
+        phone.Call("player/cobrar", redraw);
+        EXPECT_EQ(Coins(phone), 140);
+        EXPECT_EQ(Switch("ledger"), Switch("balance"));
+        EXPECT_EQ(Switch("ledger lost"), lost ? "1" : "0");
+    }
+}
+
+TEST_F(RetriedCallTest, AFinishedMatchOpenedAgainShowsItsPrizeOnlyToTheRetryOfALostOpening) {
+    const Phone phone = Register();
+    const Json match = phone.Request("partida/play", phone.NewRound(NoId));
+    clock_.Advance(TimeSpan::FromSeconds(30));
+    const Json fields = {{"partida", match["Id"]}};
+    const auto shown = [](const Json& opened) { return opened["RodadaResultado"]["PremiacaoRecebida"]["Premios"]; };
+    const int coins = Coins(phone);
+
+    const Json first = shown(CallTooLate(phone, "partida/get", fields));
+    const int paid = Coins(phone);
+    EXPECT_GT(paid, coins);
+    EXPECT_NE(first, Json::array());
+    EXPECT_EQ(shown(phone.Call("partida/get", fields)), first);
+    // Opened again for real, with nothing between.
+    for (int opening = 0; opening < 2; ++opening) {
+        EXPECT_EQ(shown(phone.Call("partida/get", fields)), Json::array()) << opening;
+    }
+    EXPECT_EQ(Coins(phone), paid);
 }
 
 }  // namespace

@@ -127,7 +127,8 @@ Routes AccountRoutes() {
         {"player/recover", Recover, RouteKind::Open},
         {"player/login", Login},
         {"player/erasedata", Erase},
-        {"player/cobrar", ChargeSpendings, RouteKind::Once},
+        // Each re-draw of the secret word's categories sends the same spending again.
+        {"player/cobrar", ChargeSpendings, RouteKind::Once, nullptr, Repeat::Alike},
         {"social/linkfacebook", LinkFacebook},
         {"social/linkgoogle", LinkGoogle},
         {"social/linkapple", LinkApple},

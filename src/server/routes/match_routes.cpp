@@ -231,7 +231,8 @@ Routes MatchRoutes() {
     return {
         {"partida/random", JoinRandom, RouteKind::Once},
         {"partida/play", Play, RouteKind::Once},
-        {"partida/get", Open, RouteKind::Once, MatchOccasion},
+        // A finished match can be opened again as it stands, with its prize shown the first time only.
+        {"partida/get", Open, RouteKind::Once, MatchOccasion, Repeat::Alike},
         {"partida/list", List},
         {"partida/nudge", Nudge, RouteKind::Once},
         {"partida/desafios", ListChallenges},
