@@ -93,6 +93,9 @@ Game::Game(const ServerOptions& options, const std::filesystem::path& assets, st
     for (const Route& route : AllRoutes()) routes_.emplace(route.Path, route);
     Store::CreateTables(database_);
     Transact(AddVeteran);
+    Transact([&](const World& world) {
+        if (world.Saved.FindAccount(options.Player)) lastCaller_ = options.Player;
+    });
 }
 
 Json Game::Answer(const std::string& path, const Json& body) {

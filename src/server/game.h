@@ -28,7 +28,7 @@ public:
     /// Catches up with the clock, then runs the action in a transaction that is kept unless it throws.
     void Transact(const std::function<void(const World&)>& action);
 
-    /// Who registered or called last; empty until somebody has.
+    /// Who registered or called last, or the options' player until somebody has.
     Guid LastCaller() const { return lastCaller_; }
     /// The call answered last, as the ledger names it.
     const ServedCall& LastCall() const { return lastCall_; }

@@ -97,6 +97,11 @@ public:
         return pushes;
     }
 
+    Guid Player() {
+        const std::scoped_lock lock(mutex_);
+        return game_.LastCaller();
+    }
+
     CommandResult Command(const std::vector<std::string>& words) {
         const std::scoped_lock lock(mutex_);
         return switchboard_.Run(words);
@@ -235,6 +240,10 @@ std::string LocalServer::BaseUrl() const {
 
 int LocalServer::HeldCalls() const {
     return host_->HeldCalls();
+}
+
+Guid LocalServer::Player() const {
+    return host_->Player();
 }
 
 CommandResult LocalServer::Command(const std::vector<std::string>& words) {

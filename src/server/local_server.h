@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/guid.h"
+
 namespace Velkor::Server {
 
 struct ServerOptions {
@@ -18,6 +20,9 @@ struct ServerOptions {
     /// Also takes the switches of Command over HTTP, for a test that runs the server apart: POST /switch with the
     /// words as a JSON array answers 200 with what the command gives, or 400 with why it failed.
     bool ServesSwitches = false;
+    /// The player of the switches until somebody calls, if the data holds that account: a server started again on
+    /// the data folder of one that stopped goes on with that one's Player().
+    Guid Player;
 };
 
 /// A push message that waits for a phone. Data holds "Response", the JSON text that the game reads.
@@ -50,9 +55,12 @@ public:
     /// owns a virtual clock must keep it moving instead of waiting for them.
     int HeldCalls() const;
 
-    /// The switches for tests. "The player" is whoever called last; until somebody has registered, `level`, `xp`,
-    /// `wallet`, `name`, `league` and `missions deal` wait for the first account. A route is written as in
-    /// "partida/play".
+    /// The account that the switches act on; empty while there is none.
+    Guid Player() const;
+
+    /// The switches for tests. "The player" is whoever called last, or the options' Player until somebody has; while
+    /// there is none, `level`, `xp`, `wallet`, `name`, `league` and `missions deal` wait for the first account. A
+    /// route is written as in "partida/play".
     ///
     ///     level N | xp N | name TEXT      set the player's level, XP within it, or name
     ///     league join                     seat a player whose level allows it in Bronze, with no welcome due

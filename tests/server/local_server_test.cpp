@@ -187,6 +187,31 @@ TEST_F(ServerTest, SwitchesSetUpAndBreakCalls) {
     }
 }
 
+TEST_F(ServerTest, SwitchesGoOnWithThePlayerOfTheServerBeforeUntilSomebodyCalls) {
+    const Phone phone = Register();
+    const Guid player = server_->Player();
+    EXPECT_EQ(player.ToString(), phone.Id);
+    const auto startOn = [&](const std::filesystem::path& folder) {
+        server_.reset();
+        server_ = std::make_unique<LocalServer>(
+            ServerOptions{.DataFolder = folder, .Seed = 7, .EncodeAnswers = false, .Player = player});
+    };
+    startOn(folder_.Path());
+    EXPECT_EQ(server_->Player(), player);
+    Switch("wallet coins 300");
+    EXPECT_TRUE(Switch("balance").starts_with("300 coins")) << "before the player has called";
+    EXPECT_EQ(phone.Balance("Coins"), 300);
+
+    // On other data that account is nobody, and the switches wait for the first one.
+    const TemporaryFolder other;
+    startOn(other.Path());
+    EXPECT_TRUE(server_->Player().IsEmpty());
+    EXPECT_ANY_THROW(Switch("balance"));
+    Switch("wallet coins 400");
+    EXPECT_EQ(Register().Balance("Coins"), 400);
+    server_.reset();
+}
+
 TEST_F(ServerTest, TakesSwitchesOverHttpOnlyWhenAsked) {
     EXPECT_EQ(Post("/switch", R"(["wallet", "gems", "5"])").Status, 404);
     server_ = std::make_unique<LocalServer>(ServerOptions{.EncodeAnswers = false, .ServesSwitches = true});

@@ -39,14 +39,15 @@ Server::CommandResult GameHost::Command(const std::vector<std::string>& words) {
 void GameHost::StartServer() {
     if (!Options_.Server.empty()) throw CommandError("the server is not the driver's own");
     if (Server_) return;
-    Server_ =
-        std::make_unique<Server::LocalServer>(Server::ServerOptions{Port_, Options_.Data / "server", Options_.Seed});
+    Server_ = std::make_unique<Server::LocalServer>(Server::ServerOptions{
+        .Port = Port_, .DataFolder = Options_.Data / "server", .Seed = Options_.Seed, .Player = Player_});
     Port_ = Server_->Port();
     Platform::SimulatedPhone::Current().SetServerUrl(Server_->BaseUrl());
 }
 
 void GameHost::StopServer() {
-    GetServer();
+    // The game may make no call for a long while after the start, and the switches must not lose the player.
+    Player_ = GetServer().Player();
     Server_.reset();
 }
 

@@ -21,7 +21,7 @@ public:
     Server::LocalServer& GetServer();
     /// Works a switch of our server, or of the one that the options name if it takes them over HTTP.
     Server::CommandResult Command(const std::vector<std::string>& words);
-    /// On the port and with the accounts that it had before.
+    /// On the port and with the accounts that it had before, its switches acting on the same player.
     void StartServer();
     void StopServer();
 
@@ -30,6 +30,7 @@ private:
     std::unique_ptr<Server::LocalServer> Server_;
     Ref<SceneLoad> Boot_;
     int Port_ = 0;
+    Guid Player_;  ///< Whom the stopped server's switches acted on.
 };
 
 }  // namespace Velkor::Drive
