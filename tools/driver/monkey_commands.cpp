@@ -342,9 +342,10 @@ private:
         if (!WorksServer()) return "the amounts were not checked, on a server that is not the driver's";
         Run("wait 2s");
         const std::optional<int> lost = LostAnswers();
-        if (!lost) return "there was no player whose amounts to check";
         const auto account =
             Tamsel::Engine::BaseApplication::Instance()->GetService<Quillo::Service::IAccountService>();
+        if (!lost && account->PlayerLocal()) throw CommandError("the server knows no player, but the device has one");
+        if (!lost) return "there was no player whose amounts to check";
         const bool onDevice = *lost == lostBefore && account->PlayerLocal() && AtHome();
         Run(onDevice ? "expect wallet" : "server ledger");
         const std::string balance = Session_.Host<GameHost>().GetServer().Command({"balance"}).Text;
