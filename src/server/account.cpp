@@ -31,7 +31,7 @@ FIELD_TABLE(MissionInfo, (), Mode, Goal, Total, Prize);
 FIELD_TABLE(MissionSlot, (MissionInfo), Pool, Number, Progress, Collected);
 FIELD_TABLE(MissionBoard, (), EndsAt, Slots);
 FIELD_TABLE(DailyGoalProgress, (), EndsAt, Rounds, Collected);
-FIELD_TABLE(AnsweredCall, (), Fingerprint, Date, Record);
+FIELD_TABLE(AnsweredCall, (), Fingerprint, Date, Record, Lost);
 FIELD_TABLE(Account, (), Id, Token, Name, Code, Avatar, Country, Language, PushId, FacebookId, HasConsented, Level, Xp,
             Coins, Gems, Lives, NextLifeAt, Entitlements, Collectibles, Equipped, AdRewardsAvailableAt, Doublings,
             Following, Blocked, Rivalries, InvitedBy, BotChallengeAt, Records, League, Marathon, Ladder, SecretWord,

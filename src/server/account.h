@@ -161,6 +161,7 @@ struct AnsweredCall {
     Guid Fingerprint;
     DateTime Date;
     std::string Record;
+    bool Lost = false;  ///< The answer is known not to have reached the player, so the same call is its retry.
     REFLECTED(AnsweredCall);
 };
 

@@ -57,11 +57,10 @@ Json Refresh(const Call& call, Json record) {
     return sameMembers() ? now : record;
 }
 
-/// Carries the call out, or gives a retry of the player's last one its first answer. lastAnswerLost tells whether the
-/// server knows that the answer of the last did not reach the player.
-Json AnswerOnce(const Call& call, const Route& route, bool lastAnswerLost) {
+/// Carries the call out, or gives a retry of the player's last one its first answer.
+Json AnswerOnce(const Call& call, const Route& route) {
     const AnsweredCall& last = call.Me().LastAnswered;
-    const bool mayBeRetry = route.Repeats == Repeat::Differs || lastAnswerLost;
+    const bool mayBeRetry = route.Repeats == Repeat::Differs || last.Lost;
     if (mayBeRetry && last.Fingerprint == FingerprintOf(call, route) && call.Now - last.Date < RetryWindow)
         return Refresh(call, Json::parse(last.Record));
     const Json record = route.Answer(call);
@@ -101,11 +100,13 @@ Game::Game(const ServerOptions& options, const std::filesystem::path& assets, st
 Json Game::Answer(const std::string& path, const Json& body) {
     changed_ = false;
     onceCaller_ = Guid();
+    retriedLost_ = false;
     try {
         if (!HasRoute(path)) throw Refusal("Unknown route.");
         Json record;
         Transact([&](const World& world) { record = RunRoute(world, routes_.at(path), body); });
-        lostAnswers_.erase(onceCaller_);
+        // The lost answer has now been given; the same call after it is another action.
+        if (retriedLost_) MarkLastAnswer(false);
         return Envelope(Status::Ok, "", record);
     } catch (const Refusal& refusal) {
         onceCaller_ = Guid();
@@ -119,7 +120,21 @@ Json Game::Answer(const std::string& path, const Json& body) {
 }
 
 void Game::LastAnswerLost() {
-    if (!onceCaller_.IsEmpty()) lostAnswers_.insert(onceCaller_);
+    MarkLastAnswer(true);
+}
+
+void Game::MarkLastAnswer(bool lost) {
+    if (onceCaller_.IsEmpty()) return;
+    // The mark is no change of the player's that the call made.
+    const bool changed = changed_;
+    try {
+        Transact([&](const World& world) {
+            if (Account* caller = world.Saved.FindAccount(onceCaller_)) caller->LastAnswered.Lost = lost;
+        });
+    } catch (const std::exception& error) {
+        Log::E(this, error, lost ? "Marking an answer lost" : "Clearing the mark of a lost answer");
+    }
+    changed_ = changed;
 }
 
 void Game::Transact(const std::function<void(const World&)>& action) {
@@ -143,8 +158,10 @@ Json Game::RunRoute(const World& world, const Route& route, const Json& body) {
     };
     if (call.Caller) lastCaller_ = call.Caller->Id;
     if (route.Kind != RouteKind::Once) return route.Answer(call);
-    Json record = AnswerOnce(call, route, lostAnswers_.contains(call.Me().Id));
+    Json record = AnswerOnce(call, route);
     onceCaller_ = call.Me().Id;
+    // A call carried out has a new last answer, not yet lost; a retry leaves the mark of the one it repeats.
+    retriedLost_ = call.Me().LastAnswered.Lost;
     return record;
 }
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 
 #include "server/local_server.h"
@@ -42,6 +41,8 @@ public:
 
 private:
     Json RunRoute(const World& world, const Route& route, const Json& body);
+    /// Keeps on the account of the once-only call just answered whether its answer is known lost.
+    void MarkLastAnswer(bool lost);
 
     Database database_;
     Random dice_;
@@ -51,7 +52,7 @@ private:
     ServedCall lastCall_;
     bool changed_ = false;
     Guid onceCaller_;  ///< Who the answer just given was to, if a once-only call of theirs was carried out or repeated.
-    std::set<Guid> lostAnswers_;  ///< The players whose last once-only call is known to have lost its answer.
+    bool retriedLost_ = false;  ///< Whether the answer just given was that of a lost one, sent again.
 };
 
 }  // namespace Velkor::Server

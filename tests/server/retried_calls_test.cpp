@@ -201,6 +201,33 @@ TEST_F(RetriedCallTest, ARedrawIsTakenForARetryOnlyWhenTheServerKnowsThatItsAnsw
     }
 }
 
+TEST_F(RetriedCallTest, AServerStartedAgainKnowsWhichAnswerWasLost) {
+    const Json redraw = {{"despesas", Json::array({{{"Tipo", 2}, {"Valor", 20}}})}};
+    for (const auto& [fault, seconds] : {std::tuple{"garble", 0.0}, {"late", 8.0}}) {
+        SCOPED_TRACE(fault);
+        const Phone phone = Register();
+        TryFaring(phone, "player/cobrar", redraw, fault, seconds);
+        Restart();
+        phone.Call("player/cobrar", redraw);
+        EXPECT_EQ(Coins(phone), 180) << "The retry is not charged.";
+        Restart();
+        phone.Call("player/cobrar", redraw);
+        EXPECT_EQ(Coins(phone), 160) << "The re-draw after the retry's answer is.";
+        EXPECT_EQ(Switch("ledger"), Switch("balance"));
+    }
+
+    const Phone phone = Register();
+    const Json match = phone.Request("partida/play", phone.NewRound(NoId));
+    clock_.Advance(TimeSpan::FromSeconds(30));
+    const Json fields = {{"partida", match["Id"]}};
+    const auto shown = [](const Json& opened) { return opened["RodadaResultado"]["PremiacaoRecebida"]["Premios"]; };
+    const Json first = shown(CallTooLate(phone, "partida/get", fields));
+    EXPECT_NE(first, Json::array());
+    Restart();
+    EXPECT_EQ(shown(phone.Call("partida/get", fields)), first);
+    EXPECT_EQ(shown(phone.Call("partida/get", fields)), Json::array());
+}
+
 TEST_F(RetriedCallTest, AFinishedMatchOpenedAgainShowsItsPrizeOnlyToTheRetryOfALostOpening) {
     const Phone phone = Register();
     const Json match = phone.Request("partida/play", phone.NewRound(NoId));
