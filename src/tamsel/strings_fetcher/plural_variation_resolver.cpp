@@ -39,8 +39,8 @@ Ref<IPluralVariationResolver> PluralVariationResolverFactory::CreateResolver(std
     if (isOneOf({"pt", "fr"})) return New<ZeroAndOneReturnsOnePluralVariationResolver>();
     if (isOneOf({"ko", "ja"})) return New<OtherOnlyPluralVariationResolver>();
     if (isOneOf({"ru"})) return New<RussianPluralVariationResolver>();
-    // Every shipped language has a rule above; a code without one is refused, so that a strings file is never read
-    // with another language's plural forms.
+    // Every shipped language has a rule above. Any other code, an empty one included, is refused with the factory's
+    // own message, so that a strings file is never read with another language's plural forms.
     throw ArgumentError("Plural variation resolver not implemented for language " + std::string(languageCode));
 }
 

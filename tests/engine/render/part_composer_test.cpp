@@ -313,9 +313,16 @@ void ForEachCaseAndLoops(Check check) {
 }
 
 // The composer has a second build of its row loops for processors with AVX2, which shades twice the pixels at once; it
-// must give the very bytes that the plain loops give, or a frame would differ with the processor that drew it.
+// must give the very bytes that the plain loops give, or a frame would differ with the processor that drew it. Where
+// the processor lacks AVX2, asking for the wide loops leaves the plain ones, which must then draw as well.
 TEST(PartComposerTest, TheRowsShadedWithAvx2AreByteForByteThoseOfThePlainLoops) {
-    if (!PartComposer().UsesWideInstructions()) GTEST_SKIP() << "This processor has no AVX2.";
+    const bool processorHasAvx2 = PartComposer().UsesWideInstructions();
+    PartComposer asked;
+    asked.UseWideInstructions(true);
+    EXPECT_EQ(asked.UsesWideInstructions(), processorHasAvx2);
+    asked.UseWideInstructions(false);
+    EXPECT_FALSE(asked.UsesWideInstructions());
+
     constexpr int Cases = 500;
     int drawn = 0;
     for (int seed = 1; seed <= Cases; ++seed) {

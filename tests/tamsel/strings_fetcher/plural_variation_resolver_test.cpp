@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "base/errors.h"
+
 namespace Velkor::Tamsel::StringsFetcher {
 namespace {
 
@@ -21,7 +25,20 @@ TEST(PluralRulesTest, GiveEachNumberItsForm) {
         const auto resolver = PluralVariationResolverFactory::CreateResolver(language);
         for (const int number : numbers) EXPECT_EQ(resolver->Resolve(number), variant) << language << " " << number;
     }
-    EXPECT_THROW(PluralVariationResolverFactory::CreateResolver("PT"), ArgumentError);
+}
+
+// The seven languages that the game ships are those above; any other code is refused rather than read with another
+// language's forms, an empty one and one in capitals too.
+TEST(PluralRulesTest, RefuseALanguageWithoutARule) {
+    for (const char* code : {"PT", "", "pl", "zh"}) {
+        try {
+            PluralVariationResolverFactory::CreateResolver(code);
+            ADD_FAILURE() << "'" << code << "' was given a rule";
+        } catch (const ArgumentError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Plural variation resolver not implemented for language " + std::string(code));
+        }
+    }
 }
 
 }  // namespace
