@@ -1,3 +1,5 @@
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -5,6 +7,7 @@
 
 #include "base/console.h"
 #include "base/culture.h"
+#include "base/field_table.h"
 #include "platform/desktop/desktop_device.h"
 #include "quillo/domain/config/config.h"
 #include "quillo/domain/config/no_ads_config.h"
@@ -24,12 +27,37 @@
 namespace Velkor::Quillo::Controller {
 namespace {
 
+/// Calls back as its object is destroyed, while what else goes with it can still be read.
+struct DestroyProbe : Component {
+    REFLECTED(DestroyProbe);
+
+    std::function<void()> WhenDestroyed;
+
+    void OnDestroy() override {
+        if (WhenDestroyed) WhenDestroyed();
+    }
+};
+FIELD_TABLE(DestroyProbe, (Component));
+
 class LaunchSceneTest : public GameFixture {
 protected:
-    /// What the bar of each launch screen showed, in order, from the start of the run to the home. The consent is
+    /// What the bar of each launch screen showed, in order, from the start of the run to the home: what each frame
+    /// found, and last what it showed as the screen went, which may be in the frame of its last steps. The consent is
     /// given when it is asked for.
     std::vector<std::vector<std::string>> ProgressUntilHome() {
-        std::vector<std::vector<std::string>> screens;
+        // A screen that never leaves is destroyed with the stage, once this has returned.
+        const auto screens = std::make_shared<std::vector<std::vector<std::string>>>();
+        const auto idShown = std::make_shared<std::string>();
+        const auto note = [screens, idShown](std::size_t screen, const AnyObject& launch) {
+            // What was written, which the label only draws on the next frame.
+            const auto written = [&](std::string_view path) {
+                return launch->FindChild(path)->GetComponent<Engine::TextController>()->CurrentText();
+            };
+            *idShown = written("PlayerId");
+            const std::string shown = written("ProgressText");
+            auto& bar = screens->at(screen);
+            if (bar.empty() || bar.back() != shown) bar.push_back(shown);
+        };
         Handle<Tamsel::Engine::BaseScene> launch;
         for (;;) {
             std::string name;
@@ -39,20 +67,17 @@ protected:
                 if (name != "Launch") return name == "Navigation" || name == "Consent";
                 if (front != launch) {
                     launch = front;
-                    screens.emplace_back();
+                    screens->emplace_back();
+                    front->FindChild("ProgressText")->AddComponent<DestroyProbe>()->WhenDestroyed =
+                        [note, screen = screens->size() - 1, front] { note(screen, front); };
                 }
-                // What was written, which the label only draws on the next frame.
-                const auto written = [&](std::string_view path) {
-                    return front->FindChild(path)->GetComponent<Engine::TextController>()->CurrentText();
-                };
-                PlayerIdShown = written("PlayerId");
-                const std::string shown = written("ProgressText");
-                if (screens.back().empty() || screens.back().back() != shown) screens.back().push_back(shown);
+                note(screens->size() - 1, front);
                 return false;
             });
+            PlayerIdShown = *idShown;
             if (!left || name == "Navigation") {
                 EXPECT_TRUE(left) << "The home did not come.";
-                return screens;
+                return *screens;
             }
             const auto consent = AwaitScreen("Consent");
             Advance(1);
@@ -90,9 +115,8 @@ TEST_F(LaunchSceneTest, TheBarCountsTheStepsOfItsOwnScreenAndThePlayerIdComesWit
     StartGame();
     const auto first = ProgressUntilHome();
     ASSERT_EQ(first.size(), 2u);
-    // The consent may open in the frame of the last pre-consent step, which is then not seen here.
     EXPECT_EQ(first[0].front(), "0%");
-    EXPECT_LE(std::stoi(first[0].back()), 10);
+    EXPECT_EQ(first[0].back(), "10%");
     // Several post-consent steps may end before its first frame; it starts below where the first screen stopped.
     EXPECT_LT(std::stoi(first[1].front()), 10);
     EXPECT_EQ(first[1].back(), "89%");
