@@ -166,9 +166,13 @@ void MissionCardsHolderController::OnMissionCollected(Ref<Mission> mission) {
     QuilloAnalyticsService_->mission_reward_collected(mission);
     const auto card = std::ranges::find(Missions_, mission, &MissionCardController::CurrentMission);
     if (card == Missions_.end()) return;
+    // The card stays among those that wait until its exit ends, so that of two cards collected one after the other
+    // only the last to leave finds none left.
     const Handle<MissionCardController> collected = *card;
-    Missions_.erase(card);
-    collected->Collect(Bind(this, [this] {
+    collected->Collect(Bind(this, [this, collected] {
+        const auto left = std::ranges::find(Missions_, collected);
+        if (left == Missions_.end()) return;  // A new list replaced the cards meanwhile.
+        Missions_.erase(left);
         if (Missions_.empty()) ShowAllMissionsFinished();
     }));
 }

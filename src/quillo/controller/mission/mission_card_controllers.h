@@ -118,7 +118,7 @@ public:
     void OpenPrizeScene(Ref<Domain::PremiacaoRecebida> prize, Ref<Domain::Mission> mission);
     void OnMissionCollected(Ref<Domain::Mission> mission);
 
-    /// The cards whose prizes wait, in the order of the period.
+    /// The cards not yet collected, in the order of the period; a collected card stays until its exit ends.
     std::vector<Handle<MissionCardController>> Cards() const;
 
 private:
@@ -132,7 +132,8 @@ private:
     Ref<Service::IQuilloAnalyticsService> QuilloAnalyticsService_;
     MissionPrizeSceneAction OnOpenPrizeScene_;
     Ref<Domain::MissionPorPeriodo> MissaoPeriodo_;
-    /// The cards whose prizes wait. A swapped card shows a new mission, so a card is found by what it shows.
+    /// The cards not yet collected, each until its exit ends. A swapped card shows a new mission, so a card is found by
+    /// what it shows.
     std::vector<Handle<MissionCardController>> Missions_;
 };
 

@@ -167,6 +167,33 @@ TEST_F(MissionsTest, TheTrackFillsByMilestoneAndOnlyChestsAheadOpenTheirPreview)
     EXPECT_EQ(Chests, (std::vector<std::pair<bool, bool>>{{true, true}}));
 }
 
+TEST_F(MissionsTest, TwoCardsCollectedOneAfterTheOtherLeaveOneAllDoneCard) {
+    Show();
+    const auto daily = Content->FindChild("Daily");
+    const auto allDone = [&] { return daily->GetComponentsInChildren<AllMissionsFinishedCardController>().size(); };
+    // Each card is collected as soon as its prize arrives, the next while the last one's exit still plays.
+    const auto awaitPrize = [&](const Handle<MissionCardController>& card) {
+        const std::size_t shown = Prizes.size();
+        card->OnMissionCardClick();
+        return StepUntil([&] { return Prizes.size() > shown; });
+    };
+    const auto cards = DailyCards();
+    ASSERT_GE(cards.size(), 2u);
+    for (std::size_t i = 0; i + 1 < cards.size(); ++i) {
+        ASSERT_TRUE(awaitPrize(cards[i]));
+        std::exchange(AfterClose, nullptr)();
+    }
+    const auto last = cards.back();
+    ASSERT_TRUE(awaitPrize(last));
+    ASSERT_TRUE(cards[cards.size() - 2]->IsActiveInHierarchy()) << "the exit before is already over";
+    std::exchange(AfterClose, nullptr)();
+
+    ASSERT_TRUE(StepUntil([&] { return !last->IsActiveInHierarchy(); }));
+    Advance(1);
+    EXPECT_EQ(allDone(), 1u);
+    EXPECT_TRUE(DailyCards().empty());
+}
+
 TEST_F(MissionsTest, ACompletedCardCollectsAndAnOpenOneLeadsToItsMode) {
     Show();
     const auto card = DailyCards().front();
