@@ -6,6 +6,7 @@
 #include "quillo/domain/config/global_config.h"
 #include "quillo/domain/config/no_ads_config.h"
 #include "quillo/domain/config/notification_config.h"
+#include "quillo/domain/config/power_up_config.h"
 #include "quillo/domain/config/timed_reward_config.h"
 #include "quillo/domain/config/xp_road_config.h"
 #include "quillo/domain/custo/custo.h"
@@ -24,10 +25,20 @@ inline Ref<NotificationConfig> Reminders() {
         plain(), plain(), plain(), New<NotificationElementLadderAgendada>(base), plain(), plain(), plain());
 }
 
+/// Every power-up at ten coins.
+inline Ref<PowerUpConfig> PowerUps() {
+    const auto priced = [](PowerupType tipo) { return New<PowerUp>(New<Custo>(CustoType::Coins, 10), tipo); };
+    return New<PowerUpConfig>(priced(PowerupType::SortearTodasCategorias), priced(PowerupType::SortearCategoria),
+                              priced(PowerupType::GirarRoleta), priced(PowerupType::Dica),
+                              priced(PowerupType::RevelarResposta), priced(PowerupType::OrdenarPalavras),
+                              priced(PowerupType::PowerupConsensusHint), priced(PowerupType::PowerupConsensusSize),
+                              priced(PowerupType::SortearCategoriaPalavraSecreta), priced(PowerupType::DicaMarathon));
+}
+
 /// No coins to start with, five lives, and the home cards and events tab at the given levels.
 inline Ref<GlobalConfig> Global(int minLevelCardsHome = 3, int levelTutorialEventos = 6) {
-    return New<GlobalConfig>(0, minLevelCardsHome, levelTutorialEventos, New<VidasConfig>(TimeSpan(), 5, 5),
-                             New<PowerUpConfig>(), New<RateAppConfig>(), New<UnlockableGameMode>(), New<HomeConfig>(),
+    return New<GlobalConfig>(0, minLevelCardsHome, levelTutorialEventos, New<VidasConfig>(TimeSpan(), 5, 5), PowerUps(),
+                             New<RateAppConfig>(), New<UnlockableGameMode>(), New<HomeConfig>(),
                              New<AttributionGameConfig>("app"), New<ModalIapConfig>());
 }
 

@@ -24,9 +24,15 @@ public:
     int CustoAdicional;
 };
 
-/// What each power-up costs.
+/// What each power-up costs. Every power-up is priced.
 class PowerUpConfig {
 public:
+    /// Refuses a missing power-up, naming it. `dicaPalavraSecreta` is the one that orders words.
+    PowerUpConfig(Ref<PowerUp> sortearTodasCategorias, Ref<PowerUp> sortearCategoria, Ref<PowerUp> girarRoleta,
+                  Ref<PowerUp> dica, Ref<PowerUp> revelarResposta, Ref<PowerUp> dicaPalavraSecreta,
+                  Ref<PowerUp> dicaConsensus, Ref<PowerUp> tamanhoResposta, Ref<PowerUp> sortearCategoriaPalavraSecreta,
+                  Ref<PowerUp> dicaMarathon);
+
     Ref<PowerUp> SortearTodasCategorias;
     Ref<PowerUp> SortearCategoria;
     Ref<PowerUp> GirarRoleta;

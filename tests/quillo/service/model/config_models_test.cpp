@@ -78,6 +78,35 @@ TEST(ConfigModel, RefusesImpossibleValues) {
     });
 }
 
+TEST(ConfigModel, RefusesANullPowerUpByName) {
+    const struct {
+        const char* Entry;
+        const char* Refused;
+    } cases[] = {
+        {"SortearTodasCategorias", "sortearTodasCategorias"},
+        {"SortearCategoria", "sortearCategoria"},
+        {"GirarRoleta", "girarRoleta"},
+        {"Dica", "dica"},
+        {"SortearCategoriaPalavraSecreta", "sortearCategoriaPalavraSecreta"},
+        {"RevelarResposta", "revelarResposta"},
+        {"OrdenacaoPalavras", "dicaPalavraSecreta"},
+        {"DicaConsensus", "dicaConsensus"},
+        {"TamanhoResposta", "tamanhoResposta"},
+    };
+    for (const auto& [entry, refused] : cases) {
+        const auto spoiled = WireSample("config").With(std::string("Global.PowerUp.") + entry, nullptr);
+        const auto config = spoiled.Read<Response::Config>();
+        try {
+            config->ToDomain();
+            ADD_FAILURE() << entry << " converted";
+        } catch (const ArgumentNullError& error) {
+            EXPECT_STREQ(error.what(), refused) << entry;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << entry << ": " << error.what();
+        }
+    }
+}
+
 TEST(ConversionDataModel, GivesEachBandItsOwnId) {
     const Response::ConversionData row{{}, 3, 0.5f, 1.5f};
     EXPECT_NE(row.ToDomain()->Id, row.ToDomain()->Id);

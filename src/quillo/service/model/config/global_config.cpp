@@ -25,20 +25,29 @@ Ref<Domain::PowerUp> PowerUp::ToDomain(Domain::PowerupType tipo) const {
     return New<Domain::PowerUp>(Custo->ToDomain(), tipo);
 }
 
+namespace {
+
+/// A null entry reaches the domain as a missing power-up, which it refuses by name.
+Ref<Domain::PowerUp> ToDomainIfSet(const Ref<PowerUp>& entry, Domain::PowerupType tipo) {
+    return entry ? entry->ToDomain(tipo) : nullptr;
+}
+
+}  // namespace
+
 Ref<Domain::PowerUpConfig> PowerUpConfig::ToDomain() const {
     using Domain::PowerupType;
+    // A braced list converts the entries in order, so the first bad one is the one reported.
     return New<Domain::PowerUpConfig>(Domain::PowerUpConfig{
-        .SortearTodasCategorias = SortearTodasCategorias->ToDomain(PowerupType::SortearTodasCategorias),
-        .SortearCategoria = SortearCategoria->ToDomain(PowerupType::SortearCategoria),
-        .GirarRoleta = GirarRoleta->ToDomain(PowerupType::GirarRoleta),
-        .Dica = Dica->ToDomain(PowerupType::Dica),
-        .RevelarResposta = RevelarResposta->ToDomain(PowerupType::RevelarResposta),
-        .OrdenacaoPalavras = OrdenacaoPalavras->ToDomain(PowerupType::OrdenarPalavras),
-        .DicaConsensus = DicaConsensus->ToDomain(PowerupType::PowerupConsensusHint),
-        .TamanhoResposta = TamanhoResposta->ToDomain(PowerupType::PowerupConsensusSize),
-        .SortearCategoriaPalavraSecreta =
-            SortearCategoriaPalavraSecreta->ToDomain(PowerupType::SortearCategoriaPalavraSecreta),
-        .DicaMarathon = Dica->ToDomain(PowerupType::DicaMarathon),
+        ToDomainIfSet(SortearTodasCategorias, PowerupType::SortearTodasCategorias),
+        ToDomainIfSet(SortearCategoria, PowerupType::SortearCategoria),
+        ToDomainIfSet(GirarRoleta, PowerupType::GirarRoleta),
+        ToDomainIfSet(Dica, PowerupType::Dica),
+        ToDomainIfSet(RevelarResposta, PowerupType::RevelarResposta),
+        ToDomainIfSet(OrdenacaoPalavras, PowerupType::OrdenarPalavras),
+        ToDomainIfSet(DicaConsensus, PowerupType::PowerupConsensusHint),
+        ToDomainIfSet(TamanhoResposta, PowerupType::PowerupConsensusSize),
+        ToDomainIfSet(SortearCategoriaPalavraSecreta, PowerupType::SortearCategoriaPalavraSecreta),
+        ToDomainIfSet(Dica, PowerupType::DicaMarathon),
     });
 }
 
