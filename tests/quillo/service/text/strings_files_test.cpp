@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/files.h"
@@ -50,6 +52,35 @@ std::multiset<std::string> VariablesOf(const std::string& text) {
 bool HasStrayBrace(const std::string& text) {
     static const std::regex placeholder(R"(\{[^{}]*\})");
     return std::regex_replace(text, placeholder, "").find_first_of("{}") != std::string::npos;
+}
+
+/// French sets a no-break space (plain or narrow) before ! ? : ; and », and after «, so that a line never starts with
+/// the sign. Returns what stands before each sign that lacks it. Placeholders and tags count as words.
+std::vector<std::string> UnspacedFrenchSigns(const std::string& text) {
+    static const std::regex markup(R"(\{[^{}]*\}|<[^<>]*>)");
+    static const std::vector<std::string_view> noBreakSpaces{"\u00A0", "\u202F"};
+    constexpr std::string_view opening = "«";
+    const auto endsSpaced = [](std::string_view part) {
+        return std::ranges::any_of(noBreakSpaces, [&](std::string_view space) { return part.ends_with(space); });
+    };
+    const auto startsSpaced = [](std::string_view part) {
+        return std::ranges::any_of(noBreakSpaces, [&](std::string_view space) { return part.starts_with(space); });
+    };
+    const std::string plain = std::regex_replace(text, markup, "x");
+    std::vector<std::string> faults;
+    for (std::size_t at = 0; at < plain.size(); ++at) {
+        const std::string_view before = std::string_view(plain).substr(0, at);
+        const std::string_view rest = std::string_view(plain).substr(at);
+        const bool closing =
+            std::string_view("!?:;").find(plain[at]) != std::string_view::npos || rest.starts_with("»");
+        // A second sign leans on the first, as in "?!".
+        const bool afterSign = before.ends_with('!') || before.ends_with('?');
+        const bool unspacedClosing = closing && !endsSpaced(before) && !afterSign;
+        const bool unspacedOpening = rest.starts_with(opening) && !startsSpaced(rest.substr(opening.size()));
+        if (unspacedClosing || unspacedOpening)
+            faults.emplace_back(before.substr(before.size() - std::min<std::size_t>(before.size(), 16)));
+    }
+    return faults;
 }
 
 /// The plural forms that a language's rule gives.
@@ -126,6 +157,11 @@ TEST_P(StringsFilesTest, ATranslationHasTheDefaultKeysAndVariablesInTheFormsOfIt
         EXPECT_FALSE(HasStrayBrace(text)) << language << " " << key << ": " << text;
         EXPECT_EQ(Strings::IsBlank(text), Strings::IsBlank(original->second)) << language << " " << key;
     }
+}
+
+TEST(FrenchStringsFileTest, EverySignThatFrenchSpacesHasANoBreakSpaceOnItsInnerSide) {
+    for (const auto& [key, text] : ShippedTexts("fr"))
+        EXPECT_THAT(UnspacedFrenchSigns(text), testing::IsEmpty()) << key;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, StringsFilesTest, testing::ValuesIn(Translations),
