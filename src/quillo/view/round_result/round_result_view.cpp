@@ -1,6 +1,8 @@
 #include "quillo/view/round_result/round_result_view.h"
 
 #include "base/field_table.h"
+#include "engine/input/pointer.h"
+#include "engine/render/camera.h"
 #include "tamsel/corvex/design_system/ds_layout_changer.h"
 
 namespace Velkor::Quillo::View {
@@ -11,6 +13,8 @@ FIELD_TABLE(SuggestionCardView, (Component), KinemSuggestionCard_, LayoutChanger
 namespace {
 
 constexpr float PointerIntervalSeconds = 5;
+/// Where the fingertip lies, from the bottom of the hand's picture.
+constexpr float FingertipHeight = 0.75f;
 constexpr auto UnderHeaderLayout = "UnderHeader";
 constexpr auto DefaultLayout = "Default";
 constexpr auto XpRoadLayout = "XpRoad";
@@ -28,8 +32,15 @@ void RoundResultView::ShowButtons() {
 Task<> RoundResultView::ShowPointer() {
     while (true) {
         co_await WaitSeconds(PointerIntervalSeconds);
-        co_await Pointer_->PlayAnimationAsync(KinemationPreset::Intro);
+        // The hand beckons only towards a button that a tap would reach, not one beneath a dialog.
+        if (PointsAtReachableButton()) co_await Pointer_->PlayAnimationAsync(KinemationPreset::Intro);
     }
+}
+
+bool RoundResultView::PointsAtReachableButton() const {
+    const Rect hand = ScreenBounds(Pointer_);
+    const Handle<GameObject> under = HitTest({hand.Center().x, hand.Y + hand.Height * FingertipHeight});
+    return under && under->IsInside(RoundResultKinem_);
 }
 
 void RoundResultView::OnValidate(std::vector<std::string>& problems) {

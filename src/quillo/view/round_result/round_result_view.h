@@ -17,6 +17,9 @@ public:
     void OnValidate(std::vector<std::string>& problems) override;
 
 private:
+    /// Whether a tap at the hand's fingertip would land on the buttons rather than on something over them.
+    bool PointsAtReachableButton() const;
+
     Handle<KinematorBase> RoundResultKinem_;
     Handle<KinematorBase> Pointer_;
     Handle<DsLayoutChanger> LayoutChanger_;
