@@ -73,6 +73,12 @@ public:
     ///     garble ROUTE [TIMES]            carry out the next calls, but spoil their answers
     ///     delay ROUTE SECONDS             hold the next call back
     ///     late ROUTE SECONDS              carry out the next call at once, but hold its answer back
+    ///     break ROUTE MEMBER KIND         from now on give the first member of that name in each of the route's
+    ///                                     records, depth first, a value that breaks a rule of the game's model:
+    ///                                     blank (an empty text), negative (-1), empty (the empty GUID) or unknown (0,
+    ///                                     which every enumeration of the game keeps for a value it does not know).
+    ///                                     The game cannot take such an answer, so it counts as lost
+    ///     break ROUTE off                 send the route's records as they are again
     ///     maintenance on|off
     ///     update on|off                   demand a newer app
     ///     invalid-player                  stop accepting the player's token
@@ -94,8 +100,8 @@ public:
     ///     balance                         gives the player's coins, gems and lives
     ///     ledger                          gives them as the ledger sums them, counting each request once, and fails
     ///                                     unless the wallet holds the same
-    ///     ledger lost                     gives how many calls that changed them had their answers lost: spoiled, or
-    ///                                     held back past the game's time-out
+    ///     ledger lost                     gives how many calls that changed them had their answers lost: spoiled,
+    ///                                     broken, or held back past the game's time-out
     ///     answer N                        gives a right word for category N (from 1) of the round last prepared
     ///     word LETTER CATEGORY...         gives a right word for the category of that name
     ///     secret                          gives the player's secret word

@@ -54,6 +54,34 @@ void Assign(Json& root, const std::string& path, const std::string& text) {
     root[pointer] = value.is_discarded() ? Json(text) : value;
 }
 
+/// What each kind of break puts in place of a member's value: each breaks a rule of the game's model.
+const std::map<std::string, Json, std::less<>> Breaks = {
+    {"blank", ""},
+    {"negative", -1},
+    {"empty", Guid().ToString()},
+    // Every enumeration of the game's model keeps 0 for a value it does not know.
+    {"unknown", 0},
+};
+
+/// Gives the first member of that name, depth first in the answer's order, the value; false when there is none.
+bool ReplaceFirst(Json& json, const std::string& member, const Json& value) {
+    if (json.is_object()) {
+        for (auto& [name, child] : json.items()) {
+            if (name == member) {
+                child = value;
+                return true;
+            }
+            if (ReplaceFirst(child, member, value)) return true;
+        }
+    }
+    if (json.is_array()) {
+        for (Json& child : json) {
+            if (ReplaceFirst(child, member, value)) return true;
+        }
+    }
+    return false;
+}
+
 bool TakeOne(std::map<std::string, int>& counts, const std::string& route) {
     const auto found = counts.find(route);
     if (found == counts.end() || found->second == 0) return false;
@@ -124,6 +152,7 @@ const Switchboard::Command Switchboard::Commands[] = {
     {"garble", 1, &Switchboard::Garble},
     {"delay", 2, &Switchboard::Delay},
     {"late", 2, &Switchboard::Belate},
+    {"break", 2, &Switchboard::Break},
     {"maintenance", 1, &Switchboard::SetMaintenance},
     {"update", 1, &Switchboard::SetForcedUpdate},
     {"invalid-player", 0, &Switchboard::InvalidatePlayer},
@@ -190,12 +219,14 @@ std::string Switchboard::Answer(const std::string& route, const Json& body, Time
         }
         reply["Record"]["Products"] = std::move(kept);
     }
+    const bool broken = BreakRecord(route, reply);
     const std::string answer = Dump(reply);
     const bool garbled = TakeOne(garblings_, route);
     const auto lateness = latenesses_.find(route);
     const TimeSpan sentAfter =
         Clock::Monotonic() - receivedAt + (lateness != latenesses_.end() ? lateness->second : TimeSpan::Zero());
-    const bool lost = garbled || sentAfter >= ClientGivesUpAfter;
+    // A broken answer reaches the game, which cannot take it: as far as the player knows, it is lost as well.
+    const bool lost = garbled || broken || sentAfter >= ClientGivesUpAfter;
     if (lost) game_.LastAnswerLost();
     if (game_.LastCallChanged()) {
         NoteInLedger(lost);
@@ -282,6 +313,21 @@ void Switchboard::Delay(Arguments arguments) {
 
 void Switchboard::Belate(Arguments arguments) {
     latenesses_[KnownRoute(arguments[0])] = Seconds(arguments[1]);
+}
+
+void Switchboard::Break(Arguments arguments) {
+    const std::string& route = KnownRoute(arguments[0]);
+    if (arguments.size() == 2 && arguments[1] == "off") return void(breaks_.erase(route));
+    if (arguments.size() != 3) throw ArgumentError("expected a member and a kind of break, or off");
+    const auto kind = Breaks.find(arguments[2]);
+    if (kind == Breaks.end()) throw ArgumentError("expected blank, negative, empty or unknown");
+    breaks_[route] = {arguments[1], kind->second};
+}
+
+bool Switchboard::BreakRecord(const std::string& route, Json& reply) const {
+    const auto found = breaks_.find(route);
+    if (found == breaks_.end() || !reply.contains("Record")) return false;
+    return ReplaceFirst(reply["Record"], found->second.Member, found->second.Value);
 }
 
 TimeSpan Switchboard::TakeLateness(const std::string& route) {

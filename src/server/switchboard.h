@@ -31,6 +31,10 @@ private:
     using Arguments = std::span<const std::string>;
     using PlayerChange = std::function<void(const World&, Account&)>;
     struct Command;
+    struct RuleBreak {
+        std::string Member;
+        Json Value;
+    };
     struct ReceivedCall {
         std::string Route;
         std::string Body;
@@ -49,6 +53,7 @@ private:
     void Garble(Arguments arguments);
     void Delay(Arguments arguments);
     void Belate(Arguments arguments);
+    void Break(Arguments arguments);
     void SetMaintenance(Arguments arguments);
     void SetForcedUpdate(Arguments arguments);
     void InvalidatePlayer(Arguments arguments);
@@ -80,6 +85,8 @@ private:
     const std::string& KnownRoute(const std::string& route) const;
     bool HasRequest(const std::string& route, Arguments texts) const;
     bool HasEvent(const std::string& name, Arguments parameters);
+    /// Breaks a rule of the game's model in the record, as the switch for the route says; false when it did not.
+    bool BreakRecord(const std::string& route, Json& reply) const;
 
     Game& game_;
     std::string told_;  ///< What the running command gives back.
@@ -88,6 +95,7 @@ private:
     std::map<std::string, int> garblings_;
     std::map<std::string, TimeSpan> delays_;
     std::map<std::string, TimeSpan> latenesses_;
+    std::map<std::string, RuleBreak> breaks_;
     bool maintenance_ = false;
     bool forcedUpdate_ = false;
     bool laddersListed_ = true;

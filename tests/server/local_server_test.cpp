@@ -187,6 +187,30 @@ TEST_F(ServerTest, SwitchesSetUpAndBreakCalls) {
     }
 }
 
+TEST_F(ServerTest, ABreakGivesTheFirstMemberOfThatNameABadValueUntilItIsOff) {
+    const Phone phone = Register();
+    const Json sound = phone.Categories();
+    for (const auto& [kind, value] : {std::pair<std::string, Json>("blank", ""),
+                                      {"negative", -1},
+                                      {"empty", "00000000-0000-0000-0000-000000000000"},
+                                      {"unknown", 0}}) {
+        Switch("break categoria/list Nome " + kind);
+        Json broken = phone.Categories();
+        EXPECT_EQ(broken[0]["Nome"], value) << kind;
+        broken[0]["Nome"] = sound[0]["Nome"];
+        EXPECT_EQ(broken, sound) << kind;
+        EXPECT_EQ(phone.Categories()[0]["Nome"], value) << kind;
+    }
+    Switch("break categoria/list off");
+    EXPECT_EQ(phone.Categories(), sound);
+
+    Switch("break player/cobrar Nothing blank");
+    EXPECT_TRUE(phone.Try("player/cobrar", {{"despesas", Json::array()}})["Ok"]);
+    for (const char* line : {"break categoria/list Nome", "break categoria/list Nome wrong", "break no/route off"}) {
+        EXPECT_ANY_THROW(Switch(line)) << line;
+    }
+}
+
 TEST_F(ServerTest, SwitchesGoOnWithThePlayerOfTheServerBeforeUntilSomebodyCalls) {
     const Phone phone = Register();
     const Guid player = server_->Player();

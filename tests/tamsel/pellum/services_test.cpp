@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/console.h"
 #include "support/tamsel/service_bench.h"
 #include "tamsel/pellum/device.h"
 #include "tamsel/pellum/device_info.h"
@@ -12,6 +13,7 @@ namespace Velkor::Tamsel::Pellum {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class DeviceServicesTest : public testing::Test {
 protected:
@@ -71,7 +73,9 @@ TEST_F(DeviceServicesTest, AFailedListSavesNothing) {
     server.Answer("/api/country/list", "", 500);
     EXPECT_EQ(bench.Await(BootOffline()->LoadOrCreatePlayerLocale()).SupportCode->Code(), "10101-500-0-1");
     server.AnswerRecord("country/list", R"({"Countries":[{"Code":"bra","Name":"Brasil"}]})");
-    EXPECT_THROW(bench.Await(BootOffline()->LoadOrCreatePlayerLocale()), ArgumentError);
+    ConsoleCapture console;
+    EXPECT_EQ(bench.Await(BootOffline()->LoadOrCreatePlayerLocale()).SupportCode->Code(), "10101-200-1-1");
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("Invalid codigo Length (country/list)")));
     EXPECT_TRUE(BootOffline()->Locale()->MustUpdate());
 }
 

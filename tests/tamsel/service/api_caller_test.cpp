@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <semaphore>
 
+#include "base/console.h"
 #include "support/tamsel/service_bench.h"
 #include "tamsel/scripted_server.h"
 #include "tamsel/service/base_crypto.h"
@@ -15,6 +16,7 @@ namespace Velkor::Tamsel::Service {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Util::Base64::Decode;
 
 constexpr const char* Envelope = R"({"Ok":true,"Status":0,"Msg":null,"Record":{"Word":"zebra"}})";
@@ -151,6 +153,42 @@ TEST_F(ApiCallerTest, AnAnswerThatCannotBeUsedIsAFailedResponse) {
         EXPECT_EQ(response.SupportCode->Code(), each.SupportCode) << each.Body.substr(0, 60);
     }
     EXPECT_TRUE(bench.App->Requests.empty());
+}
+
+TEST_F(ApiCallerTest, ARecordThatTheModelRefusesIsAFailedResponse) {
+    server.Answer(NudgePath, Envelope);
+    const auto answer = bench.Await(api->Call<WordModel>(Nudge));
+    ConsoleCapture console;
+    const auto convertThrowing = [&](auto error) {
+        return answer.Convert([&](const WordModel&) -> std::string { throw error; });
+    };
+    const ServiceResponse<std::string> refusals[] = {
+        convertThrowing(ArgumentNullError("Name can't be null or empty")),
+        convertThrowing(ArgumentOutOfRangeError("peso")),
+        convertThrowing(FormatError("not a date")),
+        convertThrowing(NullReferenceError("jogador")),
+        convertThrowing(KeyNotFoundError("xx")),
+        convertThrowing(InvalidOperationError("Can't create round without a letter")),
+    };
+    for (const auto& refused : refusals) {
+        EXPECT_TRUE(refused.Fail());
+        EXPECT_EQ(refused.Status, ServiceResponseStatus::Error);
+        EXPECT_EQ(refused.Msg, "");
+        EXPECT_EQ(refused.SupportCode->Code(), "1205-200-1-1");
+        EXPECT_NE(refused.ServiceSupportCode->Exception, nullptr);
+    }
+    EXPECT_EQ(Describe(refusals[0].ServiceSupportCode->Exception).Message, "Name can't be null or empty");
+    // The server has sent what the game cannot hold, which is worth a line in the log.
+    const auto errors = console.TakeErrors();
+    ASSERT_EQ(errors.size(), std::size(refusals));
+    EXPECT_THAT(errors[0], HasSubstr("ArgumentNullError: Name can't be null or empty (partida/nudge)"));
+
+    // What is not the answer's fault stays an error of the caller's task.
+    EXPECT_THROW(convertThrowing(InvalidCastError()), InvalidCastError);
+    EXPECT_THROW(convertThrowing(NotSupportedError()), NotSupportedError);
+    EXPECT_THROW(convertThrowing(std::logic_error("")), std::logic_error);
+    EXPECT_THROW(convertThrowing(CancelledError()), CancelledError);
+    EXPECT_EQ(answer.ToDomain().Data, "zebra");
 }
 
 TEST_F(ApiCallerTest, AnAnswerThatIsCutShortIsAConnectionError) {

@@ -120,10 +120,11 @@ Task<ServiceResponse<>> LanguageContentService::UpdateContentsFromLanguages(std:
     const bool force = Lists::Any(ContentByLanguage_.Values(), HasOutdatedFormat);
     const auto answer = co_await ApiCaller->Call<Response::ConteudoPorIdiomaList>(
         EndPoints::Categoria_List, HttpData().AddField("categorias", versions).AddField("ignoreVersion", force));
-    if (!answer.Ok) co_return answer;
+    const auto updates = answer.ToDomain();
+    if (!updates.Ok) co_return updates;
 
     const auto session = DatabaseManager->CreateSession();
-    for (const auto& update : answer.Record->ToDomain()) {
+    for (const auto& update : updates.Data) {
         const auto content = Apply(update, force);
         if (!content) continue;
         session->Save(content);

@@ -68,11 +68,12 @@ PartidaTask GameplayClassicService::IniciarPartidaAleatoria(Ref<Despesa> despesa
 PartidaTask GameplayClassicService::PrepararRodada(Ref<Partida> partida) {
     const auto answer =
         co_await Post<Response::CategoriaComHintList>(EndPoints::Palavra_Hint, HintRequestFor(*partida));
-    if (!answer.Ok) co_return answer;
+    const auto hints = answer.ToDomain();
+    if (!hints.Ok) co_return hints;
     if (partida->CriandoRodada()) {
-        partida->CriarRodada(answer.Record->ToDomain());
+        partida->CriarRodada(hints.Data);
     } else {
-        partida->RodadaAtual->SetHints(answer.Record->ToDomain());
+        partida->RodadaAtual->SetHints(hints.Data);
     }
     co_return {partida, answer};
 }
@@ -86,12 +87,15 @@ PartidaTask GameplayClassicService::TerminarRodadaPosConteudo(Ref<Partida> parti
     const auto bots = Configuration()->BotConfig;
     const auto bot = IsOnboarding() && bots->PossuiBot() ? bots->PlayerBot : nullptr;
     const auto answer = co_await Post<Response::Partida>(EndPoints::Partida_Play, Request::RodadaRequest(partida, bot));
-    if (!answer.Ok) co_return answer;
+    const auto missions = answer.Convert([](const Response::Partida& record) { return record.GetMissionResumo(); });
+    const auto converted = answer.ToDomain(GetService<ILanguageService>(), LocalPlayer(), partida->Origin,
+                                           partida->TipoPartida, partida->RodadaAtual->TempoRealDeJogo);
+    if (!missions.Ok) co_return missions;
+    if (!converted.Ok) co_return converted;
 
     GetService<IDailyGoalService>()->JogouPartida();
-    GetService<IMissionService>()->UpdateMissionProgress(answer.Record->GetMissionResumo());
-    const auto played = answer.Record->ToDomain(GetService<ILanguageService>(), LocalPlayer(), partida->Origin,
-                                                partida->TipoPartida, partida->RodadaAtual->TempoRealDeJogo);
+    GetService<IMissionService>()->UpdateMissionProgress(missions.Data);
+    const auto& played = converted.Data;
     if (partida->RecemCriada()) {
         Tracker()->match_created(played);
     } else {
@@ -113,20 +117,20 @@ PartidaTask GameplayClassicService::GetPartidaPosConteudo(Ref<PartidaIdentificav
                                                           TipoPartidaAnalyticsIdentifier tipoPartida) {
     const auto answer = co_await ApiCaller->Call<Response::Partida>(EndPoints::Partida_Get,
                                                                     HttpData().AddField("partida", partida->Id));
-    if (!answer.Ok) co_return answer;
-
-    ApplyRefresh(answer.Record->GetPlayerRefresh());
-    const auto opened =
-        answer.Record->ToDomain(GetService<ILanguageService>(), LocalPlayer(), origin, tipoPartida, TimeSpan());
-    if (opened->IsPrimeiraRodada()) Tracker()->match_accepted(opened);
-    co_return {opened, answer};
+    const auto refresh = answer.Convert([](const Response::Partida& record) { return record.GetPlayerRefresh(); });
+    if (!refresh.Ok) co_return refresh;
+    ApplyRefresh(refresh.Data);
+    const auto opened = answer.ToDomain(GetService<ILanguageService>(), LocalPlayer(), origin, tipoPartida, TimeSpan());
+    if (opened.Ok && opened.Data->IsPrimeiraRodada()) Tracker()->match_accepted(opened.Data);
+    co_return opened;
 }
 
 PartidaTask GameplayClassicService::Challenge(Wish wish, Ref<PlayerIdentificavel> oponente) {
     const auto answer = co_await ApiCaller->Call<Response::PlayerPublico>(
         EndPoints::Player_Publico, HttpData().AddField("oponente", oponente->Id));
-    if (!answer.Ok) co_return answer;
-    const auto created = co_await CriarPartida(wish, answer.Record->ToDomain(), /*tutorial=*/false);
+    const auto oponenteAchado = answer.ToDomain();
+    if (!oponenteAchado.Ok) co_return oponenteAchado;
+    const auto created = co_await CriarPartida(wish, oponenteAchado.Data, /*tutorial=*/false);
     if (!created.Ok) co_return created;
     co_return {created.Data, answer};
 }
@@ -144,11 +148,13 @@ PartidaTask GameplayClassicService::GetRandom(Wish wish) {
     // With nobody waiting for an opponent, the player sets up a match for somebody else to join.
     if (!answer.Record) co_return {CriarPartidaPosConteudo(wish, nullptr, /*tutorial=*/false), answer};
 
-    ApplyRefresh(answer.Record->GetPlayerRefresh());
-    const auto joined = answer.Record->ToDomain(GetService<ILanguageService>(), LocalPlayer(), wish.Origin,
-                                                wish.TipoPartida, TimeSpan());
-    Tracker()->match_accepted(joined);
-    co_return {joined, answer};
+    const auto refresh = answer.Convert([](const Response::Partida& record) { return record.GetPlayerRefresh(); });
+    if (!refresh.Ok) co_return refresh;
+    ApplyRefresh(refresh.Data);
+    const auto joined =
+        answer.ToDomain(GetService<ILanguageService>(), LocalPlayer(), wish.Origin, wish.TipoPartida, TimeSpan());
+    if (joined.Ok) Tracker()->match_accepted(joined.Data);
+    co_return joined;
 }
 
 PartidaTask GameplayClassicService::CriarPartida(Wish wish, Ref<PlayerPublico> oponente, bool tutorial) {

@@ -1,0 +1,79 @@
+#include <functional>
+
+#include "base/console.h"
+#include "quillo/domain/content/language_content.h"
+#include "quillo/domain/custo/despesa.h"
+#include "quillo/domain/gameplay/game_mode.h"
+#include "quillo/domain/player/player_bank.h"
+#include "quillo/service/consensus/i_consensus_service.h"
+#include "quillo/service/content/i_language_content_service.h"
+#include "quillo/service/partida/i_gameplay_classic_service.h"
+#include "quillo/service/player/i_player_service.h"
+#include "support/service/game_bench.h"
+
+namespace Velkor::Quillo::Service {
+namespace {
+
+using namespace Domain;
+using namespace testing;
+
+// An answer that decodes but breaks a rule of the game's model fails the service's call, as an answer that cannot be
+// read does, and the call goes on once the answers are sound again.
+class AnswersThatBreakTheModelTest : public GameBench {
+protected:
+    AnswersThatBreakTheModelTest() {
+        Start(12);
+        Switch("rule Classic.JoinBotPercent 100");
+    }
+
+    /// Of a language that is not held yet, so that it is asked of the server.
+    ServiceResponse<> Content(const std::string& language) {
+        return Bench.Await(Get<ILanguageContentService>()->GetOrUpdateContent(Language(language)));
+    }
+
+    ServiceResponse<> RandomMatch() {
+        const auto life = Get<IPlayerService>()->GastarVida();
+        return Bench.Await(
+            Get<IGameplayClassicService>()->IniciarPartidaAleatoria(life, Language(), GameMode::Classic, Origin, Kind));
+    }
+
+    ServiceResponse<> ConsensusMatch() {
+        return Bench.Await(Get<IConsensusService>()->GetPartida(Language(), nullptr, Origin, Kind));
+    }
+};
+
+TEST_F(AnswersThatBreakTheModelTest, FailTheCallUntilTheyAreSound) {
+    const struct {
+        std::string Route;
+        std::string Breaking;
+        std::function<ServiceResponse<>()> Call;
+        std::string SupportCode;
+    } cases[] = {
+        {"categoria/list", "Nome blank", [this] { return Content("pt"); }, "1101-200-1-1"},
+        {"categoria/list", "Peso negative", [this] { return Content("pt"); }, "1101-200-1-1"},
+        {"partida/random", "Coins negative", [this] { return RandomMatch(); }, "1201-200-1-1"},
+        {"partida/random", "GameMode unknown", [this] { return RandomMatch(); }, "1201-200-1-1"},
+        // The game tries other matches when the server offers one of a category it does not know, and then gives up.
+        {"palavraconsensus/partida", "Categoria empty", [this] { return ConsensusMatch(); }, "3202-N1-N1-N1"},
+    };
+    const int lives = Player()->Bank->Vidas();
+    ConsoleCapture console;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Route + " " + each.Breaking);
+        Switch("break " + each.Route + " " + each.Breaking);
+        const auto refused = each.Call();
+        EXPECT_FALSE(refused.Ok);
+        EXPECT_EQ(refused.Status, ServiceResponseStatus::Error);
+        EXPECT_EQ(refused.SupportCode->Code(), each.SupportCode);
+        EXPECT_EQ(Player()->Bank->Vidas(), lives) << "A start that fails gives its life back.";
+    }
+    EXPECT_FALSE(Get<ILanguageContentService>()->GetContent(Language("pt")));
+    console.TakeErrors();
+
+    for (const auto& each : cases) Switch("break " + each.Route + " off");
+    for (const auto& each : cases) EXPECT_TRUE(each.Call().Ok) << each.Route;
+    EXPECT_TRUE(Get<ILanguageContentService>()->GetContent(Language("pt")));
+}
+
+}  // namespace
+}  // namespace Velkor::Quillo::Service
