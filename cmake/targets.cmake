@@ -65,9 +65,11 @@ function(quillo_program name)
 endfunction()
 
 # quillo_tests(name SOURCES folder... LINKS library...) makes the program <name>_tests, with the ctest label <name>.
+# Their main is apart from the fixtures, so that a program of another kind, such as a fuzzer, may use those too.
 function(quillo_tests name)
     quillo_program(${name}_tests ${ARGN} PCH testing)
     if(TARGET ${name}_tests)
+        target_sources(${name}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/main.cpp")
         quillo_time_limit(discovery 60)
         quillo_time_limit(each 300)
         quillo_time_limit(whole 600)

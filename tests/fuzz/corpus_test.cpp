@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/scope_guard.h"
 #include "fuzz/entries.h"
 
 namespace Velkor::Fuzz {
@@ -11,6 +12,7 @@ namespace {
 /// Each fuzzer's corpus: the inputs it was seeded with, which must be read, and those that once found a fault, named
 /// "finding-*", which may be refused but must do no harm.
 TEST(FuzzCorpus, TakesEveryInputThatOnceMatteredWithoutAFault) {
+    const ScopeGuard ended([] { EndServedGame(); });
     for (const auto& [name, entry] : Entries()) {
         const std::filesystem::path folder = "tests/fuzz/corpus/" + name;
         ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;

@@ -18,6 +18,12 @@ bool ReadNotification(std::string_view bytes);
 bool LayOutRichText(std::string_view bytes);
 /// The store's listings file, read and handed over to the game as the simulated store does.
 bool ReadStoreListings(std::string_view bytes);
+/// The first byte picks a service's call; the rest is the record of the answer that the call gets, from a game booted
+/// once against the local server. The entry gives whether the call's response was ok. A call that ends in anything but
+/// its response, an Error included, throws an exception that is not an Error.
+bool ServeAnswer(std::string_view bytes);
+/// Shuts down the game that ServeAnswer booted; the next input boots another.
+void EndServedGame();
 
 /// By the name of the fuzzer, which is also that of its corpus: tests/fuzz/corpus/<name>/.
 const std::map<std::string, Entry>& Entries();

@@ -6,6 +6,7 @@ const std::map<std::string, Entry>& Entries() {
     static const std::map<std::string, Entry> entries{{"answers", &DecodeAnswer},
                                                       {"notifications", &ReadNotification},
                                                       {"rich_text", &LayOutRichText},
+                                                      {"service_answers", &ServeAnswer},
                                                       {"store_lines", &ReadStoreListings}};
     return entries;
 }

@@ -93,7 +93,7 @@ void ServiceBench::Restart() {
     Utils.PersistentDataIO = New<Pellum::PersistentDataIO>(root);
     Utils.FileCache = New<Pellum::FileCache>(Utils.PersistentDataIO);
     Utils.StreamingAssetsReader = New<Pellum::StreamingAssetsReader>(AssetRoots().front() / settings->PrivateName);
-    Utils.HttpCaller = New<Service::HttpCaller>();
+    Utils.HttpCaller = Transport ? Transport : New<Service::HttpCaller>();
     Utils.ApiCaller = New<Service::ApiCaller>(Utils.HttpCaller, baseUrl_, settings->Version, settings->BuildNumber,
                                               Utils.DeviceInfo->TypeId(), New<Cipher>(settings->CipherKey),
                                               Service::HttpData::Names());

@@ -93,6 +93,8 @@ public:
     Ref<TestDevice> Device = New<TestDevice>();
     Ref<TestApplication> App;
     Tamsel::Service::ServiceUtils Utils;
+    /// Carries the calls from the next Restart on, in place of the plain HTTP caller, when set.
+    Ref<Tamsel::Service::IHttpCaller> Transport;
     /// Whether the server holds answers back until the clock has moved on, so that the frames must not wait for them.
     std::function<bool()> IsWithholdingAnswers = [] { return false; };
 
