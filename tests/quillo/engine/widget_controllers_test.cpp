@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/culture.h"
 #include "base/scope_guard.h"
 #include "engine/controls/slider.h"
 #include "engine/render/image.h"
@@ -148,6 +149,30 @@ TEST_F(WidgetControllersTest, APowerUpSoundsAsAButtonOrAsASwitch) {
     Tap(powerup);
     EXPECT_THAT(TakeHeard(), ElementsAre("NavegacaoCliqueBotao", "NavegacaoToggleOn", "NavegacaoToggleOff"));
     EXPECT_EQ(Calls, 3);
+}
+
+// A grouped price, as "1 250", is wider than the room that a power-up leaves it at full size.
+TEST_F(WidgetControllersTest, AFourDigitPriceKeepsClearOfItsCoinOnAPowerUp) {
+    const ScopeGuard restore([] { Culture::SetCurrent(Culture::Invariant()); });
+    // The narrowest ones: a category's reroll on the round's set-up, and the secret word's reveal.
+    const std::vector<std::string> layouts{"glyph: glyph_redo, rect: {size: [200, 88]}",
+                                           "look: Primary, icon: hint, rect: {size: [188, 74]}, with: {Icon: {rect: "
+                                           "{size: 44}}, Parts: {row: {spacing: 4, "
+                                           "padding: [8, 4]}}}"};
+    for (const std::string culture : {"fr-FR", "en-US"}) {
+        Culture::SetCurrent(Culture::FromName(culture));
+        for (const std::string& use : layouts) {
+            const auto powerup = ShowKit<PowerupButtonController>("button_powerup", use)->Init(Count, Sounds, 1250);
+            Step();
+            const auto price = powerup->FindChild("TextCost")->GetComponent<TextLabel>();
+            const Rect box = price->GetTransform()->LocalRect();
+            EXPECT_GE(price->TextBounds().X, box.X) << culture << ": " << price->DisplayedText() << " on " << use;
+            EXPECT_LE(price->TextBounds().XMax(), box.XMax())
+                << culture << ": " << price->DisplayedText() << " on " << use;
+            EXPECT_GT(ScreenBounds(price).X, ScreenBounds(powerup->FindChild("CostIcon")).XMax()) << use;
+            Destroy(powerup->GetObject());
+        }
+    }
 }
 
 TEST_F(WidgetControllersTest, AnInfoModalPagesToItsEndAndClosesAfterItsExit) {
