@@ -74,8 +74,10 @@ Task<ServiceResponse<>> AccountService::Login(Ref<Domain::AuthData> authData) {
     // A registration that was stored, but then failed, has not handed its token over.
     ApiCaller->SetupToken(authData->Token);
     const auto answer = co_await ApiCaller->Call<Response::PlayerRefresh>(EndPoints::Player_Login, GetDeviceData());
-    if (answer.Fail()) co_return answer;
-    PlayerLocal_ = answer.Record->ToDomain()->ToPlayerLocal(authData, false);
+    const auto player =
+        answer.Convert([&](const auto& record) { return record.ToDomain()->ToPlayerLocal(authData, false); });
+    if (player.Fail()) co_return player;
+    PlayerLocal_ = player.Data;
     UpdateKeychainToken(authData->Token);
     OnLoginCompleted.Invoke();
     co_return answer;
@@ -98,8 +100,7 @@ Task<ServiceResponse<>> AccountService::RecoverAccount(HttpData httpData) {
         co_await ApiCaller->Call<Response::PlayerRegister>(EndPoints::Player_Recover, httpData, WithoutToken);
     if (answer.Fail()) co_return answer;
     if (!answer.Record) co_return co_await RegisterNewPlayer();
-    CreatePlayer(*answer.Record);
-    co_return answer;
+    co_return CreatePlayer(answer);
 }
 
 Task<ServiceResponse<>> AccountService::RegisterNewPlayer() {
@@ -113,19 +114,25 @@ Task<ServiceResponse<>> AccountService::RegisterNewPlayer() {
 Task<ServiceResponse<>> AccountService::CallRegisterApi(HttpData httpData) {
     const auto answer =
         co_await ApiCaller->Call<Response::PlayerRegister>(EndPoints::Player_Register, httpData, WithoutToken);
-    if (answer.Ok) CreatePlayer(*answer.Record);
-    co_return answer;
+    if (answer.Fail()) co_return answer;
+    co_return CreatePlayer(answer);
 }
 
-void AccountService::CreatePlayer(const Response::PlayerRegister& responseRecord) {
-    const auto authData = responseRecord.GetAuthData();
+ServiceResponse<> AccountService::CreatePlayer(const ApiResponse<Response::PlayerRegister>& answer) {
+    const auto converted = answer.Convert([](const auto& record) { return record.GetAuthData(); });
+    if (converted.Fail()) return converted;
+    const auto& authData = converted.Data;
     // Who the player is must outlive a kill from the moment they are told, or the next start makes another player.
     SaveDocument(authData, Tamsel::DataMapper::Durability::BeforeReturning);
     GetService<IQuilloAnalyticsService>()->player_created();
-    PlayerLocal_ = responseRecord.ToDomain()->ToPlayerLocal(authData, true);
+    const auto player =
+        answer.Convert([&](const auto& record) { return record.ToDomain()->ToPlayerLocal(authData, true); });
+    if (player.Fail()) return player;
+    PlayerLocal_ = player.Data;
     ApiCaller->SetupToken(authData->Token);
     UpdateKeychainToken(authData->Token);
     OnLoginCompleted.Invoke();
+    return answer;
 }
 
 void AccountService::UpdateKeychainToken(const Guid& token) const {

@@ -48,7 +48,8 @@ private:
     Task<ServiceResponse<>> RecoverAccount(HttpData httpData);
     Task<ServiceResponse<>> RegisterNewPlayer();
     Task<ServiceResponse<>> CallRegisterApi(HttpData httpData);
-    void CreatePlayer(const Model::Response::PlayerRegister& responseRecord);
+    /// Fails when the answer's player breaks a rule of the game's model; its token is kept all the same.
+    ServiceResponse<> CreatePlayer(const ApiResponse<Model::Response::PlayerRegister>& answer);
     void UpdateKeychainToken(const Guid& token) const;
     Task<ServiceResponse<>> EraseAccount();
     HttpData GetDeviceData() const;

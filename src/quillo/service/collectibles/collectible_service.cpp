@@ -37,27 +37,28 @@ CollectibleService::ListTask CollectibleService::GetCollectiblesList() {
         co_return {New<CollectibleResponse>(Collectibles_), Success(EndPoints::Collectible_List)};
     }
     const auto answer = co_await Post<Response::CollectibleList>(EndPoints::Collectible_List, LocalPlayer()->Id);
-    if (!answer.Ok) co_return answer;
-    Receive(*answer.Record);
+    if (const auto received = Receive(answer); !received.Ok) co_return received;
     co_return {New<CollectibleResponse>(Collectibles_), answer};
 }
 
 CollectibleService::ListTask CollectibleService::UnlockCollectible(Ref<Collectible> collectible) {
     const auto answer =
         co_await ApiCaller->Call<Response::CollectibleList>(EndPoints::Collectible_Unlock, FieldsOf(*collectible));
-    if (!answer.Ok) co_return answer;
-    Receive(*answer.Record);
+    const auto refresh = answer.Convert([](const auto& list) { return list.GetPlayerRefresh(); });
+    if (!refresh.Ok) co_return refresh;
+    if (const auto received = Receive(answer); !received.Ok) co_return received;
     AnnounceEquipped(collectible->Tipo);
-    ApplyRefresh(answer.Record->GetPlayerRefresh());
+    ApplyRefresh(refresh.Data);
     co_return {New<CollectibleResponse>(Collectibles_), answer};
 }
 
 CollectibleService::ListTask CollectibleService::EquipCollectible(Ref<Collectible> collectible) {
     const auto answer = co_await ApiCaller->Call<Response::CollectibleList>(
         EndPoints::Collectible_Equip, FieldsOf(*collectible).AddField("tipo", collectible->Tipo));
-    if (!answer.Ok) co_return answer;
-    Receive(*answer.Record);
-    ApplyRefresh(answer.Record->GetPlayerRefresh());
+    const auto refresh = answer.Convert([](const auto& list) { return list.GetPlayerRefresh(); });
+    if (!refresh.Ok) co_return refresh;
+    if (const auto received = Receive(answer); !received.Ok) co_return received;
+    ApplyRefresh(refresh.Data);
     AnnounceEquipped(collectible->Tipo);
     co_return {New<CollectibleResponse>(Collectibles_), answer};
 }
@@ -88,10 +89,15 @@ int CollectibleService::GetNewUnlockedCollectiblesCountByType(CollectibleType ty
     return Lists::CountIf(records, [&](const auto& record) { return record->Type == type; });
 }
 
-void CollectibleService::Receive(const Response::CollectibleList& list) {
-    Collectibles_ = list.ToDomain(LocalThemeIds_, LocalTimerIds_, LocalFrameIds_);
+ServiceResponse<> CollectibleService::Receive(const ApiResponse<Response::CollectibleList>& answer) {
+    const auto collectibles = answer.Convert([this](const Response::CollectibleList& list) {
+        return list.ToDomain(LocalThemeIds_, LocalTimerIds_, LocalFrameIds_);
+    });
+    if (!collectibles.Ok) return collectibles;
+    Collectibles_ = collectibles.Data;
     LastCollectiblesUpdate_ = DateTime::Now();
     MarkNewItems();
+    return collectibles;
 }
 
 void CollectibleService::MarkNewItems() const {

@@ -25,7 +25,8 @@ public:
     int GetNewUnlockedCollectiblesCountByType(Domain::CollectibleType type) const override;
 
 private:
-    void Receive(const Model::Response::CollectibleList& list);
+    /// Takes the list that the answer brings; fails when it cannot be taken.
+    ServiceResponse<> Receive(const ApiResponse<Model::Response::CollectibleList>& answer);
     void MarkNewItems() const;
     void AnnounceEquipped(Domain::CollectibleType type) const;
 

@@ -1,6 +1,5 @@
 #include "quillo/service/config/config_service.h"
 
-#include "base/logging.h"
 #include "quillo/domain/config/config.h"
 #include "quillo/domain/config/no_ads_config.h"
 #include "quillo/service/model/config/config.h"
@@ -26,15 +25,11 @@ void ConfigService::UpdateNoAdsConfig(const Ref<NoAdsConfigResumo>& noAdsConfig)
 
 Task<ServiceResponse<>> ConfigService::Load() {
     const auto answer = co_await ApiCaller->Call<Response::Config>(EndPoints::Config_Get);
-    if (!answer.Ok) co_return answer;
-    try {
-        Config_ = answer.Record->ToDomain();
-        if (const auto bought = std::exchange(NoAdsBeforeLoad_, nullptr)) Config_->UpdateNoAdsConfig(bought);
-    } catch (const std::exception& error) {
-        // As a failed response, it makes the boot offer its retry.
-        Log::E(this, error);
-        co_return Failure(EndPoints::Config_Get);
-    }
+    // A configuration that the game cannot hold fails the load, and so makes the boot offer its retry.
+    const auto config = answer.ToDomain();
+    if (!config.Ok) co_return config;
+    Config_ = config.Data;
+    if (const auto bought = std::exchange(NoAdsBeforeLoad_, nullptr)) Config_->UpdateNoAdsConfig(bought);
     co_return answer;
 }
 

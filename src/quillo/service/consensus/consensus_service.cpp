@@ -44,8 +44,9 @@ Task<ServiceResponse<Ref<ConsensusPartida>>> ConsensusService::ValidateAnswer(st
                                                                               Ref<ConsensusPartida> partida) {
     const auto answer = co_await Post<Response::ConsensusRespostaRodada>(
         EndPoints::Consensus_Play, Request::ConsensusValidateRequest(resposta, partida));
-    if (!answer.Ok) co_return answer;
-    Partida_->DefinirResultadoTentativa(answer.Record->ToDomain());
+    const auto resultado = answer.ToDomain();
+    if (!resultado.Ok) co_return resultado;
+    Partida_->DefinirResultadoTentativa(resultado.Data);
     co_return {Partida_, answer};
 }
 
@@ -53,13 +54,15 @@ Task<ServiceResponse<Ref<ConsensusPartidaResultado>>> ConsensusService::Terminar
     partida->FinalizaPartida();
     const auto answer = co_await Post<Response::ConsensusPartidaResultado>(
         EndPoints::Consensus_Terminar_Partida, Request::ConsensusPartidaResultadoRequest(partida));
-    if (!answer.Ok) co_return answer;
+    const auto result = answer.ToDomain(partida);
+    const auto missions = answer.Convert([](const auto& record) { return record.GetMissionResumo(); });
+    if (!result.Ok) co_return result;
+    if (!missions.Ok) co_return missions;
 
-    const auto result = answer.Record->ToDomain(partida);
-    GetService<IMissionService>()->UpdateMissionProgress(answer.Record->GetMissionResumo());
-    ApplyRefresh(result->PlayerRefresh);
-    TrackLevelUpIn(result->PremiacaoRecebida);
-    co_return {result, answer};
+    GetService<IMissionService>()->UpdateMissionProgress(missions.Data);
+    ApplyRefresh(result.Data->PlayerRefresh);
+    TrackLevelUpIn(result.Data->PremiacaoRecebida);
+    co_return result;
 }
 
 Task<ServiceResponse<Ref<ConsensusRodadaSetup>>> ConsensusService::GetConsensusConteudo(
@@ -69,9 +72,10 @@ Task<ServiceResponse<Ref<ConsensusRodadaSetup>>> ConsensusService::GetConsensusC
     }
     const auto answer = co_await Post<Response::ConsensusConteudo>(EndPoints::Consensus_Conteudo,
                                                                    Request::ConsensusConteudoRequest(language));
-    if (!answer.Ok) co_return answer;
+    const auto conteudo = answer.ToDomain(languageContent);
+    if (!conteudo.Ok) co_return conteudo;
 
-    const auto setup = New<ConsensusRodadaSetup>(language, answer.Record->ToDomain(languageContent));
+    const auto setup = New<ConsensusRodadaSetup>(language, conteudo.Data);
     // Content that cannot be played is not kept, so that a retry asks for it again.
     if (!setup->CanDraw()) co_return Failure(EndPoints::Consensus_Conteudo);
     co_return {ContentByLanguage_.try_emplace(language->Code, setup).first->second, answer};
@@ -89,8 +93,10 @@ Task<ServiceResponse<>> ConsensusService::GetConsensusPartidaPosConteudo(Ref<ILa
 
         Partida_ = nullptr;
         if (!IsPlayable(answer.Record, *languageContent)) continue;
-        Partida_ = answer.Record->ToDomain(Configuration()->Consensus, language, languageContent, origin, tipoPartida);
-        co_return answer;
+        const auto partida =
+            answer.ToDomain(Configuration()->Consensus, language, languageContent, origin, tipoPartida);
+        if (partida.Ok) Partida_ = partida.Data;
+        co_return partida;
     }
     co_return Failure(EndPoints::Consensus_Partida);
 }

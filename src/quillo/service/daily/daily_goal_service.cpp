@@ -43,18 +43,19 @@ void DailyGoalService::JogouPartida() {
 Task<ServiceResponse<Ref<DailyGoalCollect>>> DailyGoalService::Claim(Tamsel::Service::ServiceEndPointCode endPoint,
                                                                      bool doubled) {
     const auto answer = co_await ApiCaller->Call<Response::PlayerDailyGoalCollect>(endPoint);
-    if (!answer.Ok) co_return answer;
-    const auto collected = answer.Record->ToDomain();
-    ApplyRefresh(collected->PlayerRefresh);
-    DailyGoal_->UpdateStatus(collected->Status, doubled);
-    co_return {collected, answer};
+    const auto collected = answer.ToDomain();
+    if (!collected.Ok) co_return collected;
+    ApplyRefresh(collected.Data->PlayerRefresh);
+    DailyGoal_->UpdateStatus(collected.Data->Status, doubled);
+    co_return collected;
 }
 
 Task<ServiceResponse<Ref<DailyGoal>>> DailyGoalService::Fetch() {
     const auto answer = co_await ApiCaller->Call<Response::PlayerDailyGoal>(EndPoints::DailyGoal_Get);
-    if (answer.Ok) DailyGoal_ = answer.Record->ToDomain();
+    const auto fetched = answer.ToDomain();
+    if (fetched.Ok) DailyGoal_ = fetched.Data;
     // After a failure the old goal is still of use.
-    co_return {DailyGoal_, answer};
+    co_return {DailyGoal_, fetched};
 }
 
 void DailyGoalService::TrackCurrenciesIn(const PremiacaoRecebida& prize, CurrencyReceivedOrigin origin) const {

@@ -59,9 +59,10 @@ LadderService::ListTask LadderService::TryUpdateLadderList() {
 
 LadderService::ListTask LadderService::UpdateLadderList() {
     const auto answer = co_await ApiCaller->Call<Response::LadderResumoList>(EndPoints::Ladder_List);
-    if (!answer.Ok) co_return answer;
+    const auto ladders = answer.ToDomain(GetService<IEventsHallService>()->NotificationTracker());
+    if (!ladders.Ok) co_return ladders;
 
-    Ladders_ = answer.Record->ToDomain(GetService<IEventsHallService>()->NotificationTracker());
+    Ladders_ = ladders.Data;
     LastLadderUpdate_ = DateTime::Now();
     for (const auto& resumo : Ladders_) {
         if (const auto* ladder = HomeCardLadders_.Find(resumo->Id)) (*ladder)->UpdateLadder(resumo);
@@ -71,7 +72,7 @@ LadderService::ListTask LadderService::UpdateLadderList() {
 
 Task<> LadderService::GetAndUpdateLadderAgendadasList() {
     const auto answer = co_await ApiCaller->Call<Response::LadderAgendadaList>(EndPoints::Ladder_Agendada_List);
-    if (answer.Ok) LaddersAgendadas_ = answer.Record->ToDomain();
+    if (const auto agendadas = answer.ToDomain(); agendadas.Ok) LaddersAgendadas_ = agendadas.Data;
 }
 
 Task<ServiceResponse<std::vector<Ref<Ladder>>>> LadderService::GetLaddersParaHome() {
@@ -86,9 +87,9 @@ Task<ServiceResponse<std::vector<Ref<Ladder>>>> LadderService::GetLaddersParaHom
     co_await WhenAll({calls.begin(), calls.end()});
 
     for (std::size_t i = 0; i < missing.size(); ++i) {
-        const auto answer = calls[i].Result();
-        if (!answer.Ok) co_return answer;
-        Keep(answer.Record->ToDomain(missing[i]->Completa));
+        const auto ladder = calls[i].Result().ToDomain(missing[i]->Completa);
+        if (!ladder.Ok) co_return ladder;
+        Keep(ladder.Data);
     }
     co_return {HomeCardLadders_.Values(), Success(EndPoints::Ladder_Get)};
 }
@@ -112,17 +113,20 @@ LadderService::PartidaTask LadderService::GetPartidaLadder(Ref<Ladder> ladder, R
 LadderService::PartidaTask LadderService::TerminarRodadaLadder(Ref<PartidaLadder> partida) {
     const auto answer =
         co_await Post<Response::PartidaLadder>(EndPoints::Partida_Play_Ladder, Request::RodadaLadderRequest(partida));
-    if (!answer.Ok) co_return answer;
+    const auto missions = answer.Convert([](const auto& record) { return record.GetMissionResumo(); });
+    const auto converted =
+        answer.ToDomain(partida->Ladder, GetService<ILanguageService>(), LocalPlayer(), partida->Despesa,
+                        partida->Origin, partida->TipoPartida, partida->RodadaAtual->TempoRealDeJogo);
+    if (!missions.Ok) co_return missions;
+    if (!converted.Ok) co_return converted;
 
     GetService<IDailyGoalService>()->JogouPartida();
-    GetService<IMissionService>()->UpdateMissionProgress(answer.Record->GetMissionResumo());
-    const auto played =
-        answer.Record->ToDomain(partida->Ladder, GetService<ILanguageService>(), LocalPlayer(), partida->Despesa,
-                                partida->Origin, partida->TipoPartida, partida->RodadaAtual->TempoRealDeJogo);
+    GetService<IMissionService>()->UpdateMissionProgress(missions.Data);
+    const auto& played = converted.Data;
     ApplyRefresh(played->PlayerRefresh);
     TrackLevelUpIn(played->PremiacaoRecebida);
     TrackCollectiblesIn(played->PremiacaoRecebida);
-    co_return {played, answer};
+    co_return converted;
 }
 
 Ref<LadderRoundInfo> LadderService::GetRoundInfo(const Ref<PartidaLadder>& partida) const {

@@ -29,10 +29,10 @@ Task<ServiceResponse<std::vector<Ref<TierInfo>>>> RankingService::GetTierInfosLi
     if (TierInfos_) co_return {TierInfos_->Values(), Success(EndPoints::Liga_Tiers)};
 
     const auto answer = co_await ApiCaller->Call<Response::TierList>(EndPoints::Liga_Tiers);
-    if (!answer.Ok) co_return answer;
-    const auto tables = answer.Record->ToDomain();
+    const auto tables = answer.ToDomain();
+    if (!tables.Ok) co_return tables;
     TierInfos_.emplace();
-    for (const auto& table : tables) (*TierInfos_)[table->Tier] = table;
+    for (const auto& table : tables.Data) (*TierInfos_)[table->Tier] = table;
     co_return {TierInfos_->Values(), answer};
 }
 
@@ -56,8 +56,13 @@ Task<ServiceResponse<Ref<LigaResultado>>> RankingService::GetLeagueResult() {
     const auto player = LocalPlayer();
     const bool isFirstLeague =
         !player->Liga->IsRanked() && player->Level->CurrentLevel >= Configuration()->Liga->MinLevel;
-    ApplyRefresh(answer.Record->GetPlayerRefresh());
-    LigaResultadoToBeSeen_ = answer.Record->ToDomain(isFirstLeague, player->Liga->Tier);
+    const auto refresh = answer.Convert([](const auto& record) { return record.GetPlayerRefresh(); });
+    if (!refresh.Ok) co_return refresh;
+    ApplyRefresh(refresh.Data);
+    // Made once the refresh has given the player the tier that the result leaves them in.
+    const auto resultado = answer.ToDomain(isFirstLeague, player->Liga->Tier);
+    if (!resultado.Ok) co_return resultado;
+    LigaResultadoToBeSeen_ = resultado.Data;
     TrackResult(LigaResultadoToBeSeen_);
     co_return {LigaResultadoToBeSeen_, answer};
 }
@@ -66,12 +71,13 @@ Task<ServiceResponse<Ref<LigaRanking>>> RankingService::GetLeague() {
     const auto player = LocalPlayer();
     const auto answer = co_await ApiCaller->Call<Response::LigaRanking>(
         EndPoints::Liga_Ranking, HttpData().AddField("leagueRequest", player->Liga->Id));
-    if (!answer.Ok) co_return answer;
+    const auto ranking = answer.ToDomain();
+    if (!ranking.Ok) co_return ranking;
 
-    const auto ranking = answer.Record->ToDomain();
-    const auto own = Lists::FirstOrDefault(ranking->Players, [&](const auto& row) { return player->IsSelf(row); });
+    const auto& players = ranking.Data->Players;
+    const auto own = Lists::FirstOrDefault(players, [&](const auto& row) { return player->IsSelf(row); });
     if (own) player->Liga->Rank = own->Posicao;
-    co_return {ranking, answer};
+    co_return ranking;
 }
 
 Task<ServiceResponse<Ref<LigaRankingAmigos>>> RankingService::GetRankingFriends(

@@ -55,8 +55,9 @@ Task<ServiceResponse<Ref<Marathon>>> MarathonService::GetMarathon() {
     if (isFresh) co_return {Marathon_, Success(EndPoints::Marathon_Get)};
 
     const auto answer = co_await ApiCaller->Call<Response::Marathon>(EndPoints::Marathon_Get);
-    if (!answer.Ok) co_return answer;
-    Marathon_ = answer.Record->ToDomain(Configuration()->MarathonConfig);
+    const auto marathon = answer.ToDomain(Configuration()->MarathonConfig);
+    if (!marathon.Ok) co_return marathon;
+    Marathon_ = marathon.Data;
     MarathonResumo_ = ResumoOf(*Marathon_);
     ShouldUpdateAfterMatch_ = false;
     co_return {Marathon_, answer};
@@ -84,11 +85,16 @@ Task<ServiceResponse<Ref<MarathonPartida>>> MarathonService::ValidateRodada(std:
                                                                             Ref<MarathonPartida> partida) {
     const auto answer = co_await Post<Response::MarathonPartida>(EndPoints::Marathon_Play,
                                                                  Request::MarathonRodadaRequest(resposta, partida));
-    if (!answer.Ok) co_return answer;
+    const auto judged = answer.Convert([](const Response::MarathonPartida& record) {
+        return record.RodadaResultado->Resultado != Resultado::Unknown;
+    });
+    if (!judged.Ok) co_return judged;
     // An answer without a verdict has not been judged, and can be sent again.
-    if (answer.Record->RodadaResultado->Resultado == Resultado::Unknown) co_return Failure(EndPoints::Marathon_Play);
+    if (!judged.Data) co_return Failure(EndPoints::Marathon_Play);
 
-    Partida_ = answer.Record->ToDomain(partida->RodadaSetup, partida);
+    const auto converted = answer.ToDomain(partida->RodadaSetup, partida);
+    if (!converted.Ok) co_return converted;
+    Partida_ = converted.Data;
     const bool wasWrong = Partida_->RespostaValida == MarathonRespostaStatus::Errada;
     Partida_->SortearNovaRodada(partida->RodadaAtual->Numero + 1, /*manterConfiguracoes=*/wasWrong);
     co_return {Partida_, answer};
@@ -98,9 +104,9 @@ Task<ServiceResponse<Ref<Hint>>> MarathonService::PegarDica(Ref<MarathonPartida>
     Partida_ = partida;
     const Request::HintListRequest request(partida->RodadaAtual->Letra, partida->RodadaAtual->Categoria);
     const auto answer = co_await Post<Response::CategoriaComHintList>(EndPoints::Palavra_Hint, request);
-    if (!answer.Ok) co_return answer;
-    const auto hints = answer.Record->ToDomain();
-    co_return {hints.empty() ? nullptr : hints.front(), answer};
+    const auto hints = answer.ToDomain();
+    if (!hints.Ok) co_return hints;
+    co_return {hints.Data.empty() ? nullptr : hints.Data.front(), answer};
 }
 
 Ref<Despesa> MarathonService::Pular(int currentPowerUpCost) {
@@ -139,16 +145,18 @@ Task<ServiceResponse<Ref<MarathonPartidaResultado>>> MarathonService::TerminarPa
     Partida_ = partida;
     const auto answer = co_await Post<Response::MarathonPartidaResult>(EndPoints::Marathon_Terminar_Partida,
                                                                        Request::MarathonRodadaRequestResumo(partida));
-    if (!answer.Ok) co_return answer;
-
-    GetService<IMissionService>()->UpdateMissionProgress(answer.Record->GetMissionResumo());
+    const auto missions = answer.Convert([](const auto& record) { return record.GetMissionResumo(); });
     const bool wasContinued = PartidaResultadoResumo_ && PartidaResultadoResumo_->AssistiuRewarded;
-    const auto result = answer.Record->ToDomain(Configuration()->MarathonConfig, wasContinued);
+    const auto result = answer.ToDomain(Configuration()->MarathonConfig, wasContinued);
+    if (!missions.Ok) co_return missions;
+    if (!result.Ok) co_return result;
+
+    GetService<IMissionService>()->UpdateMissionProgress(missions.Data);
     PartidaResultadoResumo_ = nullptr;
     co_await LoadResumo();
     ShouldUpdateAfterMatch_ = true;
-    ApplyRefresh(result->PlayerRefresh);
-    co_return {result, answer};
+    ApplyRefresh(result.Data->PlayerRefresh);
+    co_return result;
 }
 
 Ref<MarathonAnalytics> MarathonService::CreateAnalyticsData(int bestStreak, int correctAnswers, int totalCategories,
@@ -158,9 +166,9 @@ Ref<MarathonAnalytics> MarathonService::CreateAnalyticsData(int bestStreak, int 
 
 Task<ServiceResponse<Ref<MarathonResumo>>> MarathonService::LoadResumo() {
     const auto answer = co_await ApiCaller->Call<Response::MarathonResumo>(EndPoints::Marathon_Resumo);
-    if (!answer.Ok) co_return answer;
-    MarathonResumo_ = answer.Record->ToDomain(GetService<IEventsHallService>()->NotificationTracker());
-    co_return {MarathonResumo_, answer};
+    const auto resumo = answer.ToDomain(GetService<IEventsHallService>()->NotificationTracker());
+    if (resumo.Ok) MarathonResumo_ = resumo.Data;
+    co_return resumo;
 }
 
 Ref<MarathonResumo> MarathonService::ResumoOf(const IMarathon& marathon) const {
@@ -180,8 +188,9 @@ Task<ServiceResponse<Ref<MarathonRodadaSetup>>> MarathonService::CreateRodadaSet
     auto conteudo = Conteudo_;
     if (!conteudo) {
         const auto answer = co_await ApiCaller->Call<Response::MarathonConteudo>(EndPoints::Marathon_Conteudo);
-        if (!answer.Ok) co_return answer;
-        conteudo = answer.Record->ToDomain(languageContent);
+        const auto converted = answer.ToDomain(languageContent);
+        if (!converted.Ok) co_return converted;
+        conteudo = converted.Data;
     }
 
     const auto language = GetService<Tamsel::Pellum::ILocaleService>()->Locale()->Language;

@@ -24,8 +24,9 @@ Task<> MissionService::MissionBoot() {
 Task<ServiceResponse<Ref<MissionList>>> MissionService::GetMissionList() {
     const auto answer = co_await ApiCaller->Call<Response::MissaoList>(EndPoints::Mission_List);
     if (!answer.Ok) co_return Failure(EndPoints::Mission_List);
-    MissionList_ = answer.Record->ToDomain();
-    co_return {MissionList_, answer};
+    const auto missions = answer.ToDomain();
+    if (missions.Ok) MissionList_ = missions.Data;
+    co_return missions;
 }
 
 Task<ServiceResponse<Ref<MissionResumo>>> MissionService::GetMissionResumo() {
@@ -33,8 +34,9 @@ Task<ServiceResponse<Ref<MissionResumo>>> MissionService::GetMissionResumo() {
     if (MissionResumo_ && !MissionResumo_->HasUpdate) co_return {MissionResumo_, Success(EndPoints::Mission_Resumo)};
 
     const auto answer = co_await ApiCaller->Call<Response::MissaoResumo>(EndPoints::Mission_Resumo);
-    if (!answer.Ok) co_return answer;
-    UpdateMissionProgress(answer.Record->ToDomain());
+    const auto resumo = answer.ToDomain();
+    if (!resumo.Ok) co_return resumo;
+    UpdateMissionProgress(resumo.Data);
     co_return {MissionResumo_, answer};
 }
 
@@ -57,14 +59,14 @@ Task<ServiceResponse<Ref<Mission>>> MissionService::ChangeMission(Ref<Mission> m
     const auto answer = co_await ApiCaller->Call<Response::MissaoProgressoTroca>(
         EndPoints::Mission_Change,
         HttpData().AddField("missaoTrocaRequest", Request::MissionRequest(mission, despesa)));
-    if (!answer.Ok) {
+    const auto swap = answer.ToDomain(mission->TipoDePeriodo, mission->SlotNumber, mission->TempoRestante);
+    if (!swap.Ok) {
         despesa->Desfazer();
-        co_return answer;
+        co_return swap;
     }
-    const auto swap = answer.Record->ToDomain(mission->TipoDePeriodo, mission->SlotNumber, mission->TempoRestante);
     // A merge would not bring in the new mission.
-    MissionResumo_ = swap->MissionResumo;
-    co_return {swap->Mission, answer};
+    MissionResumo_ = swap.Data->MissionResumo;
+    co_return {swap.Data->Mission, answer};
 }
 
 void MissionService::UpdateMissionProgress(const Ref<IMissionResumo>& missionResumo) {
@@ -83,8 +85,11 @@ Task<ServiceResponse<Ref<MissionPrize>>> MissionService::Claim(Tamsel::Service::
                                                                Ref<Mission> mission) {
     const auto answer = co_await ApiCaller->Call<Response::MissaoProgressoPremiacao>(
         endPoint, HttpData().AddField("missaoPremiacaoRequest", Request::MissaoPremiacaoRequest(mission)));
-    if (answer.Ok) ApplyRefresh(answer.Record->GetPlayerRefresh());
-    co_return answer.ToDomain(mission->TipoDePeriodo, mission->SlotNumber, mission->TempoRestante);
+    const auto refresh = answer.Convert([](const auto& record) { return record.GetPlayerRefresh(); });
+    const auto prize = answer.ToDomain(mission->TipoDePeriodo, mission->SlotNumber, mission->TempoRestante);
+    if (!refresh.Ok) co_return refresh;
+    if (prize.Ok) ApplyRefresh(refresh.Data);
+    co_return prize;
 }
 
 }  // namespace Velkor::Quillo::Service

@@ -40,10 +40,12 @@ int PartidaService::PartidasPendentes() const {
 Task<ServiceResponse<std::vector<Ref<PartidaResumo>>>> PartidaService::UpdateResumos() {
     const auto answer = co_await ApiCaller->Call<Response::PartidaResumoList>(EndPoints::Partida_List);
     if (!answer.Ok) co_return answer;
+    const auto resumos = answer.Record ? answer.ToDomain(GetService<ILanguageService>())
+                                       : ServiceResponse<std::optional<std::vector<Ref<PartidaResumo>>>>(answer);
+    if (!resumos.Ok) co_return resumos;
 
     const int pendingBefore = PartidasPendentes();
-    const auto resumos = answer.Record ? answer.Record->ToDomain(GetService<ILanguageService>()) : std::nullopt;
-    PartidaResumos_ = resumos.value_or(std::vector<Ref<PartidaResumo>>());
+    PartidaResumos_ = resumos.Data.value_or(std::vector<Ref<PartidaResumo>>());
     if (PartidasPendentes() != pendingBefore) OnPartidasPendentesChanged.Invoke(PartidasPendentes());
     co_return {PartidaResumos_, answer};
 }
@@ -53,8 +55,9 @@ Task<ServiceResponse<std::vector<Ref<Desafio>>>> PartidaService::GetDesafios() {
     if (isFresh && Configuration()->XpRoadConfig->Enabled) co_return {*Desafios_, Success(EndPoints::Partida_Desafios)};
 
     const auto answer = co_await ApiCaller->Call<Response::DesafioList>(EndPoints::Partida_Desafios);
-    if (!answer.Ok) co_return answer;
-    Desafios_ = answer.Record->ToDomain();
+    const auto desafios = answer.ToDomain();
+    if (!desafios.Ok) co_return desafios;
+    Desafios_ = desafios.Data;
     LastDesafiosUpdate_ = DateTime::Now();
     co_return {*Desafios_, answer};
 }

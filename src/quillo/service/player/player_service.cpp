@@ -55,8 +55,9 @@ Ref<Despesa> PlayerService::GastarVida() {
 Task<ServiceResponse<>> PlayerService::SincronizarDespesas(std::vector<Ref<Despesa>> despesas) {
     const auto answer = co_await ApiCaller->Call<Response::PlayerRefresh>(
         EndPoints::Player_Cobrar, HttpData().AddField("despesas", Response::ToCustos(despesas)));
-    if (answer.Ok) UpdatePlayer(answer.Record->ToDomain());
-    co_return answer;
+    const auto refresh = answer.ToDomain();
+    if (refresh.Ok) UpdatePlayer(refresh.Data);
+    co_return refresh;
 }
 
 TimeSpan PlayerService::GanharVida() {

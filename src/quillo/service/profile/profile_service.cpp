@@ -27,12 +27,15 @@ Task<ServiceResponse<Ref<Profile>>> ProfileService::GetProfile(Ref<PlayerIdentif
 Task<ServiceResponse<Ref<Profile>>> ProfileService::Update(Ref<AvatarIdentificavel> avatar, std::string username) {
     const auto answer = co_await Post<Response::ProfileUpdate>(EndPoints::Profile_Update,
                                                                Request::ProfileRequest(username, avatar->Id));
-    if (!answer.Ok) co_return answer;
+    const auto profile = answer.ToDomain();
+    const auto refresh = answer.Convert([](const auto& record) { return record.GetPlayerRefresh(); });
+    if (!profile.Ok) co_return profile;
+    if (!refresh.Ok) co_return refresh;
 
     // The tracker compares the new name with the player's, so it comes before the refresh.
     Tracker()->profile_edited(username, avatar);
-    PlayerProfile_ = answer.Record->ToDomain();
-    ApplyRefresh(answer.Record->GetPlayerRefresh());
+    PlayerProfile_ = profile.Data;
+    ApplyRefresh(refresh.Data);
     co_return {PlayerProfile_, answer};
 }
 
@@ -42,18 +45,17 @@ Task<ServiceResponse<Ref<PlayerFollow>>> ProfileService::ReportPlayer(Ref<Player
     const Guid rodadaId = partida && partida->RodadaResultado ? partida->RodadaResultado->Id : Guid();
     const auto answer = co_await Post<Response::PlayerFollow>(
         EndPoints::Player_Report, Request::ReportRequest(reason, player->Id, partidaId, rodadaId));
-    if (!answer.Ok) co_return answer;
-
-    const auto follow = answer.Record->ToDomain();
-    if (const auto profile = player.As<ProfileOponente>()) profile->UpdateFollow(follow);
-    co_return {follow, answer};
+    const auto follow = answer.ToDomain();
+    if (!follow.Ok) co_return follow;
+    if (const auto profile = player.As<ProfileOponente>()) profile->UpdateFollow(follow.Data);
+    co_return follow;
 }
 
 Task<ServiceResponse<Ref<Profile>>> ProfileService::GetOwnProfile() {
     const auto answer = co_await ApiCaller->Call<Response::Profile>(EndPoints::Profile_Me);
-    if (!answer.Ok) co_return answer;
-    PlayerProfile_ = answer.Record->ToDomain();
-    co_return {PlayerProfile_, answer};
+    const auto profile = answer.ToDomain();
+    if (profile.Ok) PlayerProfile_ = profile.Data;
+    co_return profile;
 }
 
 }  // namespace Velkor::Quillo::Service

@@ -34,9 +34,10 @@ Task<ServiceResponse<Ref<SecretWordRodadaSetup>>> SecretWordService::GetSecretWo
     if (!content.Ok) co_return content;
     const auto answer = co_await Post<Response::PalavraSecretaConteudo>(EndPoints::Secret_Word_Conteudo,
                                                                         Request::SecretWordConteudoRequest(language));
-    if (!answer.Ok) co_return answer;
+    const auto conteudo = answer.ToDomain(language, content.Data);
+    if (!conteudo.Ok) co_return conteudo;
 
-    const auto setup = New<SecretWordRodadaSetup>(language, answer.Record->ToDomain(language, content.Data));
+    const auto setup = New<SecretWordRodadaSetup>(language, conteudo.Data);
     // Content that cannot be played is not kept, so that a retry asks for it again.
     if (!setup->CanDraw()) co_return Failure(EndPoints::Secret_Word_Conteudo);
     co_return {ContentByLanguage_.try_emplace(language->Code, setup).first->second, answer};
@@ -54,10 +55,10 @@ Task<ServiceResponse<>> SecretWordService::GetPartida(Ref<ILanguage> language, R
     if (!content.Ok) co_return content;
     const auto answer = co_await Post<Response::PalavraSecretaPartida>(
         EndPoints::Secret_Word_Partida, Request::SecretWordPartidaRequest(Categoria_, language));
-    if (!answer.Ok) co_return answer;
-
     const auto letterReveal = Configuration()->SecretWord->PowerUpLetterRevealConfig;
-    Partida_ = answer.Record->ToDomain(language, content.Data, letterReveal, origin, tipoPartida);
+    const auto converted = answer.ToDomain(language, content.Data, letterReveal, origin, tipoPartida);
+    if (!converted.Ok) co_return converted;
+    Partida_ = converted.Data;
     co_return answer;
 }
 
@@ -80,13 +81,15 @@ Task<ServiceResponse<Ref<SecretWordPartidaResultado>>> SecretWordService::Termin
     partida->FinalizaPartida();
     const auto answer = co_await Post<Response::PalavraSecretaPartidaResultado>(
         EndPoints::Secret_Word_Terminar_Partida, Request::SecretWordPartidaResultadoRequest(partida));
-    if (!answer.Ok) co_return answer;
+    const auto result = answer.ToDomain(partida);
+    const auto missions = answer.Convert([](const auto& record) { return record.GetMissionResumo(); });
+    if (!result.Ok) co_return result;
+    if (!missions.Ok) co_return missions;
 
-    const auto result = answer.Record->ToDomain(partida);
-    GetService<IMissionService>()->UpdateMissionProgress(answer.Record->GetMissionResumo());
-    ApplyRefresh(result->PlayerRefresh);
-    TrackLevelUpIn(result->PremiacaoRecebida);
-    co_return {result, answer};
+    GetService<IMissionService>()->UpdateMissionProgress(missions.Data);
+    ApplyRefresh(result.Data->PlayerRefresh);
+    TrackLevelUpIn(result.Data->PremiacaoRecebida);
+    co_return result;
 }
 
 bool SecretWordService::CanShowPowerUpTooltip() const {

@@ -21,9 +21,11 @@ Task<> ConsentService::AcceptConsent() {
 Task<ServiceResponse<>> ConsentService::GetConsentCallback() {
     const bool withToken = GetService<IAccountService>()->HasToken();
     const auto answer = co_await ApiCaller->Call<Response::Consent>(EndPoints::Consent_Get, withToken);
-    if (!answer.Ok) co_return answer;
+    const auto downloader = GetService<ITextDownloaderService>();
+    const auto withText = answer.Convert([&](const auto& record) { return record.ToDomain(downloader); });
+    if (!withText.Ok) co_return withText;
 
-    const auto consent = co_await answer.Record->ToDomain(GetService<ITextDownloaderService>());
+    const auto consent = co_await withText.Data;
     if (!consent.Ok) co_return consent;
     Consent_ = consent.Data;
     co_return answer;

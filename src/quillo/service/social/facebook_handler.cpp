@@ -84,8 +84,9 @@ Task<FacebookHandler::PlayersAndResponse> FacebookHandler::GetPlayersByFacebookI
     std::vector<std::string> facebookIds) {
     const auto answer = co_await ApiCaller->Call<Model::Response::PlayerResumoList>(
         EndPoints::Player_List, HttpData().AddField("facebookIds", facebookIds));
-    if (answer.Fail()) co_return {std::nullopt, answer};
-    co_return {answer.Record->ToDomain(), answer};
+    const auto players = answer.ToDomain();
+    if (players.Fail()) co_return {std::nullopt, players};
+    co_return {players.Data, answer};
 }
 
 void FacebookHandler::Logout() {

@@ -24,8 +24,9 @@ void FriendsService::LoadFriendList() {
 
 Task<> FriendsService::FetchFollowedPlayers() {
     const auto answer = co_await ApiCaller->Call<Model::Response::PlayerResumoList>(EndPoints::Player_Following);
-    if (answer.Fail()) co_return;
-    for (const Ref<PlayerResumo>& player : answer.Record->ToDomain()) UpdateLocalFriendList(player);
+    const auto players = answer.ToDomain();
+    if (players.Fail()) co_return;
+    for (const Ref<PlayerResumo>& player : players.Data) UpdateLocalFriendList(player);
 }
 
 Task<ServiceResponse<Ref<Friend>>> FriendsService::AddFriend(Ref<IDisplayPlayer> player,

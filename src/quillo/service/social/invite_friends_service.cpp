@@ -82,7 +82,9 @@ Task<> InviteFriendsService::AddFriendFromAttributionLink(ConversionDataListener
     const auto answer = co_await ApiCaller->Call<Model::Response::InviteFriendsRedeem>(
         EndPoints::InviteFriends_Redeem, HttpData().AddField(CodeKey, code));
     if (answer.Fail() || !answer.Record || !answer.Record->Convidante) co_return;
-    const auto redeem = answer.Record->ToDomain();
+    const auto converted = answer.ToDomain();
+    if (converted.Fail()) co_return;
+    const auto& redeem = converted.Data;
     const auto prize = redeem->PremiacaoRecebida;
     if (prize && prize->ProgressaoPremiacaoProgressaoXp && prize->ProgressaoPremiacaoProgressaoXp->SubiuDeNivel()) {
         GetService<IQuilloAnalyticsService>()->level_up(prize);

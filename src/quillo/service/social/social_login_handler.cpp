@@ -26,9 +26,11 @@ ScopeGuard SocialLoginHandler::SkipPause(std::source_location caller) const {
 Task<SocialLoginHandler::LoginResponse> SocialLoginHandler::Link(HttpData credentials, Action<> confirm) {
     InvalidateConnection();
     const auto answer = co_await ApiCaller->Call<Model::Response::PlayerSocialConnect>(LinkEndPoint_, credentials);
-    if (answer.Fail()) co_return answer;
+    using Link = ServiceResponse<Ref<Domain::PlayerSocialConnect>>;
+    const auto converted = answer.Record ? answer.ToDomain() : Link(nullptr, answer);
+    if (converted.Fail()) co_return converted;
 
-    const auto link = Model::ToDomainOrNull(answer.Record);
+    const auto& link = converted.Data;
     const bool conflict = link && link->Conflict;
     if (!conflict) confirm();
     const LoginResult result = conflict ? LoginResult::PlayerConflict : LoginResult::PlayerSaved;

@@ -109,11 +109,12 @@ Task<ServiceResponse<std::vector<Ref<PlayerResumo>>>> SocialService::SearchQuill
     if (SearchCache_.contains(query)) co_return {SearchCache_[query], WithoutCall(EndPoints::Player_Search)};
     const auto answer = co_await ApiCaller->Call<Model::Response::PlayerResumoList>(
         EndPoints::Player_Search, HttpData().AddField("texto", query).AddField("limit", SearchLimit));
-    if (answer.Fail()) co_return answer;
+    const auto players = answer.ToDomain();
+    if (players.Fail()) co_return players;
 
     const auto friends = GetService<IFriendsService>();
-    SearchCache_[query] = Lists::Where(answer.Record->ToDomain(),
-                                       [&](const Ref<PlayerResumo>& player) { return !friends->IsFriend(player); });
+    SearchCache_[query] =
+        Lists::Where(players.Data, [&](const Ref<PlayerResumo>& player) { return !friends->IsFriend(player); });
     co_return {SearchCache_[query], answer};
 }
 

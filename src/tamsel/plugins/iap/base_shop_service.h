@@ -76,7 +76,9 @@ private:
         });
         const IapSetupResponse setup = co_await IapManager->Setup(productsData, this);
         if (setup.Fail()) co_return SetupFailure(setup);
-        AllShopProducts = ModelToProduct(models, setup.Data);
+        const auto products = answer.Convert([&](const auto&) { return this->ModelToProduct(models, setup.Data); });
+        if (products.Fail()) co_return products;
+        AllShopProducts = products.Data;
         co_return answer;
     }
 
@@ -90,7 +92,11 @@ private:
         if (answer.Fail()) {
             co_return {false, PurchaseResponse(CreateFailedPurchase(PurchaseStatus::InternalApiFailed), answer)};
         }
-        const Ref<TPurchase> purchase = ModelToPurchase(*answer.Record);
+        const auto converted = answer.Convert([this](const TPurchaseModel& record) { return ModelToPurchase(record); });
+        if (converted.Fail()) {
+            co_return {false, PurchaseResponse(CreateFailedPurchase(PurchaseStatus::InternalApiFailed), converted)};
+        }
+        const Ref<TPurchase>& purchase = converted.Data;
         const Products bought = Lists::Where(*AllShopProducts, [&](const Ref<TProduct>& each) {
             return Lists::Contains(answer.Record->IdentificadoresComprados, each->Id);
         });

@@ -11,9 +11,7 @@ using ConsentResponse = ServiceResponse<Ref<Domain::Consent>>;
 
 constexpr int HttpBadRequest = 400;
 
-Task<ConsentResponse> WithText(Consent model, Ref<ITextDownloaderService> downloader) {
-    const auto consent = New<Domain::Consent>(model.ConsentUrl, model.ConsentUrlUpdate, "", model.TermsOfServiceUrl,
-                                              model.PrivacyPolicyUrl, model.Show, model.GoogleCmpEnabled);
+Task<ConsentResponse> WithText(Ref<Domain::Consent> consent, Ref<ITextDownloaderService> downloader) {
     if (consent->Show) {
         const auto text = co_await downloader->GetConsentText(consent->ConsentUrl);
         if (!text.Ok) {
@@ -31,7 +29,10 @@ Task<ConsentResponse> WithText(Consent model, Ref<ITextDownloaderService> downlo
 FIELD_TABLE(Consent, (), ConsentUrl, ConsentUrlUpdate, TermsOfServiceUrl, PrivacyPolicyUrl, Show, GoogleCmpEnabled);
 
 Task<ConsentResponse> Consent::ToDomain(const Ref<ITextDownloaderService>& textDownloaderService) const {
-    return WithText(*this, textDownloaderService);
+    // Made before the download starts, so that a consent that breaks a rule is refused at once.
+    const auto consent = New<Domain::Consent>(ConsentUrl, ConsentUrlUpdate, "", TermsOfServiceUrl, PrivacyPolicyUrl,
+                                              Show, GoogleCmpEnabled);
+    return WithText(consent, textDownloaderService);
 }
 
 }  // namespace Velkor::Quillo::Service::Model::Response

@@ -11,8 +11,8 @@ namespace Velkor::Quillo::Service::Model::Response {
 /// The answer of consent/get.
 struct Consent : IApiModel {
     REFLECTED(Consent);
-    /// Downloads the consent's text if it must be shown; a failed download fails the result. The task needs nothing of
-    /// the model once it has started.
+    /// Downloads the consent's text if it must be shown; a failed download fails the result. A consent that breaks a
+    /// rule throws before the task starts, and the task needs nothing of the model.
     Task<ServiceResponse<Ref<Domain::Consent>>> ToDomain(
         const Ref<ITextDownloaderService>& textDownloaderService) const;
 
