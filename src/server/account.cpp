@@ -25,7 +25,7 @@ FIELD_TABLE(MarathonRun, (), Id, TimeLeft, TimePlayed, Continued, Points, Streak
 FIELD_TABLE(MarathonSeat, (Season), Entered, BestStreak, FreeRunAt, Run, BestPosition, LongestRun);
 FIELD_TABLE(LadderClimb, (), Edition, EndsAt, Started, RoundsWon, FreeTryAt, Match);
 FIELD_TABLE(SecretWordGame, (), Category, Secret);
-FIELD_TABLE(ConsensusGame, (), Id, Category, Letter, Hidden, Found, Guesses);
+FIELD_TABLE(ConsensusGame, (), Id, Category, Letter, Hidden, Found, Wrong, Guesses);
 FIELD_TABLE(DatedScore, (), Date, Score);
 FIELD_TABLE(MissionInfo, (), Mode, Goal, Total, Prize);
 FIELD_TABLE(MissionSlot, (MissionInfo), Pool, Number, Progress, Collected);

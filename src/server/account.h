@@ -115,6 +115,7 @@ struct ConsensusGame {
     std::string Letter;
     std::vector<std::string> Hidden;
     std::vector<int> Found;
+    std::vector<std::string> Wrong;  ///< The wrong guesses, as they were sent.
     int Guesses = 0;
     REFLECTED(ConsensusGame);
 };
@@ -158,7 +159,7 @@ struct DailyGoalProgress {
 
 /// The last call that must not take effect twice, kept so that a retry gets the same answer.
 struct AnsweredCall {
-    Guid Fingerprint;
+    Guid Fingerprint;  ///< Of its route and body.
     DateTime Date;
     std::string Record;
     bool Lost = false;  ///< The answer is known not to have reached the player, so the same call is its retry.

@@ -11,9 +11,6 @@
 namespace Velkor::Server {
 namespace {
 
-/// After this long, the same body is a new call rather than a retry.
-constexpr TimeSpan RetryWindow = TimeSpan::FromMinutes(30);
-
 std::filesystem::path DatabaseFile(const std::filesystem::path& folder) {
     if (folder.empty()) return {};
     std::error_code error;
@@ -37,11 +34,9 @@ Account* Authenticate(const World& world, const Route& route, const Fields& body
     return caller;
 }
 
-/// What a retry of the call sends again and finds as the call left it.
+/// What a retry of the call sends again: the same route with the same body.
 Guid FingerprintOf(const Call& call, const Route& route) {
-    std::string said = route.Path + Dump(call.Body.Raw());
-    if (route.Occasion) said += Dump(route.Occasion(call));
-    return Guid::FromName(call.Me().Id, said);
+    return Guid::FromName(call.Me().Id, route.Path + Dump(call.Body.Raw()));
 }
 
 /// A remembered answer with the player's balances, lives and level as they stand now.
@@ -57,12 +52,12 @@ Json Refresh(const Call& call, Json record) {
     return sameMembers() ? now : record;
 }
 
-/// Carries the call out, or gives a retry of the player's last one its first answer.
+/// Carries the call out, or gives a retry of the player's last one its first answer. A call is a retry only when it
+/// comes again after an answer that is known not to have reached the player, however late, and whatever has come due
+/// since; the same call after an answer that arrived is another action.
 Json AnswerOnce(const Call& call, const Route& route) {
     const AnsweredCall& last = call.Me().LastAnswered;
-    const bool mayBeRetry = route.Repeats == Repeat::Differs || last.Lost;
-    if (mayBeRetry && last.Fingerprint == FingerprintOf(call, route) && call.Now - last.Date < RetryWindow)
-        return Refresh(call, Json::parse(last.Record));
+    if (last.Lost && last.Fingerprint == FingerprintOf(call, route)) return Refresh(call, Json::parse(last.Record));
     const Json record = route.Answer(call);
     call.Me().LastAnswered = {FingerprintOf(call, route), call.Now, Dump(record)};
     return record;
@@ -135,6 +130,12 @@ void Game::MarkLastAnswer(bool lost) {
         Log::E(this, error, lost ? "Marking an answer lost" : "Clearing the mark of a lost answer");
     }
     changed_ = changed;
+}
+
+void Game::Note(const std::function<void(Store&)>& action) {
+    Store store(database_);
+    action(store);
+    store.Commit();
 }
 
 void Game::Transact(const std::function<void(const World&)>& action) {

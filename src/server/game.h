@@ -26,6 +26,9 @@ public:
 
     /// Catches up with the clock, then runs the action in a transaction that is kept unless it throws.
     void Transact(const std::function<void(const World&)>& action);
+    /// Runs the action in a transaction of its own, kept unless it throws, for what is noted about the calls rather
+    /// than done by them: it neither catches up with the clock nor counts as a change of the last call.
+    void Note(const std::function<void(Store&)>& action);
 
     /// Who registered or called last, or the options' player until somebody has.
     Guid LastCaller() const { return lastCaller_; }
@@ -34,7 +37,7 @@ public:
     /// Whether it changed a player or a match.
     bool LastCallChanged() const { return changed_; }
     /// Notes that the answer just given did not reach its caller, so that the same call sent again is taken for its
-    /// retry even on a route whose real repeats look alike.
+    /// retry, however late it comes.
     void LastAnswerLost();
     /// Runs on each account that registers, before it is answered.
     std::function<void(const World&, Account&)> OnRegistered;

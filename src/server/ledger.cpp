@@ -1,37 +1,33 @@
 #include "server/ledger.h"
 
 #include "base/field_table.h"
+#include "server/store.h"
 
 namespace Velkor::Server {
 
 FIELD_TABLE(ServedCall, (), Id, Request, Route);
-namespace {
-
-/// After this long, the same body is a new call rather than a retry.
-constexpr TimeSpan RetryWindow = TimeSpan::FromMinutes(30);
-
-}  // namespace
-
 FIELD_TABLE(LedgerEntry, (), Player, Date, Kind, Call, Coins, Gems, Lives, Lost, Repeat);
 
-bool RetryWatch::Changed(const Guid& player, const ServedCall& call, DateTime now) {
-    const auto lost = lost_.find(player);
-    if (lost == lost_.end()) return false;
-    const LostCall& earlier = lost->second;
-    if (earlier.Call.Id == call.Id) return false;
-    if (earlier.Call.Request == call.Request && now - earlier.Date < RetryWindow) return true;
+bool RetryWatch::Changed(const Guid& player, const ServedCall& call) {
+    const std::optional<ServedCall> lost = store_.LostCallOf(player);
+    if (!lost || lost->Id == call.Id) return false;
+    if (lost->Request == call.Request) return true;
     // Another action: the lost call is no longer the one that a retry would repeat.
-    lost_.erase(lost);
+    store_.KeepLostCall(player, std::nullopt);
     return false;
 }
 
-void RetryWatch::Lost(const Guid& player, const ServedCall& call, DateTime now) {
-    lost_.insert_or_assign(player, LostCall{call, now});
+void RetryWatch::Lost(const Guid& player, const ServedCall& call) {
+    store_.KeepLostCall(player, call);
 }
 
 void RetryWatch::Answered(const Guid& player, const ServedCall& call) {
-    const auto lost = lost_.find(player);
-    if (lost != lost_.end() && lost->second.Call.Request == call.Request) lost_.erase(lost);
+    const std::optional<ServedCall> lost = store_.LostCallOf(player);
+    if (lost && lost->Request == call.Request) store_.KeepLostCall(player, std::nullopt);
+}
+
+void RetryWatch::LoggedIn(const Guid& player) {
+    store_.KeepLostCall(player, std::nullopt);
 }
 
 }  // namespace Velkor::Server

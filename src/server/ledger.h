@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "base/date_time.h"
@@ -34,24 +33,27 @@ struct LedgerEntry {
     REFLECTED(LedgerEntry);
 };
 
-/// Tells the calls that carry out again a request whose answer was lost: those that come with the same body while the
-/// lost call is still the player's last that changed anything, and soon enough to be its retry.
+class Store;
+
+/// Tells the calls that carry out again a request whose answer was lost: those that come with the same route and body
+/// while the lost call is still the player's last that changed anything, before the game logs in again, however late.
+/// What it knows is kept with the server's data, so that it holds across a restart of the server.
 class RetryWatch {
 public:
+    explicit RetryWatch(Store& store) : store_(store) {}
+
     /// Notes a call that changed what the server keeps. True when it repeats a lost one.
-    bool Changed(const Guid& player, const ServedCall& call, DateTime now);
+    bool Changed(const Guid& player, const ServedCall& call);
     /// Notes that the answer of the player's last call, which changed something, was lost.
-    void Lost(const Guid& player, const ServedCall& call, DateTime now);
-    /// Notes a call that changed nothing and whose answer reached the player: a lost call that it sends again has now
-    /// been answered, and the same body after it is another action.
+    void Lost(const Guid& player, const ServedCall& call);
+    /// Notes a call whose answer reached the player: a lost call that it sends again has now been answered, and the
+    /// same call after it is another action.
     void Answered(const Guid& player, const ServedCall& call);
+    /// A game that logs in has started again: nothing that it sends after is a retry of what came before.
+    void LoggedIn(const Guid& player);
 
 private:
-    struct LostCall {
-        ServedCall Call;
-        DateTime Date;
-    };
-    std::map<Guid, LostCall> lost_;
+    Store& store_;
 };
 
 }  // namespace Velkor::Server

@@ -17,6 +17,7 @@ constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS pushes (id TEXT, phone TEXT, response TEXT)",
     "CREATE TABLE IF NOT EXISTS ledger (player TEXT, call TEXT, document TEXT)",
     "CREATE INDEX IF NOT EXISTS ledger_players ON ledger (player)",
+    "CREATE TABLE IF NOT EXISTS lost_calls (player TEXT PRIMARY KEY, document TEXT)",
 };
 
 std::string Ticks(DateTime date) {
@@ -110,7 +111,8 @@ void Store::Erase(const Account& account) {
     for (const Match* match : MatchesOf(account.Id)) Erase(*match);
     for (const char* statement : {"DELETE FROM accounts WHERE id = ?", "DELETE FROM links WHERE player = ?",
                                   "DELETE FROM purchases WHERE player = ?", "DELETE FROM reports WHERE player = ?",
-                                  "DELETE FROM events WHERE player = ?", "DELETE FROM ledger WHERE player = ?"}) {
+                                  "DELETE FROM events WHERE player = ?", "DELETE FROM ledger WHERE player = ?",
+                                  "DELETE FROM lost_calls WHERE player = ?"}) {
         database_.Run(statement, {account.Id.ToString()});
     }
     TakePushes(account.PushId);
@@ -211,6 +213,17 @@ void Store::MarkLost(const Guid& call) {
 void Store::MarkRepeat(const Guid& call) {
     database_.Run("UPDATE ledger SET document = json_set(document, '$.Repeat', json('true')) WHERE call = ?",
                   {call.ToString()});
+}
+
+std::optional<ServedCall> Store::LostCallOf(const Guid& player) {
+    const auto rows = database_.Run("SELECT document FROM lost_calls WHERE player = ?", {player.ToString()});
+    if (rows.empty()) return std::nullopt;
+    return FromJson<ServedCall>(Json::parse(rows.front()[0]));
+}
+
+void Store::KeepLostCall(const Guid& player, const std::optional<ServedCall>& call) {
+    if (!call) return void(database_.Run("DELETE FROM lost_calls WHERE player = ?", {player.ToString()}));
+    database_.Run("INSERT OR REPLACE INTO lost_calls VALUES (?, ?)", {player.ToString(), Dump(ToJson(*call))});
 }
 
 }  // namespace Velkor::Server

@@ -72,6 +72,9 @@ public:
     void MarkLost(const Guid& call);
     /// Notes that the call carried out again a request whose answer was lost.
     void MarkRepeat(const Guid& call);
+    /// The player's call whose answer was lost, as the ledger's RetryWatch keeps it.
+    std::optional<ServedCall> LostCallOf(const Guid& player);
+    void KeepLostCall(const Guid& player, const std::optional<ServedCall>& call);
 
 private:
     template <class T>

@@ -228,25 +228,26 @@ std::string Switchboard::Answer(const std::string& route, const Json& body, Time
     // A broken answer reaches the game, which cannot take it: as far as the player knows, it is lost as well.
     const bool lost = garbled || broken || sentAfter >= ClientGivesUpAfter;
     if (lost) game_.LastAnswerLost();
-    if (game_.LastCallChanged()) {
-        NoteInLedger(lost);
-    } else if (!lost && reply["Ok"] == true) {
-        // As a retry given its first answer: the lost one has now reached the player.
-        retries_.Answered(game_.LastCaller(), game_.LastCall());
-    }
+    NoteInLedger(route, reply["Ok"] == true, lost);
     return garbled ? answer.substr(0, answer.size() / 2) : answer;
 }
 
-void Switchboard::NoteInLedger(bool lost) {
+void Switchboard::NoteInLedger(const std::string& route, bool ok, bool lost) {
+    const bool changed = game_.LastCallChanged();
+    if (!ok && !changed) return;
     const ServedCall call = game_.LastCall();
     const Guid player = game_.LastCaller();
-    const DateTime now = Clock::UtcNow();
-    const bool repeat = retries_.Changed(player, call, now);
-    if (lost) retries_.Lost(player, call, now);
-    if (!lost && !repeat) return;
-    game_.Transact([&](const World& world) {
-        if (lost) world.Saved.MarkLost(call.Id);
-        if (repeat) world.Saved.MarkRepeat(call.Id);
+    game_.Note([&](Store& store) {
+        RetryWatch retries(store);
+        if (changed && retries.Changed(player, call)) store.MarkRepeat(call.Id);
+        if (lost && changed) {
+            retries.Lost(player, call);
+            store.MarkLost(call.Id);
+        } else if (!lost) {
+            // As a retry given its first answer: the lost one has now reached the player.
+            retries.Answered(player, call);
+        }
+        if (ok && route == "player/login") retries.LoggedIn(player);
     });
 }
 

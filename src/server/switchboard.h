@@ -77,8 +77,8 @@ private:
     void TellWordBesideSecret(Arguments arguments);
     void TellConsensusWord(Arguments arguments);
 
-    /// For the call just answered, which changed what the server keeps.
-    void NoteInLedger(bool lost);
+    /// Of the call just answered: whether it carried out again a request whose answer was lost, or had its own lost.
+    void NoteInLedger(const std::string& route, bool ok, bool lost);
     void WithPlayer(const PlayerChange& action);
     /// Waits for the first registration if there is no player yet.
     void ChangePlayer(const PlayerChange& change);
@@ -102,7 +102,6 @@ private:
     bool coinPacksListed_ = true;
     std::deque<ReceivedCall> received_;
     std::set<std::string> changingRoutes_;  ///< Those that have changed a player or a match.
-    RetryWatch retries_;
     Json lastHintRequest_;
 };
 

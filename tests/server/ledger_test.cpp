@@ -89,27 +89,48 @@ TEST_F(LedgerTest, CountsARequestCarriedOutAgainAfterItsAnswerWasLostOnce) {
     EXPECT_EQ(sum.Repeats, std::vector<std::string>{"player/cobrar (-15 coins)"});
 }
 
-TEST(RetryWatchTest, TellsARetryOfALostCallFromAnotherAction) {
+TEST(RetryWatchTest, TellsARetryOfALostCallFromAnotherActionHoweverLateAndAcrossARestart) {
+    const TemporaryFolder folder;
     const Guid player = Guid::NewGuid();
-    const DateTime start(2026, 6, 1);
     const auto call = [](const Guid& request) { return ServedCall{Guid::NewGuid(), request, "player/cobrar"}; };
     const Guid draws = Guid::NewGuid();
     const Guid other = Guid::NewGuid();
     const ServedCall lost = call(draws);
+    // Each step in a server of its own on the same data.
+    const auto watch = [&](const std::function<void(RetryWatch&)>& step) {
+        Database database(folder.Path() / "server.db");
+        Store::CreateTables(database);
+        Store store(database);
+        RetryWatch retries(store);
+        step(retries);
+        store.Commit();
+    };
+    const auto changed = [&](const ServedCall& served, const Guid& who) {
+        bool repeat = false;
+        watch([&](RetryWatch& retries) { repeat = retries.Changed(who, served); });
+        return repeat;
+    };
 
-    RetryWatch watch;
-    EXPECT_FALSE(watch.Changed(player, lost, start));
-    watch.Lost(player, lost, start);
-    EXPECT_FALSE(watch.Changed(player, lost, start)) << "the lost call itself";
-    EXPECT_TRUE(watch.Changed(player, call(draws), start + TimeSpan::FromMinutes(1)));
-    EXPECT_TRUE(watch.Changed(player, call(draws), start + TimeSpan::FromMinutes(2))) << "a second retry";
-    EXPECT_FALSE(watch.Changed(Guid::NewGuid(), call(draws), start)) << "another player";
+    EXPECT_FALSE(changed(lost, player));
+    watch([&](RetryWatch& retries) { retries.Lost(player, lost); });
+    EXPECT_FALSE(changed(lost, player)) << "the lost call itself";
+    EXPECT_TRUE(changed(call(draws), player));
+    EXPECT_TRUE(changed(call(draws), player)) << "a second retry";
+    EXPECT_FALSE(changed(call(draws), Guid::NewGuid())) << "another player";
 
-    // Once another action has come, or long after, the same body is a new request.
-    EXPECT_FALSE(watch.Changed(player, call(other), start));
-    EXPECT_FALSE(watch.Changed(player, call(draws), start));
-    watch.Lost(player, lost, start);
-    EXPECT_FALSE(watch.Changed(player, call(draws), start + TimeSpan::FromMinutes(30)));
+    // Once another action has come, the retry's answer has arrived, or the game has logged in again, the same body is
+    // a new request.
+    EXPECT_FALSE(changed(call(other), player));
+    EXPECT_FALSE(changed(call(draws), player));
+    for (const auto& end : std::vector<std::function<void(RetryWatch&)>>{
+             [&](RetryWatch& retries) { retries.Answered(player, call(draws)); },
+             [&](RetryWatch& retries) { retries.LoggedIn(player); }}) {
+        watch([&](RetryWatch& retries) { retries.Lost(player, lost); });
+        watch([&](RetryWatch& retries) { retries.Answered(player, call(other)); });
+        EXPECT_TRUE(changed(call(draws), player)) << "an answer of another call changes nothing";
+        watch(end);
+        EXPECT_FALSE(changed(call(draws), player));
+    }
 }
 
 TEST_F(LedgerTest, StartsWithTheWalletOfAPlayerFromBeforeThereWasOne) {

@@ -15,12 +15,15 @@ const Json RandomZen = {{"matchConfig", {{"Lang", "en"}, {"Mode", 2}}}};
 TEST_F(ServerTest, ABotAnswersARoundAfterAWhile) {
     const Phone phone = Register();
     const Json round = With(phone.NewRound(NoId), {{"Despesas", Json::array({{{"Tipo", 3}, {"Valor", 4}}})}});
+    Switch("garble partida/play");
+    EXPECT_TRUE(phone.Try("partida/play", {{"request", round}}).is_discarded());
     const Json waiting = phone.Request("partida/play", round);
     EXPECT_EQ(waiting["RodadaResultado"]["Status"], 1);
     EXPECT_TRUE(waiting["Oponente"].is_null());
-    EXPECT_EQ(phone.Request("partida/play", round), waiting) << "A retry must not make a second match.";
     EXPECT_EQ(phone.Balance("Gems"), 6);
-    EXPECT_EQ(phone.Call("partida/list")["Partidas"][0]["Status"], 3);
+    const Json listed = phone.Call("partida/list")["Partidas"];
+    EXPECT_EQ(listed.size(), 1U) << "A retry must not make a second match.";
+    EXPECT_EQ(listed[0]["Status"], 3);
     EXPECT_TRUE(phone.Pushes().empty());
 
     clock_.Advance(TimeSpan::FromSeconds(30));
@@ -177,8 +180,10 @@ TEST_F(ServerTest, LeaguesPromoteAndRelegate) {
         const Json result = phone.Call("liga/resultado");
         return Json{result["Transferencia"], result["PlayerRefresh"]["Liga"]["Tier"]};
     };
-    EXPECT_EQ(transfer(), (Json{1, 1}));
+    Switch("garble liga/resultado");
+    EXPECT_TRUE(phone.Try("liga/resultado").is_discarded());
     EXPECT_EQ(transfer(), (Json{1, 1})) << "A retry is given the first answer.";
+    EXPECT_EQ(transfer(), (Json{0, 1})) << "Asked again, it tells the standing in the league that it began.";
     Switch("end league");
     EXPECT_EQ(transfer(), (Json{0, 1})) << "Nobody drops out of the lowest tier.";
     Switch("rule League.WinPoints 1000");

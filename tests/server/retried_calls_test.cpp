@@ -24,7 +24,7 @@ protected:
         std::function<Json(Phone&, const Json& fields)> MakeAgain;
     };
 
-    static Json Coins(const Phone& phone) { return phone.Balance("Coins"); }
+    static Json Coins(const Phone& phone) { return phone.Wallet()["coins"]; }
 
     /// The text of the call's answer, as it reaches the phone.
     std::string Send(const Phone& phone, const std::string& route, Json fields) const {
@@ -42,6 +42,15 @@ protected:
         while (server_->HeldCalls() == 0) std::this_thread::yield();
         clock_.Advance(TimeSpan::FromSeconds(seconds));
         return answer.get();
+    }
+
+    /// The ledger's sum, or why it fails.
+    std::string Ledger() {
+        try {
+            return Switch("ledger");
+        } catch (const std::exception& error) {
+            return error.what();
+        }
     }
 
     /// The record of a call whose answer comes past the game's time-out, so that the game has given up on it and
@@ -91,7 +100,9 @@ TEST_F(RetriedCallTest, ARetryIsGivenTheFirstAnswerAndARealSecondCallIsCarriedOu
              Switch("rule Classic.JoinBotPercent 100");
              return RandomClassic;
          },
-         [](const Phone& phone) { return Json{phone.Balance("Vidas"), phone.Call("partida/list")["Partidas"].size()}; },
+         [](const Phone& phone) {
+             return Json{phone.Wallet()["lives"], phone.Call("partida/list")["Partidas"].size()};
+         },
          [](Phone& phone, const Json& fields) {
              // A retry gives the match that it joined, and the player plays it.
              phone.Request("partida/play", phone.ReplyTo(phone.Call("partida/random", fields), 0));
@@ -120,7 +131,7 @@ TEST_F(RetriedCallTest, ARetryIsGivenTheFirstAnswerAndARealSecondCallIsCarriedOu
              Switch("missions complete");
              return Json::object();
          },
-         [](const Phone& phone) { return phone.Refresh()["Bank"]; }, nullptr},
+         [](const Phone& phone) { return phone.Wallet(); }, nullptr},
         {"invitefriends/redeem", [this](Phone&) { return Json{{"code", Register().Refresh()["Profile"]["Codigo"]}}; },
          Coins, nullptr},
         {"collectible/unlock",
@@ -129,7 +140,7 @@ TEST_F(RetriedCallTest, ARetryIsGivenTheFirstAnswerAndARealSecondCallIsCarriedOu
              Switch("wallet coins 500");
              return Json{{"id", phone.Call("collectible/list")["Themes"][1]["Id"]}};
          },
-         [](const Phone& phone) { return Json{Coins(phone), phone.Refresh()["Collectibles"]}; }, nullptr},
+         [](const Phone& phone) { return Json{Coins(phone), phone.Call("collectible/list")}; }, nullptr},
         {"partida/nudge",
          [](Phone& phone) {
              const Json tutor = phone.Call("config/get")["BotConfig"]["PlayerBot"];
@@ -155,6 +166,119 @@ TEST_F(RetriedCallTest, ARetryIsGivenTheFirstAnswerAndARealSecondCallIsCarriedOu
         phone.Call(retried.Route, again);
         EXPECT_NE(retried.Measure(phone), between) << "The call made again for real is carried out.";
     }
+}
+
+TEST_F(RetriedCallTest, ARetryAfterALostAnswerGetsItHoweverLateItComesAndWhateverHasComeDueSince) {
+    const Json Redraw = {{"despesas", Json::array({{{"Tipo", 2}, {"Valor", 10}}})}};
+    struct LateRetry {
+        const char* Route;
+        Json Fields;
+        const char* Setting;  ///< How the player stands before the call, if not as they start.
+        TimeSpan Later;       ///< Until the player taps "Try again".
+        bool Restarted;       ///< Whether the server is started again meanwhile.
+        const char* Then;     ///< What the game calls after the retry, if anything.
+        const char* Currency;
+        int Left;  ///< What one claim or payment leaves.
+    };
+    const LateRetry retries[] = {
+        // The reward has come due again by then.
+        {"timedreward/collect",
+         {{"name", "no_coins"}},
+         "wallet coins 190",
+         TimeSpan::FromMinutes(6),
+         false,
+         nullptr,
+         "coins",
+         230},
+        {"timedreward/collect",
+         {{"name", "play_lives"}},
+         "wallet lives 2",
+         TimeSpan::FromMinutes(4),
+         false,
+         nullptr,
+         "lives",
+         3},
+        {"timedreward/collect",
+         {{"name", "shop_coins"}},
+         nullptr,
+         TimeSpan::FromMinutes(31),
+         false,
+         nullptr,
+         "coins",
+         260},
+        {"timedreward/collect",
+         {{"name", "no_coins"}},
+         "wallet coins 190",
+         TimeSpan::FromMinutes(6),
+         true,
+         nullptr,
+         "coins",
+         230},
+        // A re-draw paid as the coins of an ad are collected.
+        {"player/cobrar", Redraw, nullptr, TimeSpan::FromMinutes(31), false, "reward/collect", "coins", 215},
+        {"player/cobrar", Redraw, nullptr, TimeSpan::FromHours(5), true, "reward/collect", "coins", 215},
+        {"reward/collect", CategoryCoins, nullptr, TimeSpan::FromMinutes(31), false, nullptr, "coins", 225},
+    };
+    for (const LateRetry& retry : retries) {
+        SCOPED_TRACE(fmt::format("{} {} later{}", retry.Route, retry.Later.ToString(),
+                                 retry.Restarted ? ", the server started again" : ""));
+        const Phone phone = Register();
+        if (retry.Setting) Switch(retry.Setting);
+        TryFaring(phone, retry.Route, retry.Fields, "garble");
+        clock_.Advance(retry.Later);
+        if (retry.Restarted) Restart();
+        phone.Call(retry.Route, retry.Fields);
+        if (retry.Then) phone.Call(retry.Then, CategoryCoins);
+        EXPECT_EQ(phone.Wallet()[retry.Currency], retry.Left);
+        EXPECT_EQ(Ledger(), Switch("balance"));
+        EXPECT_EQ(Switch("ledger lost"), "1");
+    }
+}
+
+TEST_F(RetriedCallTest, ACallWhoseAnswerArrivedIsNeverARetry) {
+    Switch("rule Classic.JoinBotPercent 100");
+    struct Repeated {
+        const char* Route;
+        Json Fields;
+        TimeSpan Between;  ///< Before the claim can pay again.
+        const char* Currency;
+        int Left;
+    };
+    const Repeated repeats[] = {
+        {"player/cobrar", {{"despesas", Json::array({{{"Tipo", 2}, {"Valor", 10}}})}}, TimeSpan::Zero(), "coins", 180},
+        {"reward/collect", CategoryCoins, TimeSpan::Zero(), "coins", 250},
+        {"timedreward/collect", {{"name", "no_coins"}}, TimeSpan::FromMinutes(5), "coins", 280},
+        {"partida/random", RandomClassic, TimeSpan::Zero(), "lives", 3},
+    };
+    for (const Repeated& repeat : repeats) {
+        SCOPED_TRACE(repeat.Route);
+        const Phone phone = Register();
+        phone.Call(repeat.Route, repeat.Fields);
+        clock_.Advance(repeat.Between);
+        phone.Call(repeat.Route, repeat.Fields);
+        EXPECT_EQ(phone.Wallet()[repeat.Currency], repeat.Left);
+        EXPECT_EQ(Ledger(), Switch("balance"));
+    }
+}
+
+TEST_F(RetriedCallTest, ASearchThatFoundNoRivalIsMadeAgainForReal) {
+    Switch("rule Classic.JoinBotPercent 0");
+    const Phone ann = Register();
+    const Phone bob = Register();
+    EXPECT_TRUE(ann.Call("partida/random", RandomClassic).is_null());
+    const Json waiting = bob.Request("partida/play", bob.NewRound(NoId));
+    EXPECT_EQ(ann.Call("partida/random", RandomClassic)["Id"], waiting["Id"]);
+}
+
+TEST_F(RetriedCallTest, ALoginEndsTheWaitForARetry) {
+    const Json redraw = {{"despesas", Json::array({{{"Tipo", 2}, {"Valor", 10}}})}};
+    const Phone phone = Register();
+    TryFaring(phone, "player/cobrar", redraw, "garble");
+    // The game was closed before it could try again, and the player re-draws as it comes back.
+    phone.Refresh();
+    phone.Call("player/cobrar", redraw);
+    EXPECT_EQ(Coins(phone), 180);
+    EXPECT_EQ(Ledger(), Switch("balance"));
 }
 
 TEST_F(RetriedCallTest, ARetryTellsTheWalletAsItStandsNow) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "base/strings.h"
 #include "server/word_lists.h"
 
 namespace Velkor::Server {
@@ -31,8 +32,9 @@ TEST_F(ServerTest, AMarathonRunKeepsItsClockAndIsPaidWhenTheEventEnds) {
     EXPECT_EQ(answer(word["Resposta"])["Score"], (Json{{"Pontuacao", 22}, {"PontuacaoAdicional", 2}, {"Streak", 2}}));
     EXPECT_EQ(answer("Ç" + word["Resposta"].get<std::string>().substr(1))["RodadaResultado"]["Resultado"], 1);
     EXPECT_EQ(answer("", "00:00:20")["TempoRestante"], "00:00:10");
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(phone.Request("marathon/terminarPartida", run)["PlayerRanking"]["Pontuacao"], 22);
+    Switch("garble marathon/terminarPartida");
+    EXPECT_TRUE(phone.Try("marathon/terminarPartida", {{"request", run}}).is_discarded());
+    EXPECT_EQ(phone.Request("marathon/terminarPartida", run)["PlayerRanking"]["Pontuacao"], 22) << "the retry";
     EXPECT_EQ(phone.Balance("Gems"), 6);
 
     Restart();
@@ -117,6 +119,24 @@ TEST_F(ServerTest, ConsensusCountsEachHiddenWordOnce) {
     EXPECT_EQ(stats["MaiorPontuacaoDia"], 0);
     EXPECT_EQ(stats["MaiorPontuacaoSemana"], second["Pontuacao"]);
     EXPECT_EQ(stats["PercentualAcertosPorRespostasEnviadas"], 50.0);
+}
+
+TEST_F(ServerTest, ConsensusCountsARepeatedWrongGuessOnceWhateverCameBetween) {
+    for (const auto& guesses : {std::vector<std::string>{"QQQQ", "QQQQ", "ZZZZ"}, {"QQQQ", "ZZZZ", "QQQQ"}}) {
+        SCOPED_TRACE(Strings::Join(guesses, " "));
+        const Phone phone = Register();
+        const Json pair = phone.Request("palavraconsensus/conteudo", {{"Lang", "en"}})["CategoriasHabilitadas"][0];
+        const Json match =
+            phone.Request("palavraconsensus/partida", {{"Categoria", pair["Categoria"]}, {"Letra", pair["Letras"][0]}});
+        for (const std::string& guess : guesses) {
+            const Json verdict =
+                phone.Request("palavraconsensus/play", {{"Partida", match["Partida"]}, {"Resposta", guess}});
+            EXPECT_EQ(verdict["Resposta"], (Json{{"Posicao", -1}, {"Resultado", 1}})) << guess;
+        }
+        const Json end = phone.Request("palavraconsensus/terminarpartida",
+                                       {{"Partida", match["Partida"]}, {"Despesas", Json::array()}});
+        EXPECT_EQ(end["PlayerStatsConsensus"]["Tentativas"], 2);
+    }
 }
 
 TEST_F(ServerTest, ConsensusShowsItsWordsWithTheirAccentsAndFirstOneThatBeginsWithTheLetter) {

@@ -34,6 +34,18 @@ Json ServerTest::Phone::Call(const std::string& route, const Json& fields) const
     return envelope.at("Record");
 }
 
+Json ServerTest::Phone::Wallet() const {
+    // A call that changes nothing makes this phone's player the one whom the switches tell of.
+    Call("consent/get");
+    const std::vector<std::string> amounts = Strings::Split(Test->Switch("balance"), ", ");
+    Json wallet;
+    for (const std::string& amount : amounts) {
+        const std::vector<std::string> words = Strings::Split(amount, " ");
+        wallet[words.at(1)] = std::stoi(words.at(0));
+    }
+    return wallet;
+}
+
 Json ServerTest::Phone::Categories() const {
     const Json held = Json::array({{{"Language", Language}, {"Version", 0}}});
     return Call("categoria/list", {{"categorias", held}, {"ignoreVersion", "False"}})

@@ -39,6 +39,8 @@ protected:
         Json Request(const std::string& route, const Json& model) const { return Call(route, {{"request", model}}); }
         Json Refresh() const { return Call("player/login", {{"firebasePushId", PushId}}); }
         int Balance(const char* currency) const { return Refresh()["Bank"][currency]; }
+        /// The player's coins, gems and lives as the server keeps them, seen without logging in.
+        Json Wallet() const;
 
         Json Categories() const;
         /// The request for a round, with that many right answers and the rest left empty.

@@ -48,6 +48,8 @@ Json Register(const Call& call) {
 }
 
 Json Login(const Call& call) {
+    // The game logs in as it starts, and sends nothing again that it sent before.
+    call.Me().LastAnswered.Lost = false;
     NoteDevice(call, call.Me());
     return RefreshJson(call, call.Me());
 }
@@ -128,7 +130,7 @@ Routes AccountRoutes() {
         {"player/login", Login},
         {"player/erasedata", Erase},
         // Each re-draw of the secret word's categories sends the same spending again.
-        {"player/cobrar", ChargeSpendings, RouteKind::Once, nullptr, Repeat::Alike},
+        {"player/cobrar", ChargeSpendings, RouteKind::Once},
         {"social/linkfacebook", LinkFacebook},
         {"social/linkgoogle", LinkGoogle},
         {"social/linkapple", LinkApple},

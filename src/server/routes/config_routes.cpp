@@ -86,14 +86,6 @@ const char* RequestedTimedReward(const Call& call) {
     throw Refusal("Unknown placement.");
 }
 
-/// A claim that comes again once the placement is available again is a new one.
-Json TimedRewardOccasion(const Call& call) {
-    const auto& dates = call.Me().AdRewardsAvailableAt;
-    const auto date = dates.find(RequestedTimedReward(call));
-    if (date == dates.end() || date->second <= call.Now) return nullptr;
-    return DateTimeOffset(date->second).ToString();
-}
-
 /// A claim that comes too early earns nothing. It is not refused, because the client could only try it again.
 Json CollectTimedReward(const Call& call) {
     const std::string name = RequestedTimedReward(call);
@@ -124,7 +116,7 @@ Json CollectDoubleXp(const Call& call) {
 Routes ConfigRoutes() {
     return {
         {"config/get", GetConfig},
-        {"timedreward/collect", CollectTimedReward, RouteKind::Once, TimedRewardOccasion},
+        {"timedreward/collect", CollectTimedReward, RouteKind::Once},
         {"reward/collect", CollectReward, RouteKind::Once},
         {"reward/collectdoublexp", CollectDoubleXp, RouteKind::Once},
     };

@@ -92,9 +92,12 @@ Json Guess(const Call& call) {
     ConsensusGame& game = RequestedGame(call);
     const Word* meant = call.Data.CategoryOf(game.Category).Closest(game.Letter, call.Request().Text("Resposta"));
     const int position = meant ? PositionOf(game, *meant) : -1;
-    if (!Lists::Contains(game.Found, position)) {
+    // A word found or a wrong guess made already is no new guess, as the player loses no energy for it.
+    const std::string text = call.Request().Text("Resposta");
+    if (position >= 0 ? !Lists::Contains(game.Found, position) : !Lists::Contains(game.Wrong, text)) {
         ++game.Guesses;
         if (position >= 0) game.Found.push_back(position);
+        if (position < 0) game.Wrong.push_back(text);
     }
     return {{"Resposta", {{"Posicao", position}, {"Resultado", position >= 0 ? Verdict::Right : Verdict::Wrong}}}};
 }

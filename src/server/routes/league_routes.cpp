@@ -116,12 +116,6 @@ Json CollectResult(const Call& call) {
                             {"PremiacaoRecebida", Award(call, call.Me(), result.Prize)}});
 }
 
-/// A result asked for again once the league that it started has ended is a new one.
-Json ResultOccasion(const Call& call) {
-    const LeagueSeat& seat = call.Me().League;
-    return {seat.Id.ToString(), seat.EndsAt <= call.Now};
-}
-
 Json ListTiers(const Call& call) {
     const auto prize = [&](const Reward& reward) { return PrizeSetJson(call, call.Me(), reward); };
     int number = 0;
@@ -143,7 +137,7 @@ Routes LeagueRoutes() {
     return {
         {"liga/ranking", GetRanking},
         {"liga/rankingamigos", GetFriendsRanking},
-        {"liga/resultado", CollectResult, RouteKind::Once, ResultOccasion},
+        {"liga/resultado", CollectResult, RouteKind::Once},
         {"liga/tiers", ListTiers},
     };
 }

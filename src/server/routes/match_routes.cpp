@@ -115,11 +115,6 @@ Json Open(const Call& call) {
     return MatchJson(call, match, ClaimOutcome(call, match, call.Me().Id));
 }
 
-/// A match that has changed since it was last opened, as when the opponent has played, is opened anew.
-Json MatchOccasion(const Call& call) {
-    return ToJson(MatchOf(call, call.Body.Id("partida")));
-}
-
 ListStatus StatusFor(const Match& match, const Guid& player) {
     if (match.IsFinished()) return ListStatus::SeeResult;
     return match.SideOf(player).HasPlayed() ? ListStatus::Waiting : ListStatus::YourTurn;
@@ -232,7 +227,7 @@ Routes MatchRoutes() {
         {"partida/random", JoinRandom, RouteKind::Once},
         {"partida/play", Play, RouteKind::Once},
         // A finished match can be opened again as it stands, with its prize shown the first time only.
-        {"partida/get", Open, RouteKind::Once, MatchOccasion, Repeat::Alike},
+        {"partida/get", Open, RouteKind::Once},
         {"partida/list", List},
         {"partida/nudge", Nudge, RouteKind::Once},
         {"partida/desafios", ListChallenges},

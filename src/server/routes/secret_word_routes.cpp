@@ -36,8 +36,6 @@ Json Start(const Call& call) {
     const Category& category = call.Data.DealtCategoryOf(call.Request().Id("Categoria"));
     const Word& secret = DrawSecret(call, category);
     call.Me().SecretWord = SecretWordGame{category.Id, secret.Plain};
-    // The end of this match may well have the very same body as that of the last.
-    call.Me().LastAnswered = {};
     return {{"Categoria", category.Id.ToString()},
             {"PalavraSecreta", secret.Written()},
             {"PosicaoPalavraSecreta", category.PositionOf(secret.Plain)},
