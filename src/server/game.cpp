@@ -39,9 +39,17 @@ Guid FingerprintOf(const Call& call, const Route& route) {
     return Guid::FromName(call.Me().Id, route.Path + Dump(call.Body.Raw()));
 }
 
-/// A remembered answer with the player's balances, lives and level as they stand now.
+/// A remembered answer with the player's balances, lives and level as they stand now, and its countdowns counted
+/// from now: a retry may come long after the answer that was lost.
 Json Refresh(const Call& call, Json record) {
     if (!record.is_object()) return record;
+    for (auto& member : record.items()) {
+        // A countdown that comes with its date, as a timed reward's does.
+        Json& countdown = member.value();
+        if (!countdown.is_object() || !countdown.contains("Remaining") || !countdown.contains("AvailableDate")) continue;
+        const std::string date = countdown["AvailableDate"];
+        countdown["Remaining"] = call.TimeUntil(DateTimeOffset::Parse(date).UtcDateTime());
+    }
     if (record.contains("PlayerRefresh")) return Refreshed(call, std::move(record));
     // An answer that is nothing but the refresh.
     const Json now = RefreshJson(call, call.Me());

@@ -227,9 +227,15 @@ TEST_F(RetriedCallTest, ARetryAfterALostAnswerGetsItHoweverLateItComesAndWhateve
         TryFaring(phone, retry.Route, retry.Fields, "garble");
         clock_.Advance(retry.Later);
         if (retry.Restarted) Restart();
-        phone.Call(retry.Route, retry.Fields);
+        const Json retried = phone.Call(retry.Route, retry.Fields);
         if (retry.Then) phone.Call(retry.Then, CategoryCoins);
         EXPECT_EQ(phone.Wallet()[retry.Currency], retry.Left);
+        // Its countdowns run from now.
+        if (retried.contains("NoCoins")) {
+            const Json timers = phone.Call("config/get")["TimedReward"];
+            for (const char* timer : {"ShopCoins", "PlayVidas", "NoCoins"})
+                EXPECT_EQ(retried[timer]["Remaining"], timers[timer]["Remaining"]) << timer;
+        }
         EXPECT_EQ(Ledger(), Switch("balance"));
         EXPECT_EQ(Switch("ledger lost"), "1");
     }
