@@ -46,7 +46,8 @@ Json Refresh(const Call& call, Json record) {
     for (auto& member : record.items()) {
         // A countdown that comes with its date, as a timed reward's does.
         Json& countdown = member.value();
-        if (!countdown.is_object() || !countdown.contains("Remaining") || !countdown.contains("AvailableDate")) continue;
+        if (!countdown.is_object() || !countdown.contains("Remaining") || !countdown.contains("AvailableDate"))
+            continue;
         const std::string date = countdown["AvailableDate"];
         countdown["Remaining"] = call.TimeUntil(DateTimeOffset::Parse(date).UtcDateTime());
     }
