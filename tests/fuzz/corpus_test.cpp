@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
+#include "base/console.h"
 #include "base/files.h"
 #include "base/scope_guard.h"
 #include "fuzz/entries.h"
@@ -20,6 +22,9 @@ TEST(FuzzCorpus, TakesEveryInputThatOnceMatteredWithoutAFault) {
         for (const auto& file : std::filesystem::directory_iterator(folder)) {
             SCOPED_TRACE(file.path().string());
             const bool finding = file.path().filename().string().starts_with("finding-");
+            // The game logs what it refuses, which for these is no fault.
+            std::optional<ConsoleCapture> refusals;
+            if (finding) refusals.emplace();
             bool accepted = false;
             EXPECT_NO_THROW(accepted = entry(Files::Read(file.path())));
             if (!finding) EXPECT_TRUE(accepted);
