@@ -61,7 +61,8 @@ struct ApiResponse : ApiResponse<void> {
     /// answer that cannot be read does. Each way in which a service turns a record into the model goes through here,
     /// so that such an answer reaches the service's caller as a failure it can offer to retry rather than as an error
     /// that ends the caller's task. `convert` should do no more than convert: what it has changed before it raised
-    /// the error stays changed.
+    /// the error stays changed, and what it needs of the service is best found before, where an error of the
+    /// service's own is not taken for the answer's.
     template <class F>
     ServiceResponse<std::decay_t<std::invoke_result_t<F&, T&>>> Convert(F convert) const {
         if (!Ok) return *this;
