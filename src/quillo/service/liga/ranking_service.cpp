@@ -8,6 +8,7 @@
 #include "quillo/domain/liga/player_liga.h"
 #include "quillo/domain/liga/tier_info.h"
 #include "quillo/domain/player/player_local.h"
+#include "quillo/domain/player/player_refresh.h"
 #include "quillo/domain/premio/premiacao_recebida.h"
 #include "quillo/domain/social/i_display_player.h"
 #include "quillo/service/analytics/i_quillo_analytics_service.h"
@@ -58,10 +59,12 @@ Task<ServiceResponse<Ref<LigaResultado>>> RankingService::GetLeagueResult() {
         !player->Liga->IsRanked() && player->Level->CurrentLevel >= Configuration()->Liga->MinLevel;
     const auto refresh = answer.Convert([](const auto& record) { return record.GetPlayerRefresh(); });
     if (!refresh.Ok) co_return refresh;
-    ApplyRefresh(refresh.Data);
-    // Made once the refresh has given the player the tier that the result leaves them in.
-    const auto resultado = answer.ToDomain(isFirstLeague, player->Liga->Tier);
+    // The result is made with the tier that the refresh leaves the player in, but before it is applied: a result
+    // that cannot be taken leaves the player as they were, so that it is asked for again.
+    const TierLiga tierAfter = refresh.Data->UpdatedLiga() ? refresh.Data->Liga->Tier : player->Liga->Tier;
+    const auto resultado = answer.ToDomain(isFirstLeague, tierAfter);
     if (!resultado.Ok) co_return resultado;
+    ApplyRefresh(refresh.Data);
     LigaResultadoToBeSeen_ = resultado.Data;
     TrackResult(LigaResultadoToBeSeen_);
     co_return {LigaResultadoToBeSeen_, answer};

@@ -4,9 +4,12 @@
 #include "quillo/domain/content/language_content.h"
 #include "quillo/domain/custo/despesa.h"
 #include "quillo/domain/gameplay/game_mode.h"
+#include "quillo/domain/liga/liga_resultado.h"
+#include "quillo/domain/liga/player_liga.h"
 #include "quillo/domain/player/player_bank.h"
 #include "quillo/service/consensus/i_consensus_service.h"
 #include "quillo/service/content/i_language_content_service.h"
+#include "quillo/service/liga/i_ranking_service.h"
 #include "quillo/service/partida/i_gameplay_classic_service.h"
 #include "quillo/service/player/i_player_service.h"
 #include "support/service/game_bench.h"
@@ -73,6 +76,29 @@ TEST_F(AnswersThatBreakTheModelTest, FailTheCallUntilTheyAreSound) {
     for (const auto& each : cases) Switch("break " + each.Route + " off");
     for (const auto& each : cases) EXPECT_TRUE(each.Call().Ok) << each.Route;
     EXPECT_TRUE(Get<ILanguageContentService>()->GetContent(Language("pt")));
+}
+
+// The refresh of a league result moves the player into their next league, after which the result is not asked for
+// again: a result that cannot be taken must leave the player where they were.
+TEST_F(AnswersThatBreakTheModelTest, ALeagueResultThatIsRefusedIsAskedForAgain) {
+    const auto ranking = Get<IRankingService>();
+    ASSERT_TRUE(ranking->ShouldGetLeagueResult());
+    Switch("break liga/resultado Posicao negative");
+    {
+        ConsoleCapture console;
+        EXPECT_TRUE(Fails(ranking->GetLeagueResult()));
+        console.TakeErrors();
+    }
+    EXPECT_FALSE(Player()->Liga->IsRanked());
+    EXPECT_FALSE(ranking->TemLigaResultadoPraVer());
+    ASSERT_TRUE(ranking->ShouldGetLeagueResult());
+
+    Switch("break liga/resultado off");
+    const auto result = Data(ranking->GetLeagueResult());
+    EXPECT_TRUE(result->PrimeiraVezNaLiga);
+    EXPECT_TRUE(Player()->Liga->IsRanked());
+    EXPECT_EQ(result->TierAtual, Player()->Liga->Tier);
+    EXPECT_EQ(ranking->LigaResultadoToBeSeen(), result);
 }
 
 }  // namespace
