@@ -150,6 +150,10 @@ public:
 
     void TestBody() override {}
 
+    /// The player as the server knows them, whatever an earlier record made of them on the device: with no spending to
+    /// send, the answer is the server's account of the player.
+    void TakePlayerFromServer() { Data(Get<IPlayerService>()->SincronizarDespesas({})); }
+
     /// Texts of the record that stand for what the game holds, as "@partida" for the id of the match of the call.
     using Names = std::vector<std::pair<std::string, std::string>>;
 
@@ -610,6 +614,7 @@ bool ServeAnswer(std::string_view bytes) {
     if (bytes.empty()) return false;
     if (!Game) Game = new ServedGame;
     Game->Record = bytes.substr(1);
+    Game->TakePlayerFromServer();
     const auto& calls = Calls();
     return calls[static_cast<unsigned char>(bytes[0]) % calls.size()](*Game);
 }
