@@ -57,8 +57,14 @@ TEST_F(ServerTest, ASecretWordIsFoundByItsPositionAndPaidOncePerMatch) {
         EXPECT_EQ(guess("QQQQ"), -1);
         EXPECT_EQ(guess(Switch("secret")), match["PosicaoPalavraSecreta"]);
         const Json end = {{"Tentativas", 2}, {"Vitoria", true}, {"Despesas", Json::array()}};
-        for (int i = 0; i < 2; ++i) phone.Request("palavrasecreta/terminarpartida", end);
+        // The first one's answer is lost, and the player starts another match rather than send it again.
+        if (played == 0) Switch("garble palavrasecreta/terminarpartida");
+        phone.Try("palavrasecreta/terminarpartida", {{"request", end}});
+        EXPECT_EQ(phone.Call("profile/me")["StatsPalavraSecreta"]["Acertos"], played + 1);
     }
+    // An end with no match started counts nothing.
+    phone.Request("palavrasecreta/terminarpartida",
+                  {{"Tentativas", 2}, {"Vitoria", true}, {"Despesas", Json::array()}});
     Restart();
     EXPECT_EQ(phone.Call("profile/me")["StatsPalavraSecreta"]["Acertos"], 2);
 }

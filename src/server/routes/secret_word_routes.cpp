@@ -36,6 +36,9 @@ Json Start(const Call& call) {
     const Category& category = call.Data.DealtCategoryOf(call.Request().Id("Categoria"));
     const Word& secret = DrawSecret(call, category);
     call.Me().SecretWord = SecretWordGame{category.Id, secret.Plain};
+    // A new match: the end of the last one, even if its answer was lost, is no longer sent again, and the end of this
+    // one may well have the very same body.
+    call.Me().LastAnswered = {};
     return {{"Categoria", category.Id.ToString()},
             {"PalavraSecreta", secret.Written()},
             {"PosicaoPalavraSecreta", category.PositionOf(secret.Plain)},
