@@ -88,8 +88,15 @@ PartidaTask GameplayClassicService::TerminarRodadaPosConteudo(Ref<Partida> parti
     const auto bot = IsOnboarding() && bots->PossuiBot() ? bots->PlayerBot : nullptr;
     const auto answer = co_await Post<Response::Partida>(EndPoints::Partida_Play, Request::RodadaRequest(partida, bot));
     const auto missions = answer.Convert([](const Response::Partida& record) { return record.GetMissionResumo(); });
-    const auto converted = answer.ToDomain(GetService<ILanguageService>(), LocalPlayer(), partida->Origin,
-                                           partida->TipoPartida, partida->RodadaAtual->TempoRealDeJogo);
+    const auto languages = GetService<ILanguageService>();
+    const auto player = LocalPlayer();
+    const TimeSpan playTime = partida->RodadaAtual->TempoRealDeJogo;
+    const auto converted = answer.Convert([&](const Response::Partida& record) {
+        const auto played = record.ToDomain(languages, player, partida->Origin, partida->TipoPartida, playTime);
+        // The round just sent comes back with its result, which all that follows reads.
+        NotNull(played->RodadaResultado, "rodadaResultado");
+        return played;
+    });
     if (!missions.Ok) co_return missions;
     if (!converted.Ok) co_return converted;
 

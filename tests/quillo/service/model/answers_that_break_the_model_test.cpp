@@ -1,4 +1,5 @@
 #include <functional>
+#include <utility>
 
 #include "base/console.h"
 #include "quillo/domain/content/language_content.h"
@@ -9,10 +10,18 @@
 #include "quillo/domain/player/player_bank.h"
 #include "quillo/service/consensus/i_consensus_service.h"
 #include "quillo/service/content/i_language_content_service.h"
+#include "quillo/service/endpoints.h"
 #include "quillo/service/liga/i_ranking_service.h"
 #include "quillo/service/partida/i_gameplay_classic_service.h"
+#include "quillo/service/partida/i_partida_service.h"
 #include "quillo/service/player/i_player_service.h"
+#include "server/answer_encoder.h"
+#include "server/json.h"
 #include "support/service/game_bench.h"
+#include "tamsel/service/base_crypto.h"
+#include "tamsel/service/gzipper.h"
+#include "tamsel/service/http_caller.h"
+#include "tamsel/util/bytes.h"
 
 namespace Velkor::Quillo::Service {
 namespace {
@@ -99,6 +108,85 @@ TEST_F(AnswersThatBreakTheModelTest, ALeagueResultThatIsRefusedIsAskedForAgain) 
     EXPECT_TRUE(Player()->Liga->IsRanked());
     EXPECT_EQ(result->TierAtual, Player()->Liga->Tier);
     EXPECT_EQ(ranking->LigaResultadoToBeSeen(), result);
+}
+
+/// Passes every call on to the server, but answers partida/play, while armed, with a playable round in place of the
+/// result of the round played: a match that the model takes, though not as the answer to a round sent.
+class PlayAnsweredWithARound : public Tamsel::Service::IHttpCaller {
+public:
+    explicit PlayAnsweredWithARound(const Testing::ServiceBench& bench) : Bench_(bench) {}
+
+    Task<Tamsel::Service::HttpResponse<Tamsel::Service::Body>> PostJson(
+        Tamsel::Service::UriCode uriCode, Tamsel::Service::HttpData data,
+        Tamsel::Service::ProgressSink progress) override {
+        auto response = co_await Network_->PostJson(uriCode, std::move(data), progress);
+        const bool random = uriCode.Code == Tamsel::Service::ServiceEndPointCode(EndPoints::Partida_Random).Code();
+        const bool play = uriCode.Code == Tamsel::Service::ServiceEndPointCode(EndPoints::Partida_Play).Code();
+        if (!response.Data || !(random || (play && Armed))) co_return response;
+        Server::Json answer = Server::Json::parse(Plain(response));
+        if (random) {
+            Round_ = answer["Record"]["RodadaJogavel"];
+            co_return response;
+        }
+        answer["Record"]["RodadaJogavel"] = Round_;
+        answer["Record"]["RodadaResultado"] = nullptr;
+        response.Headers.Remove(Server::AnswerEncoder::HeaderName);
+        response.Data = Server::Dump(answer);
+        co_return response;
+    }
+    Task<Tamsel::Service::HttpResponse<Tamsel::Service::Body>> GetBytes(
+        Tamsel::Service::UriCode uriCode, Tamsel::Service::ProgressSink progress) override {
+        return Network_->GetBytes(uriCode, progress);
+    }
+
+    bool Armed = false;
+
+private:
+    struct Cipher : Tamsel::Service::BaseCrypto {
+        explicit Cipher(const std::string& key) : BaseCrypto(Guid::Parse(key)) {}
+    };
+
+    std::string Plain(const Tamsel::Service::HttpResponse<Tamsel::Service::Body>& response) const {
+        std::string bytes = *response.Data;
+        if (response.Headers.Find(Server::AnswerEncoder::HeaderName)) {
+            bytes = Tamsel::Service::GZipper::UnZip(Cipher(Bench_.Utils.TamselSettings->CipherKey).Decrypt(bytes));
+        }
+        return Tamsel::Util::ByteExtension::ToText(bytes);
+    }
+
+    const Testing::ServiceBench& Bench_;
+    Ref<Tamsel::Service::IHttpCaller> Network_ = New<Tamsel::Service::HttpCaller>();
+    Server::Json Round_;
+};
+
+class AnswersThatBreakTheRoundSentTest : public GameBench {
+protected:
+    AnswersThatBreakTheRoundSentTest() {
+        Bench.Transport = Transport;
+        Bench.Restart();
+        Start(12);
+        Switch("rule Classic.JoinBotPercent 100");
+    }
+
+    Ref<PlayAnsweredWithARound> Transport = New<PlayAnsweredWithARound>(Bench);
+};
+
+// What follows a round sent reads its result, and so an answer without one fails the call before anything is applied.
+TEST_F(AnswersThatBreakTheRoundSentTest, APlayedRoundWithoutItsResultFailsTheCall) {
+    const auto classic = Get<IGameplayClassicService>();
+    const auto life = Get<IPlayerService>()->GastarVida();
+    const auto partida = Data(classic->IniciarPartidaAleatoria(life, Language(), GameMode::Classic, Origin, Kind));
+    ASSERT_FALSE(partida->RecemCriada());
+    Data(classic->PrepararRodada(partida));
+    AnswerRound(*partida);
+
+    Transport->Armed = true;
+    ConsoleCapture console;
+    const auto sent = Bench.Await(classic->TerminarRodada(partida));
+    EXPECT_FALSE(sent.Ok);
+    EXPECT_EQ(sent.SupportCode->Code(), "1202-200-1-1");
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("rodadaResultado")));
+    EXPECT_THAT(Get<IPartidaService>()->PartidasTerminadas(), IsEmpty());
 }
 
 }  // namespace
