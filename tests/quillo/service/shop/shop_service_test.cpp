@@ -102,13 +102,17 @@ TEST_F(ShopTest, AnUnpaidPurchaseChangesNothing) {
 }
 
 TEST_F(ShopTest, ARetryAfterARefusedOrLostAnswerChargesAndPaysOutOnce) {
-    for (const std::string fault : {"fail", "garble"}) {
+    // An answer that the game cannot take, as one that breaks a rule of the purchase, is not taken for a delivery.
+    for (const std::string fault : {"fail", "garble", "break"}) {
+        SCOPED_TRACE(fault);
         ConsoleCapture unreadableAnswer;
-        Switch(fault + " shop/purchase");
+        Switch(fault == "break" ? "break shop/purchase Coins negative" : fault + " shop/purchase");
         EXPECT_EQ(Buy(Pack()), PurchaseStatus::InternalApiFailed);
         EXPECT_EQ(StoreDid("confirmed"), 0);
+        EXPECT_EQ(CoinsGained(), 0);
         unreadableAnswer.TakeErrors();
     }
+    Switch("break shop/purchase off");
     EXPECT_EQ(Buy(Pack()), PurchaseStatus::Ok);
     EXPECT_EQ(StoreDid("paid"), 1);
     EXPECT_EQ(CoinsGained(), PackCoins);
