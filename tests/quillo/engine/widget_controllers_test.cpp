@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "base/culture.h"
 #include "base/scope_guard.h"
 #include "engine/controls/slider.h"
@@ -151,26 +153,53 @@ TEST_F(WidgetControllersTest, APowerUpSoundsAsAButtonOrAsASwitch) {
     EXPECT_EQ(Calls, 3);
 }
 
-// A grouped price, as "1 250", is wider than the room that a power-up leaves it at full size.
-TEST_F(WidgetControllersTest, AFourDigitPriceKeepsClearOfItsCoinOnAPowerUp) {
+// A four-digit price, grouped on a power-up as "1 250", is wider than the room that the narrowest priced buttons leave
+// it at full size: it shrinks, never below the smallest size of the look, rather than run into its coin.
+TEST_F(WidgetControllersTest, AFourDigitPriceKeepsClearOfItsCoin) {
     const ScopeGuard restore([] { Culture::SetCurrent(Culture::Invariant()); });
-    // The narrowest ones: a category's reroll on the round's set-up, and the secret word's reveal.
-    const std::vector<std::string> layouts{"glyph: glyph_redo, rect: {size: [200, 88]}",
-                                           "look: Primary, icon: hint, rect: {size: [188, 74]}, with: {Icon: {rect: "
-                                           "{size: 44}}, Parts: {row: {spacing: 4, "
-                                           "padding: [8, 4]}}}"};
+    const auto powerup = [this](const std::string& use) {
+        return ShowKit<PowerupButtonController>("button_powerup", use)->Init(Count, Sounds, 1250)->GetObject();
+    };
+    const auto priced = [this](const std::string& kit, const std::string& use) {
+        const auto button = ShowKit<ButtonController>(kit, use);
+        button->Init(Count, 1280, Sounds);
+        return button->GetObject();
+    };
+    const struct {
+        const char* Button;
+        std::function<Handle<GameObject>()> Show;
+    } cases[] = {
+        {"a category's reroll on the round's set-up",
+         [&] { return powerup("glyph: glyph_redo, rect: {size: [200, 88]}"); }},
+        {"the secret word's reveal",
+         [&] {
+             return powerup(
+                 "look: Primary, icon: hint, rect: {size: [192, 74]}, with: {Icon: {rect: {size: 44}}, "
+                 "Parts: {row: {spacing: 4, padding: [8, 4]}}}");
+         }},
+        {"a row's hint", [&] { return priced("button_hint", ""); }},
+        {"the marathon's skip, in Russian",
+         [&] {
+             return priced("button",
+                           "look: Secondary, text: Пропуск, cost: coin, rect: {size: [244, 88]}, "
+                           "with: {Parts: {row: {spacing: 8, padding: [14, 4]}}, TextContent: {style: body_strong}, "
+                           "Cost: {rect: {h: 44}, row: {spacing: 4, padding: [6, 12, 0, 0]}}, "
+                           "CostIcon: {rect: {size: 32}}}");
+         }},
+    };
     for (const std::string culture : {"fr-FR", "en-US"}) {
         Culture::SetCurrent(Culture::FromName(culture));
-        for (const std::string& use : layouts) {
-            const auto powerup = ShowKit<PowerupButtonController>("button_powerup", use)->Init(Count, Sounds, 1250);
+        for (const auto& [name, show] : cases) {
+            const Handle<GameObject> button = show();
             Step();
-            const auto price = powerup->FindChild("TextCost")->GetComponent<TextLabel>();
+            const auto price = button->FindChild("TextCost")->GetComponent<TextLabel>();
             const Rect box = price->GetTransform()->LocalRect();
-            EXPECT_GE(price->TextBounds().X, box.X) << culture << ": " << price->DisplayedText() << " on " << use;
-            EXPECT_LE(price->TextBounds().XMax(), box.XMax())
-                << culture << ": " << price->DisplayedText() << " on " << use;
-            EXPECT_GT(ScreenBounds(price).X, ScreenBounds(powerup->FindChild("CostIcon")).XMax()) << use;
-            Destroy(powerup->GetObject());
+            const std::string where = culture + ": " + price->DisplayedText() + " on " + name;
+            EXPECT_GE(price->TextBounds().X, box.X) << where;
+            EXPECT_LE(price->TextBounds().XMax(), box.XMax()) << where;
+            EXPECT_GE(price->FontSize(), 24) << where;
+            EXPECT_GT(ScreenBounds(price).X, ScreenBounds(button->FindChild("CostIcon")).XMax()) << where;
+            Destroy(button);
         }
     }
 }
