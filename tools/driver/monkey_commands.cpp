@@ -363,11 +363,16 @@ private:
         return front == "Navigation";
     }
 
-    /// Brings the server back.
+    /// Brings the server back. One started again on the stopped one's data must account for the amounts as that one
+    /// did, knowing which answers were lost.
     void Undo() {
         if (!OutageEnds_) return;
-        Run(Outage_ == "server stop" ? "server start" : "server maintenance off");
+        const bool restarted = Outage_ == "server stop";
+        Run(restarted ? "server start" : "server maintenance off");
         OutageEnds_.reset();
+        if (!restarted || !LostAnswers()) return;
+        const Server::CommandResult ledger = Session_.Host<GameHost>().GetServer().Command({"ledger"});
+        if (!ledger.Ok) throw CommandError("after the server started again: " + ledger.Text);
     }
 
     /// Takes back the failures that the game has not met yet, so that what follows the monkey plays as written.
