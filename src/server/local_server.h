@@ -76,7 +76,8 @@ public:
     ///     break ROUTE MEMBER KIND         from now on give the first member of that name in each of the route's
     ///                                     records, depth first, a value that breaks a rule of the game's model:
     ///                                     blank (an empty text), negative (-1), empty (the empty GUID) or unknown (0,
-    ///                                     which every enumeration of the game keeps for a value it does not know).
+    ///                                     which every enumeration of the game keeps for a value it does not know,
+    ///                                     and, in place of an id, an id that names nothing).
     ///                                     The game cannot take such an answer, so it counts as lost
     ///     break ROUTE off                 send the route's records as they are again
     ///     maintenance on|off

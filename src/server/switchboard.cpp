@@ -59,24 +59,34 @@ const std::map<std::string, Json, std::less<>> Breaks = {
     {"blank", ""},
     {"negative", -1},
     {"empty", Guid().ToString()},
-    // Every enumeration of the game's model keeps 0 for a value it does not know.
+    // Every enumeration of the game's model keeps 0 for a value it does not know; an id, see UnknownId.
     {"unknown", 0},
 };
 
-/// Gives the first member of that name, depth first in the answer's order, the value; false when there is none.
-bool ReplaceFirst(Json& json, const std::string& member, const Json& value) {
+/// What an unknown id becomes: one that names nothing the server has ever made.
+const Json UnknownId = Guid::Parse("0badc0de-0000-4000-8000-000000000000").ToString();
+
+/// The value that breaks `member`: the unknown kind gives an id in place of an id and 0 in place of anything else.
+const Json& BreakingValue(const Json& member, const std::string& kind, const Json& value) {
+    const bool isId = member.is_string() && Guid::TryParse(member.get_ref<const std::string&>());
+    return kind == "unknown" && isId ? UnknownId : value;
+}
+
+/// Gives the first member of that name, depth first in the answer's order, the value of that kind of break; false when
+/// there is none.
+bool ReplaceFirst(Json& json, const std::string& member, const std::string& kind, const Json& value) {
     if (json.is_object()) {
         for (auto& [name, child] : json.items()) {
             if (name == member) {
-                child = value;
+                child = BreakingValue(child, kind, value);
                 return true;
             }
-            if (ReplaceFirst(child, member, value)) return true;
+            if (ReplaceFirst(child, member, kind, value)) return true;
         }
     }
     if (json.is_array()) {
         for (Json& child : json) {
-            if (ReplaceFirst(child, member, value)) return true;
+            if (ReplaceFirst(child, member, kind, value)) return true;
         }
     }
     return false;
@@ -322,13 +332,13 @@ void Switchboard::Break(Arguments arguments) {
     if (arguments.size() != 3) throw ArgumentError("expected a member and a kind of break, or off");
     const auto kind = Breaks.find(arguments[2]);
     if (kind == Breaks.end()) throw ArgumentError("expected blank, negative, empty or unknown");
-    breaks_[route] = {arguments[1], kind->second};
+    breaks_[route] = {arguments[1], kind->first, kind->second};
 }
 
 bool Switchboard::BreakRecord(const std::string& route, Json& reply) const {
     const auto found = breaks_.find(route);
     if (found == breaks_.end() || !reply.contains("Record")) return false;
-    return ReplaceFirst(reply["Record"], found->second.Member, found->second.Value);
+    return ReplaceFirst(reply["Record"], found->second.Member, found->second.Kind, found->second.Value);
 }
 
 TimeSpan Switchboard::TakeLateness(const std::string& route) {

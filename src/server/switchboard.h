@@ -33,6 +33,7 @@ private:
     struct Command;
     struct RuleBreak {
         std::string Member;
+        std::string Kind;
         Json Value;
     };
     struct ReceivedCall {

@@ -201,6 +201,18 @@ TEST_F(ServerTest, ABreakGivesTheFirstMemberOfThatNameABadValueUntilItIsOff) {
         EXPECT_EQ(broken, sound) << kind;
         EXPECT_EQ(phone.Categories()[0]["Nome"], value) << kind;
     }
+    // In place of an id, unknown gives an id that names nothing: here the theme's, which comes first.
+    const auto themeId = [&] {
+        const Json held = Json::array({{{"Language", phone.Language}, {"Version", 0}}});
+        const Json record = phone.Call("categoria/list", {{"categorias", held}, {"ignoreVersion", "False"}});
+        return record.at("/ConteudoPorIdioma/0/Temas/0/Id"_json_pointer).get<std::string>();
+    };
+    const std::string soundTheme = themeId();
+    Switch("break categoria/list Id unknown");
+    const std::string unknownTheme = themeId();
+    EXPECT_TRUE(Guid::TryParse(unknownTheme)) << unknownTheme;
+    EXPECT_NE(unknownTheme, soundTheme);
+    EXPECT_EQ(phone.Categories(), sound);
     Switch("break categoria/list off");
     EXPECT_EQ(phone.Categories(), sound);
 
