@@ -1,5 +1,7 @@
 #include "quillo/service/partida/gameplay_classic_service.h"
 
+#include "base/errors.h"
+#include "base/lists.h"
 #include "quillo/domain/analytics/events_count.h"
 #include "quillo/domain/analytics/scene_analytics_identifier.h"
 #include "quillo/domain/analytics/tipo_partida_analytics_identifier.h"
@@ -8,6 +10,7 @@
 #include "quillo/domain/content/categoria.h"
 #include "quillo/domain/custo/despesa.h"
 #include "quillo/domain/gameplay/game_mode.h"
+#include "quillo/domain/partida/categoria_jogavel.h"
 #include "quillo/domain/partida/partida.h"
 #include "quillo/domain/partida/partida_identificavel.h"
 #include "quillo/domain/partida/rodada_jogavel.h"
@@ -51,6 +54,17 @@ Request::HintListRequest HintRequestFor(const Partida& partida) {
     return {partida.RodadaAtual->Letra, partida.RodadaAtual->Categorias};
 }
 
+/// The hints, when there is one for each category asked: a round needs them all. Checked before the round is touched,
+/// so that the setup is concluded once, however often the player tries again.
+std::vector<Ref<Hint>> HintForEach(std::vector<Ref<Hint>> hints, const Request::HintListRequest& request) {
+    for (const auto& asked : request.Categorias) {
+        const bool answered =
+            Lists::Any(hints, [&](const Ref<Hint>& hint) { return hint->CategoriaId == asked->Categoria; });
+        if (!answered) throw InvalidOperationError("No hint for the category " + asked->Categoria.ToString());
+    }
+    return hints;
+}
+
 }  // namespace
 
 PartidaTask GameplayClassicService::DesafiarPlayer(Ref<Despesa> despesa, Ref<ILanguage> language, GameMode gameMode,
@@ -66,9 +80,10 @@ PartidaTask GameplayClassicService::IniciarPartidaAleatoria(Ref<Despesa> despesa
 }
 
 PartidaTask GameplayClassicService::PrepararRodada(Ref<Partida> partida) {
-    const auto answer =
-        co_await Post<Response::CategoriaComHintList>(EndPoints::Palavra_Hint, HintRequestFor(*partida));
-    const auto hints = answer.ToDomain();
+    const auto request = HintRequestFor(*partida);
+    const auto answer = co_await Post<Response::CategoriaComHintList>(EndPoints::Palavra_Hint, request);
+    const auto hints = answer.Convert(
+        [&](const Response::CategoriaComHintList& record) { return HintForEach(record.ToDomain(), request); });
     if (!hints.Ok) co_return hints;
     if (partida->CriandoRodada()) {
         partida->CriarRodada(hints.Data);

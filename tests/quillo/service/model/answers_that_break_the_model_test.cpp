@@ -7,7 +7,13 @@
 #include "quillo/domain/gameplay/game_mode.h"
 #include "quillo/domain/liga/liga_resultado.h"
 #include "quillo/domain/liga/player_liga.h"
+#include "quillo/domain/partida/categoria_jogavel.h"
+#include "quillo/domain/partida/partida.h"
+#include "quillo/domain/partida/rodada_jogavel.h"
+#include "quillo/domain/partida/rodada_setup.h"
 #include "quillo/domain/player/player_bank.h"
+#include "quillo/domain/player/player_resumo.h"
+#include "quillo/domain/secret_word/secret_word_rodada_setup.h"
 #include "quillo/service/consensus/i_consensus_service.h"
 #include "quillo/service/content/i_language_content_service.h"
 #include "quillo/service/endpoints.h"
@@ -15,6 +21,7 @@
 #include "quillo/service/partida/i_gameplay_classic_service.h"
 #include "quillo/service/partida/i_partida_service.h"
 #include "quillo/service/player/i_player_service.h"
+#include "quillo/service/secret_word/i_secret_word_service.h"
 #include "server/answer_encoder.h"
 #include "server/json.h"
 #include "support/service/game_bench.h"
@@ -51,6 +58,34 @@ protected:
 
     ServiceResponse<> ConsensusMatch() {
         return Bench.Await(Get<IConsensusService>()->GetPartida(Language(), nullptr, Origin, Kind));
+    }
+
+    /// In the first category offered.
+    ServiceResponse<> SecretWordMatch() {
+        const auto secretWord = Get<ISecretWordService>();
+        const auto offer = Data(secretWord->GetSecretWordRodadaSetup(Language()));
+        offer->SortearOpcoesDaRodada(3);
+        secretWord->SetCategoria(offer->CategoriasSorteadas.at(0));
+        return Bench.Await(secretWord->GetPartida(Language(), nullptr, Origin, Kind));
+    }
+
+    /// A match against a rival, whose round the player creates, its letter drawn.
+    Ref<Partida> CreatingMatch() {
+        const auto rival = Data(Get<IPartidaService>()->GetOpponentList(Language())).at(0);
+        const auto partida = Data(Get<IGameplayClassicService>()->DesafiarPlayer(
+            Get<IPlayerService>()->FazerDespesaFree(), Language(), GameMode::Classic, rival, Origin, Kind));
+        partida->RodadaCreator->SetCurrentLetter(partida->RodadaCreator->SortearLetra());
+        return partida;
+    }
+
+    /// A match of a bot's, whose round the player joins.
+    Ref<Partida> JoinedMatch() {
+        return Data(Get<IGameplayClassicService>()->IniciarPartidaAleatoria(
+            Get<IPlayerService>()->FazerDespesaFree(), Language(), GameMode::Classic, Origin, Kind));
+    }
+
+    ServiceResponse<> Prepare(const Ref<Partida>& partida) {
+        return Bench.Await(Get<IGameplayClassicService>()->PrepararRodada(partida));
     }
 };
 
@@ -187,6 +222,45 @@ TEST_F(AnswersThatBreakTheRoundSentTest, APlayedRoundWithoutItsResultFailsTheCal
     EXPECT_EQ(sent.SupportCode->Code(), "1202-200-1-1");
     EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("rodadaResultado")));
     EXPECT_THAT(Get<IPartidaService>()->PartidasTerminadas(), IsEmpty());
+}
+
+// An answer that names a category by an id that the content does not hold, or by the empty id, where the game must
+// find that category, fails the call; a round is prepared only with a hint for each of its categories.
+TEST_F(AnswersThatBreakTheModelTest, AnIdThatNamesNoCategoryFailsTheCall) {
+    const auto creating = CreatingMatch();
+    const auto joined = JoinedMatch();
+    ASSERT_FALSE(joined->CriandoRodada());
+    const struct {
+        std::string Route;
+        std::string Breaking;
+        std::function<ServiceResponse<>()> Call;
+        std::string SupportCode;
+    } cases[] = {
+        {"palavrasecreta/partida", "Categoria empty", [this] { return SecretWordMatch(); }, "3101-200-1-1"},
+        {"palavrasecreta/partida", "Categoria unknown", [this] { return SecretWordMatch(); }, "3101-200-1-1"},
+        {"palavra/hint", "Categoria empty", [&] { return Prepare(creating); }, "2302-200-1-1"},
+        {"palavra/hint", "Categoria unknown", [&] { return Prepare(creating); }, "2302-200-1-1"},
+        {"palavra/hint", "Categoria unknown", [&] { return Prepare(joined); }, "2302-200-1-1"},
+        {"palavraconsensus/partida", "Categoria unknown", [this] { return ConsensusMatch(); }, "3202-N1-N1-N1"},
+    };
+    ConsoleCapture console;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Route + " " + each.Breaking);
+        Switch("break " + each.Route + " " + each.Breaking);
+        const auto refused = each.Call();
+        EXPECT_FALSE(refused.Ok);
+        EXPECT_EQ(refused.Status, ServiceResponseStatus::Error);
+        EXPECT_EQ(refused.SupportCode->Code(), each.SupportCode);
+        Switch("break " + each.Route + " off");
+    }
+    console.TakeErrors();
+    EXPECT_TRUE(creating->CriandoRodada()) << "A round is not made of an answer that failed.";
+
+    for (const auto& each : cases) EXPECT_TRUE(each.Call().Ok) << each.Route;
+    for (const auto& partida : {creating, joined}) {
+        ASSERT_TRUE(partida->RodadaAtual);
+        for (const auto& categoria : partida->RodadaAtual->Categorias) EXPECT_TRUE(categoria->Hint) << categoria->Nome;
+    }
 }
 
 }  // namespace
