@@ -25,7 +25,8 @@ namespace {
 constexpr std::size_t DeepestInclude = 16;
 // Generous, since a sanitized build on a busy machine is many times slower than a player's; only a hang comes near it.
 constexpr std::chrono::seconds LongestBackgroundWork(120);
-constexpr TimeSpan LongestStart = TimeSpan::FromSeconds(10);
+// In a window it is real time, which a sanitized build on a busy machine stretches many times too.
+constexpr TimeSpan LongestStart = TimeSpan::FromSeconds(120);
 
 }  // namespace
 

@@ -22,9 +22,10 @@ fail() {
 script=$(dirname "${BASH_SOURCE[0]}")/play_on.drive
 "$driver" --window --data "$data" --out "$out" "$script" &
 game=$!
-# The phone polls every 3 s; a script's boot takes a few.
+# The phone polls every 3 s; a script's boot takes a few, and many more for a sanitized build on a busy machine. Only a
+# hang comes near the limit.
 record=$data/phone/record.log
-for _ in $(seq 600); do
+for _ in $(seq 3000); do
     grep -q ' push .*challenged you' "$record" 2>/dev/null && break
     kill -0 "$game" 2>/dev/null || fail "the driver ended before its window was closed"
     sleep 0.1
