@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/field_table.h"
+#include "base/quick_cast.h"
 #include "engine/assets/asset_reader.h"
 #include "engine/layout/layout_group.h"
 #include "engine/layout/layout_system.h"
@@ -14,7 +15,9 @@ FIELD_TABLE(ContentSizeFitter, (LayoutController), Fit_);
 FIELD_TABLE(AspectSettings, (), (Ratio, "ratio"), (Mode, "mode"));
 FIELD_TABLE(AspectRatioFitter, (LayoutController), Aspect_);
 FIELD_TABLE(LimitSettings, (), (Width, "width"), (Height, "height"));
-FIELD_TABLE(SizeLimiter, (LayoutController), Limit_, Inset_, GivenSizeDelta_);
+FIELD_TABLE(EdgeInsetter, (LayoutController), Inset_, GivenSizeDelta_);
+FIELD_TABLE(SizeLimiter, (EdgeInsetter), Limit_);
+FIELD_TABLE(EdgeReacher, (EdgeInsetter), Reach_);
 
 namespace {
 
@@ -36,7 +39,8 @@ void ReadLimit(AssetReader& reader, const AssetNode& node, LimitSettings& limit)
 const bool Registered = RegisterValueReader<FitSettings>(ReadFit) && RegisterValueReader<LimitSettings>(ReadLimit) &&
                         RegisterShorthand("fit", "ContentSizeFitter", "Fit") &&
                         RegisterShorthand("aspect", "AspectRatioFitter", "Aspect") &&
-                        RegisterShorthand("limit", "SizeLimiter", "Limit");
+                        RegisterShorthand("limit", "SizeLimiter", "Limit") &&
+                        RegisterShorthand("reach", "EdgeReacher", "Reach");
 
 }  // namespace
 
@@ -103,6 +107,33 @@ void AspectRatioFitter::FitToParent(float ratio) {
     GetTransform()->SetState(state);
 }
 
+float EdgeInsetter::GivenInset(int axis) const {
+    return GetTransform()->SizeDelta()[axis] == GivenSizeDelta_[axis] ? Inset_[axis] : 0;
+}
+
+bool EdgeInsetter::Stretches(int axis) const {
+    const RectTransform& rect = *GetTransform();
+    if (rect.AnchorMin()[axis] == rect.AnchorMax()[axis]) return false;
+    const LayoutGroup* group = LayoutSystem::GroupOn(GetObject()->ParentObject());
+    return !group || !group->ControlsSize(axis) || LayoutSystem::IsIgnored(*GetObject());
+}
+
+void EdgeInsetter::OnDisable() {
+    for (const int axis : {0, 1}) Inset(axis, 0);
+    LayoutController::OnDisable();
+}
+
+void EdgeInsetter::Inset(int axis, float inset) {
+    const float change = inset - GivenInset(axis);
+    RectTransform::State state = GetTransform()->GetState();
+    // Both edges move in by the change, so the pivot moves by its share of what the size loses.
+    state.SizeDelta[axis] -= 2 * change;
+    state.Position[axis] += change * (1 - 2 * state.Pivot[axis]);
+    Inset_[axis] = inset;
+    GivenSizeDelta_[axis] = state.SizeDelta[axis];
+    if (change != 0) GetTransform()->SetState(state);
+}
+
 void SizeLimiter::SetMaxWidth(float width) {
     Limit_.Width = width;
     MarkDirty();
@@ -113,34 +144,52 @@ void SizeLimiter::SetMaxHeight(float height) {
     MarkDirty();
 }
 
-float SizeLimiter::GivenInset(int axis) const {
-    return GetTransform()->SizeDelta()[axis] == GivenSizeDelta_[axis] ? Inset_[axis] : 0;
-}
-
 void SizeLimiter::Arrange(int axis) {
-    const RectTransform& rect = *GetTransform();
-    if (rect.AnchorMin()[axis] == rect.AnchorMax()[axis]) return;
-    const LayoutGroup* group = LayoutSystem::GroupOn(GetObject()->ParentObject());
-    if (group && group->ControlsSize(axis) && !LayoutSystem::IsIgnored(*GetObject())) return;
+    if (!Stretches(axis)) return;
     const float most = axis == 0 ? Limit_.Width : Limit_.Height;
-    const float free = rect.Size()[axis] + 2 * GivenInset(axis);
+    const float free = GetTransform()->Size()[axis] + 2 * GivenInset(axis);
+    const float was = GivenInset(axis);
     Inset(axis, most > 0 ? std::max(0.f, (free - most) / 2) : 0);
+    // The column can move without changing its size, so what reaches out of it has to hear of it.
+    if (GivenInset(axis) != was) EdgeReacher::MarkInside(*GetObject());
 }
 
 void SizeLimiter::OnDisable() {
-    for (const int axis : {0, 1}) Inset(axis, 0);
-    LayoutController::OnDisable();
+    EdgeInsetter::OnDisable();
+    EdgeReacher::MarkInside(*GetObject());
 }
 
-void SizeLimiter::Inset(int axis, float inset) {
-    const float change = inset - GivenInset(axis);
-    RectTransform::State state = GetTransform()->GetState();
-    // Both edges move in by the change, so the pivot moves by its share of what the size loses.
-    state.SizeDelta[axis] -= 2 * change;
-    state.Position[axis] += change * (1 - 2 * state.Pivot[axis]);
-    Inset_[axis] = inset;
-    GivenSizeDelta_[axis] = state.SizeDelta[axis];
-    if (change != 0) GetTransform()->SetState(state);
+void EdgeReacher::SetReach(Axes axes) {
+    Reach_ = axes;
+    MarkDirty();
+}
+
+void EdgeReacher::MarkInside(const GameObject& object) {
+    for (const auto& child : object.ChildObjects()) {
+        // One that is inactive arranges itself when it is enabled.
+        if (!child->IsActiveSelf()) continue;
+        for (const Ref<Component>& component : child->Components()) {
+            if (auto* reacher = QuickCast<EdgeReacher>(component.Get()); reacher && reacher->IsEnabled())
+                reacher->MarkDirty();
+        }
+        MarkInside(*child);
+    }
+}
+
+float EdgeReacher::TakenByLimits(int axis) const {
+    // Scales on the way are left as they are: an animation that shrinks a page shrinks what reaches out of it too, and
+    // a size that a tween's frame chose would stay after it.
+    float taken = 0;
+    for (const GameObject* each = GetObject()->ParentObject(); each; each = each->ParentObject()) {
+        const SizeLimiter* limiter = each->GetComponent<SizeLimiter>().Get();
+        if (limiter && limiter->IsActiveAndEnabled()) taken += limiter->GivenInset(axis);
+    }
+    return taken;
+}
+
+void EdgeReacher::Arrange(int axis) {
+    if (!Stretches(axis)) return;
+    Inset(axis, Includes(Reach_, axis) ? -TakenByLimits(axis) : 0);
 }
 
 }  // namespace Velkor

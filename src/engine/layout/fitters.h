@@ -69,10 +69,31 @@ struct LimitSettings {
     float Height = 0;
 };
 
+/// Moves both edges of its object in, or out, on an axis by the same amount, and gives back what it gave when it is
+/// disabled or when something else has set the rectangle's size since.
+class EdgeInsetter : public LayoutController {
+    REFLECTED(EdgeInsetter);
+
+public:
+    /// The inset that it has given each edge, and that the rectangle still has; negative moves them out.
+    float GivenInset(int axis) const;
+
+protected:
+    /// Moves both edges of the axis in by `inset` in place of the inset it has given them so far.
+    void Inset(int axis, float inset);
+    /// Whether `Arrange` may move the edges of the axis: the rectangle stretches there, and no group above sizes it.
+    bool Stretches(int axis) const;
+    void OnDisable() override;
+
+private:
+    Vector2 Inset_{0};
+    Vector2 GivenSizeDelta_{0};
+};
+
 /// Keeps an object that stretches with its parent from growing past a size, centred where it would stretch: a
 /// screen's content stays in the column that it was designed for on a wider screen. `limit:` in assets. An axis on
 /// which the object has a size of its own, or that a group above sizes, is left alone.
-class SizeLimiter : public LayoutController {
+class SizeLimiter : public EdgeInsetter {
     REFLECTED(SizeLimiter);
 
 public:
@@ -86,14 +107,30 @@ protected:
     void OnDisable() override;
 
 private:
-    /// Moves both edges of the axis in by `inset` in place of the inset it has given them so far.
-    void Inset(int axis, float inset);
-    /// The inset given to each edge, which the rectangle still has if its size delta is still the one given.
-    float GivenInset(int axis) const;
-
     LimitSettings Limit_;
-    Vector2 Inset_{0};
-    Vector2 GivenSizeDelta_{0};
+};
+
+/// Lets an object that stretches with its parent out of the columns that limits above it make: it grows by what
+/// they took on each side, so that a bar inside a screen's column still reaches the edges of a wider screen. `reach:`
+/// in assets, with the axes. The limits tell it when they change.
+class EdgeReacher : public EdgeInsetter {
+    REFLECTED(EdgeReacher);
+
+public:
+    Axes Reach() const { return Reach_; }
+    void SetReach(Axes axes);
+
+    /// Has the reaching objects inside `object` arranged again.
+    static void MarkInside(const GameObject& object);
+
+protected:
+    void Arrange(int axis) override;
+
+private:
+    /// On each side.
+    float TakenByLimits(int axis) const;
+
+    Axes Reach_ = Axes::Width;
 };
 
 }  // namespace Velkor

@@ -502,8 +502,14 @@ private:
     static void Enter(const RectMask& mask, Context& context) {
         const glm::mat3x2 toPixels = context.View.ToPixels(mask.GetTransform()->LocalToWorld());
         const Rect area = PixelBounds(toPixels, mask.VisibleRect());
-        const Vector4 bounds = glm::round(Vector4(area.Min(), area.Max()));
+        Vector4 bounds = glm::round(Vector4(area.Min(), area.Max()));
         Vector4& clip = context.Clip.Bounds;
+        // An axis that it leaves alone keeps the bounds from above, on the screen's axes, as the mask stays upright.
+        for (const int axis : {0, 1}) {
+            if (Includes(mask.Clips(), axis)) continue;
+            bounds[axis] = clip[axis];
+            bounds[axis + 2] = clip[axis + 2];
+        }
         clip = {std::max(clip.x, bounds.x), std::max(clip.y, bounds.y), std::min(clip.z, bounds.z),
                 std::min(clip.w, bounds.w)};
 

@@ -5,7 +5,7 @@
 
 namespace Velkor {
 
-FIELD_TABLE(RectMask, (Component), Padding_, CornerRadii_);
+FIELD_TABLE(RectMask, (Component), Padding_, CornerRadii_, Clips_);
 
 void RectMask::SetPadding(Vector4 padding) {
     if (std::exchange(Padding_, padding) == padding) return;
@@ -15,6 +15,12 @@ void RectMask::SetPadding(Vector4 padding) {
 
 void RectMask::SetCornerRadii(Vector4 radii) {
     if (std::exchange(CornerRadii_, radii) == radii) return;
+    NoteObjectChanged();
+    Stage::MarkChanged();
+}
+
+void RectMask::SetClips(Axes axes) {
+    if (std::exchange(Clips_, axes) == axes) return;
     NoteObjectChanged();
     Stage::MarkChanged();
 }

@@ -187,5 +187,51 @@ children:
     EXPECT_EQ(boxes()[4], (Box{40, 100, 1160, 700}));
 }
 
+TEST_F(LayoutTest, AReachingObjectTakesBackWhatTheLimitsAboveItTookAsTheyMove) {
+    const auto screen = Spawn(R"(
+rect: {size: [1000, 800]}
+children:
+  - name: Column
+    limit: 600
+    children:
+      - name: Page
+        limit: 500
+        rect: {top: 100}
+        children:
+          - {name: Bar, reach: width, rect: {top: 0, h: 50}}
+          - {name: Tall, reach: both, rect: {margin: 10}}
+          - {name: Pinned, reach: width, rect: {size: [200, 50]}}
+          - {name: Later, active: false, reach: width}
+)");
+    const auto page = screen->FindChild("Column")->FindChild("Page");
+    const auto box = [&](const char* name) {
+        Step();
+        return BoxOf(page->FindChild(name));
+    };
+    // Out of both columns, by 250 on each side; a height without a limit is left as it was written.
+    EXPECT_EQ(box("Bar"), (Box{-250, 0, 1000, 50}));
+    EXPECT_EQ(box("Tall"), (Box{-240, 10, 980, 680}));
+    EXPECT_EQ(box("Pinned"), (Box{150, 325, 200, 50}));
+
+    // A wider screen moves the columns without changing their sizes.
+    screen->GetTransform()->SetSize({1400, 800});
+    EXPECT_EQ(box("Bar"), (Box{-450, 0, 1400, 50}));
+    page->FindChild("Later")->SetActive(true);
+    EXPECT_EQ(box("Later"), (Box{-450, 0, 1400, 700}));
+    screen->GetTransform()->SetSize({400, 800});
+    EXPECT_EQ(box("Bar"), (Box{0, 0, 400, 50}));
+
+    const auto bar = page->FindChild("Bar")->GetComponent<EdgeReacher>();
+    screen->GetTransform()->SetSize({1000, 800});
+    bar->SetReach(Axes::Height);
+    EXPECT_EQ(box("Bar"), (Box{0, 0, 500, 50}));
+    bar->SetReach(Axes::Width);
+    EXPECT_EQ(box("Bar"), (Box{-250, 0, 1000, 50}));
+    page->GetComponent<SizeLimiter>()->SetEnabled(false);
+    EXPECT_EQ(box("Bar"), (Box{-200, 0, 1000, 50}));
+    bar->SetEnabled(false);
+    EXPECT_EQ(box("Bar"), (Box{0, 0, 600, 50}));
+}
+
 }  // namespace
 }  // namespace Velkor

@@ -104,6 +104,25 @@ TEST_F(CanvasTest, ALiftedCanvasRisesAboveLaterGraphicsAndOutOfItsMask) {
     EXPECT_EQ(HitAt({75, 75}), scrim);
 }
 
+TEST_F(CanvasTest, AMaskThatClipsOneAxisLetsItsChildrenOutOnTheOtherAsFarAsTheMasksAbove) {
+    const Handle<RectMask> outer = Add<RectMask>({0, 0, 180, 200});
+    const Handle<RectMask> mask = Add<RectMask>({50, 75, 100, 50}, outer);
+    const Handle<Image> row = Add<Image>({-50, -25, 200, 100}, mask);
+    const auto hits = [&](const std::vector<Vector2>& points) {
+        std::vector<bool> hit;
+        for (const Vector2& point : points) hit.push_back(HitAt(point) == row);
+        return hit;
+    };
+    const std::vector<Vector2> points{{100, 100}, {25, 100}, {190, 100}, {100, 60}};
+    EXPECT_EQ(hits(points), (std::vector<bool>{true, false, false, false}));
+    mask->SetClips(Axes::Height);
+    EXPECT_EQ(hits(points), (std::vector<bool>{true, true, false, false}));
+    mask->SetClips(Axes::Width);
+    EXPECT_EQ(hits(points), (std::vector<bool>{true, false, false, true}));
+    mask->SetClips(Axes::None);
+    EXPECT_EQ(hits(points), (std::vector<bool>{true, true, false, true}));
+}
+
 TEST_F(CanvasTest, GroupsAddUpUnlessOneIgnoresItsParents) {
     const Handle<CanvasGroup> outer = Add<CanvasGroup>({0, 0, 100, 100});
     const Handle<CanvasGroup> inner = Add<CanvasGroup>({0, 0, 100, 100}, outer);
