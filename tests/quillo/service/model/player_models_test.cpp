@@ -25,8 +25,11 @@ TEST(PlayerModels, AConflictBringsTheOtherAccountAndItsToken) {
 
     sample.ExpectStrict<Response::PlayerSocialConnect>({"Conflict", "Conflict.*"}, {});
     WireSample("player_refresh")
-        .ExpectRefused<Response::PlayerRefresh>(
-            {{"Level.Level", 0}, {"Bank.Coins", -1}, {"Profile.Username", nullptr}, {"Stats.Streak", -1}});
+        .ExpectRefused<Response::PlayerRefresh>({{"Id", "00000000-0000-0000-0000-000000000000"},
+                                                 {"Level.Level", 0},
+                                                 {"Bank.Coins", -1},
+                                                 {"Profile.Username", nullptr},
+                                                 {"Stats.Streak", -1}});
 }
 
 TEST(PlayerModels, OnlyASummaryKeepsTheFacebookLink) {

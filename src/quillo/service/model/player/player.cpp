@@ -40,6 +40,8 @@ Ref<Domain::PlayerBank> PlayerBank::ToDomain() const {
 }
 
 Ref<Domain::PlayerRefresh> PlayerRefresh::ToDomain() const {
+    // A refresh updates the player that it names, and no player has the empty id.
+    if (Id.IsEmpty()) throw ArgumentNullError("The refresh names no player");
     return New<Domain::PlayerRefresh>(Id, ToDomainOrNull(Profile), ToDomainOrNull(Level), ToDomainOrNull(Collectibles),
                                       ToDomainOrNull(Liga), ToDomainOrNull(Bank), ToDomainOrNull(Stats));
 }
