@@ -20,8 +20,12 @@ bool PlayerLocal::IsSelf(const Ref<PlayerIdentificavel>& playerResumo) const {
     return NotNull(playerResumo, "playerResumo")->Id == Id;
 }
 
+void PlayerLocal::CheckRefresh(const Ref<PlayerRefresh>& playerRefresh) const {
+    if (NotNull(playerRefresh, "playerRefresh")->Id != Id) throw ArgumentError("Trying to update different players");
+}
+
 void PlayerLocal::UpdatePlayer(const Ref<PlayerRefresh>& playerRefresh) {
-    if (playerRefresh->Id != Id) throw ArgumentError("Trying to update different players");
+    CheckRefresh(playerRefresh);
     if (playerRefresh->UpdatedProfile()) Profile->Update(playerRefresh->Profile);
     if (playerRefresh->UpdatedLevel()) Level->Update(playerRefresh->Level);
     if (playerRefresh->UpdatedCollectibles()) Collectibles->Update(playerRefresh->Collectibles);

@@ -18,7 +18,10 @@ public:
                 Ref<Domain::AccountInfo> accountInfo, bool primeiraVezOnline);
 
     bool IsSelf(const Ref<PlayerIdentificavel>& playerResumo) const;
+    /// Throws, before anything changes, when the refresh is of another player.
     void UpdatePlayer(const Ref<PlayerRefresh>& playerRefresh);
+    /// Throws what UpdatePlayer would throw for a refresh it cannot take: none, or one of another player.
+    void CheckRefresh(const Ref<PlayerRefresh>& playerRefresh) const;
 
     Ref<Despesa> SimularDespesa(const Ref<Custo>& custo) const { return Bank->SimularDespesa(custo); }
     Ref<Despesa> FazerDespesa(const Ref<Custo>& custo) { return Bank->Gastar(custo); }

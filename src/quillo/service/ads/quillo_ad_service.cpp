@@ -17,6 +17,7 @@
 #include "quillo/service/config/i_config_service.h"
 #include "quillo/service/model/ads/reward_collect.h"
 #include "quillo/service/player/i_player_service.h"
+#include "quillo/service/player/player_answer.h"
 #include "quillo/service/settings/i_settings_service.h"
 #include "tamsel/plugins/ads/mediation_sdk_manager.h"
 #include "tamsel/service/i_base_application_service.h"
@@ -117,7 +118,7 @@ IQuilloAdService::RewardTask QuilloAdService::CollectRewardOf(std::type_index se
 
     const auto answer = co_await ApiCaller->Call<Model::Response::RewardConfigCollect>(
         EndPoints::Reward_Collect, HttpData().AddField("name", entry->Name));
-    const auto collected = answer.ToDomain();
+    const auto collected = ToDomainForPlayer(GetService<IAccountService>()->PlayerLocal(), answer);
     if (!collected.Ok) co_return ServiceResponse<>(collected);
     GetService<IPlayerService>()->UpdatePlayer(collected.Data->PlayerRefresh);
     TrackReward(collected.Data->PremiacaoRecebida);
@@ -127,7 +128,7 @@ IQuilloAdService::RewardTask QuilloAdService::CollectRewardOf(std::type_index se
 IQuilloAdService::RewardTask QuilloAdService::CollectTimedReward(std::string name) {
     const auto answer = co_await ApiCaller->Call<Model::Response::TimedRewardConfigCollect>(
         EndPoints::TimedReward_Collect, HttpData().AddField("name", name));
-    const auto collected = answer.ToDomain();
+    const auto collected = ToDomainForPlayer(GetService<IAccountService>()->PlayerLocal(), answer);
     if (!collected.Ok) co_return ServiceResponse<>(collected);
 
     GetService<IPlayerService>()->UpdatePlayer(collected.Data->PlayerRefresh);
@@ -143,7 +144,7 @@ IQuilloAdService::RewardTask QuilloAdService::CollectDoubleXp(Ref<Domain::Double
     const auto answer = co_await ApiCaller->Call<Model::Response::RewardConfigCollect>(
         EndPoints::Reward_Collect_Double_Xp,
         HttpData().AddField("name", AdsConfig().Rewarded->RewardDoubleXp->Name).AddField("xp", info->Xp));
-    const auto collected = answer.ToDomain();
+    const auto collected = ToDomainForPlayer(GetService<IAccountService>()->PlayerLocal(), answer);
     if (!collected.Ok) co_return ServiceResponse<>(collected);
 
     UpdateCooldown(AdsCooldown_->GameplayInterstitialCooldown);

@@ -8,6 +8,7 @@
 #include "quillo/domain/partida/partida.h"
 #include "quillo/domain/player/player_local.h"
 #include "quillo/service/datamapper/repositories.h"
+#include "quillo/service/player/player_answer.h"
 
 namespace Velkor::Quillo::Service {
 
@@ -44,7 +45,8 @@ CollectibleService::ListTask CollectibleService::GetCollectiblesList() {
 CollectibleService::ListTask CollectibleService::UnlockCollectible(Ref<Collectible> collectible) {
     const auto answer =
         co_await ApiCaller->Call<Response::CollectibleList>(EndPoints::Collectible_Unlock, FieldsOf(*collectible));
-    const auto refresh = answer.Convert([](const auto& list) { return list.GetPlayerRefresh(); });
+    const auto refresh =
+        ConvertForPlayer(LocalPlayer(), answer, [](const auto& list) { return list.GetPlayerRefresh(); });
     if (!refresh.Ok) co_return refresh;
     if (const auto received = Receive(answer); !received.Ok) co_return received;
     AnnounceEquipped(collectible->Tipo);
@@ -55,7 +57,8 @@ CollectibleService::ListTask CollectibleService::UnlockCollectible(Ref<Collectib
 CollectibleService::ListTask CollectibleService::EquipCollectible(Ref<Collectible> collectible) {
     const auto answer = co_await ApiCaller->Call<Response::CollectibleList>(
         EndPoints::Collectible_Equip, FieldsOf(*collectible).AddField("tipo", collectible->Tipo));
-    const auto refresh = answer.Convert([](const auto& list) { return list.GetPlayerRefresh(); });
+    const auto refresh =
+        ConvertForPlayer(LocalPlayer(), answer, [](const auto& list) { return list.GetPlayerRefresh(); });
     if (!refresh.Ok) co_return refresh;
     if (const auto received = Receive(answer); !received.Ok) co_return received;
     ApplyRefresh(refresh.Data);

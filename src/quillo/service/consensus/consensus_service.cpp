@@ -12,6 +12,7 @@
 #include "quillo/service/mission/i_mission_service.h"
 #include "quillo/service/model/consensus/consensus.h"
 #include "quillo/service/model/consensus/consensus_requests.h"
+#include "quillo/service/player/player_answer.h"
 
 namespace Velkor::Quillo::Service {
 
@@ -54,7 +55,7 @@ Task<ServiceResponse<Ref<ConsensusPartidaResultado>>> ConsensusService::Terminar
     partida->FinalizaPartida();
     const auto answer = co_await Post<Response::ConsensusPartidaResultado>(
         EndPoints::Consensus_Terminar_Partida, Request::ConsensusPartidaResultadoRequest(partida));
-    const auto result = answer.ToDomain(partida);
+    const auto result = ToDomainForPlayer(LocalPlayer(), answer, partida);
     const auto missions = answer.Convert([](const auto& record) { return record.GetMissionResumo(); });
     if (!result.Ok) co_return result;
     if (!missions.Ok) co_return missions;

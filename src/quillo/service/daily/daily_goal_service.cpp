@@ -4,6 +4,7 @@
 #include "quillo/domain/premio/premiacao_recebida.h"
 #include "quillo/service/analytics/i_quillo_analytics_service.h"
 #include "quillo/service/model/daily/daily_goal.h"
+#include "quillo/service/player/player_answer.h"
 
 namespace Velkor::Quillo::Service {
 
@@ -43,7 +44,7 @@ void DailyGoalService::JogouPartida() {
 Task<ServiceResponse<Ref<DailyGoalCollect>>> DailyGoalService::Claim(Tamsel::Service::ServiceEndPointCode endPoint,
                                                                      bool doubled) {
     const auto answer = co_await ApiCaller->Call<Response::PlayerDailyGoalCollect>(endPoint);
-    const auto collected = answer.ToDomain();
+    const auto collected = ToDomainForPlayer(LocalPlayer(), answer);
     if (!collected.Ok) co_return collected;
     ApplyRefresh(collected.Data->PlayerRefresh);
     DailyGoal_->UpdateStatus(collected.Data->Status, doubled);

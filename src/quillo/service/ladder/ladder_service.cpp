@@ -20,6 +20,7 @@
 #include "quillo/service/model/custo/custo.h"
 #include "quillo/service/model/ladder/ladder_requests.h"
 #include "quillo/service/model/ladder/partida_ladder.h"
+#include "quillo/service/player/player_answer.h"
 
 namespace Velkor::Quillo::Service {
 
@@ -114,9 +115,10 @@ LadderService::PartidaTask LadderService::TerminarRodadaLadder(Ref<PartidaLadder
     const auto answer =
         co_await Post<Response::PartidaLadder>(EndPoints::Partida_Play_Ladder, Request::RodadaLadderRequest(partida));
     const auto missions = answer.Convert([](const auto& record) { return record.GetMissionResumo(); });
+    const auto player = LocalPlayer();
     const auto converted =
-        answer.ToDomain(partida->Ladder, GetService<ILanguageService>(), LocalPlayer(), partida->Despesa,
-                        partida->Origin, partida->TipoPartida, partida->RodadaAtual->TempoRealDeJogo);
+        ToDomainForPlayer(player, answer, partida->Ladder, GetService<ILanguageService>(), player, partida->Despesa,
+                          partida->Origin, partida->TipoPartida, partida->RodadaAtual->TempoRealDeJogo);
     if (!missions.Ok) co_return missions;
     if (!converted.Ok) co_return converted;
 

@@ -15,6 +15,7 @@
 #include "quillo/service/feature/i_feature_service.h"
 #include "quillo/service/model/liga/liga_prizes.h"
 #include "quillo/service/model/liga/liga_ranking.h"
+#include "quillo/service/player/player_answer.h"
 
 namespace Velkor::Quillo::Service {
 
@@ -57,7 +58,7 @@ Task<ServiceResponse<Ref<LigaResultado>>> RankingService::GetLeagueResult() {
     const auto player = LocalPlayer();
     const bool isFirstLeague =
         !player->Liga->IsRanked() && player->Level->CurrentLevel >= Configuration()->Liga->MinLevel;
-    const auto refresh = answer.Convert([](const auto& record) { return record.GetPlayerRefresh(); });
+    const auto refresh = ConvertForPlayer(player, answer, [](const auto& record) { return record.GetPlayerRefresh(); });
     if (!refresh.Ok) co_return refresh;
     // The result is made with the tier that the refresh leaves the player in, but before it is applied: a result
     // that cannot be taken leaves the player as they were, so that it is asked for again.

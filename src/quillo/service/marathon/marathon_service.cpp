@@ -30,6 +30,7 @@
 #include "quillo/service/model/marathon/marathon_partida.h"
 #include "quillo/service/model/marathon/marathon_requests.h"
 #include "quillo/service/player/i_player_service.h"
+#include "quillo/service/player/player_answer.h"
 #include "tamsel/pellum/i_locale_service.h"
 
 namespace Velkor::Quillo::Service {
@@ -147,7 +148,7 @@ Task<ServiceResponse<Ref<MarathonPartidaResultado>>> MarathonService::TerminarPa
                                                                        Request::MarathonRodadaRequestResumo(partida));
     const auto missions = answer.Convert([](const auto& record) { return record.GetMissionResumo(); });
     const bool wasContinued = PartidaResultadoResumo_ && PartidaResultadoResumo_->AssistiuRewarded;
-    const auto result = answer.ToDomain(Configuration()->MarathonConfig, wasContinued);
+    const auto result = ToDomainForPlayer(LocalPlayer(), answer, Configuration()->MarathonConfig, wasContinued);
     if (!missions.Ok) co_return missions;
     if (!result.Ok) co_return result;
 

@@ -10,6 +10,7 @@
 #include "quillo/service/model/mission/missao_list.h"
 #include "quillo/service/model/mission/missao_resumo.h"
 #include "quillo/service/model/mission/mission_requests.h"
+#include "quillo/service/player/player_answer.h"
 
 namespace Velkor::Quillo::Service {
 
@@ -85,7 +86,8 @@ Task<ServiceResponse<Ref<MissionPrize>>> MissionService::Claim(Tamsel::Service::
                                                                Ref<Mission> mission) {
     const auto answer = co_await ApiCaller->Call<Response::MissaoProgressoPremiacao>(
         endPoint, HttpData().AddField("missaoPremiacaoRequest", Request::MissaoPremiacaoRequest(mission)));
-    const auto refresh = answer.Convert([](const auto& record) { return record.GetPlayerRefresh(); });
+    const auto refresh =
+        ConvertForPlayer(LocalPlayer(), answer, [](const auto& record) { return record.GetPlayerRefresh(); });
     const auto prize = answer.ToDomain(mission->TipoDePeriodo, mission->SlotNumber, mission->TempoRestante);
     if (!refresh.Ok) co_return refresh;
     if (prize.Ok) ApplyRefresh(refresh.Data);

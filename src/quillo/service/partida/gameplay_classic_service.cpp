@@ -32,6 +32,7 @@
 #include "quillo/service/model/partida/rodada_request.h"
 #include "quillo/service/model/player/player.h"
 #include "quillo/service/partida/i_partida_service.h"
+#include "quillo/service/player/player_answer.h"
 #include "quillo/service/tutorial/i_tutorial_service.h"
 
 namespace Velkor::Quillo::Service {
@@ -106,7 +107,7 @@ PartidaTask GameplayClassicService::TerminarRodadaPosConteudo(Ref<Partida> parti
     const auto languages = GetService<ILanguageService>();
     const auto player = LocalPlayer();
     const TimeSpan playTime = partida->RodadaAtual->TempoRealDeJogo;
-    const auto converted = answer.Convert([&](const Response::Partida& record) {
+    const auto converted = ConvertForPlayer(player, answer, [&](const Response::Partida& record) {
         const auto played = record.ToDomain(languages, player, partida->Origin, partida->TipoPartida, playTime);
         // The round just sent comes back with its result, which all that follows reads.
         NotNull(played->RodadaResultado, "rodadaResultado");
@@ -139,7 +140,8 @@ PartidaTask GameplayClassicService::GetPartidaPosConteudo(Ref<PartidaIdentificav
                                                           TipoPartidaAnalyticsIdentifier tipoPartida) {
     const auto answer = co_await ApiCaller->Call<Response::Partida>(EndPoints::Partida_Get,
                                                                     HttpData().AddField("partida", partida->Id));
-    const auto refresh = answer.Convert([](const Response::Partida& record) { return record.GetPlayerRefresh(); });
+    const auto refresh = ConvertForPlayer(LocalPlayer(), answer,
+                                          [](const Response::Partida& record) { return record.GetPlayerRefresh(); });
     if (!refresh.Ok) co_return refresh;
     ApplyRefresh(refresh.Data);
     const auto opened = answer.ToDomain(GetService<ILanguageService>(), LocalPlayer(), origin, tipoPartida, TimeSpan());
@@ -170,7 +172,8 @@ PartidaTask GameplayClassicService::GetRandom(Wish wish) {
     // With nobody waiting for an opponent, the player sets up a match for somebody else to join.
     if (!answer.Record) co_return {CriarPartidaPosConteudo(wish, nullptr, /*tutorial=*/false), answer};
 
-    const auto refresh = answer.Convert([](const Response::Partida& record) { return record.GetPlayerRefresh(); });
+    const auto refresh = ConvertForPlayer(LocalPlayer(), answer,
+                                          [](const Response::Partida& record) { return record.GetPlayerRefresh(); });
     if (!refresh.Ok) co_return refresh;
     ApplyRefresh(refresh.Data);
     const auto joined =

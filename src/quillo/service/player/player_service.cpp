@@ -1,4 +1,5 @@
 #include "quillo/service/player/player_service.h"
+#include "quillo/service/player/player_answer.h"
 
 #include "quillo/domain/config/config.h"
 #include "quillo/domain/config/global_config.h"
@@ -55,7 +56,7 @@ Ref<Despesa> PlayerService::GastarVida() {
 Task<ServiceResponse<>> PlayerService::SincronizarDespesas(std::vector<Ref<Despesa>> despesas) {
     const auto answer = co_await ApiCaller->Call<Response::PlayerRefresh>(
         EndPoints::Player_Cobrar, HttpData().AddField("despesas", Response::ToCustos(despesas)));
-    const auto refresh = answer.ToDomain();
+    const auto refresh = ToDomainForPlayer(LocalPlayer(), answer);
     if (refresh.Ok) UpdatePlayer(refresh.Data);
     co_return refresh;
 }

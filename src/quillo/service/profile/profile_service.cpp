@@ -1,4 +1,5 @@
 #include "quillo/service/profile/profile_service.h"
+#include "quillo/service/player/player_answer.h"
 
 #include "quillo/domain/avatar/avatar.h"
 #include "quillo/domain/partida/partida.h"
@@ -28,7 +29,8 @@ Task<ServiceResponse<Ref<Profile>>> ProfileService::Update(Ref<AvatarIdentificav
     const auto answer = co_await Post<Response::ProfileUpdate>(EndPoints::Profile_Update,
                                                                Request::ProfileRequest(username, avatar->Id));
     const auto profile = answer.ToDomain();
-    const auto refresh = answer.Convert([](const auto& record) { return record.GetPlayerRefresh(); });
+    const auto refresh =
+        ConvertForPlayer(LocalPlayer(), answer, [](const auto& record) { return record.GetPlayerRefresh(); });
     if (!profile.Ok) co_return profile;
     if (!refresh.Ok) co_return refresh;
 

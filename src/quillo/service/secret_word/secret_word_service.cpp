@@ -1,4 +1,5 @@
 #include "quillo/service/secret_word/secret_word_service.h"
+#include "quillo/service/player/player_answer.h"
 
 #include "base/logging.h"
 #include "quillo/domain/analytics/scene_analytics_identifier.h"
@@ -81,7 +82,7 @@ Task<ServiceResponse<Ref<SecretWordPartidaResultado>>> SecretWordService::Termin
     partida->FinalizaPartida();
     const auto answer = co_await Post<Response::PalavraSecretaPartidaResultado>(
         EndPoints::Secret_Word_Terminar_Partida, Request::SecretWordPartidaResultadoRequest(partida));
-    const auto result = answer.ToDomain(partida);
+    const auto result = ToDomainForPlayer(LocalPlayer(), answer, partida);
     const auto missions = answer.Convert([](const auto& record) { return record.GetMissionResumo(); });
     if (!result.Ok) co_return result;
     if (!missions.Ok) co_return missions;

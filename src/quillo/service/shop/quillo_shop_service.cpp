@@ -3,6 +3,8 @@
 #include "quillo/domain/config/config.h"
 #include "quillo/domain/config/no_ads_config.h"
 #include "quillo/domain/custo/despesa.h"
+#include "quillo/domain/player/player_local.h"
+#include "quillo/domain/player/player_refresh.h"
 #include "quillo/service/account/i_account_service.h"
 #include "quillo/service/analytics/i_quillo_analytics_service.h"
 #include "quillo/service/config/i_config_service.h"
@@ -129,7 +131,11 @@ QuilloShopService::Products QuilloShopService::ModelToProduct(const ProductModel
 }
 
 Ref<Domain::Purchase> QuilloShopService::ModelToPurchase(const Model::Response::QuilloPurchase& model) const {
-    return model.ToDomain();
+    const Ref<Domain::Purchase> purchase = model.ToDomain();
+    // Its refresh goes to the player once the payment is confirmed, so a refresh that the player would not take fails
+    // the delivery now. A payment settled before the login is left to the login's answer, which holds the wallet.
+    if (const auto player = GetService<IAccountService>()->PlayerLocal()) player->CheckRefresh(purchase->PlayerRefresh);
+    return purchase;
 }
 
 Ref<Domain::Purchase> QuilloShopService::CreateFailedPurchase(PurchaseStatus status) const {

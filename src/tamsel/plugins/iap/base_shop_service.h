@@ -68,9 +68,14 @@ private:
         co_await Plugins::IapManager::InitializeStoreServices(TamselSettings->Environment);
 
         const std::vector<std::string> sold = LocalProducts();
-        const ProductModels models = Lists::Where(answer.Record->Products, [&](const Ref<TProductModel>& model) {
-            return Lists::Contains(sold, model->Identificador);
+        // Read as the answer's conversion, so that a list or a product that the answer leaves out fails the load.
+        const auto kept = answer.Convert([&](const ProductListModel<TProductModel>& record) {
+            return Lists::Where(record.Products, [&](const Ref<TProductModel>& model) {
+                return Lists::Contains(sold, model->Identificador);
+            });
         });
+        if (kept.Fail()) co_return kept;
+        const ProductModels& models = kept.Data;
         const auto productsData = Lists::Select(models, [](const Ref<TProductModel>& model) {
             return IapProductData{model->Identificador, model->StoreProductId, model->Consumable};
         });

@@ -12,6 +12,7 @@
 #include "quillo/domain/partida/rodada_jogavel.h"
 #include "quillo/domain/partida/rodada_setup.h"
 #include "quillo/domain/player/player_bank.h"
+#include "quillo/domain/player/player_level.h"
 #include "quillo/domain/player/player_resumo.h"
 #include "quillo/domain/secret_word/secret_word_rodada_setup.h"
 #include "quillo/service/consensus/i_consensus_service.h"
@@ -22,13 +23,9 @@
 #include "quillo/service/partida/i_partida_service.h"
 #include "quillo/service/player/i_player_service.h"
 #include "quillo/service/secret_word/i_secret_word_service.h"
-#include "server/answer_encoder.h"
 #include "server/json.h"
 #include "support/service/game_bench.h"
-#include "tamsel/service/base_crypto.h"
-#include "tamsel/service/gzipper.h"
-#include "tamsel/service/http_caller.h"
-#include "tamsel/util/bytes.h"
+#include "support/service/rewriting_transport.h"
 
 namespace Velkor::Quillo::Service {
 namespace {
@@ -145,52 +142,29 @@ TEST_F(AnswersThatBreakTheModelTest, ALeagueResultThatIsRefusedIsAskedForAgain) 
     EXPECT_EQ(ranking->LigaResultadoToBeSeen(), result);
 }
 
-/// Passes every call on to the server, but answers partida/play, while armed, with a playable round in place of the
-/// result of the round played: a match that the model takes, though not as the answer to a round sent.
-class PlayAnsweredWithARound : public Tamsel::Service::IHttpCaller {
+/// Answers partida/play, while armed, with a playable round in place of the result of the round played: a match that
+/// the model takes, though not as the answer to a round sent.
+class PlayAnsweredWithARound : public RewritingTransport {
 public:
-    explicit PlayAnsweredWithARound(const Testing::ServiceBench& bench) : Bench_(bench) {}
-
-    Task<Tamsel::Service::HttpResponse<Tamsel::Service::Body>> PostJson(
-        Tamsel::Service::UriCode uriCode, Tamsel::Service::HttpData data,
-        Tamsel::Service::ProgressSink progress) override {
-        auto response = co_await Network_->PostJson(uriCode, std::move(data), progress);
-        const bool random = uriCode.Code == Tamsel::Service::ServiceEndPointCode(EndPoints::Partida_Random).Code();
-        const bool play = uriCode.Code == Tamsel::Service::ServiceEndPointCode(EndPoints::Partida_Play).Code();
-        if (!response.Data || !(random || (play && Armed))) co_return response;
-        Server::Json answer = Server::Json::parse(Plain(response));
-        if (random) {
-            Round_ = answer["Record"]["RodadaJogavel"];
-            co_return response;
-        }
-        answer["Record"]["RodadaJogavel"] = Round_;
-        answer["Record"]["RodadaResultado"] = nullptr;
-        response.Headers.Remove(Server::AnswerEncoder::HeaderName);
-        response.Data = Server::Dump(answer);
-        co_return response;
-    }
-    Task<Tamsel::Service::HttpResponse<Tamsel::Service::Body>> GetBytes(
-        Tamsel::Service::UriCode uriCode, Tamsel::Service::ProgressSink progress) override {
-        return Network_->GetBytes(uriCode, progress);
-    }
+    using RewritingTransport::RewritingTransport;
 
     bool Armed = false;
 
-private:
-    struct Cipher : Tamsel::Service::BaseCrypto {
-        explicit Cipher(const std::string& key) : BaseCrypto(Guid::Parse(key)) {}
-    };
-
-    std::string Plain(const Tamsel::Service::HttpResponse<Tamsel::Service::Body>& response) const {
-        std::string bytes = *response.Data;
-        if (response.Headers.Find(Server::AnswerEncoder::HeaderName)) {
-            bytes = Tamsel::Service::GZipper::UnZip(Cipher(Bench_.Utils.TamselSettings->CipherKey).Decrypt(bytes));
+protected:
+    bool Wants(const std::string& code) const override {
+        return Is(code, EndPoints::Partida_Random) || (Armed && Is(code, EndPoints::Partida_Play));
+    }
+    bool Rewrite(const std::string& code, Server::Json& answer) override {
+        if (Is(code, EndPoints::Partida_Random)) {
+            Round_ = answer["Record"]["RodadaJogavel"];
+            return false;
         }
-        return Tamsel::Util::ByteExtension::ToText(bytes);
+        answer["Record"]["RodadaJogavel"] = Round_;
+        answer["Record"]["RodadaResultado"] = nullptr;
+        return true;
     }
 
-    const Testing::ServiceBench& Bench_;
-    Ref<Tamsel::Service::IHttpCaller> Network_ = New<Tamsel::Service::HttpCaller>();
+private:
     Server::Json Round_;
 };
 
@@ -261,6 +235,81 @@ TEST_F(AnswersThatBreakTheModelTest, AnIdThatNamesNoCategoryFailsTheCall) {
         ASSERT_TRUE(partida->RodadaAtual);
         for (const auto& categoria : partida->RodadaAtual->Categorias) EXPECT_TRUE(categoria->Hint) << categoria->Nome;
     }
+}
+
+class AnswersWithARefreshOfAnotherPlayerTest : public GameBench {
+protected:
+    AnswersWithARefreshOfAnotherPlayerTest() {
+        Bench.Transport = Transport;
+        Bench.Restart();
+        Start(12);
+        Switch("rule Classic.JoinBotPercent 100");
+    }
+
+    Ref<SpoilingTransport> Transport = New<SpoilingTransport>(Bench);
+};
+
+// The player takes no refresh of another player, and so an answer that carries one fails its call as one that breaks
+// a rule of the model, before any of it is applied: the life spent, the match played, the league and the wallet stay
+// as they were, and the call goes on once the answers are sound again.
+TEST_F(AnswersWithARefreshOfAnotherPlayerTest, FailsTheCallBeforeAnyOfItIsApplied) {
+    const auto classic = Get<IGameplayClassicService>();
+    const auto player = Get<IPlayerService>();
+    const auto ranking = Get<IRankingService>();
+    Ref<Partida> played;
+    const auto playRound = [&] {
+        played = Data(
+            classic->IniciarPartidaAleatoria(player->FazerDespesaFree(), Language(), GameMode::Classic, Origin, Kind));
+        Data(classic->PrepararRodada(played));
+        AnswerRound(*played);
+    };
+    const struct {
+        Tamsel::Service::ServiceEndPointCode EndPoint;
+        std::string RefreshId;  ///< Where the answer's record holds it.
+        std::function<void()> Before;
+        std::function<ServiceResponse<>()> Call;
+    } cases[] = {
+        {EndPoints::Partida_Random, "/PlayerRefresh/Id", [] {},
+         [&] {
+             return Bench.Await(
+                 classic->IniciarPartidaAleatoria(player->GastarVida(), Language(), GameMode::Classic, Origin, Kind));
+         }},
+        {EndPoints::Partida_Play, "/PlayerRefresh/Id", playRound,
+         [&] { return Bench.Await(classic->TerminarRodada(played)); }},
+        {EndPoints::Player_Cobrar, "/Id", [] {}, [&] { return Bench.Await(player->SincronizarDespesas({})); }},
+        {EndPoints::Liga_Resultado, "/PlayerRefresh/Id", [] {},
+         [&] { return Bench.Await(ranking->GetLeagueResult()); }},
+    };
+    ConsoleCapture console;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.EndPoint.Code());
+        each.Before();
+        const int lives = Player()->Bank->Vidas();
+        const int coins = Player()->Bank->Coins();
+        const int xp = Player()->Level->Xp;
+        Transport->Spoil(each.EndPoint, [&](Server::Json& record) {
+            record[Server::Json::json_pointer(each.RefreshId)] = Guid::NewGuid().ToString();
+        });
+        const auto refused = each.Call();
+        Transport->Stop();
+        EXPECT_FALSE(refused.Ok);
+        EXPECT_EQ(refused.Status, ServiceResponseStatus::Error);
+        EXPECT_EQ(refused.SupportCode->Code(), each.EndPoint.Code() + "-200-1-1");
+        EXPECT_EQ(Player()->Bank->Coins(), coins);
+        EXPECT_EQ(Player()->Level->Xp, xp);
+        EXPECT_EQ(Player()->Bank->Vidas(), lives) << "A start that fails gives its life back.";
+    }
+    EXPECT_THAT(console.TakeErrors(), Each(HasSubstr("Trying to update different players")));
+    EXPECT_THAT(Get<IPartidaService>()->PartidasTerminadas(), IsEmpty());
+    EXPECT_FALSE(Player()->Liga->IsRanked());
+    EXPECT_TRUE(ranking->ShouldGetLeagueResult());
+
+    for (const auto& each : cases) {
+        each.Before();
+        EXPECT_TRUE(each.Call().Ok) << each.EndPoint.Code();
+    }
+    EXPECT_THAT(Get<IPartidaService>()->PartidasTerminadas(), ElementsAre(played->Id));
+    EXPECT_TRUE(Player()->Liga->IsRanked());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "quillo/service/offer/no_ads_card_carrossel_manager.h"
 #include "quillo/service/shop/i_quillo_shop_service.h"
 #include "support/service/account_bench.h"
+#include "support/service/rewriting_transport.h"
+#include "tamsel/plugins/iap/shop_service_core.h"
 
 namespace Velkor::Quillo::Service {
 namespace {
@@ -65,6 +67,27 @@ TEST_F(ShopTest, LoadsThatOverlapShareOneSetUpAndAFailedOneIsTriedAgain) {
     Shop()->LoadProductsAndInitNativeStoreOnBackground();
     EXPECT_EQ(Pack()->DisplayPrice, "$0.99");
     EXPECT_EQ(StoreDid("set-up"), 1);
+}
+
+// A catalogue whose answer comes without its record, or with a product left out, fails its load as that answer does,
+// before the store is set up, and the next load takes the sound catalogue.
+TEST_F(ShopTest, ACatalogueWithoutItsRecordOrAProductFailsAsItsAnswer) {
+    const auto transport = New<SpoilingTransport>(Bench);
+    Bench.Transport = transport;
+    Restart();
+    ConsoleCapture console;
+    for (const std::string spoilt : {"", "/Products/0"}) {
+        SCOPED_TRACE(spoilt);
+        transport->Spoil(Tamsel::Plugins::ShopServiceEndPointCode::ShopList,
+                         [&](Server::Json& record) { record[Server::Json::json_pointer(spoilt)] = nullptr; });
+        const auto refused = Bench.Await(Shop()->GetProducts());
+        EXPECT_FALSE(refused.Ok);
+        EXPECT_EQ(refused.SupportCode->Code(), "30101-200-1-1");
+    }
+    console.TakeErrors();
+
+    transport->Stop();
+    EXPECT_THAT(Catalogue()->CoinsProductList, Not(IsEmpty()));
 }
 
 TEST_F(ShopTest, APurchaseIsPaidOutConfirmedAndTracked) {
