@@ -61,15 +61,26 @@ Json Refresh(const Call& call, Json record) {
     return sameMembers() ? now : record;
 }
 
+/// The answer of a once-only call, and what became of the call.
+struct OnceAnswer {
+    Json Record;
+    bool Kept = false;     ///< The call is now the player's last, whose answer may yet be lost.
+    bool Retried = false;  ///< It was the retry of a lost one, given its first answer.
+};
+
 /// Carries the call out, or gives a retry of the player's last one its first answer. A call is a retry only when it
 /// comes again after an answer that is known not to have reached the player, however late, and whatever has come due
-/// since; the same call after an answer that arrived is another action.
-Json AnswerOnce(const Call& call, const Route& route) {
+/// since; the same call after an answer that arrived is another action. A call that changed nothing is not kept: sent
+/// again, it is answered afresh (a search that found no rival may find one now), and a lost call before it may still
+/// be sent again.
+OnceAnswer AnswerOnce(const Call& call, const Route& route) {
     const AnsweredCall& last = call.Me().LastAnswered;
-    if (last.Lost && last.Fingerprint == FingerprintOf(call, route)) return Refresh(call, Json::parse(last.Record));
-    const Json record = route.Answer(call);
+    if (last.Lost && last.Fingerprint == FingerprintOf(call, route))
+        return {Refresh(call, Json::parse(last.Record)), true, true};
+    Json record = route.Answer(call);
+    if (!call.Saved.Changed()) return {std::move(record)};
     call.Me().LastAnswered = {FingerprintOf(call, route), call.Now, Dump(record)};
-    return record;
+    return {std::move(record), true};
 }
 
 }  // namespace
@@ -168,11 +179,11 @@ Json Game::RunRoute(const World& world, const Route& route, const Json& body) {
     };
     if (call.Caller) lastCaller_ = call.Caller->Id;
     if (route.Kind != RouteKind::Once) return route.Answer(call);
-    Json record = AnswerOnce(call, route);
-    onceCaller_ = call.Me().Id;
+    OnceAnswer answer = AnswerOnce(call, route);
+    if (answer.Kept) onceCaller_ = call.Me().Id;
     // A call carried out has a new last answer, not yet lost; a retry leaves the mark of the one it repeats.
-    retriedLost_ = call.Me().LastAnswered.Lost;
-    return record;
+    retriedLost_ = answer.Retried;
+    return std::move(answer.Record);
 }
 
 }  // namespace Velkor::Server

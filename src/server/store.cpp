@@ -20,6 +20,10 @@ constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS lost_calls (player TEXT PRIMARY KEY, document TEXT)",
 };
 
+std::string RowsChanged(Database& database) {
+    return database.Run("SELECT total_changes()").front()[0];
+}
+
 std::string Ticks(DateTime date) {
     return std::to_string(date.Ticks());
 }
@@ -37,6 +41,17 @@ void Store::CreateTables(Database& database) {
 
 Store::Store(Database& database) : database_(database) {
     database_.Run("BEGIN IMMEDIATE");
+    rowsChangedBefore_ = RowsChanged(database_);
+}
+
+bool Store::Changed() {
+    if (wrote_ || RowsChanged(database_) != rowsChangedBefore_) return true;
+    const auto dirty = [](const auto& cache) {
+        return std::ranges::any_of(cache, [](const auto& loaded) {
+            return loaded.second.Erased || Dump(ToJson(loaded.second.Value)) != loaded.second.Stored;
+        });
+    };
+    return dirty(accounts_) || dirty(matches_);
 }
 
 Store::~Store() {

@@ -29,6 +29,8 @@ public:
     void Commit();
     /// Whether it has written a player, a match or an entry of the ledger.
     bool Wrote() const { return wrote_; }
+    /// Whether anything has been changed so far, written yet or not: a player, a match, or any other row.
+    bool Changed();
 
     Account& Add(const Account& account);
     Account* FindAccount(const Guid& id);
@@ -97,6 +99,7 @@ private:
     Cache<Match> matches_;
     ServedCall served_;
     bool wrote_ = false;
+    std::string rowsChangedBefore_;  ///< The connection's count of changed rows as the transaction began.
 };
 
 }  // namespace Velkor::Server

@@ -269,11 +269,22 @@ TEST_F(RetriedCallTest, ACallWhoseAnswerArrivedIsNeverARetry) {
 
 TEST_F(RetriedCallTest, ASearchThatFoundNoRivalIsMadeAgainForReal) {
     Switch("rule Classic.JoinBotPercent 0");
-    const Phone ann = Register();
-    const Phone bob = Register();
-    EXPECT_TRUE(ann.Call("partida/random", RandomClassic).is_null());
-    const Json waiting = bob.Request("partida/play", bob.NewRound(NoId));
-    EXPECT_EQ(ann.Call("partida/random", RandomClassic)["Id"], waiting["Id"]);
+    const Json redraw = {{"despesas", Json::array({{{"Tipo", 2}, {"Valor", 10}}})}};
+    // Whether the answer that found no rival was lost, which a search that changed nothing does not make a retry of.
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "lost" : "arrived");
+        const Phone ann = Register();
+        const Phone bob = Register();
+        TryFaring(ann, "player/cobrar", redraw, "garble");
+        const Json found = TryFaring(ann, "partida/random", RandomClassic, lost ? "garble" : "");
+        if (!lost) EXPECT_TRUE(found["Record"].is_null());
+        ann.Call("player/cobrar", redraw);
+        EXPECT_EQ(Coins(ann), 190) << "The search changed nothing, so the re-draw's retry is still given its answer.";
+        const Json waiting = bob.Request("partida/play", bob.NewRound(NoId));
+        EXPECT_EQ(ann.Call("partida/random", RandomClassic)["Id"], waiting["Id"]);
+        EXPECT_EQ(ann.Wallet()["lives"], 4);
+        EXPECT_EQ(Ledger(), Switch("balance"));
+    }
 }
 
 TEST_F(RetriedCallTest, ALoginEndsTheWaitForARetry) {

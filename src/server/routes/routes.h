@@ -13,7 +13,8 @@ enum class RouteKind {
     /// Like Normal, for a call that changes the caller's state: a retry is given the first answer and changes nothing.
     /// A retry is the caller's last call of such a route sent again, the same route and body, after the server knows
     /// that its answer did not reach the player (spoiled, or sent past the client's time-out), and before the
-    /// player's next such call or login. The same call after an answer that arrived is carried out again.
+    /// player's next such call that changes something, or login. A call that changed nothing is not remembered, and
+    /// the same call after an answer that arrived is carried out again.
     Once,
 };
 
