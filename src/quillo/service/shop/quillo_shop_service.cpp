@@ -127,7 +127,11 @@ void QuilloShopService::MarkBought(const std::string& productId) const {
 
 QuilloShopService::Products QuilloShopService::ModelToProduct(const ProductModels& models,
                                                               const Tamsel::Plugins::IapProductMap& iapProducts) {
-    return Lists::Select(models, [&](const auto& model) { return model->ToDomain(iapProducts); });
+    Products products = Lists::Select(models, [&](const auto& model) { return model->ToDomain(iapProducts); });
+    // Every load of the catalogue is shown grouped, so one that cannot be grouped is refused with its answer rather
+    // than kept to fail each of them.
+    ShopProductList{products};
+    return products;
 }
 
 Ref<Domain::Purchase> QuilloShopService::ModelToPurchase(const Model::Response::QuilloPurchase& model) const {

@@ -90,6 +90,23 @@ TEST_F(ShopTest, ACatalogueWithoutItsRecordOrAProductFailsAsItsAnswer) {
     EXPECT_THAT(Catalogue()->CoinsProductList, Not(IsEmpty()));
 }
 
+// The shop groups its catalogue around the one infinite-lives and the one no-ads product, so a catalogue that lacks
+// them fails its load as its answer, and is not kept.
+TEST_F(ShopTest, ACatalogueThatCannotBeGroupedFailsAsItsAnswer) {
+    const auto transport = New<SpoilingTransport>(Bench);
+    Bench.Transport = transport;
+    Restart();
+    transport->Spoil(Tamsel::Plugins::ShopServiceEndPointCode::ShopList,
+                     [](Server::Json& record) { record["Products"] = Server::Json::array(); });
+    ConsoleCapture console;
+    for (int load = 0; load < 2; ++load) {
+        const auto refused = Bench.Await(Shop()->GetProducts());
+        EXPECT_FALSE(refused.Ok);
+        EXPECT_EQ(refused.SupportCode->Code(), "30101-200-1-1");
+    }
+    EXPECT_THAT(console.TakeErrors(), Each(HasSubstr("no matching element")));
+}
+
 TEST_F(ShopTest, APurchaseIsPaidOutConfirmedAndTracked) {
     const auto pack = Pack();
     Tracked();
