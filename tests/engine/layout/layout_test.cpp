@@ -202,11 +202,20 @@ children:
           - {name: Tall, reach: both, rect: {margin: 10}}
           - {name: Pinned, reach: width, rect: {size: [200, 50]}}
           - {name: Later, active: false, reach: width}
+      # A card of its own size never resizes with the column, so only the column can tell its bar that it moved.
+      - name: Card
+        rect: {size: [500, 200]}
+        children:
+          - {name: Edge, reach: width, rect: {top: 0, h: 50}}
 )");
     const auto page = screen->FindChild("Column")->FindChild("Page");
     const auto box = [&](const char* name) {
         Step();
         return BoxOf(page->FindChild(name));
+    };
+    const auto edge = [&] {
+        Step();
+        return BoxOf(screen->FindChild("Column")->FindChild("Card")->FindChild("Edge"));
     };
     // Out of both columns, by 250 on each side; a height without a limit is left as it was written.
     EXPECT_EQ(box("Bar"), (Box{-250, 0, 1000, 50}));
@@ -216,6 +225,7 @@ children:
     // A wider screen moves the columns without changing their sizes.
     screen->GetTransform()->SetSize({1400, 800});
     EXPECT_EQ(box("Bar"), (Box{-450, 0, 1400, 50}));
+    EXPECT_EQ(edge(), (Box{-400, 0, 1300, 50}));
     page->FindChild("Later")->SetActive(true);
     EXPECT_EQ(box("Later"), (Box{-450, 0, 1400, 700}));
     screen->GetTransform()->SetSize({400, 800});
@@ -231,6 +241,9 @@ children:
     EXPECT_EQ(box("Bar"), (Box{-200, 0, 1000, 50}));
     bar->SetEnabled(false);
     EXPECT_EQ(box("Bar"), (Box{0, 0, 600, 50}));
+    EXPECT_EQ(edge(), (Box{-200, 0, 900, 50}));
+    screen->FindChild("Column")->GetComponent<SizeLimiter>()->SetEnabled(false);
+    EXPECT_EQ(edge(), (Box{0, 0, 500, 50}));
 }
 
 }  // namespace
